@@ -1,0 +1,777 @@
+// Every thing in Varnholt that can be seen, examined or carried: the people and
+// creatures, the doors and locks, the scenery, and the items of the story.
+// Everything not set here keeps the start values of a fresh Object: nowhere,
+// unseen, not takeable, listed.
+#include "world/world.h"
+
+#include <string>
+
+void add_objects()
+{
+    // Shared by the six forest copies of the trees.
+    const std::array<std::string, 20> forestTreeNames = {"TREE", "TREES", "THE TREES", "FOREST",
+                                                         "THE FOREST"};
+    const std::string forestTreeText = "The trees are very old, with many small, thin branches. They "
+                                       "are too weak for you to climb far.";
+
+    // Shared by the two live carpenters, before and after he has been paid.
+    const std::array<std::string, 20> carpenterNames = {"CARPENTER", "THE CARPENTER", "MAN", "THE MAN"};
+    const std::string carpenterText = "The carpenter is a huge, proud man in dirty clothes. He is much "
+                                      "stronger than you.";
+
+    // Shared by the old man's eyes, open (19) and closed (20). The apostrophe
+    // spellings cannot be typed; players reach the ones without it.
+    const std::array<std::string, 20> eyesNames = {"EYES", "HIS EYES", "THE EYES", "THE MAN'S EYES",
+        "THE MANS EYES", "DEAD MAN'S EYES", "THE DEAD MAN'S EYES", "THE DEAD MANS EYES", "EYE",
+        "THE MAN'S EYE", "THE MANS EYE", "DEAD MAN'S EYE", "DEAD MANS EYE", "THE MAN'S EYE",
+        "THE MANS EYE", "THE DEAD MAN'S EYE", "THE DEAD MANS EYE", "HIS EYE"};
+
+    // The bedroom table. It has no short description: it is never listed and can never be carried.
+    {
+        Object& o = object[1];
+        o.location = 1;
+        o.visible = true;
+        o.list = false;
+        o.name = {"TABLE", "THE TABLE", "DESK", "THE DESK"};
+        o.descriptionLong = "The table is very old and thick with dust. Nobody has used it for a long "
+                            "time.";
+    }
+
+    // The hairpin, hidden on the table until the player looks closely.
+    {
+        Object& o = object[2];
+        o.descriptionShort = "a hairpin";
+        o.location = 1;
+        o.canTake = true;
+        o.findIfExamine = 1;
+        o.name = {"HAIRPIN", "THE HAIRPIN", "PIN", "OLD HAIRPIN", "THE PIN", "OLD PIN",
+                  "THE OLD HAIRPIN", "THE OLD PIN"};
+        o.descriptionLong = "The hairpin is very old, and bent slightly out of shape.";
+    }
+
+    // The bedroom door: shut, but it has no lock.
+    {
+        Object& o = object[3];
+        o.descriptionShort = "a door";
+        o.location = 1;
+        o.visible = true;
+        o.list = false;
+        o.closed = Tri::True;
+        o.locked = Tri::False;
+        o.leadsTo = "S";
+        o.name = {"DOOR", "THE DOOR"};
+        o.descriptionLong = "It is a plain wooden door. It has no lock.";
+    }
+
+    {
+        Object& o = object[4];
+        o.descriptionShort = "a bed";
+        o.location = 1;
+        o.visible = true;
+        o.list = false;
+        o.name = {"BED", "THE BED"};
+        o.descriptionLong = "The bed is ancient and crawling with bed mites. Your back still aches "
+                            "from the night you spent in it.";
+    }
+
+    // The coin at the bottom of the well.
+    {
+        Object& o = object[5];
+        o.descriptionShort = "a coin";
+        o.location = 33;
+        o.visible = true;
+        o.canTake = true;
+        o.name = {"COIN", "OLD COIN", "THE COIN", "THE OLD COIN"};
+        o.descriptionLong = "The coin is very old. Perhaps it is still legal tender.";
+    }
+
+    // The boat on the beach; looking at it shows the dead man inside.
+    {
+        Object& o = object[6];
+        o.descriptionShort = "a rowing boat";
+        o.location = 15;
+        o.visible = true;
+        o.name = {"BOAT", "THE BOAT", "ROWING BOAT", "THE ROWING BOAT"};
+        o.descriptionLong = "The rowing boat has washed up on the shore and been left to rot. No "
+                            "footprints lead away from it.";
+    }
+
+    // The dead man in the boat; looking at him shows the dagger.
+    {
+        Object& o = object[7];
+        o.descriptionShort = "a dead man, inside the boat";
+        o.location = 15;
+        o.findIfExamine = 6;
+        o.name = {"BODY", "THE BODY", "MAN", "THE MAN", "CORPSE", "THE CORPSE", "DEAD MAN",
+                  "THE DEAD MAN"};
+        o.descriptionLong = "The man has been dead for a long time, and he smells of decay. On his "
+                            "neck are two small red marks, as if he has been bitten.";
+    }
+
+    // The kitchen door out of the inn, locked; the hairpin picks its lock.
+    {
+        Object& o = object[8];
+        o.descriptionShort = "a door";
+        o.location = 2;
+        o.visible = true;
+        o.list = false;
+        o.closed = Tri::True;
+        o.locked = Tri::True;
+        o.leadsTo = "S";
+        o.unlockWith = 2;
+        o.name = {"DOOR", "THE DOOR", "LOCK", "THE LOCK", "OLD LOCK", "THE OLD LOCK",
+                  "OLD FASHIONED LOCK", "THE OLD FASHIONED LOCK"};
+        o.descriptionLong = "The door is made of solid oak, and it has an old-fashioned lock.";
+    }
+
+    {
+        Object& o = object[9];
+        o.descriptionShort = "a lock";
+        o.location = 2;
+        o.visible = true;
+        o.list = false;
+        o.name = {"LOCK", "THE LOCK", "DOOR LOCK", "THE DOOR LOCK"};
+        o.descriptionLong = "It is a poor lock. A suitable implement could pick it.";
+    }
+
+    // The kitchen drawer, which holds the garlic.
+    {
+        Object& o = object[10];
+        o.descriptionShort = "a drawer";
+        o.location = 2;
+        o.visible = true;
+        o.list = false;
+        o.closed = Tri::True;
+        o.locked = Tri::False;
+        o.name = {"DRAWER", "THE DRAWER", "DRAW", "THE DRAW", "OLD DRAW", "THE OLD DRAW",
+                  "OLD FASHIONED DRAWER", "THE OLD FASHIONED DRAWER", "OLD FASHIONED DRAW",
+                  "THE OLD FASHIONED DRAW"};
+        o.descriptionLong = "The drawer is old-fashioned, and it has no lock.";
+    }
+
+    // Shown when the drawer is opened.
+    {
+        Object& o = object[11];
+        o.descriptionShort = "some garlic";
+        o.location = 2;
+        o.canTake = true;
+        o.inside = 10;
+        o.name = {"GARLIC", "THE GARLIC", "BUNCH OF GARLIC", "THE BUNCH OF GARLIC", "BUNCH"};
+        o.descriptionLong = "The garlic is not fresh, but a hint of its smell still clings to it.";
+    }
+
+    // The old man on the green, alive; object 14 takes his place when he dies.
+    {
+        Object& o = object[12];
+        o.descriptionShort = "an old man, dressed in shabby clothes";
+        o.location = 4;
+        o.visible = true;
+        o.name = {"MAN", "THE MAN", "OLD MAN", "THE OLD MAN", "VICAR", "THE VICAR", "OLD VICAR",
+                  "THE OLD VICAR"};
+        o.descriptionLong = "He looks like a beggar, humming softly to himself. His wild eyes never "
+                            "quite seem to focus on you.";
+    }
+
+    // The church key, found on the dead old man (or given when he is spoken to).
+    {
+        Object& o = object[13];
+        o.descriptionShort = "a small key";
+        o.location = 4;
+        o.canTake = true;
+        o.findIfExamine = 14;
+        o.name = {"KEY", "THE KEY", "SMALL KEY", "THE SMALL KEY", "IRON KEY", "THE IRON KEY",
+                  "SMALL IRON KEY", "THE SMALL IRON KEY"};
+        o.descriptionLong = "It is a small, simple key made of iron.";
+    }
+
+    {
+        Object& o = object[14];
+        o.descriptionShort = "an old man, lying dead on the ground";
+        o.location = 4;
+        o.name = {"MAN", "THE MAN", "OLD MAN", "THE OLD MAN", "VICAR", "THE VICAR", "OLD VICAR",
+                  "THE OLD VICAR", "BODY", "THE BODY", "DEAD MAN", "THE DEAD MAN", "CORPSE",
+                  "THE CORPSE"};
+        o.descriptionLong = "The old beggar lies dead on the ground. His eyes are wide open, staring "
+                            "at nothing.";
+    }
+
+    // Out of play until a rule hands them over.
+    {
+        Object& o = object[15];
+        o.descriptionShort = "some flowers";
+        o.location = 999;
+        o.visible = true;
+        o.list = false;
+        o.canTake = true;
+        o.name = {"FLOWERS", "FLOWER", "THE FLOWERS", "BUNCH OF FLOWERS", "THE BUNCH OF FLOWERS",
+                  "POPPIES", "THE POPPIES", "POPPY", "BUNCH OF POPPIES", "THE BUNCH OF POPPIES",
+                  "SOME FLOWERS", "SOME POPPIES", "A POPPY", "A FLOWER", "A BUNCH OF FLOWERS",
+                  "A BUNCH OF POPPIES"};
+        o.descriptionLong = "They are wild poppies, as red as blood.";
+    }
+
+    // The wolf at the cave, alive; object 17 takes its place when it dies.
+    {
+        Object& o = object[16];
+        o.descriptionShort = "a wolf, blocking the cave entrance";
+        o.location = 16;
+        o.visible = true;
+        o.name = {"WOLF", "THE WOLF"};
+        o.descriptionLong = "The wolf is huge. It prowls back and forth, growling, and its eyes gleam "
+                            "unnaturally. With your bare hands you would stand no chance: you will "
+                            "need a weapon.";
+    }
+
+    {
+        Object& o = object[17];
+        o.descriptionShort = "the body of a dead wolf";
+        o.location = 16;
+        o.name = {"WOLF", "THE WOLF", "BODY", "BODY OF WOLF", "THE BODY", "DEAD WOLF",
+                  "THE DEAD WOLF", "THE BODY OF THE WOLF", "BODY OF THE WOLF", "CORPSE",
+                  "THE CORPSE", "THE WOLF CORPSE"};
+        o.descriptionLong = "The wolf is dead, and the light has gone from its eyes. It looks smaller "
+                            "now, almost pitiable.";
+    }
+
+    {
+        Object& o = object[18];
+        o.descriptionShort = "some mould";
+        o.location = 1;
+        o.visible = true;
+        o.list = false;
+        o.name = {"MOULD", "THE MOULD"};
+        o.descriptionLong = "Foul mould creeps across the walls, and it gives off a stench.";
+    }
+
+    // The old man's eyes, open; object 20 once they have been closed.
+    {
+        Object& o = object[19];
+        o.descriptionShort = "the man's eyes";
+        o.location = 4;
+        o.visible = true;
+        o.list = false;
+        o.name = eyesNames;
+        o.descriptionLong = "You see nothing special.";
+    }
+
+    {
+        Object& o = object[20];
+        o.descriptionShort = "the man's eyes";
+        o.location = 4;
+        o.list = false;
+        o.name = eyesNames;
+        o.descriptionLong = "You see nothing special.";
+    }
+
+    // The forest trees: one copy at each of the six forest places.
+    {
+        Object& o = object[21];
+        o.descriptionShort = "some trees";
+        o.location = 6;
+        o.visible = true;
+        o.list = false;
+        o.name = forestTreeNames;
+        o.descriptionLong = forestTreeText;
+    }
+
+    {
+        Object& o = object[22];
+        o.descriptionShort = "some trees";
+        o.location = 5;
+        o.visible = true;
+        o.list = false;
+        o.name = forestTreeNames;
+        o.descriptionLong = forestTreeText;
+    }
+
+    {
+        Object& o = object[23];
+        o.descriptionShort = "some trees";
+        o.location = 7;
+        o.visible = true;
+        o.list = false;
+        o.name = forestTreeNames;
+        o.descriptionLong = forestTreeText;
+    }
+
+    {
+        Object& o = object[24];
+        o.descriptionShort = "some trees";
+        o.location = 8;
+        o.visible = true;
+        o.list = false;
+        o.name = forestTreeNames;
+        o.descriptionLong = forestTreeText;
+    }
+
+    {
+        Object& o = object[25];
+        o.descriptionShort = "some trees";
+        o.location = 9;
+        o.visible = true;
+        o.list = false;
+        o.name = forestTreeNames;
+        o.descriptionLong = forestTreeText;
+    }
+
+    {
+        Object& o = object[26];
+        o.descriptionShort = "some trees";
+        o.location = 10;
+        o.visible = true;
+        o.list = false;
+        o.name = forestTreeNames;
+        o.descriptionLong = forestTreeText;
+    }
+
+    {
+        Object& o = object[27];
+        o.descriptionShort = "a branch";
+        o.location = 999;
+        o.list = false;
+        o.canTake = true;
+        o.name = {"BRANCH", "THE BRANCH", "BRANCHES", "THE BRANCHES", "SOME BRANCHES", "A BRANCH",
+                  "TREE BRANCH", "THE TREE BRANCH", "A TREE BRANCH", "BRANCH FROM TREE",
+                  "THE BRANCH FROM TREE", "A BRANCH FROM TREE", "THE BRANCH FROM THE TREE",
+                  "A BRANCH FROM THE TREE"};
+        o.descriptionLong = "The branch is weak. It bends easily in your hands.";
+    }
+
+    // The river, one copy at each of its two places.
+    {
+        Object& o = object[28];
+        o.descriptionShort = "the river";
+        o.location = 12;
+        o.visible = true;
+        o.list = false;
+        o.name = {"RIVER", "THE RIVER", "THE STREAM", "STREAM"};
+        o.descriptionLong = "The river is too wide to cross. It flows strongly south, grey and cold.";
+    }
+
+    {
+        Object& o = object[29];
+        o.descriptionShort = "the river";
+        o.location = 14;
+        o.visible = true;
+        o.list = false;
+        o.name = {"RIVER", "THE RIVER", "THE STREAM", "STREAM"};
+        o.descriptionLong = "The river is much wider here and flows less strongly, but it is no more "
+                            "inviting.";
+    }
+
+    // The drunken men who guard the bridge.
+    {
+        Object& o = object[30];
+        o.descriptionShort = "some men, dressed in ragged clothes";
+        o.location = 13;
+        o.visible = true;
+        o.name = {"MEN", "GROUP OF MEN", "THE MEN", "THE GROUP OF MEN", "GROUP", "MAN", "THE MAN"};
+        o.descriptionLong = "The men hold bottles of a clear liquid. They are drunk and smell of "
+                            "alcohol and sweat, yet they still seem able enough.";
+    }
+
+    // The castle key, hidden at the monastery until a rule brings it out.
+    {
+        Object& o = object[31];
+        o.descriptionShort = "a large key";
+        o.location = 26;
+        o.canTake = true;
+        o.name = {"KEY", "THE KEY", "LARGE KEY", "THE LARGE KEY"};
+        o.descriptionLong = "The key is very large and ornate. It must fit a very large lock.";
+    }
+
+    {
+        Object& o = object[32];
+        o.descriptionShort = "a bottle of rum";
+        o.location = 999;
+        o.visible = true;
+        o.canTake = true;
+        o.name = {"BOTTLE", "BOTTLE OF RUM", "RUM", "THE RUM", "THE BOTTLE", "SOME RUM",
+                  "THE BOTTLE OF RUM", "SOME BOTTLES", "BOTTLES", "THE BOTTLES",
+                  "THE BOTTLES OF RUM", "SOME BOTTLES OF RUM"};
+        o.descriptionLong = "The bottle is full of very strong rum.";
+    }
+
+    {
+        Object& o = object[33];
+        o.descriptionShort = "a wooden bridge";
+        o.location = 13;
+        o.visible = true;
+        o.list = false;
+        o.name = {"BRIDGE", "THE BRIDGE", "WOODEN BRIDGE", "THE WOODEN BRIDGE"};
+        o.descriptionLong = "The bridge has seen better days, but it looks safe to cross.";
+    }
+
+    // The castle door, locked; the large key opens it.
+    {
+        Object& o = object[34];
+        o.descriptionShort = "a door";
+        o.location = 11;
+        o.visible = true;
+        o.list = false;
+        o.closed = Tri::True;
+        o.locked = Tri::True;
+        o.leadsTo = "E";
+        o.unlockWith = 31;
+        o.name = {"DOOR", "THE DOOR", "LOCK", "THE LOCK", "STURDY LOCK", "THE STURDY LOCK",
+                  "LARGE STURDY LOCK", "THE LARGE STURDY LOCK", "LARGE LOCK", "THE LARGE LOCK"};
+        o.descriptionLong = "The door is huge and strong, with a large, sturdy lock.";
+    }
+
+    {
+        Object& o = object[35];
+        o.descriptionShort = "a lock";
+        o.location = 11;
+        o.visible = true;
+        o.list = false;
+        o.name = {"LOCK", "THE LOCK"};
+        o.descriptionLong = "The lock is large and complex. It cannot be picked: you will need the "
+                            "key.";
+    }
+
+    {
+        Object& o = object[36];
+        o.descriptionShort = "a dagger";
+        o.location = 15;
+        o.canTake = true;
+        o.findIfExamine = 7;
+        o.name = {"DAGGER", "THE DAGGER", "KNIFE", "THE KNIFE"};
+        o.descriptionLong = "The dagger is very sharp to the touch.";
+    }
+
+    {
+        Object& o = object[37];
+        o.descriptionShort = "a cave";
+        o.location = 16;
+        o.visible = true;
+        o.list = false;
+        o.name = {"CAVE", "THE CAVE"};
+        o.descriptionLong = "The cave is small and dark. You cannot see inside it from here.";
+    }
+
+    {
+        Object& o = object[38];
+        o.descriptionShort = "a red trail";
+        o.location = 16;
+        o.visible = true;
+        o.list = false;
+        o.name = {"TRAIL", "THE TRAIL", "RED TRAIL", "THE RED TRAIL", "RED", "THE RED", "BLOOD",
+                  "THE BLOOD", "BLOOD TRAIL", "THE BLOOD TRAIL", "TRAIL OF RED", "THE TRAIL OF RED",
+                  "BLOOD TRAIL", "THE BLOOD TRAIL"};
+        o.descriptionLong = "The trail is made of a dark red substance. It may be blood.";
+    }
+
+    // The body in the cave; looking at it shows the ruby. Name slots 5 to 8 stay empty and BODY sits
+    // in slot 9, the order the saved games hold.
+    {
+        Object& o = object[39];
+        o.descriptionShort = "the body of a man, lying on the ground";
+        o.location = 17;
+        o.visible = true;
+        o.name = {"MAN", "THE MAN", "OLD MAN", "THE OLD MAN", "", "", "", "", "BODY", "THE BODY",
+                  "DEAD MAN", "THE DEAD MAN", "CORPSE", "THE CORPSE"};
+        o.descriptionLong = "The man has been dead for a long time. There are marks like bites on his "
+                            "neck, and his face is full of fear.";
+    }
+
+    // The chalk message on the cave wall. It answers to THE WALL, but not to WALL alone.
+    {
+        Object& o = object[40];
+        o.descriptionShort = "a message";
+        o.location = 17;
+        o.visible = true;
+        o.list = false;
+        o.name = {"MESSAGE", "THE MESSAGE", "THE WALL", "WORDS", "THE WORDS", "MESSAGE ON WALL",
+                  "THE MESSAGE ON WALL", "MESSAGE ON THE WALL", "THE MESSAGE ON THE WALL", "WORDS",
+                  "THE WORDS", "WORDS ON WALL", "THE WORDS ON WALL", "THE WORDS ON THE WALL"};
+        o.descriptionLong = "The message is barely legible. You can just make out the words:~~"
+                            "'Lord, forgive me my sins, and deliver me from this darkness.'";
+    }
+
+    {
+        Object& o = object[41];
+        o.descriptionShort = "a ruby";
+        o.location = 17;
+        o.canTake = true;
+        o.findIfExamine = 39;
+        o.name = {"RUBY", "THE RUBY", "RED RUBY", "THE RED RUBY", "JEWEL", "THE JEWEL", "RED JEWEL",
+                  "THE RED JEWEL"};
+        o.descriptionLong = "The ruby is huge, and it must be extremely valuable.";
+    }
+
+    // The coffin in the castle. It has no lock; what opening it shows is up to the rules.
+    {
+        Object& o = object[42];
+        o.descriptionShort = "a coffin";
+        o.location = 18;
+        o.visible = true;
+        o.list = false;
+        o.closed = Tri::True;
+        o.name = {"COFFIN", "THE COFFIN", "BLACK COFFIN", "THE BLACK COFFIN", "WOODEN COFFIN",
+                  "THE WOODEN COFFIN", "BLACK WOODEN COFFIN", "THE BLACK WOODEN COFFIN"};
+        o.descriptionLong = "The coffin is made of wood and painted black. Its lid is plain.";
+    }
+
+    {
+        Object& o = object[43];
+        o.descriptionShort = "a wooden stake";
+        o.location = 21;
+        o.visible = true;
+        o.canTake = true;
+        o.name = {"STAKE", "THE STAKE", "WOODEN STAKE", "THE WOODEN STAKE"};
+        o.descriptionLong = "The stake is made of ash. It is strong, and very sharp at one end.";
+    }
+
+    {
+        Object& o = object[44];
+        o.descriptionShort = "a vampire, staring at you and smiling";
+        o.location = 18;
+        o.name = {"VAMPIRE", "THE VAMPIRE"};
+        o.descriptionLong = "The vampire looks like a middle-aged man, but his eyes gleam with "
+                            "malevolence and his teeth are sharp.";
+    }
+
+    {
+        Object& o = object[45];
+        o.descriptionShort = "a crucifix";
+        o.location = 24;
+        o.canTake = true;
+        o.name = {"CROSS", "THE CROSS", "CRUCIFIX", "THE CRUCIFIX", "SILVER CROSS",
+                  "THE SILVER CROSS", "SILVER CRUCIFIX", "THE SILVER CRUCIFIX"};
+        o.descriptionLong = "It is a simple silver cross, small enough to fit in a pocket.";
+    }
+
+    {
+        Object& o = object[46];
+        o.descriptionShort = "a tavern";
+        o.location = 20;
+        o.visible = true;
+        o.list = false;
+        o.name = {"TAVERN", "THE TAVERN", "VILLAGE TAVERN", "THE VILLAGE TAVERN", "PUB", "THE PUB",
+                  "VILLAGE PUB", "THE VILLAGE PUB"};
+        o.descriptionLong = "The tavern is old and run down, and very quiet.";
+    }
+
+    // The carpenter: 47 at first, 48 once he has been paid, 50 dead.
+    {
+        Object& o = object[47];
+        o.descriptionShort = "the Carpenter";
+        o.location = 21;
+        o.visible = true;
+        o.list = false;
+        o.name = carpenterNames;
+        o.descriptionLong = carpenterText;
+    }
+
+    {
+        Object& o = object[48];
+        o.descriptionShort = "the Carpenter";
+        o.location = 21;
+        o.list = false;
+        o.name = carpenterNames;
+        o.descriptionLong = carpenterText;
+    }
+
+    {
+        Object& o = object[49];
+        o.descriptionShort = "a doll";
+        o.location = 999;
+        o.visible = true;
+        o.canTake = true;
+        o.name = {"DOLL", "THE DOLL"};
+        o.descriptionLong = "It is a ragged child's doll. Someone must have left it behind by "
+                            "accident.";
+    }
+
+    {
+        Object& o = object[50];
+        o.descriptionShort = "the Carpenter, lying dead on the floor";
+        o.location = 21;
+        o.list = false;
+        o.name = {"CARPENTER", "THE CARPENTER", "BODY", "THE BODY", "CORPSE", "THE CORPSE", "MAN",
+                  "THE MAN", "MAN'S BODY", "THE MAN'S BODY", "THE MANS BODY", "MANS BODY",
+                  "CARPENTER'S BODY", "THE CARPENTER'S BODY", "THE CARPENTERS BODY",
+                  "CARPENTERS BODY", "MAN'S CORPSE", "THE MAN'S CORPSE", "THE MANS CORPSE",
+                  "MANS CORPSE"};
+        o.descriptionLong = "The carpenter lies grotesquely in a pool of congealed blood. You search "
+                            "the body, but find nothing useful.";
+    }
+
+    {
+        Object& o = object[51];
+        o.descriptionShort = "a rope";
+        o.location = 27;
+        o.visible = true;
+        o.canTake = true;
+        o.name = {"ROPE", "THE ROPE", "SKIPPING ROPE", "THE SKIPPING ROPE"};
+        o.descriptionLong = "The rope is long and strong, with a wooden handle at each end. You "
+                            "suspect that it once served as a skipping rope.";
+    }
+
+    {
+        Object& o = object[52];
+        o.descriptionShort = "the well";
+        o.location = 22;
+        o.visible = true;
+        o.list = false;
+        o.name = {"WELL", "THE WELL", "WISHING WELL", "THE WISHING WELL"};
+        o.descriptionLong = "It is an ornate wishing well, but it has no bucket.~~The well is deep. "
+                            "You will need a rope to get down.";
+    }
+
+    // The church door. It has no leadsTo and no unlockWith, and its lock (54) is itself marked closed
+    // and locked.
+    {
+        Object& o = object[53];
+        o.descriptionShort = "the door";
+        o.location = 23;
+        o.visible = true;
+        o.list = false;
+        o.closed = Tri::True;
+        o.locked = Tri::True;
+        o.name = {"DOOR", "THE DOOR", "CHURCH DOOR", "THE CHURCH DOOR"};
+        o.descriptionLong = "The door is old and beautiful, with a small but strong and complex lock.";
+    }
+
+    {
+        Object& o = object[54];
+        o.descriptionShort = "the lock";
+        o.location = 23;
+        o.visible = true;
+        o.list = false;
+        o.closed = Tri::True;
+        o.locked = Tri::True;
+        o.name = {"LOCK", "THE LOCK", "CHURCH DOOR LOCK", "THE CHURCH DOOR LOCK", "CHURCH LOCK",
+                  "THE CHURCH LOCK", "SMALL LOCK", "THE SMALL LOCK", "DOOR LOCK", "THE DOOR LOCK"};
+        o.descriptionLong = "The lock is sophisticated. It cannot be picked: you will need the key.";
+    }
+
+    // The woman who bars the way south from the cemetery.
+    {
+        Object& o = object[55];
+        o.descriptionShort = "the woman";
+        o.location = 25;
+        o.visible = true;
+        o.list = false;
+        o.name = {"WOMAN", "THE WOMAN", "VAMPIRE", "THE VAMPIRE", "VAMPIRE WOMAN",
+                  "THE VAMPIRE WOMAN"};
+        o.descriptionLong = "The woman wears ragged clothes. Her eyes roam about, but they keep "
+                            "returning to you, and her canine teeth are unusually long.";
+    }
+
+    {
+        Object& o = object[56];
+        o.descriptionShort = "the gravestones";
+        o.location = 25;
+        o.visible = true;
+        o.list = false;
+        o.name = {"GRAVESTONE", "THE GRAVESTONE", "GRAVESTONES", "THE GRAVESTONES", "TOMBSTONE",
+                  "THE TOMBSTONE", "GRAVE STONE", "THE GRAVE STONE", "GRAVE STONES",
+                  "THE GRAVE STONES", "TOMB STONE", "THE TOMB STONE", "TOMB STONE",
+                  "THE TOMB STONES", "GRAVE", "THE GRAVE", "GRAVES", "THE GRAVES"};
+        o.descriptionLong = "The gravestones are very old. Their epitaphs are partly illegible, and "
+                            "what you can read is unremarkable.";
+    }
+
+    {
+        Object& o = object[57];
+        o.descriptionShort = "a man, peering through a slit in the door";
+        o.location = 26;
+        o.name = {"ABBOT", "THE ABBOT", "MAN", "THE MAN"};
+        o.descriptionLong = "Only his piercing blue eyes show through the slit in the door.";
+    }
+
+    {
+        Object& o = object[58];
+        o.descriptionShort = "the gate";
+        o.location = 26;
+        o.visible = true;
+        o.list = false;
+        o.name = {"GATE", "THE GATE", "MONASTERY GATE", "THE MONASTERY GATE", "WOODEN GATE",
+                  "THE WOODEN GATE"};
+        o.descriptionLong = "The gate is huge and made of wood. It towers above you, firmly closed.";
+    }
+
+    {
+        Object& o = object[59];
+        o.descriptionShort = "a bell, standing on a stone plinth";
+        o.location = 26;
+        o.visible = true;
+        o.list = false;
+        o.name = {"BELL", "THE BELL"};
+        o.descriptionLong = "The bell is large and loud, and far too heavy to carry.";
+    }
+
+    // The beads of St Marevin, held by the gypsy leader until the ruby buys them.
+    {
+        Object& o = object[60];
+        o.descriptionShort = "some beads";
+        o.location = 29;
+        o.canTake = true;
+        o.name = {"BEADS", "THE BEADS", "BEADS OF ST MAREVIN", "THE BEADS OF ST MAREVIN",
+                  "SOME BEADS"};
+        o.descriptionLong = "The beads are bright blue, and they shine as if with an inner light.";
+    }
+
+    {
+        Object& o = object[61];
+        o.descriptionShort = "some trees";
+        o.location = 27;
+        o.visible = true;
+        o.list = false;
+        o.name = {"TREE", "TREES", "THE TREES", "THE TREE"};
+        o.descriptionLong = "They are small trees, of little interest.";
+    }
+
+    {
+        Object& o = object[62];
+        o.descriptionShort = "a scarecrow";
+        o.location = 28;
+        o.visible = true;
+        o.list = false;
+        o.name = {"SCARECROW", "THE SCARECROW"};
+        o.descriptionLong = "The scarecrow is worn out. It would not scare the birds away.";
+    }
+
+    {
+        Object& o = object[63];
+        o.descriptionShort = "some wheat";
+        o.location = 999;
+        o.visible = true;
+        o.canTake = true;
+        o.name = {"WHEAT", "THE WHEAT", "SOME WHEAT"};
+        o.descriptionLong = "The wheat is long and golden, ready for harvest.";
+    }
+
+    {
+        Object& o = object[64];
+        o.descriptionShort = "some chickens";
+        o.location = 29;
+        o.visible = true;
+        o.list = false;
+        o.name = {"CHICKEN", "THE CHICKEN", "CHICKENS", "THE CHICKENS", "SOME CHICKENS", "HEN",
+                  "THE HEN", "HENS", "THE HENS", "SOME HENS"};
+        o.descriptionLong = "The chickens roam freely, and they are noisy.";
+    }
+
+    {
+        Object& o = object[65];
+        o.descriptionShort = "some gypsies";
+        o.location = 29;
+        o.visible = true;
+        o.list = false;
+        o.name = {"GYPSY", "THE GYPSY", "GYPSIES", "THE GYPSIES", "MEN", "THE MEN"};
+        o.descriptionLong = "The gypsies wear ragged clothes. They look strong and proud.";
+    }
+
+    {
+        Object& o = object[66];
+        o.descriptionShort = "the gypsy leader";
+        o.location = 29;
+        o.visible = true;
+        o.list = false;
+        o.name = {"GYPSY LEADER", "THE GYPSY LEADER", "LEADER", "THE LEADER", "MAN", "THE MAN"};
+        o.descriptionLong = "The gypsy leader is a little taller than the others. He holds your gaze "
+                            "until you look away.";
+    }
+}
