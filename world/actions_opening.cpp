@@ -453,14 +453,16 @@ void add_opening_actions()
                         "peace.";
         a.successObjectNewLongDescripion[0] = 14;
         a.successObjectNewLongDescripionText[0] =
-            "The old man looks like a beggar. He is dead, and his eyes are closed.";
+            "The old man looks like a beggar. He lies dead on the ground, and his eyes are "
+            "closed.";
         a.successObjectMakeVisible = {20};
         a.successObjectMakeNotVisible = {19};
         a.successCallListObjects = false;
         a.failureText = "You cannot do that.";
     }
 
-    // Opening them again brings back the stare.
+    // Opening them again brings back the stare, and the body's description as it
+    // was when he died (kept word for word the same as in the object table).
     {
         Action& a = action[11];
         a.verb = {"OPEN"};
@@ -472,7 +474,7 @@ void add_opening_actions()
                         "and mad.";
         a.successObjectNewLongDescripion[0] = 14;
         a.successObjectNewLongDescripionText[0] =
-            "The old man looks like a beggar. He is dead, and his eyes are wide open, staring.";
+            "The old beggar lies dead on the ground. His eyes are wide open, staring at nothing.";
         a.successObjectMakeVisible = {19};
         a.successObjectMakeNotVisible = {20};
         a.successCallListObjects = false;
