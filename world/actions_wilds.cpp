@@ -1,0 +1,847 @@
+// The rules of the wild half of the map: the forest, the river, the beach,
+// the wolf's cave, the drunken men at the bridge (and the rum wherever it goes)
+// and the castle, where the story ends in victory or death.
+#include "world/world.h"
+
+namespace {
+
+void add_forest_actions()
+{
+    // The trees are far too thin to climb; UP and U in the forest end here too.
+    {
+        Action& a = action[12];
+        a.verb = {"CLIMB", "ASCEND", "UP", "GO"};
+        a.noun = {"TREE", "A TREE", "THE TREE", "UP TREE", "UP A TREE"};
+        a.input = {"CLIMB", "UP", "U"};
+        a.recLocation = {5, 6, 7, 8, 9, 10};
+        a.successText = "You reach for the lowest branches and start to climb, but they are far too thin to bear your weight. "
+                        "They bend and crack beneath you, and you slide back down the trunk to the ground, cursing.";
+        a.failureText = "You cannot do that.";
+    }
+
+    // A branch taken again, after the first one has been dropped somewhere else.
+    {
+        Action& a = action[18];
+        a.verb = {"GET", "TAKE", "COLLECT"};
+        a.noun = {"BRANCH", "A BRANCH", "THE BRANCH", "BRANCHES", "SOME BRANCHES", "THE BRANCHES"};
+        a.recLocation = {5, 6, 7, 8, 9, 10, 27};
+        a.recObjectNotHere = {27};
+        a.recObjectVisible = {27};
+        a.criteriaObjectNotHeld = {27};
+        a.successText = "You take the branch.";
+        a.successObjectTaken = {27};
+        a.successObjectMakeList = {27};
+        a.successCallListObjects = false;
+        a.failureText = "You already have a branch.";
+    }
+
+    // Looking at the branches on the trees.
+    {
+        Action& a = action[24];
+        a.verb = {"EXAMINE", "INSPECT", "SEARCH", "EXPLORE"};
+        a.noun = {"BRANCH", "A BRANCH", "THE BRANCH", "BRANCHES", "THE BRANCHES"};
+        a.recLocation = {5, 6, 7, 8, 9, 10, 27};
+        a.recObjectNotHeld = {27};
+        a.successText = "The branches are thin and bend easily at the slightest touch. They look to be of little use to anyone.";
+        a.failureText = "You see nothing special.";
+    }
+
+    // The first branch: it comes out of nowhere, since it starts out of play.
+    {
+        Action& a = action[125];
+        a.verb = {"GET", "TAKE", "COLLECT"};
+        a.noun = {"BRANCH", "A BRANCH", "THE BRANCH", "BRANCHES", "SOME BRANCHES"};
+        a.recLocation = {5, 6, 7, 8, 9, 10, 27};
+        a.recObjectNotHere = {27};
+        a.recObjectNotVisible = {27};
+        a.criteriaObjectNotHeld = {27};
+        a.successText = "You break off a branch and take it with you. It bends easily in your hands and is plainly far too weak "
+                        "to be of much use.";
+        a.successObjectMakeVisible = {27};
+        a.successObjectTaken = {27};
+        a.successObjectMakeList = {27};
+        a.successCallListObjects = false;
+        a.failureText = "You already have a branch.";
+    }
+}
+
+void add_river_actions()
+{
+    // Drinking from the river, the bridge's stream or the well's bottom.
+    {
+        Action& a = action[30];
+        a.verb = {"DRINK", "CONSUME", "SWALLOW"};
+        a.noun = {"WATER", "THE WATER", "SOME WATER"};
+        a.input = {"DRINK"};
+        a.recLocation = {12, 14, 33};
+        a.successText = "You cup your hands and drink a little of the water. It tastes horrible, thick and oily, "
+                        "and you wish at once that you had not.";
+        a.failureText = "You cannot do that.";
+    }
+
+    // Looking at the water.
+    {
+        Action& a = action[32];
+        a.verb = {"EXAMINE", "INSPECT", "EXPLORE", "SEARCH"};
+        a.noun = {"WATER", "THE WATER", "SOME WATER"};
+        a.recLocation = {12, 13, 14};
+        a.successText = "The water is grey and cold. Nothing seems to live in it, and it does nothing to invite you in.";
+        a.failureText = "You cannot do that.";
+    }
+
+    // A swim in the river.
+    {
+        Action& a = action[34];
+        a.verb = {"SWIM", "JUMP", "GO"};
+        a.noun = {"RIVER", "IN THE RIVER", "IN RIVER", "WATER", "IN WATER", "IN THE WATER", "SWIM", "SWIMMING",
+                  "SWIM IN THE WATER", "SWIM IN THE RIVER", "SWIMMING IN THE WATER", "SWIMMING IN THE RIVER"};
+        a.input = {"SWIM", "GO FOR A SWIM", "GO SWIMMING"};
+        a.recLocation = {12, 14};
+        a.successText = "You stride into the river. The freezing water takes your breath away, and you jump straight back out "
+                        "on to the bank, shivering.";
+        a.failureText = "You cannot do that.";
+    }
+}
+
+void add_beach_actions()
+{
+    // A swim in the sea; GO alone on the beach ends here as well.
+    {
+        Action& a = action[19];
+        a.verb = {"SWIM", "JUMP", "GO"};
+        a.noun = {"SEA", "IN THE SEA", "IN SEA", "THE SEA"};
+        a.input = {"GO FOR SWIM", "SWIM", "SWIM IN THE SEA", "JUMP IN THE WATER", "GO FOR A SWIM", "JUMP IN THE SEA",
+                   "GO SWIMMING"};
+        a.recLocation = {15};
+        a.successText = "The sea is far too cold for swimming. You wade a few steps into the grey waves, then turn and run "
+                        "back to the sand.";
+        a.failureText = "You cannot do that.";
+    }
+
+    // A mouthful of the sea.
+    {
+        Action& a = action[20];
+        a.verb = {"DRINK", "SWALLOW", "CONSUME"};
+        a.noun = {"SEA", "THE SEA", "WATER", "THE WATER", "SEAWATER", "THE SEAWATER", "SEA WATER", "THE SEA WATER"};
+        a.input = {"DRINK"};
+        a.recLocation = {15};
+        a.successText = "You scoop up a mouthful of sea water and spit it out at once. It is bitter with salt.";
+        a.failureText = "You cannot do that.";
+    }
+
+    // Climbing into the rowing boat shows the dead man lying in it.
+    {
+        Action& a = action[119];
+        a.verb = {"GO", "ENTER"};
+        a.noun = {"BOAT", "THE BOAT", "IN BOAT", "IN THE BOAT", "INTO BOAT", "INTO THE BOAT",
+                  "ROWING BOAT", "THE ROWING BOAT", "IN ROWING BOAT", "IN THE ROWING BOAT", "INTO ROWING BOAT",
+                  "INTO THE ROWING BOAT"};
+        a.input = {"GET IN BOAT", "GET IN THE BOAT", "ENTER BOAT", "ENTER THE BOAT", "GET IN ROWING BOAT",
+                   "GET IN THE ROWING BOAT", "GO IN ROWING BOAT", "GO IN THE ROWING BOAT", "GO IN THE BOAT",
+                   "GET INTO BOAT", "GET INTO THE BOAT", "GET INTO ROWING BOAT", "GET INTO THE ROWING BOAT"};
+        a.recLocation = {15};
+        a.criteriaObjectNotVisible = {7};
+        a.successText = "You climb into the rowing boat. At once a sudden stench of decay rises around you, and you recoil "
+                        "in horror.";
+        a.successObjectMakeVisible = {7};
+        a.failureText = "You are already in the boat.";
+    }
+
+    // Climbing out again: the dead man is out of sight once more.
+    {
+        Action& a = action[141];
+        a.verb = {"GO", "LEAVE", "GET"};
+        a.noun = {"BOAT", "THE BOAT", "ROWING BOAT", "THE ROWING BOAT", "OF THE BOAT", "OF THE ROWING BOAT",
+                  "OUT OF BOAT", "OUT OF ROWING BOAT", "OUT OF THE BOAT", "OUT OF THE ROWING BOAT", "OUT BOAT",
+                  "OUT ROWING BOAT"};
+        a.recLocation = {15};
+        a.criteriaObjectVisible = {7};
+        a.successText = "You leave the boat.";
+        a.successObjectMakeNotVisible = {7};
+        a.failureText = "You are not in the boat.";
+    }
+}
+
+void add_cave_actions()
+{
+    // The wolf, faced with bare hands: death.
+    {
+        Action& a = action[21];
+        a.verb = {"KILL", "ATTACK", "STAB"};
+        a.noun = {"WOLF", "THE WOLF", "WOLF WITH DAGGER", "THE WOLF WITH THE DAGGER", "WOLF WITH THE DAGGER",
+                  "THE WOLF WITH DAGGER", "WOLF WITH KNIFE", "THE WOLF WITH THE KNIFE", "WOLF WITH THE KNIFE",
+                  "THE WOLF WITH KNIFE"};
+        a.input = {"USE KNIFE", "USE THE KNIFE", "THROW DAGGER", "THROW DAGGER AT WOLF", "THROW THE DAGGER AT THE WOLF",
+                   "THROW DAGGER AT THE WOLF", "THROW THE DAGGER AT WOLF", "THROW KNIFE", "THROW KNIFE AT WOLF",
+                   "THROW KNIFE AT THE WOLF", "THROW THE KNIFE AT WOLF", "THROW THE KNIFE AT THE WOLF", "USE DAGGER",
+                   "USE THE DAGGER"};
+        a.recLocation = {16};
+        a.recObjectNotHeld = {36};
+        a.criteriaObjectVisible = {16};
+        a.successText = "You throw yourself at the wolf, but it is much too strong for you. Its teeth tear into your arm "
+                        "and you fall to the ground.~~The last thing you see is its strange eyes, gleaming in triumph.";
+        a.successChangePlayerLocation = 31;
+        a.failureText = "The wolf is already dead.";
+    }
+
+    // The wolf, faced with the dagger: its body takes its place and the cave is open.
+    {
+        Action& a = action[22];
+        a.verb = action[21].verb;
+        a.noun = action[21].noun;
+        a.input = action[21].input;
+        a.recLocation = {16};
+        a.recObjectHeld = {36};
+        a.criteriaObjectVisible = {16};
+        a.successText = "The wolf springs at you. You swing the dagger and strike home, and blood spurts from the wound. "
+                        "The beast staggers, and a few moments later it lies dead at your feet.";
+        a.successObjectMakeVisible = {17};
+        a.successObjectMakeNotVisible = {16};
+        a.successChangeDirectionStatus[0][S] = "Open";
+        a.successCallListObjects = false;
+        a.failureText = "The wolf is already dead.";
+    }
+
+    // Sneaking past: only the dead wolf lets you by.
+    {
+        Action& a = action[23];
+        a.verb = {"SNEAK", "CREEP"};
+        a.noun = {"WOLF", "THE WOLF", "PAST WOLF", "PAST THE WOLF"};
+        a.input = {"SNEAK PAST WOLF", "CREEP PAST WOLF", "SNEAK PAST THE WOLF", "CREEP PAST THE WOLF"};
+        a.recLocation = {16};
+        a.criteriaObjectVisible = {16};
+        a.successText = "You edge slowly towards the cave, but the wolf bares its teeth and bars the way in. You back away, "
+                        "trembling.";
+        a.successCallListObjects = false;
+        a.failureText = "The dead wolf pays you no attention as you slip past it and go South into the cave.";
+        a.failChangePlayerLocation = 17;
+    }
+
+    // The message scrawled on the cave wall.
+    {
+        Action& a = action[26];
+        a.verb = {"READ", "EXAMINE"};
+        a.noun = {"MESSAGE", "THE MESSAGE", "WALL", "THE WALL", "WORDS", "THE WORDS", "MESSAGE ON WALL",
+                  "THE MESSAGE ON WALL", "MESSAGE ON THE WALL", "THE MESSAGE ON THE WALL", "WORDS ON WALL",
+                  "THE WORDS ON WALL", "WORDS ON THE WALL", "THE WORDS ON THE WALL"};
+        a.recLocation = {17};
+        a.successText = "The message is barely legible, and it takes you some time to make out the shaky letters."
+                        "~~'Lord, forgive me my sins.'";
+        a.failureText = "You cannot do that.";
+    }
+
+    // Going into the cave by name, once the wolf is dead.
+    {
+        Action& a = action[62];
+        a.verb = {"GO", "ENTER"};
+        a.noun = {"CAVE", "THE CAVE", "FOREST CAVE", "THE FOREST CAVE"};
+        a.input = {"GO INTO THE CAVE", "GO INTO CAVE", "GO INTO FOREST CAVE", "GO INTO THE FOREST CAVE", "GO IN THE CAVE",
+                   "GO IN CAVE", "GO IN FOREST CAVE", "GO IN THE FOREST CAVE", "ENTER", "GO IN"};
+        a.recLocation = {16};
+        a.criteriaObjectVisible = {17};
+        a.successText = "You enter the cave.";
+        a.successChangeDirectionStatus[0][S] = "Open";
+        a.successChangePlayerLocation = 17;
+        a.failureText = "The wolf bares its teeth and growls at you. It will not let you into the cave.";
+    }
+
+    // Peering into the cave from outside.
+    {
+        Action& a = action[127];
+        a.verb = {"EXAMINE", "EXPLORE", "EXAM"};
+        a.noun = {"CAVE", "THE CAVE", "ENTRANCE", "THE ENTRANCE", "CAVE ENTRANCE", "THE CAVE ENTRANCE",
+                  "ENTRANCE TO CAVE", "THE ENTRANCE TO CAVE", "ENTRANCE TO THE CAVE", "THE ENTRANCE TO THE CAVE"};
+        a.input = {"LOOK INSIDE CAVE", "LOOK INSIDE THE CAVE", "LOOK INSIDE ENTRANCE", "LOOK INSIDE THE ENTRANCE"};
+        a.recLocation = {16};
+        a.recObjectHere = {37};
+        a.successText = "The cave is small and dark. From out here you cannot see what lies inside it.";
+        a.failureText = "You cannot do that.";
+    }
+
+    // Leaving the cave by name.
+    {
+        Action& a = action[146];
+        a.verb = {"LEAVE", "EXIT"};
+        a.noun = {"CAVE", "THE CAVE", "FOREST CAVE", "THE FOREST CAVE"};
+        a.input = {"LEAVE THE CAVE", "GO OUT OF CAVE", "GO OUT OF FOREST CAVE", "GO OUT OF THE FOREST CAVE",
+                   "GO OUT OF THE CAVE", "GO OUT CAVE", "GO OUT FOREST CAVE", "GO OUT THE FOREST CAVE", "EXIT", "GO OUT",
+                   "OUT", "OUTSIDE"};
+        a.recLocation = {17};
+        a.successText = "You leave the cave.";
+        a.successChangePlayerLocation = 16;
+        a.failureText = "You cannot do that.";
+    }
+}
+
+void add_bridge_actions()
+{
+    // Slipping past the men: refused until the toll is paid, then a way across.
+    {
+        Action& a = action[25];
+        a.verb = {"SNEAK", "CREEP", "RACE", "RUN"};
+        a.noun = {"MEN", "THE MEN", "PAST THE MEN", "PAST MEN", "THROUGH THE MEN", "THROUGH MEN", "ROUND THE MEN",
+                  "ROUND MEN", "AROUND THE MEN", "AROUND MEN", "THROUGH", "PAST", "ROUND", "AROUND"};
+        a.recLocation = {13};
+        a.criteriaDirectionNotOpen[E] = true;
+        a.successText = "The men close around you and bar your way East.~~'Not so fast,' says one of them. 'Pay the toll "
+                        "or go back where you came from. And the toll is a strong drink.'";
+        a.failureText = "You cross the bridge to the East. The men pay you no attention.";
+        a.failChangePlayerLocation = 11;
+    }
+
+    // A swig from the rum lying at your feet (anywhere but the bridge).
+    {
+        Action& a = action[27];
+        a.verb = {"DRINK", "SWALLOW", "CONSUME", "TASTE", "GLUG"};
+        a.noun = {"RUM", "BOTTLE", "BOTTLE OF RUM", "THE RUM", "THE BOTTLE", "THE BOTTLE OF RUM"};
+        a.input = {"DRINK"};
+        a.recNotLocation = {13};
+        a.recObjectHere = {32};
+        a.criteriaObjectVisible = {32};
+        a.successText = "You open the bottle and take a small swig. It is so vile that you gag, and you seal the bottle "
+                        "again, cursing.";
+        a.failureText = "You cannot do that.";
+    }
+
+    // Grabbing the men's own bottles.
+    {
+        Action& a = action[35];
+        a.verb = {"TAKE", "GET", "STEAL", "GRAB", "SMASH"};
+        a.noun = {"BOTTLE", "A BOTTLE", "THE BOTTLE", "BOTTLES", "THE BOTTLES", "DRINK",
+                  "BOTTLE FROM MAN", "BOTTLE FROM THE MAN", "BOTTLE FROM MEN", "BOTTLE FROM THE MEN",
+                  "THE BOTTLE FROM MAN", "THE BOTTLE FROM THE MAN", "THE BOTTLE FROM MEN", "THE BOTTLE FROM THE MEN",
+                  "BOTTLES FROM MAN", "BOTTLES FROM THE MAN", "BOTTLES FROM MEN", "BOTTLES FROM THE MEN",
+                  "THE BOTTLES FROM MAN", "THE BOTTLES FROM THE MAN", "THE BOTTLES FROM MEN", "THE BOTTLES FROM THE MEN",
+                  "DRINK FROM MAN", "DRINK FROM THE MAN", "DRINK FROM MEN", "DRINK FROM THE MEN",
+                  "THE DRINK FROM MAN", "THE DRINK FROM THE MAN", "THE DRINK FROM MEN", "THE DRINK FROM THE MEN"};
+        a.input = {"GET THE DRINK", "TAKE THE DRINK", "STEAL THE DRINK", "GRAB THE DRINK"};
+        a.recLocation = {13};
+        a.successText = "The men pull their bottles out of your reach, laughing bitterly.~~'Drink is all we have left,' "
+                        "says one of them. 'We have none to spare.'";
+        a.failureText = "You cannot do that.";
+    }
+
+    // Fighting the men.
+    {
+        Action& a = action[36];
+        a.verb = {"KILL", "ATTACK", "STAB", "PUNCH", "HIT"};
+        a.noun = {"MEN", "THE MEN", "A MAN", "MAN"};
+        a.input = {"KILL", "ATTACK", "STAB", "PUNCH"};
+        a.recLocation = {13};
+        a.successText = "The men gather around you. After a brief and unequal struggle they throw you to the ground.~~"
+                        "'We'll not hurt you,' says one of them. 'HE will do that soon enough. All we want is a strong "
+                        "drink.'";
+        a.failureText = "You cannot do that.";
+    }
+
+    // The toll paid with the rum: the way East opens.
+    {
+        Action& a = action[37];
+        a.verb = {"GIVE", "HAND", "OFFER", "DROP", "SHOW"};
+        a.noun = {"RUM", "BOTTLE", "BOTTLE OF RUM", "THE BOTTLE", "DRINK",
+                  "RUM TO MEN", "DRINK TO MEN", "BOTTLE TO MEN", "BOTTLE OF RUM TO MEN", "RUM TO THE MEN",
+                  "A DRINK TO THE MEN", "BOTTLE TO THE MEN", "BOTTLE OF RUM TO THE MEN", "THE RUM TO THE MEN",
+                  "MEN A DRINK", "THE BOTTLE TO THE MEN", "THE BOTTLE OF RUM TO THE MEN",
+                  "RUM TO MAN", "DRINK TO MAN", "BOTTLE TO MAN", "BOTTLE OF RUM TO MAN", "RUM TO THE MAN",
+                  "A DRINK TO THE MAN", "BOTTLE TO THE MAN", "BOTTLE OF RUM TO THE MAN", "THE RUM TO THE MAN",
+                  "MAN A DRINK", "THE BOTTLE TO THE MAN", "THE BOTTLE OF RUM TO THE MAN"};
+        a.input = {"GIVE DRINK TO LEADER", "SHOW DRINK TO LEADER", "GIVE BOTTLE TO LEADER", "SHOW BOTTLE TO LEADER",
+                   "GIVE RUM TO LEADER", "GIVE LEADER DRINK", "GIVE LEADER RUM", "GIVE LEADER BOTTLE",
+                   "SHOW LEADER BOTTLE", "GIVE LEADER A DRINK", "OFFER LEADER A DRINK", "OFFER THE LEADER A DRINK",
+                   "GIVE DRINK TO THE LEADER", "SHOW DRINK TO THE LEADER", "GIVE BOTTLE TO THE LEADER",
+                   "SHOW BOTTLE TO THE LEADER", "GIVE RUM TO THE LEADER", "GIVE THE LEADER A DRINK",
+                   "GIVE THE LEADER THE RUM", "GIVE THE LEADER THE BOTTLE", "SHOW THE LEADER THE BOTTLE",
+                   "GIVE SOME DRINK TO THE LEADER", "SHOW SOME DRINK TO THE LEADER", "GIVE THE BOTTLE TO THE LEADER",
+                   "SHOW THE BOTTLE TO THE LEADER", "GIVE THE RUM TO THE LEADER", "GIVE THE LEADER SOME RUM"};
+        a.recLocation = {13};
+        a.recDirectionNotOpen[E] = true;
+        a.criteriaObjectHeld = {32};
+        a.successText = "You bring out the bottle of rum, and one of the men snatches it from your hand.~~'That's the "
+                        "stuff!' he says. 'You may pass, friend. We'll enjoy this in the time that's left to us.'";
+        a.successObjectMakeNotVisible = {32};
+        a.successObjectDropHere = {32};
+        a.successChangeDirectionStatus[0][E] = "Open";
+        a.successCallListObjects = false;
+        a.failureText = "You cannot do that.";
+    }
+
+    // Another bottle for the men, once the way is open.
+    {
+        Action& a = action[38];
+        a.verb = action[37].verb;
+        a.noun = action[37].noun;
+        a.input = action[37].input;
+        a.recLocation = {13};
+        a.recDirectionOpen[E] = true;
+        a.criteriaObjectHeld = {32};
+        a.successText = "One of the men snatches the bottle from you.~~'Thank you kindly,' he says. 'We're always glad of "
+                        "a drink, and we need it badly.'";
+        a.successObjectMakeNotVisible = {32};
+        a.successObjectDropHere = {32};
+        a.successChangeDirectionStatus[0][E] = "Open";
+        a.failureText = "You cannot do that.";
+    }
+
+    // Drinking the rum in front of the men: they take it, and that pays the toll too.
+    {
+        Action& a = action[39];
+        a.verb = {"DRINK", "SWALLOW", "CONSUME", "TASTE", "EAT"};
+        a.noun = {"RUM", "BOTTLE", "BOTTLE OF RUM", "THE RUM", "THE BOTTLE", "DRINK", "THE DRINK", "THE BOTTLE OF RUM"};
+        a.recLocation = {13};
+        a.criteriaObjectHeld = {32};
+        a.criteriaObjectVisible = {32};
+        a.successText = "Before you can raise the bottle to your lips, the men see the rum and snatch it from you.~~'Just "
+                        "what we need!' laughs one of them. 'You may pass now.'";
+        a.successObjectMakeNotVisible = {32};
+        a.successObjectDropHere = {32};
+        a.successChangeDirectionStatus[0][E] = "Open";
+        a.failureText = "You cannot do that.";
+    }
+
+    // Drinking the rum carried, anywhere else.
+    {
+        Action& a = action[40];
+        a.verb = action[39].verb;
+        a.noun = action[39].noun;
+        a.recNotLocation = {13};
+        a.recObjectVisible = {32};
+        a.recObjectHeld = {32};
+        a.successText = action[27].successText;
+        a.failureText = "You cannot do that.";
+    }
+
+    // Talking to the men before the toll.
+    {
+        Action& a = action[41];
+        a.verb = {"SPEAK", "TALK", "HAIL", "ENGAGE", "CALL", "CHAT", "HELLO"};
+        a.noun = {"MEN", "TO MEN", "TO THE MEN", "AT MEN", "AT THE MEN", "WITH MEN", "WITH THE MEN",
+                  "MAN", "TO MAN", "TO THE MAN", "AT MAN", "AT THE MAN", "WITH MAN", "WITH THE MAN"};
+        a.input = {"SAY HELLO", "SAY HELLO TO MEN", "SAY HELLO TO THE MEN", "TALK TO THE MEN", "SPEAK TO THE MEN",
+                   "TALK TO MAN", "SAY HELLO TO MAN", "SAY HELLO TO THE MAN", "TALK TO THE MAN", "SPEAK TO THE MAN",
+                   "TALK", "CHAT TO THE MAN", "CHAT TO THE MEN", "CHAT TO MAN", "CHAT TO MEN", "CHAT", "CALL"};
+        a.recLocation = {13};
+        a.recDirectionNotOpen[E] = true;
+        a.successText = "The men look at you blearily, and one of them stumbles forward.~~'Have ye got a drink?' he begs. "
+                        "'It's all we have left now. No drink, no passage.'";
+        a.failureText = "You cannot do that.";
+    }
+
+    // Talking to the men after the toll.
+    {
+        Action& a = action[42];
+        a.verb = action[41].verb;
+        a.noun = action[41].noun;
+        a.input = {"SAY HELLO", "SAY HELLO TO MEN", "SAY HELLO TO THE MEN", "TALK TO THE MEN", "SPEAK TO THE MEN",
+                   "TALK TO MAN", "SAY HELLO TO MAN", "SAY HELLO TO THE MAN", "TALK TO THE MAN", "SPEAK TO THE MAN",
+                   "TALK", "CHAT TO THE MAN", "CHAT TO THE MEN", "CHAT TO MAN", "HELLO", "CHAT", "CALL"};
+        a.recLocation = {13};
+        a.recDirectionOpen[E] = true;
+        a.successText = "The men raise their bottles to you.~~'Good lad!' calls one of them. 'Bring us more drink if ye "
+                        "find any.'";
+        a.failureText = "You cannot do that.";
+    }
+
+    // Opening the bottle carried.
+    {
+        Action& a = action[43];
+        a.verb = {"OPEN"};
+        a.noun = {"RUM", "BOTTLE", "BOTTLE OF RUM", "THE RUM", "THE BOTTLE", "THE BOTTLE OF RUM"};
+        a.input = {"OPEN THE BOTTLE OF RUM", "OPEN BOTTLE OF RUM"};
+        a.recObjectHeld = {32};
+        a.successText = "You open the bottle and sniff. The rum is very strong indeed, and you close the bottle again "
+                        "quickly.";
+        a.failureText = "You cannot do that.";
+    }
+
+    // Opening the bottle lying here.
+    {
+        Action& a = action[44];
+        a.verb = action[43].verb;
+        a.noun = action[43].noun;
+        a.input = action[43].input;
+        a.recObjectHere = {32};
+        a.successText = action[43].successText;
+        a.failureText = "You cannot do that.";
+    }
+
+    // Any other gift at the bridge: the men want only drink. (The rum itself goes to 37 and 38 first.)
+    {
+        Action& a = action[61];
+        a.verb = {"GIVE", "HAND", "PASS", "SHOW", "OFFER"};
+        a.noun = {"ZZZ"};
+        a.recLocation = {13};
+        a.criteriaObjectNotHeld = {32};
+        a.successText = "One of the men shakes his head.~~'We only want drink,' he says. 'Nothing else can help us now.'";
+        a.failureText = "One of the men shakes his head.~~'We only want drink,' he says. 'Have ye got any?'";
+    }
+
+    // Spilling the rum carried.
+    {
+        Action& a = action[129];
+        a.verb = {"SMASH", "BREAK", "POUR"};
+        a.noun = {"RUM", "THE RUM", "BOTTLE", "THE BOTTLE", "BOTTLE OF RUM", "THE BOTTLE OF RUM", "BOTTLES",
+                  "THE BOTTLES", "BOTTLES OF RUM", "THE BOTTLES OF RUM"};
+        a.recObjectHeld = {32};
+        a.successText = "The rum spills out on to the floor, uselessly.";
+        a.successObjectMakeNotVisible = {32};
+        a.successObjectDropHere = {32};
+        a.failureText = "You cannot do that.";
+    }
+}
+
+void add_castle_door_actions()
+{
+    // Unlocking the castle door from outside with the large key.
+    {
+        Action& a = action[53];
+        a.verb = {"UNLOCK"};
+        a.noun = {"DOOR", "THE DOOR", "DOOR WITH KEY", "THE DOOR WITH KEY", "DOOR WITH THE KEY", "THE DOOR WITH THE KEY",
+                  "DOOR WITH LARGE KEY", "THE DOOR WITH LARGE KEY", "DOOR WITH THE LARGE KEY",
+                  "THE DOOR WITH THE LARGE KEY"};
+        a.input = {"USE KEY", "USE THE KEY", "USE LARGE KEY", "USE THE LARGE KEY", "USE KEY TO UNLOCK DOOR",
+                   "USE THE KEY TO UNLOCK THE DOOR", "USE THE LARGE KEY TO UNLOCK THE DOOR", "USE KEY TO UNLOCK THE DOOR",
+                   "USE LARGE KEY TO UNLOCK DOOR"};
+        a.recLocation = {11};
+        a.recObjectHeld = {31};
+        a.criteriaObjectLocked = {34};
+        a.successText = "The old lock is stiff, but with an effort the large key turns in it and the bolt slides back.";
+        a.successObjectMakeUnlocked = {34};
+        a.successChangeDirectionStatus[0][E] = "The door is closed.";
+        a.failureText = "The door to the castle is already unlocked.";
+    }
+
+    // Locking it from outside. Without the key, USE KEY ends here in the refusal.
+    {
+        Action& a = action[54];
+        a.verb = {"LOCK"};
+        a.noun = action[53].noun;
+        a.input = {"USE KEY", "USE THE KEY", "USE LARGE KEY", "USE THE LARGE KEY", "USE KEY TO LOCK DOOR",
+                   "USE THE KEY TO LOCK THE DOOR", "USE THE LARGE KEY TO LOCK THE DOOR", "USE KEY TO LOCK THE DOOR",
+                   "USE LARGE KEY TO LOCK DOOR"};
+        a.recLocation = {11};
+        a.criteriaObjectNotLocked = {34};
+        a.criteriaObjectHeld = {31};
+        a.successText = "You lock the door with the large key.";
+        a.successObjectMakeClosed = {34};
+        a.successObjectMakeLocked = {34};
+        a.successChangeDirectionStatus[0][E] = "The door to the castle is locked.";
+        a.failureText = "You cannot lock the door.";
+    }
+
+    // Opening it from outside.
+    {
+        Action& a = action[55];
+        a.verb = {"OPEN"};
+        a.noun = {"DOOR", "THE DOOR"};
+        a.recLocation = {11};
+        a.recObjectNotLocked = {34};
+        a.criteriaObjectClosed = {34};
+        a.successText = "The castle door creaks slowly open. Inside, to the East, it is very dark.";
+        a.successObjectMakeOpen = {34};
+        a.successChangeDirectionStatus[0][E] = "Open";
+        a.failureText = "The door is already open.";
+    }
+
+    // Closing it from outside.
+    {
+        Action& a = action[56];
+        a.verb = {"CLOSE", "SHUT"};
+        a.noun = {"DOOR", "THE DOOR"};
+        a.recLocation = {11};
+        a.criteriaObjectOpen = {34};
+        a.successText = "You close the door to the castle.";
+        a.successObjectMakeClosed = {34};
+        a.successChangeDirectionStatus[0][E] = "The door to the castle is closed.";
+        a.failureText = "The door is already closed.";
+    }
+
+    // Opening it while it is locked, from either side.
+    {
+        Action& a = action[57];
+        a.verb = {"OPEN"};
+        a.noun = {"DOOR", "THE DOOR"};
+        a.recLocation = {11, 18};
+        a.recObjectLocked = {34};
+        a.successText = "The door to the castle is locked.";
+        a.failureText = "You cannot do that.";
+    }
+
+    // Unlocking it without the key, from either side.
+    {
+        Action& a = action[58];
+        a.verb = action[53].verb;
+        a.noun = action[53].noun;
+        a.input = action[53].input;
+        a.recLocation = {11, 18};
+        a.recObjectNotHeld = {31};
+        a.criteriaObjectLocked = {34};
+        a.successText = "You cannot unlock the door to the castle. You are not holding a key.";
+        a.failureText = "The door to the castle is already unlocked.";
+    }
+
+    // Picking its lock with the hairpin: hopeless.
+    {
+        Action& a = action[59];
+        a.verb = {"PICK"};
+        a.noun = {"LOCK", "THE LOCK",
+                  "LOCK WITH PIN", "LOCK WITH THE PIN", "THE LOCK WITH PIN", "THE LOCK WITH THE PIN",
+                  "LOCK WITH HAIRPIN", "LOCK WITH THE HAIRPIN", "THE LOCK WITH HAIRPIN", "THE LOCK WITH THE HAIRPIN",
+                  "LOCK WITH HAIR PIN", "LOCK WITH THE HAIR PIN", "THE LOCK WITH THE HAIR PIN"};
+        a.input = {"USE HAIRPIN", "USE HAIRPIN TO PICK LOCK", "USE HAIRPIN TO PICK THE LOCK", "USE HAIRPIN TO UNLOCK DOOR",
+                   "USE HAIRPIN TO UNLOCK THE DOOR",
+                   "USE THE HAIRPIN", "USE THE HAIRPIN TO PICK LOCK", "USE THE HAIRPIN TO PICK THE LOCK",
+                   "USE THE HAIRPIN TO UNLOCK THE DOOR",
+                   "USE HAIR PIN", "USE HAIR PIN TO PICK LOCK", "USE HAIR PIN TO PICK THE LOCK",
+                   "USE HAIR PIN TO UNLOCK DOOR", "USE HAIR PIN TO UNLOCK THE DOOR",
+                   "USE THE HAIR PIN", "USE THE HAIR PIN TO PICK LOCK", "USE THE HAIR PIN TO PICK THE LOCK",
+                   "USE THE HAIR PIN TO UNLOCK THE DOOR",
+                   "USE PIN", "USE PIN TO PICK LOCK", "USE PIN TO PICK THE LOCK", "USE PIN TO UNLOCK DOOR",
+                   "USE PIN TO UNLOCK THE DOOR",
+                   "USE THE PIN", "USE THE PIN TO PICK LOCK", "USE THE PIN TO PICK THE LOCK",
+                   "USE THE PIN TO UNLOCK THE DOOR"};
+        a.recLocation = {11, 18};
+        a.recObjectHeld = {2};
+        a.criteriaObjectLocked = {34};
+        a.successText = "You work at the lock with the hairpin, but you soon see that this lock is far too big and "
+                        "complex for it. You will need the key.";
+        a.failureText = "The door to the castle is already unlocked.";
+    }
+
+    // Picking its lock with nothing at all.
+    {
+        Action& a = action[60];
+        a.verb = action[59].verb;
+        a.noun = action[59].noun;
+        a.input = action[59].input;
+        a.recLocation = {11, 18};
+        a.recObjectNotHeld = {2};
+        a.criteriaObjectLocked = {34};
+        a.successText = "You have no hairpin, and one glance at the lock tells you that it would be of no use on a lock "
+                        "this big and complex anyway. You will need the key.";
+        a.failureText = "The door to the castle is already unlocked.";
+    }
+
+    // Opening it from inside.
+    {
+        Action& a = action[85];
+        a.verb = {"OPEN"};
+        a.noun = {"DOOR", "THE DOOR"};
+        a.recLocation = {18};
+        a.recObjectNotLocked = {34};
+        a.criteriaObjectClosed = {34};
+        a.successText = "You open the door to the castle.";
+        a.successObjectMakeOpen = {34};
+        a.successChangeDirectionStatus[0][W] = "Open";
+        a.failureText = "The door is already open.";
+    }
+
+    // Closing it from inside.
+    {
+        Action& a = action[86];
+        a.verb = {"CLOSE", "SHUT"};
+        a.noun = {"DOOR", "THE DOOR"};
+        a.recLocation = {18};
+        a.criteriaObjectOpen = {34};
+        a.successText = "You close the door to the castle.";
+        a.successObjectMakeClosed = {34};
+        a.successChangeDirectionStatus[0][W] = "The door to the castle is closed.";
+        a.failureText = "The door is already closed.";
+    }
+
+    // Locking it from inside; USE KEY in here always means locking.
+    {
+        Action& a = action[87];
+        a.verb = {"LOCK"};
+        a.noun = {"DOOR", "THE DOOR"};
+        a.input = {"USE KEY", "USE THE KEY", "USE LARGE KEY", "USE THE LARGE KEY", "USE KEY TO LOCK DOOR",
+                   "USE THE KEY TO LOCK THE DOOR", "USE THE LARGE KEY TO LOCK THE DOOR", "USE KEY TO LOCK THE DOOR"};
+        a.recLocation = {18};
+        a.criteriaObjectNotLocked = {34};
+        a.criteriaObjectHeld = {31};
+        a.successText = "You lock the door with the large key.";
+        a.successObjectMakeClosed = {34};
+        a.successObjectMakeLocked = {34};
+        a.successChangeDirectionStatus[0][W] = "The door to the castle is locked.";
+        a.failureText = "You cannot lock the door.";
+    }
+
+    // Unlocking it from inside.
+    {
+        Action& a = action[88];
+        a.verb = {"UNLOCK"};
+        a.noun = {"DOOR", "THE DOOR", "CASTLE DOOR", "THE CASTLE DOOR", "CASTLE", "THE CASTLE"};
+        a.input = {"USE KEY", "USE THE KEY", "USE LARGE KEY", "USE THE LARGE KEY", "USE KEY TO UNLOCK DOOR",
+                   "USE THE KEY TO UNLOCK DOOR", "USE LARGE KEY TO UNLOCK DOOR", "USE THE LARGE KEY TO UNLOCK THE DOOR",
+                   "USE LARGE KEY TO UNLOCK THE DOOR", "USE THE LARGE KEY TO UNLOCK DOOR",
+                   "USE KEY TO UNLOCK CASTLE DOOR", "USE KEY TO UNLOCK THE CASTLE DOOR",
+                   "USE THE KEY TO UNLOCK CASTLE DOOR", "USE LARGE KEY TO UNLOCK CASTLE DOOR", "USE KEY TO UNLOCK CASTLE",
+                   "USE THE KEY TO UNLOCK THE CASTLE", "USE KEY TO UNLOCK THE CASTLE", "USE THE KEY TO UNLOCK CASTLE",
+                   "USE LARGE KEY TO UNLOCK CASTLE", "USE LARGE KEY TO UNLOCK THE CASTLE",
+                   "USE THE LARGE KEY TO UNLOCK CASTLE"};
+        a.recLocation = {18};
+        a.recObjectHeld = {31};
+        a.criteriaObjectLocked = {34};
+        a.successText = "You unlock the door with the large key.";
+        a.successObjectMakeUnlocked = {34};
+        a.successChangeDirectionStatus[0][W] = "The door is closed.";
+        a.failureText = "The door to the castle is already unlocked.";
+    }
+
+    // Going into the castle by name.
+    {
+        Action& a = action[147];
+        a.verb = {"GO", "ENTER"};
+        a.noun = {"CASTLE", "THE CASTLE", "INTO CASTLE", "INTO THE CASTLE", "IN CASTLE", "IN THE CASTLE",
+                  "INSIDE CASTLE", "INSIDE THE CASTLE"};
+        a.input = {"ENTER", "GO IN", "GO INSIDE"};
+        a.recLocation = {11};
+        a.criteriaObjectOpen = {34};
+        a.successText = "You enter the castle.";
+        a.successChangePlayerLocation = 18;
+        a.failureText = "You cannot do that. The door is closed.";
+    }
+
+    // Leaving the castle by name.
+    {
+        Action& a = action[148];
+        a.verb = {"GO", "EXIT", "LEAVE"};
+        a.noun = {"CASTLE", "THE CASTLE", "OUT OF CASTLE", "OUT OF THE CASTLE", "OUTSIDE CASTLE", "OUTSIDE THE CASTLE",
+                  "OUTSIDE"};
+        a.input = {"EXIT", "GO OUT", "GO OUTSIDE", "LEAVE"};
+        a.recLocation = {18};
+        a.criteriaObjectOpen = {34};
+        a.successText = "You leave the castle.";
+        a.successChangePlayerLocation = 11;
+        a.failureText = "You cannot do that. The door is closed.";
+    }
+}
+
+void add_vampire_actions()
+{
+    // Opening the coffin wakes the vampire into view.
+    {
+        Action& a = action[29];
+        a.verb = {"LIFT", "REMOVE", "OPEN"};
+        a.noun = {"LID", "THE LID", "COFFIN LID", "THE COFFIN LID", "LID OF COFFIN", "THE COFFIN", "COFFIN",
+                  "THE LID OF THE COFFIN"};
+        a.input = {"OPEN COFFIN", "OPEN THE COFFIN", "OPEN UP THE COFFIN", "LIFT UP LID", "LIFT UP THE LID",
+                   "LIFT UP THE COFFIN LID", "OPEN LID", "OPEN THE LID", "OPEN THE COFFIN LID", "OPEN COFFIN LID",
+                   "LIFT UP COFFIN LID", "OPEN UP COFFIN LID", "OPEN UP THE COFFIN LID"};
+        a.recObjectHere = {42};
+        a.criteriaObjectClosed = {42};
+        a.successText = "You open the coffin and peer inside.";
+        a.successObjectMakeVisible = {44};
+        a.successObjectMakeOpen = {42};
+        a.failureText = "The coffin is already open.";
+    }
+
+    // Closing the lid on him again.
+    {
+        Action& a = action[96];
+        a.verb = {"CLOSE", "SHUT"};
+        a.noun = {"COFFIN", "THE COFFIN", "LID", "THE LID", "COFFIN LID", "THE COFFIN LID"};
+        a.recLocation = {18};
+        a.criteriaObjectOpen = {42};
+        a.successText = "You close the coffin.";
+        a.successObjectMakeNotVisible = {44};
+        a.successObjectMakeClosed = {42};
+        a.failureText = "The coffin is already closed.";
+    }
+
+    // Words with the vampire: a warning. Before the coffin is open there is no one to talk to.
+    {
+        Action& a = action[31];
+        a.verb = {"TALK", "SPEAK", "SAY", "CHAT", "HELLO", "CALL"};
+        a.noun = {"VAMPIRE", "TO VAMPIRE", "TO THE VAMPIRE", "WITH VAMPIRE", "WITH THE VAMPIRE"};
+        a.input = {"SAY HELLO TO VAMPIRE", "SAY HELLO", "SAY HELLO TO THE VAMPIRE", "HELLO", "TALK", "CHAT", "CALL"};
+        a.recLocation = {18};
+        a.criteriaObjectVisible = {44};
+        a.successText = "The vampire laughs softly.~~'So you have found me at last,' he says. 'My servants told me of you. "
+                        "But are you sure, fool, that you have what you need? Only the very bravest, armed with the stake "
+                        "and the cross, can defeat me. Leave now, while you still can.'";
+        a.failureText = "I do not understand.";
+    }
+
+    // Garlic is no threat to him. Its empty noun slots also take ATTACK alone while he is in view.
+    {
+        Action& a = action[94];
+        a.verb = {"USE", "SHOW", "DISPLAY", "KILL", "ATTACK", "DROP"};
+        a.noun = {"GARLIC", "THE GARLIC", "WITH GARLIC", "WITH THE GARLIC", "VAMPIRE WITH GARLIC",
+                  "VAMPIRE WITH THE GARLIC", "THE VAMPIRE WITH GARLIC", "THE VAMPIRE WITH THE GARLIC"};
+        a.input = {"SHOW GARLIC TO VAMPIRE", "SHOW THE GARLIC TO THE VAMPIRE", "SHOW GARLIC TO THE VAMPIRE",
+                   "KILL VAMPIRE WITH GARLIC", "KILL THE VAMPIRE WITH THE GARLIC", "KILL VAMPIRE WITH THE GARLIC"};
+        a.recLocation = {18};
+        a.recObjectVisible = {44};
+        a.criteriaObjectHeld = {11};
+        a.successText = "The vampire laughs at you.~~'Garlic may trouble my disciples,' he says, 'but I am far too "
+                        "powerful for such things.'~~Shaking, you put the garlic away.";
+        a.failureText = "You cannot do that.";
+    }
+
+    // The stake and the crucifix together destroy him; anything less is death.
+    // The coffin need not be open. KILL alone inside the castle ends here too.
+    {
+        Action& a = action[28];
+        a.verb = {"KILL", "DESTROY", "STAB", "HIT"};
+        a.noun = {"VAMPIRE", "THE VAMPIRE", "VAMPIRE WITH STAKE", "THE VAMPIRE WITH STAKE", "VAMPIRE WITH THE STAKE",
+                  "THE VAMPIRE WITH THE STAKE"};
+        a.input = {"USE STAKE", "USE THE STAKE", "USE CROSS", "USE THE CROSS", "USE CRUCIFIX", "USE THE CRUCIFIX",
+                   "USE STAKE AND CROSS", "USE THE STAKE AND CROSS", "USE THE STAKE AND THE CROSS",
+                   "USE STAKE AND THE CROSS", "USE STAKE AND CRUCIFIX", "USE THE STAKE AND CRUCIFIX",
+                   "USE THE STAKE AND THE CRUCIFIX", "USE STAKE AND THE CRUCIFIX", "SHOW CRUCIFIX", "SHOW THE CRUCIFIX",
+                   "SHOW CROSS", "SHOW THE CROSS"};
+        a.recLocation = {18};
+        a.criteriaObjectHeld = {43, 45};
+        a.successText = "Raising the stake in one hand and holding up the crucifix in the other, you approach the coffin. "
+                        "The vampire tries to rise, but falls back before the cross.~~With a cry you drive the stake deep "
+                        "into its heart. The creature screams, and within seconds it crumbles to dust.";
+        a.successChangePlayerLocation = 32;
+        a.failureText = "The vampire rises from the coffin and mocks you.~~'Fool! Only the stake and the cross together "
+                        "can destroy me.'~~He throws you down with ease. The last thing you see are his white, pointed "
+                        "teeth, sinking towards your neck.";
+        a.failChangePlayerLocation = 31;
+    }
+
+    // The crucifix held out by name, with the coffin open: he cannot rise.
+    {
+        Action& a = action[95];
+        a.verb = {"USE", "SHOW", "DISPLAY", "KILL", "ATTACK"};
+        a.noun = {"VAMPIRE", "THE VAMPIRE", "CROSS", "THE CROSS", "WITH CROSS", "WITH THE CROSS", "CRUCIFIX",
+                  "THE CRUCIFIX", "WITH CRUCIFIX", "WITH THE CRUCIFIX", "STAKE", "THE STAKE", "WITH THE STAKE",
+                  "STAKE AND CROSS", "STAKE AND THE CROSS", "THE STAKE AND THE CROSS", "THE STAKE AND CROSS",
+                  "STAKE AND CRUCIFIX", "STAKE AND THE CRUCIFIX", "THE STAKE AND THE CRUCIFIX", "THE STAKE AND CRUCIFIX",
+                  "WITH STAKE AND CROSS", "WITH STAKE AND THE CROSS", "WITH THE STAKE AND THE CROSS",
+                  "WITH THE STAKE AND CROSS", "WITH STAKE AND CRUCIFIX", "WITH STAKE AND THE CRUCIFIX",
+                  "WITH THE STAKE AND THE CRUCIFIX", "WITH THE STAKE AND CRUCIFIX", "VAMPIRE WITH STAKE"};
+        a.input = {"SHOW CROSS TO VAMPIRE", "SHOW THE CROSS TO THE VAMPIRE", "SHOW THE CROSS TO VAMPIRE",
+                   "KILL VAMPIRE WITH CROSS", "KILL VAMPIRE WITH THE CROSS", "KILL THE VAMPIRE WITH CROSS",
+                   "ATTACK VAMPIRE WITH CROSS", "ATTACK VAMPIRE WITH THE CROSS", "ATTACK THE VAMPIRE WITH THE CROSS",
+                   "ATTACK THE VAMPIRE WITH CROSS", "SHOW CRUCIFIX TO VAMPIRE", "SHOW THE CRUCIFIX TO THE VAMPIRE",
+                   "SHOW CRUCIFIX TO THE VAMPIRE", "SHOW THE CRUCIFIX TO VAMPIRE", "KILL VAMPIRE WITH CRUCIFIX",
+                   "KILL VAMPIRE WITH THE CRUCIFIX", "KILL THE VAMPIRE WITH THE CRUCIFIX", "KILL THE VAMPIRE WITH CRUCIFIX",
+                   "ATTACK VAMPIRE WITH CRUCIFIX", "ATTACK VAMPIRE WITH THE CRUCIFIX",
+                   "ATTACK THE VAMPIRE WITH THE CRUCIFIX", "KILL VAMPIRE WITH STAKE", "KILL VAMPIRE WITH THE STAKE",
+                   "KILL THE VAMPIRE WITH THE STAKE", "KILL THE VAMPIRE WITH STAKE", "ATTACK VAMPIRE WITH STAKE",
+                   "ATTACK VAMPIRE WITH THE STAKE", "ATTACK THE VAMPIRE WITH THE STAKE", "KILL", "ATTACK"};
+        a.recLocation = {18};
+        a.recObjectVisible = {44};
+        a.criteriaObjectHeld = {45};
+        a.successText = "You hold out the crucifix before you. The creature hisses with rage and shrinks from the silver "
+                        "cross, unable to rise from its coffin.";
+        a.successChangePlayerLocation = 32;
+        a.failureText = "You are not holding the crucifix.";
+    }
+}
+
+}  // namespace
+
+void add_wilds_actions()
+{
+    add_forest_actions();
+    add_river_actions();
+    add_beach_actions();
+    add_cave_actions();
+    add_bridge_actions();
+    add_castle_door_actions();
+    add_vampire_actions();
+}
