@@ -1,0 +1,211 @@
+// The game's general verbs, tried only after the system commands and every rule let a line pass.
+#include <algorithm>
+#include <initializer_list>
+
+#include "interpreter/parser.h"
+#include "view/frontend.h"
+#include "view/location_view.h"
+#include "view/text_pane.h"
+#include "world/world.h"
+
+std::string objectName;
+
+namespace {
+
+struct MovementFamily {
+    Direction direction;
+    const char* word;
+    std::initializer_list<const char*> phrases;
+};
+
+// The phrase sets differ on purpose: diagonals take MOVE and HEAD TO THE only with the
+// one-word direction, and only they have a hyphenated form.
+const MovementFamily movementFamilies[] = {
+    {N, "North",
+     {"N", "NORTH", "GO NORTH", "GO N", "MOVE NORTH", "MOVE N", "GO TO THE NORTH", "MOVE TO THE NORTH", "HEAD NORTH",
+      "HEAD TO THE NORTH"}},
+    {NE, "North East",
+     {"NE", "NORTH EAST", "NORTH-EAST", "NORTHEAST", "GO NORTH EAST", "GO NE", "GO NORTHEAST", "MOVE NORTHEAST",
+      "MOVE NE", "GO TO THE NORTH EAST", "GO TO THE NORTHEAST", "MOVE TO THE NORTH EAST", "MOVE TO THE NORTHEAST",
+      "HEAD NORTH EAST", "HEAD TO THE NORTHEAST"}},
+    {E, "East",
+     {"E", "EAST", "GO EAST", "GO E", "MOVE EAST", "MOVE E", "GO TO THE EAST", "MOVE TO THE EAST", "HEAD EAST",
+      "HEAD TO THE EAST"}},
+    {SE, "South East",
+     {"SE", "SOUTH EAST", "SOUTH-EAST", "SOUTHEAST", "GO SOUTH EAST", "GO SE", "GO SOUTHEAST", "MOVE SOUTHEAST",
+      "MOVE SE", "GO TO THE SOUTH EAST", "GO TO THE SOUTHEAST", "MOVE TO THE SOUTH EAST", "MOVE TO THE SOUTHEAST",
+      "HEAD SOUTH EAST", "HEAD TO THE SOUTHEAST"}},
+    {S, "South",
+     {"S", "SOUTH", "GO SOUTH", "GO S", "MOVE SOUTH", "MOVE S", "GO TO THE SOUTH", "MOVE TO THE SOUTH", "HEAD SOUTH",
+      "HEAD TO THE SOUTH"}},
+    {SW, "South West",
+     {"SW", "SOUTH WEST", "SOUTH-WEST", "SOUTHWEST", "GO SOUTH WEST", "GO SW", "GO SOUTHWEST", "MOVE SOUTHWEST",
+      "MOVE SW", "GO TO THE SOUTH WEST", "GO TO THE SOUTHWEST", "MOVE TO THE SOUTH WEST", "MOVE TO THE SOUTHWEST",
+      "HEAD SOUTH WEST", "HEAD TO THE SOUTHWEST"}},
+    {W, "West",
+     {"W", "WEST", "GO WEST", "GO W", "MOVE WEST", "MOVE W", "GO TO THE WEST", "MOVE TO THE WEST", "HEAD WEST",
+      "HEAD TO THE WEST"}},
+    {NW, "North West",
+     {"NW", "NORTH WEST", "NORTH-WEST", "NORTHWEST", "GO NORTH WEST", "GO NW", "GO NORTHWEST", "MOVE NORTHWEST",
+      "MOVE NW", "GO TO THE NORTH WEST", "GO TO THE NORTHWEST", "MOVE TO THE NORTH WEST", "MOVE TO THE NORTHWEST",
+      "HEAD NORTH WEST", "HEAD TO THE NORTHWEST"}},
+    {Up, "Up", {"U", "UP", "GO UP", "GO U", "MOVE U", "MOVE UP", "CLIMB U", "CLIMB UP"}},
+    {Down, "Down", {"D", "DOWN", "GO DOWN", "GO D", "MOVE D", "MOVE DOWN", "CLIMB D", "CLIMB DOWN"}},
+};
+
+bool is_one_of(const std::string& word, std::initializer_list<const char*> phrases)
+{
+    return std::any_of(phrases.begin(), phrases.end(), [&](const char* p) { return word == p; });
+}
+
+// Every one of the twenty name slots takes part, so an empty noun matches an empty slot.
+bool named(const Object& o, const std::string& noun)
+{
+    return std::find(o.name.begin(), o.name.end(), noun) != o.name.end();
+}
+
+void examine(const std::string& noun)
+{
+    std::string text;
+    int examined = 0;
+    // The scan runs on: the highest-numbered object in reach decides what is said.
+    for (int i = 1; i < maxObjects; ++i) {
+        const Object& o = object[i];
+        const bool inScope = (o.location == player.location && o.visible) || o.location == -1;
+        if (!inScope || !named(o, noun)) continue;
+        text = o.descriptionLong;
+        examined = i;
+        if (o.closed == Tri::False) text += " It is open.";
+        if (o.closed == Tri::True) text += " It is closed.";
+    }
+    say(text.empty() ? "You see nothing special." : text);
+    find_if_examine(examined);
+}
+
+void take(const std::string& noun)
+{
+    std::string text;
+    for (int i = 1; i < maxObjects; ++i) {
+        Object& o = object[i];
+        if (!named(o, noun)) continue;
+        get_short_object_name(o.descriptionShort);
+        if (o.location == -1) {
+            text = "You are already carrying the " + objectName + ".";
+        } else if (o.location == player.location && o.canTake && o.visible) {
+            text = "You take the " + objectName + ".";
+            o.location = -1;
+        }
+    }
+    say(text.empty() ? "You cannot take that." : text);
+}
+
+void drop(const std::string& noun)
+{
+    std::string text;
+    for (int i = 1; i < maxObjects; ++i) {
+        Object& o = object[i];
+        if (!named(o, noun)) continue;
+        get_short_object_name(o.descriptionShort);
+        if (o.location == -1) {
+            text = "You drop the " + objectName + ".";
+            o.location = player.location;
+        }
+    }
+    say(text.empty() ? "You cannot drop that." : text);
+}
+
+void inventory()
+{
+    std::string list;
+    for (int i = 1; i < maxObjects; ++i) {
+        if (object[i].location != -1) continue;
+        list += (list.empty() ? "" : "~") + object[i].descriptionShort;
+    }
+    say(list.empty() ? "You are not carrying anything." : "You are carrying:~" + list);
+}
+
+}  // namespace
+
+void built_in_commands(const std::string& input, std::string verb, std::string noun)
+{
+    if (is_one_of(input, {"LOOK", "L", "LOOK AROUND", "LOOK AROUND ME"})) {
+        display_location(player.location);
+        return;
+    }
+    const Location& here = location[player.location];
+    for (const MovementFamily& family : movementFamilies) {
+        if (is_one_of(input, family.phrases)) {
+            moveLocation(family.word, here.exit[family.direction], here.exitStatus[family.direction]);
+            return;
+        }
+    }
+    if (input.compare(0, 7, "LOOK AT") == 0) {
+        verb = "EXAMINE";
+        noun = noun.size() > 3 ? noun.substr(3) : std::string();
+    }
+    if (is_one_of(verb, {"EXAMINE", "EXAM", "EX", "INSPECT", "SEARCH", "EXPLORE"})) {
+        examine(noun);
+        return;
+    }
+    if (input.compare(0, 7, "PICK UP") == 0) {
+        verb = "TAKE";
+        noun = input.size() > 8 ? input.substr(8) : std::string();
+    }
+    if (is_one_of(verb, {"TAKE", "GET", "COLLECT", "GRAB"})) {
+        take(noun);
+    } else if (is_one_of(verb, {"DROP", "RELEASE", "DISCARD"})) {
+        drop(noun);
+    } else if (is_one_of(input, {"INVENTORY", "INV", "I"})) {
+        inventory();
+    } else if (is_one_of(input, {"MUSIC ON", "PLAY MUSIC", "MUSIC PLAY", "PLAY THE MUSIC", "PLAY", "MUSIC"})) {
+        frontend_music("play");
+        say("Music started.");
+    } else if (is_one_of(input, {"MUSIC OFF", "STOP MUSIC", "MUSIC STOP", "STOP THE MUSIC", "STOP", "SILENCE"})) {
+        frontend_music("stop");
+        say("Music stopped.");
+    } else if (is_one_of(input, {"RE-START", "RESTART", "START AGAIN"})) {
+        restartRequested = true;
+    } else {
+        say("I do not understand.");
+    }
+}
+
+void moveLocation(const std::string& direction, int exitNumber, const std::string& exitStatus)
+{
+    if (exitNumber == 0) {
+        say("You cannot go that way.");
+    } else if (exitStatus != "Open") {
+        say(exitStatus);
+    } else {
+        say("You go " + direction + ".");
+        player.location = exitNumber;
+        display_location(player.location);
+    }
+}
+
+void get_short_object_name(const std::string& string)
+{
+    for (const std::string article : {"a ", "an ", "the ", "some "}) {
+        if (string.compare(0, article.size(), article) == 0) {
+            objectName = string.substr(article.size());
+            return;
+        }
+    }
+    objectName = string;
+}
+
+void find_if_examine(int objectExamined)
+{
+    if (objectExamined == 0) return;
+    std::string message = "You find:";
+    bool found = false;
+    for (int i = 1; i < maxObjects; ++i) {
+        Object& o = object[i];
+        if (o.findIfExamine != objectExamined || o.location == -1) continue;
+        o.visible = true;
+        o.findIfExamine.reset();
+        message += "~" + o.descriptionShort;
+        found = true;
+    }
+    if (found) say(message);
+}

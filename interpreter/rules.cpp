@@ -1,0 +1,204 @@
+// The rule engine: the first rule that answers the command and is recognised where the
+// player stands decides it alone, succeeding or failing on its criteria.
+#include <algorithm>
+
+#include "interpreter/parser.h"
+#include "view/location_view.h"
+#include "view/text_pane.h"
+#include "world/world.h"
+
+namespace {
+
+template <std::size_t Size>
+bool holds(const std::array<std::string, Size>& slots, const std::string& word)
+{
+    return std::find(slots.begin(), slots.end(), word) != slots.end();
+}
+
+// Empty slots take part: a one-word command's empty noun equals every empty noun slot.
+bool answers(const Action& a, const std::string& input, const std::string& verb, const std::string& noun)
+{
+    if (holds(a.input, input)) return true;
+    return holds(a.verb, verb) && (a.noun[0] == "ZZZ" || holds(a.noun, noun));
+}
+
+bool holds_location(const std::array<int, 10>& slots, int where)
+{
+    return std::find(slots.begin(), slots.end(), where) != slots.end();
+}
+
+bool here(int o) { return object[o].location == player.location; }
+bool carried(int o) { return object[o].location == -1; }
+bool exit_open(int d) { return location[player.location].exitStatus[d] == "Open"; }
+
+// True when every object slot in use satisfies the test.
+template <typename Test>
+bool all_objects(const std::array<int, 5>& slots, Test test)
+{
+    return std::all_of(slots.begin(), slots.end(), [&](int o) { return o == 0 || test(o); });
+}
+
+bool directions_hold(const std::array<bool, directionCount>& flags, bool wantOpen)
+{
+    for (int d = 0; d < directionCount; ++d)
+        if (flags[d] && exit_open(d) != wantOpen) return false;
+    return true;
+}
+
+bool recognised(const Action& a)
+{
+    if (a.recMaxTimesSuccess != 0 && a.timesSuccess >= a.recMaxTimesSuccess) return false;
+    const int where = player.location;
+    if (a.recLocation[0] != 0 && !holds_location(a.recLocation, where)) return false;
+    if (a.recNotLocation[0] != 0 && holds_location(a.recNotLocation, where)) return false;
+    return all_objects(a.recObjectHere, here) && all_objects(a.recObjectNotHere, [](int o) { return !here(o); }) &&
+           all_objects(a.recObjectVisible, [](int o) { return object[o].visible; }) &&
+           all_objects(a.recObjectNotVisible, [](int o) { return !object[o].visible; }) &&
+           all_objects(a.recObjectLocked, [](int o) { return object[o].locked == Tri::True; }) &&
+           all_objects(a.recObjectNotLocked, [](int o) { return object[o].locked == Tri::False; }) &&
+           all_objects(a.recObjectHeld, carried) && all_objects(a.recObjectNotHeld, [](int o) { return !carried(o); }) &&
+           all_objects(a.recObjectOpen, [](int o) { return object[o].closed == Tri::False; }) &&
+           all_objects(a.recObjectClosed, [](int o) { return object[o].closed == Tri::True; }) &&
+           directions_hold(a.recDirectionOpen, true) && directions_hold(a.recDirectionNotOpen, false);
+}
+
+// Every criterion is tested; the rule succeeds only if none fails.
+bool criteria_met(const Action& a)
+{
+    bool ok = all_objects(a.criteriaObjectHere, [](int o) { return here(o) || carried(o); });
+    ok &= all_objects(a.criteriaObjectHeld, carried);
+    ok &= all_objects(a.criteriaObjectNotHeld, [](int o) { return !carried(o); });
+    ok &= all_objects(a.criteriaObjectOpen, [](int o) { return object[o].closed != Tri::True; });
+    ok &= all_objects(a.criteriaObjectClosed, [](int o) { return object[o].closed != Tri::False; });
+    ok &= all_objects(a.criteriaObjectVisible, [](int o) { return object[o].visible; });
+    ok &= all_objects(a.criteriaObjectNotVisible, [](int o) { return !object[o].visible; });
+    ok &= directions_hold(a.criteriaDirectionOpen, true);
+    ok &= directions_hold(a.criteriaDirectionNotOpen, false);
+    ok &= all_objects(a.criteriaObjectLocked, [](int o) { return object[o].locked == Tri::True; });
+    ok &= all_objects(a.criteriaObjectNotLocked, [](int o) { return object[o].locked != Tri::True; });
+    ok &= a.criteriaMaxTimesSuccess == 0 || a.timesSuccess < a.criteriaMaxTimesSuccess;
+    return ok;
+}
+
+// One outcome's effects, success or failure, seen through the same shape.
+struct Outcome {
+    const std::array<std::string, 5>& changeLocationText;
+    const std::array<int, 5>& newLongDescripion;
+    const std::array<std::string, 5>& newLongDescripionText;
+    const std::array<int, 5>& makeVisible;
+    const std::array<int, 5>& makeNotVisible;
+    const std::array<int, 5>& dropHere;
+    const std::array<int, 5>& makeOpen;
+    const std::array<int, 5>& makeClosed;
+    const std::array<int, 5>& makeLocked;
+    const std::array<int, 5>& makeUnlocked;
+    const std::array<int, 5>& taken;
+    const std::array<int, 5>& makeList;
+    const std::array<std::array<std::string, directionCount>, 5>& changeDirectionStatus;
+    bool callListObjects;
+    int changePlayerLocation;
+};
+
+Outcome success_of(const Action& a)
+{
+    return {a.successChangeLocationText, a.successObjectNewLongDescripion,
+            a.successObjectNewLongDescripionText, a.successObjectMakeVisible, a.successObjectMakeNotVisible,
+            a.successObjectDropHere, a.successObjectMakeOpen, a.successObjectMakeClosed,
+            a.successObjectMakeLocked, a.successObjectMakeUnlocked, a.successObjectTaken,
+            a.successObjectMakeList, a.successChangeDirectionStatus, a.successCallListObjects,
+            a.successChangePlayerLocation};
+}
+
+Outcome failure_of(const Action& a)
+{
+    return {a.failChangeLocationText, a.failObjectNewLongDescripion,
+            a.failObjectNewLongDescripionText, a.failObjectMakeVisible, a.failObjectMakeNotVisible,
+            a.failObjectDropHere, a.failObjectMakeOpen, a.failObjectMakeClosed, a.failObjectMakeLocked,
+            a.failObjectMakeUnlocked, a.failObjectTaken, a.failObjectMakeList, a.failChangeDirectionStatus,
+            a.failCallListObjects, a.failChangePlayerLocation};
+}
+
+template <typename Effect>
+void each_object(const std::array<int, 5>& slots, Effect effect)
+{
+    for (int o : slots)
+        if (o != 0) effect(o);
+}
+
+// The effects in the order players rely on: text first, the move last, so exit and
+// description changes land on the place where the command was given.
+void apply(const Outcome& out)
+{
+    bool listObjects = false;
+    Location& place = location[player.location];
+    for (const std::string& text : out.changeLocationText)
+        if (!text.empty()) place.description = text;
+    for (int i = 0; i < 5; ++i)
+        if (out.newLongDescripion[i] != 0) object[out.newLongDescripion[i]].descriptionLong = out.newLongDescripionText[i];
+    each_object(out.makeVisible, [&](int o) { object[o].visible = true; listObjects = true; });
+    each_object(out.makeNotVisible, [](int o) { object[o].visible = false; });
+    each_object(out.dropHere, [&](int o) { object[o].location = player.location; listObjects = true; });
+    each_object(out.makeOpen, [&](int o) {
+        object[o].closed = Tri::False;
+        find_hidden_objects(o);
+        listObjects = true;
+    });
+    each_object(out.makeClosed, [](int o) {
+        object[o].closed = Tri::True;
+        close_hidden_objects(o);
+    });
+    each_object(out.makeLocked, [](int o) { object[o].locked = Tri::True; });
+    each_object(out.makeUnlocked, [](int o) { object[o].locked = Tri::False; });
+    each_object(out.taken, [](int o) { object[o].location = -1; });
+    each_object(out.makeList, [&](int o) { object[o].list = true; listObjects = true; });
+    for (const auto& group : out.changeDirectionStatus)
+        for (int d = 0; d < directionCount; ++d)
+            if (!group[d].empty()) place.exitStatus[d] = group[d];
+    if (listObjects && out.callListObjects) display_objects(player.location);
+    if (out.changePlayerLocation != 0) {
+        player.location = out.changePlayerLocation;
+        display_location(player.location);
+    }
+}
+
+}  // namespace
+
+bool evaluate_rules(const std::string& input, const std::string& verb, const std::string& noun)
+{
+    for (int actionMatch = 1; actionMatch < maxActions; ++actionMatch) {
+        Action& a = action[actionMatch];
+        if (!answers(a, input, verb, noun) || !recognised(a)) continue;
+        if (criteria_met(a)) {
+            say(a.successText);
+            ++a.timesSuccess;
+            apply(success_of(a));
+        } else {
+            say(a.failureText);
+            apply(failure_of(a));
+        }
+        return true;
+    }
+    return false;
+}
+
+void find_hidden_objects(int insideObject)
+{
+    for (int i = 1; i < maxObjects; ++i) {
+        Object& o = object[i];
+        if (o.location == player.location && !o.visible && o.inside == insideObject) {
+            o.visible = true;
+            o.list = true;
+        }
+    }
+}
+
+void close_hidden_objects(int insideObject)
+{
+    for (int i = 1; i < maxObjects; ++i) {
+        Object& o = object[i];
+        if (o.location == player.location && o.visible && o.inside == insideObject) {
+            o.visible = false;
+            o.list = false;
+        }
+    }
+}

@@ -1,0 +1,49 @@
+// The terminal edition: the same game with plain text in and out, for scripting, testing,
+// accessibility and play over a remote shell. It prints every line of the text pane as it
+// scrolls into view, exactly as the window would show it.
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <unistd.h>
+
+#include "interpreter/parser.h"
+#include "shell/game.h"
+#include "view/frontend.h"
+#include "view/location_view.h"
+#include "world/world.h"
+
+void frontend_line_scrolled_in(const std::string& line) { std::cout << line << '\n'; }
+void frontend_redraw_pane() {}
+void frontend_display_picture(int) {}
+void frontend_update_display() { std::cout.flush(); }
+void frontend_music(const std::string&) {}
+
+void frontend_end_game()
+{
+    std::cout.flush();
+    std::exit(0);
+}
+
+int main()
+{
+    std::ios::sync_with_stdio(false);
+    const bool interactive = isatty(STDIN_FILENO);
+    for (;;) {
+        initialise_world();
+        display_location(player.location);
+        restartRequested = false;
+        std::string line;
+        for (;;) {
+            if (interactive) std::cout << "> " << std::flush;
+            if (!std::getline(std::cin, line)) {
+                std::cout.flush();
+                return 0;
+            }
+            std::string inputString;
+            for (char key : line) command_line_key(inputString, key);
+            command_line_enter(inputString);
+            if (restartRequested) break;
+        }
+    }
+}

@@ -1,0 +1,56 @@
+#include "game_session.h"
+
+#include "shell/game.h"
+#include "view/frontend.h"
+#include "view/location_view.h"
+
+bool gameEnded = false;
+std::vector<std::string> musicCalls;
+std::vector<int> picturesShown;
+
+namespace {
+std::vector<std::string> printed;
+}
+
+void frontend_line_scrolled_in(const std::string& line) { printed.push_back(line); }
+void frontend_redraw_pane() {}
+void frontend_display_picture(int locationToUse) { picturesShown.push_back(location[locationToUse].image); }
+void frontend_update_display() {}
+void frontend_music(const std::string& playOrStop) { musicCalls.push_back(playOrStop); }
+void frontend_end_game() { gameEnded = true; }
+
+std::string Reply::flat() const
+{
+    std::string text;
+    for (const std::string& line : lines) text += line;
+    return text;
+}
+
+bool Reply::says(const std::string& gameText) const
+{
+    std::string wanted;
+    for (char c : gameText)
+        if (c != '~') wanted += c;
+    return flat().find(wanted) != std::string::npos;
+}
+
+Reply new_game()
+{
+    printed.clear();
+    gameEnded = false;
+    musicCalls.clear();
+    picturesShown.clear();
+    restartRequested = false;
+    initialise_world();
+    display_location(player.location);
+    return Reply{printed};
+}
+
+Reply type(const std::string& line)
+{
+    printed.clear();
+    std::string inputString;
+    for (char key : line) command_line_key(inputString, key);
+    command_line_enter(inputString);
+    return Reply{printed};
+}

@@ -1,0 +1,28 @@
+// Plays the game in a test as the terminal edition does: keys typed into the command line,
+// Enter, and the pane's lines recorded as they scroll into view.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "interpreter/parser.h"
+#include "view/text_pane.h"
+#include "world/world.h"
+
+struct Reply {
+    std::vector<std::string> lines;
+    // All printed lines run together, so a quoted game text can be found whatever the wrapping.
+    std::string flat() const;
+    // The printed text holds this game text ("~" breaks ignored).
+    bool says(const std::string& gameText) const;
+};
+
+// A fresh game on the journal page; returns what the pane printed for it.
+Reply new_game();
+// Types a line key by key and presses Enter; returns the pane lines it printed.
+Reply type(const std::string& line);
+
+// What the front end was asked for since the last new_game().
+extern bool gameEnded;
+extern std::vector<std::string> musicCalls;
+extern std::vector<int> picturesShown;

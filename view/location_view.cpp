@@ -1,0 +1,27 @@
+#include "view/location_view.h"
+
+#include "view/frontend.h"
+#include "view/text_pane.h"
+#include "world/world.h"
+
+void display_objects(int locationToUse)
+{
+    std::string text;
+    int count = 0;
+    for (int i = 1; i < maxObjects; ++i) {
+        const Object& o = object[i];
+        if (o.location != locationToUse || !o.visible || !o.list) continue;
+        if (++count == 1) text = "You can see:~";
+        text += o.descriptionShort + "~";
+    }
+    // Every entry already ends with "~", so the list needs no closing break of its own.
+    if (count > 0) display_text(1, BLACK, text, font01, true, false);
+}
+
+void display_location(int locationToUse)
+{
+    display_text(1, BLACK, location[locationToUse].description, font01, true, true);
+    display_objects(locationToUse);
+    frontend_display_picture(locationToUse);
+    frontend_update_display();
+}

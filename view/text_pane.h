@@ -1,0 +1,42 @@
+// The scrolling text pane on the left: twenty visible lines, word wrap at 40 characters,
+// "~" as a forced line break. Lines are kept as characters, not bytes, so the journal's
+// typographic quotes count as one character each.
+#pragma once
+
+#include <array>
+#include <string>
+
+struct TextArea {
+    int xLeft = 0;
+    int yBottom = 0;
+    int maxChars = 0;
+    int maxLines = 0;
+    int lineGap = 0;
+};
+
+struct Colour {
+    unsigned char r = 0, g = 0, b = 0;
+};
+constexpr Colour BLACK{0, 0, 0};
+// The prompt and the command line: black too, whatever the name says.
+constexpr Colour GREY{0, 0, 0};
+
+// Every caller draws the pane in font01; the id is kept so the calls read as they always have.
+enum FontId { font01 = 1, font02, font03, font04 };
+
+constexpr int maxTextAreas = 1;
+constexpr int paneMaxLines = 20;
+
+extern std::array<TextArea, maxTextAreas + 1> textArea;
+// Index 0 is the line under construction, 1 the lowest visible line, 20 the highest.
+extern std::array<std::u32string, paneMaxLines + 1> textLine;
+
+void initialise_text_area();
+void display_text(int textAreaNumber, Colour colour, const std::string& textToDisplay, FontId fontToUse,
+                  bool moveUpLines, bool endLineBreak);
+
+// The ordinary form in which the interpreter says something.
+void say(const std::string& text);
+
+std::u32string utf8_to_u32(const std::string& text);
+std::string u32_to_utf8(const std::u32string& text);
