@@ -226,7 +226,7 @@ void add_cave_actions()
                   "THE WORDS ON WALL", "WORDS ON THE WALL", "THE WORDS ON THE WALL"};
         a.recLocation = {17};
         a.successText = "The message is barely legible, and it takes you some time to make out the shaky letters."
-                        "~~'Lord, forgive me my sins.'";
+                        "~~'Lord, forgive me my sins, and deliver me from this darkness.'";
         a.failureText = "You cannot do that.";
     }
 
@@ -254,7 +254,7 @@ void add_cave_actions()
         a.input = {"LOOK INSIDE CAVE", "LOOK INSIDE THE CAVE", "LOOK INSIDE ENTRANCE", "LOOK INSIDE THE ENTRANCE"};
         a.recLocation = {16};
         a.recObjectHere = {37};
-        a.successText = "The cave is small and dark. From out here you cannot see what lies inside it.";
+        a.successText = "The cave is small and dark. You cannot see inside it from here.";
         a.failureText = "You cannot do that.";
     }
 
