@@ -1,0 +1,351 @@
+// A check over the whole rule table: every number inside its table, every word
+// typable on the command line, nothing left in the records that must stay empty.
+// Each slip names its rule and its field (numbered from 1, as the slots are
+// counted in the rule descriptions), so whoever wrote the rule knows where to look.
+// Rules not yet written are empty records and pass untouched.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "world/world.h"
+
+namespace {
+
+constexpr int lastObjectOfTheGame = 66;
+constexpr int lastPlaceOfTheMap = 34;
+
+using ObjectSlots = std::array<int, 5>;
+using WordSlots = std::array<std::string, 30>;
+
+// Every family of the record that holds object numbers.
+const std::pair<const char*, ObjectSlots Action::*> objectFamilies[] = {
+    {"recObjectHere", &Action::recObjectHere},
+    {"recObjectNotHere", &Action::recObjectNotHere},
+    {"recObjectVisible", &Action::recObjectVisible},
+    {"recObjectNotVisible", &Action::recObjectNotVisible},
+    {"recObjectHeld", &Action::recObjectHeld},
+    {"recObjectNotHeld", &Action::recObjectNotHeld},
+    {"recObjectOpen", &Action::recObjectOpen},
+    {"recObjectClosed", &Action::recObjectClosed},
+    {"recObjectLocked", &Action::recObjectLocked},
+    {"recObjectNotLocked", &Action::recObjectNotLocked},
+    {"criteriaObjectHere", &Action::criteriaObjectHere},
+    {"criteriaObjectNotHere", &Action::criteriaObjectNotHere},
+    {"criteriaObjectHeld", &Action::criteriaObjectHeld},
+    {"criteriaObjectNotHeld", &Action::criteriaObjectNotHeld},
+    {"criteriaObjectOpen", &Action::criteriaObjectOpen},
+    {"criteriaObjectClosed", &Action::criteriaObjectClosed},
+    {"criteriaObjectLocked", &Action::criteriaObjectLocked},
+    {"criteriaObjectNotLocked", &Action::criteriaObjectNotLocked},
+    {"criteriaObjectVisible", &Action::criteriaObjectVisible},
+    {"criteriaObjectNotVisible", &Action::criteriaObjectNotVisible},
+    {"successObjectMakeVisible", &Action::successObjectMakeVisible},
+    {"successObjectMakeNotVisible", &Action::successObjectMakeNotVisible},
+    {"successObjectMakeList", &Action::successObjectMakeList},
+    {"successObjectMakeUnlocked", &Action::successObjectMakeUnlocked},
+    {"successObjectMakeLocked", &Action::successObjectMakeLocked},
+    {"successObjectMakeOpen", &Action::successObjectMakeOpen},
+    {"successObjectMakeClosed", &Action::successObjectMakeClosed},
+    {"successObjectDropHere", &Action::successObjectDropHere},
+    {"successObjectTaken", &Action::successObjectTaken},
+    {"successObjectNewLongDescripion", &Action::successObjectNewLongDescripion},
+    {"failObjectMakeVisible", &Action::failObjectMakeVisible},
+    {"failObjectMakeNotVisible", &Action::failObjectMakeNotVisible},
+    {"failObjectMakeList", &Action::failObjectMakeList},
+    {"failObjectMakeUnlocked", &Action::failObjectMakeUnlocked},
+    {"failObjectMakeLocked", &Action::failObjectMakeLocked},
+    {"failObjectMakeOpen", &Action::failObjectMakeOpen},
+    {"failObjectMakeClosed", &Action::failObjectMakeClosed},
+    {"failObjectDropHere", &Action::failObjectDropHere},
+    {"failObjectTaken", &Action::failObjectTaken},
+    {"failObjectNewLongDescripion", &Action::failObjectNewLongDescripion},
+};
+
+const char* const directionSuffix[directionCount] = {"N", "NE", "E", "SE", "S",
+                                                     "SW", "W", "NW", "Up", "Down"};
+
+std::string at(int rule, const std::string& field)
+{
+    return "rule " + std::to_string(rule) + ", " + field + ": ";
+}
+
+std::string slot(const char* family, std::size_t index)
+{
+    return family + std::to_string(index + 1);
+}
+
+void check_object(std::vector<std::string>& slips, int rule, const std::string& field, int number)
+{
+    if (number == 0)
+        return;
+    if (number < 1 || number >= maxObjects)
+        slips.push_back(at(rule, field) + std::to_string(number) + " is outside the object table (1 to " +
+                        std::to_string(maxObjects - 1) + ")");
+    else if (number > lastObjectOfTheGame)
+        slips.push_back(at(rule, field) + std::to_string(number) +
+                        " is no object of the game (1 to 66)");
+}
+
+void check_place(std::vector<std::string>& slips, int rule, const std::string& field, int number)
+{
+    if (number != 0 && (number < 1 || number > lastPlaceOfTheMap))
+        slips.push_back(at(rule, field) + std::to_string(number) + " is no place of the map (1 to 34)");
+}
+
+// A word entry must be something the command line can produce after the blanks
+// are squeezed: capitals, digits, single blanks inside, at most 36 characters.
+void check_word(std::vector<std::string>& slips, int rule, const std::string& field,
+                const std::string& word, bool isVerb, bool mayBeWildcard)
+{
+    if (word.empty())
+        return;
+    const std::string where = at(rule, field) + "\"" + word + "\" ";
+    if (word.size() > 36)
+        slips.push_back(where + "is " + std::to_string(word.size()) + " characters long, more than 36");
+    for (char c : word)
+        if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ')) {
+            slips.push_back(where + "holds '" + std::string(1, c) +
+                            "': only capitals, digits and blanks can be typed");
+            break;
+        }
+    if (word.front() == ' ' || word.back() == ' ')
+        slips.push_back(where + "starts or ends with a blank");
+    if (word.find("  ") != std::string::npos)
+        slips.push_back(where + "holds a double blank");
+    if (isVerb && word.find(' ') != std::string::npos)
+        slips.push_back(where + "is more than one word: a verb slot is compared with the first word only");
+    if (word == "ZZZ" && !mayBeWildcard)
+        slips.push_back(where + "is the wildcard, which works only in noun1");
+}
+
+void check_text(std::vector<std::string>& slips, int rule, const std::string& field,
+                const std::string& text)
+{
+    if (text.find('|') != std::string::npos)
+        slips.push_back(at(rule, field) + "holds '|', which would break the saved game");
+    if (text.find('\n') != std::string::npos || text.find('\r') != std::string::npos)
+        slips.push_back(at(rule, field) + "holds a line break; use ~ instead");
+}
+
+void check_description_pairs(std::vector<std::string>& slips, int rule, const char* numbers,
+                             const ObjectSlots& objects,
+                             const std::array<std::string, 5>& descriptions)
+{
+    for (std::size_t i = 0; i < 5; ++i) {
+        if (objects[i] != 0 && descriptions[i].empty())
+            slips.push_back(at(rule, slot(numbers, i)) + "names object " + std::to_string(objects[i]) +
+                            " but its text is empty, which would wipe the object's description");
+        if (objects[i] == 0 && !descriptions[i].empty())
+            slips.push_back(at(rule, slot(numbers, i) + "Text") + "has a text but no object to give it to");
+        check_text(slips, rule, slot(numbers, i) + "Text", descriptions[i]);
+    }
+}
+
+void check_direction_statuses(std::vector<std::string>& slips, int rule, const char* outcome,
+                              const std::array<std::array<std::string, directionCount>, 5>& groups)
+{
+    for (std::size_t g = 0; g < groups.size(); ++g)
+        for (int d = 0; d < directionCount; ++d)
+            check_text(slips, rule,
+                       std::string(outcome) + "ChangeDirection" + directionSuffix[d] + "Status" +
+                           std::to_string(g + 1),
+                       groups[g][d]);
+}
+
+// Every slip in one rule record.
+std::vector<std::string> slips_in(int rule, const Action& a)
+{
+    std::vector<std::string> slips;
+
+    for (std::size_t i = 0; i < a.verb.size(); ++i)
+        check_word(slips, rule, slot("verb", i), a.verb[i], true, false);
+    for (std::size_t i = 0; i < a.noun.size(); ++i)
+        check_word(slips, rule, slot("noun", i), a.noun[i], false, i == 0);
+    for (std::size_t i = 0; i < a.input.size(); ++i)
+        check_word(slips, rule, slot("input", i), a.input[i], false, false);
+
+    for (const auto& [family, member] : objectFamilies)
+        for (std::size_t i = 0; i < 5; ++i)
+            check_object(slips, rule, slot(family, i), (a.*member)[i]);
+
+    for (std::size_t i = 0; i < a.recLocation.size(); ++i)
+        check_place(slips, rule, slot("recLocation", i), a.recLocation[i]);
+    for (std::size_t i = 0; i < a.recNotLocation.size(); ++i)
+        check_place(slips, rule, slot("recNotLocation", i), a.recNotLocation[i]);
+    for (std::size_t i = 0; i < 5; ++i) {
+        check_place(slips, rule, slot("successChangeLocation", i), a.successChangeLocation[i]);
+        check_place(slips, rule, slot("failChangeLocation", i), a.failChangeLocation[i]);
+    }
+    check_place(slips, rule, "successChangePlayerLocation", a.successChangePlayerLocation);
+    check_place(slips, rule, "failChangePlayerLocation", a.failChangePlayerLocation);
+
+    check_text(slips, rule, "successText", a.successText);
+    check_text(slips, rule, "failureText", a.failureText);
+    check_description_pairs(slips, rule, "successObjectNewLongDescripion",
+                            a.successObjectNewLongDescripion, a.successObjectNewLongDescripionText);
+    check_description_pairs(slips, rule, "failObjectNewLongDescripion",
+                            a.failObjectNewLongDescripion, a.failObjectNewLongDescripionText);
+    for (std::size_t i = 0; i < 5; ++i) {
+        check_text(slips, rule, slot("successChangeLocationText", i), a.successChangeLocationText[i]);
+        check_text(slips, rule, slot("failChangeLocationText", i), a.failChangeLocationText[i]);
+    }
+    check_direction_statuses(slips, rule, "success", a.successChangeDirectionStatus);
+    check_direction_statuses(slips, rule, "fail", a.failChangeDirectionStatus);
+
+    return slips;
+}
+
+// The names of the fields of a record that differ from a freshly made one.
+std::vector<std::string> fields_off_default(const Action& a)
+{
+    const Action d{};
+    std::vector<std::string> off;
+#define VARNHOLT_COMPARE(field) \
+    if (!(a.field == d.field))  \
+        off.push_back(#field);
+    VARNHOLT_COMPARE(ignoreInput)
+    VARNHOLT_COMPARE(verb)
+    VARNHOLT_COMPARE(noun)
+    VARNHOLT_COMPARE(input)
+    VARNHOLT_COMPARE(recLocation)
+    VARNHOLT_COMPARE(recNotLocation)
+    VARNHOLT_COMPARE(recMaxTimesSuccess)
+    VARNHOLT_COMPARE(recDirectionNotOpen)
+    VARNHOLT_COMPARE(recDirectionOpen)
+    VARNHOLT_COMPARE(criteriaMaxTimesSuccess)
+    VARNHOLT_COMPARE(criteriaDirectionNotOpen)
+    VARNHOLT_COMPARE(criteriaDirectionOpen)
+    VARNHOLT_COMPARE(successText)
+    VARNHOLT_COMPARE(failureText)
+    VARNHOLT_COMPARE(timesSuccess)
+    VARNHOLT_COMPARE(successObjectNewLongDescripionText)
+    VARNHOLT_COMPARE(successChangeLocation)
+    VARNHOLT_COMPARE(successChangeLocationText)
+    VARNHOLT_COMPARE(successChangeDirectionStatus)
+    VARNHOLT_COMPARE(successChangePlayerLocation)
+    VARNHOLT_COMPARE(successCallListObjects)
+    VARNHOLT_COMPARE(failObjectNewLongDescripionText)
+    VARNHOLT_COMPARE(failChangeLocation)
+    VARNHOLT_COMPARE(failChangeLocationText)
+    VARNHOLT_COMPARE(failChangeDirectionStatus)
+    VARNHOLT_COMPARE(failChangePlayerLocation)
+    VARNHOLT_COMPARE(failCallListObjects)
+#undef VARNHOLT_COMPARE
+    for (const auto& [family, member] : objectFamilies)
+        if (a.*member != d.*member)
+            off.push_back(family);
+    return off;
+}
+
+bool answers_anything(const Action& a)
+{
+    for (const auto& w : a.verb)
+        if (!w.empty())
+            return true;
+    for (const auto& w : a.input)
+        if (!w.empty())
+            return true;
+    return false;
+}
+
+}  // namespace
+
+TEST(Catalogue, EveryRuleWrittenSoFarIsWellFormed)
+{
+    initialise_actions();
+    int written = 0;
+    for (int rule = 0; rule < maxActions; ++rule) {
+        if (answers_anything(action[rule]))
+            ++written;
+        for (const std::string& slip : slips_in(rule, action[rule]))
+            ADD_FAILURE() << slip;
+    }
+    EXPECT_GT(written, 0) << "initialise_actions wrote no rule at all";
+}
+
+TEST(Catalogue, RecordsOutsideTheRulesKeepEveryDefault)
+{
+    initialise_actions();
+    for (int rule = 0; rule < maxActions; ++rule) {
+        if (rule >= 1 && rule <= 148 && rule != 140)
+            continue;
+        for (const std::string& field : fields_off_default(action[rule]))
+            ADD_FAILURE() << "record " << rule << " must stay empty, but " << field << " is set";
+    }
+}
+
+// The checks above must be able to fail: each case breaks one field of an empty
+// record and expects exactly one slip naming the rule and that field.
+TEST(Catalogue, CheckNamesTheRuleAndFieldOfEachSlip)
+{
+    struct Case {
+        const char* fault;
+        void (*breakIt)(Action&);
+        const char* expected;  // the start of the slip
+    };
+    const Case cases[] = {
+        {"lower case", [](Action& a) { a.noun[4] = "the door"; }, "rule 7, noun5: "},
+        {"double blank", [](Action& a) { a.input[0] = "PICK  LOCK"; }, "rule 7, input1: "},
+        {"leading blank", [](Action& a) { a.noun[1] = " DOOR"; }, "rule 7, noun2: "},
+        {"trailing blank", [](Action& a) { a.input[2] = "HELP "; }, "rule 7, input3: "},
+        {"apostrophe", [](Action& a) { a.noun[0] = "THE MAN'S EYES"; }, "rule 7, noun1: "},
+        {"37 characters", [](Action& a) { a.input[29] = std::string(37, 'A'); }, "rule 7, input30: "},
+        {"two-word verb", [](Action& a) { a.verb[1] = "PICK UP"; }, "rule 7, verb2: "},
+        {"wildcard out of place", [](Action& a) { a.noun[1] = "ZZZ"; }, "rule 7, noun2: "},
+        {"wildcard as verb", [](Action& a) { a.verb[0] = "ZZZ"; }, "rule 7, verb1: "},
+        {"object beyond the game", [](Action& a) { a.recObjectHere[1] = 67; }, "rule 7, recObjectHere2: "},
+        {"object beyond the table", [](Action& a) { a.failObjectDropHere[4] = 100; },
+         "rule 7, failObjectDropHere5: "},
+        {"negative object", [](Action& a) { a.successObjectTaken[0] = -1; }, "rule 7, successObjectTaken1: "},
+        {"place beyond the map", [](Action& a) { a.recLocation[9] = 35; }, "rule 7, recLocation10: "},
+        {"move to nowhere", [](Action& a) { a.failChangePlayerLocation = 999; },
+         "rule 7, failChangePlayerLocation: "},
+        {"separator in text", [](Action& a) { a.successText = "A|B"; }, "rule 7, successText: "},
+        {"line break in status",
+         [](Action& a) { a.successChangeDirectionStatus[1][S] = "The door\nis closed."; },
+         "rule 7, successChangeDirectionSStatus2: "},
+        {"description without text", [](Action& a) { a.successObjectNewLongDescripion[0] = 14; },
+         "rule 7, successObjectNewLongDescripion1: "},
+        {"text without description", [](Action& a) { a.failObjectNewLongDescripionText[2] = "Dead."; },
+         "rule 7, failObjectNewLongDescripion3Text: "},
+    };
+    for (const Case& c : cases) {
+        Action a{};
+        c.breakIt(a);
+        const std::vector<std::string> slips = slips_in(7, a);
+        ASSERT_EQ(slips.size(), 1u) << c.fault;
+        EXPECT_EQ(slips[0].rfind(c.expected, 0), 0u) << c.fault << ": " << slips[0];
+    }
+
+    // Well-formed words of every kind pass.
+    Action fine{};
+    fine.verb = {"TALK"};
+    fine.noun = {"ZZZ", "TO THE OLD MAN", "DOOR WITH HAIR PIN"};
+    fine.input = {"OFFER BUNCH OF GARLIC TO THE OLD MAN", "D"};
+    fine.recObjectHere = {1, 66};
+    fine.recLocation = {1, 34};
+    fine.successChangeDirectionStatus[0][S] = "Open";
+    EXPECT_TRUE(slips_in(7, fine).empty());
+
+    // A record left alone has no field off its default; touching any shows it by name.
+    EXPECT_TRUE(fields_off_default(Action{}).empty());
+    Action touched{};
+    touched.failCallListObjects = false;
+    touched.criteriaObjectNotHere[3] = 5;
+    EXPECT_EQ(fields_off_default(touched),
+              (std::vector<std::string>{"failCallListObjects", "criteriaObjectNotHere"}));
+}
+
+// Needs the whole catalogue (the opening, the village and the wilds): until all
+// three regions are written, the missing rules make it fail.
+TEST(CompleteCatalogue, DISABLED_EveryRuleAnswersSomeCommand)
+{
+    initialise_actions();
+    for (int rule = 1; rule <= 148; ++rule) {
+        if (rule == 140)
+            continue;
+        EXPECT_TRUE(answers_anything(action[rule])) << "rule " << rule << " has no verb and no whole command";
+    }
+}
