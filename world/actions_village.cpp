@@ -1,0 +1,1117 @@
+// The rules of the village and its outskirts: the tavern, the Carpenter's shoppe, the well,
+// the church, the cemetery, the monastery, the grove and field, and the gypsy camp.
+// Each block is one rule; its number is its priority, so a rule that must be tried first
+// (the Carpenter's coin before his catch-all, prayer in the church before prayer anywhere)
+// simply carries the lower number.
+#include "world/world.h"
+
+namespace {
+
+void add_tavern()
+{
+    // Outside the tavern: in through the door that gives easily.
+    {
+        Action& a = action[33];
+        a.verb = {"GO", "ENTER"};
+        a.noun = {"TAVERN", "THE TAVERN", "INTO TAVERN", "INTO THE TAVERN", "INSIDE TAVERN",
+                  "INSIDE THE TAVERN", "VILLAGE TAVERN", "THE VILLAGE TAVERN", "INTO VILLAGE TAVERN",
+                  "INTO THE VILLAGE TAVERN", "INSIDE VILLAGE TAVERN", "INSIDE THE VILLAGE TAVERN", "PUB",
+                  "THE PUB", "INTO PUB", "INTO THE PUB", "INSIDE PUB", "INSIDE THE PUB"};
+        a.input = {"ENTER", "GO IN", "GO INSIDE"};
+        a.recLocation = {20};
+        a.successText = "You push at the tavern door. It gives easily, and you step inside.";
+        a.successChangePlayerLocation = 30;
+        a.failureText = "You cannot do that.";
+    }
+
+    // The shelf behind the bar never runs dry: the one bottle comes back into your hands
+    // wherever it was left, spilt or given away.
+    {
+        Action& a = action[113];
+        a.verb = {"GET", "TAKE", "COLLECT"};
+        a.noun = {"RUM", "THE RUM", "SOME RUM", "BOTTLE", "A BOTTLE", "THE BOTTLE", "SOME BOTTLES",
+                  "BOTTLES", "THE BOTTLES", "BOTTLE OF RUM", "A BOTTLE OF RUM", "THE BOTTLE OF RUM",
+                  "SOME BOTTLES OF RUM", "BOTTLES OF RUM", "THE BOTTLES OF RUM"};
+        a.input = {"GET THE BOTTLE", "TAKE THE BOTTLE", "GET BOTTLE OF RUM", "TAKE BOTTLE OF RUM",
+                   "GET THE BOTTLE OF RUM", "TAKE THE BOTTLE OF RUM", "GET A BOTTLE", "TAKE A BOTTLE",
+                   "GET A BOTTLE OF RUM", "TAKE A BOTTLE OF RUM", "TAKE SOME BOTTLES",
+                   "GET SOME BOTTLES OF RUM", "TAKE SOME BOTTLES OF RUM", "GET BOTTLES OF RUM",
+                   "TAKE BOTTLES OF RUM"};
+        a.recLocation = {30};
+        a.criteriaObjectNotHeld = {32};
+        a.successText = "You take some rum.";
+        a.successObjectMakeVisible = {32};
+        a.successObjectTaken = {32};
+        a.successObjectMakeList = {32};
+        a.successCallListObjects = false;
+        a.failureText = "You already have some rum and there is no need to carry any more.";
+    }
+
+    // The dusty bottles on the shelf, whenever the rum is not in your hands; this comes before
+    // the bottle lying here (123), so a bottle on the tavern floor still shows the shelf.
+    {
+        Action& a = action[121];
+        a.verb = {"EXAMINE", "INSPECT"};
+        a.noun = {"RUM", "THE RUM", "BOTTLE", "THE BOTTLE", "BOTTLES", "THE BOTTLES", "BOTTLE OF RUM",
+                  "THE BOTTLE OF RUM", "BOTTLES OF RUM", "THE BOTTLES OF RUM", "A BOTTLE",
+                  "A BOTTLE OF RUM", "SOME RUM", "SOME BOTTLES", "SOME BOTTLES OF RUM"};
+        a.input = {"LOOK AT RUM", "LOOK AT THE RUM", "LOOK AT BOTTLE OF RUM", "LOOK AT BOTTLES OF RUM",
+                   "LOOK AT THE BOTTLES", "LOOK AT THE BOTTLES OF RUM", "EXAMINE BOTTLE OF RUM",
+                   "EXAMINE THE BOTTLE OF RUM", "EXAMINE BOTTLES OF RUM", "EXAMINE THE BOTTLES OF RUM"};
+        a.recLocation = {30};
+        a.recObjectNotHeld = {32};
+        a.successText = "The bottles on the shelf are old and thick with dust. Nobody has touched them "
+                        "for a long time.";
+        a.failureText = "You see nothing special.";
+    }
+
+    // The bottle in your hands.
+    {
+        Action& a = action[122];
+        a.verb = action[121].verb;
+        a.noun = action[121].noun;
+        a.input = action[121].input;
+        a.recObjectHeld = {32};
+        a.criteriaObjectHeld = {32};
+        a.successText = "The bottle is full of very strong rum.";
+        a.failureText = "You see nothing special.";
+    }
+
+    // The bottle lying at your feet, anywhere but the tavern.
+    {
+        Action& a = action[123];
+        a.verb = action[121].verb;
+        a.noun = action[121].noun;
+        a.input = action[121].input;
+        a.recObjectHere = {32};
+        a.criteriaObjectHere = {32};
+        a.successText = "The bottle is full of very strong rum.";
+        a.failureText = "You see nothing special.";
+    }
+
+    // Smashing a bottle from the shelf wastes it on the floor, where it lies out of sight.
+    {
+        Action& a = action[130];
+        a.verb = {"SMASH", "BREAK", "POUR"};
+        a.noun = {"RUM", "THE RUM", "BOTTLE", "THE BOTTLE", "BOTTLE OF RUM", "THE BOTTLE OF RUM",
+                  "BOTTLES", "THE BOTTLES", "BOTTLES OF RUM", "THE BOTTLES OF RUM"};
+        a.recLocation = {30};
+        a.recObjectNotHeld = {32};
+        a.successText = "The rum spills out on to the floor, uselessly.";
+        a.successObjectMakeNotVisible = {32};
+        a.successObjectDropHere = {32};
+        a.failureText = "You cannot do that.";
+    }
+
+    // A swig from the shelf.
+    {
+        Action& a = action[137];
+        a.verb = {"DRINK", "SWALLOW", "CONSUME", "TASTE", "EAT"};
+        a.noun = {"RUM", "BOTTLE", "BOTTLE OF RUM", "THE RUM", "THE BOTTLE", "DRINK", "THE DRINK",
+                  "THE BOTTLE OF RUM"};
+        a.recLocation = {30};
+        a.recObjectNotHeld = {32};
+        a.successText = "You take a bottle down from the shelf, pull out the cork and try a swig. The "
+                        "rum is so vile that you choke on it. Coughing, you seal the bottle again and "
+                        "put it back on the shelf.";
+        a.failureText = "You cannot do that.";
+    }
+
+    // A sniff from the shelf.
+    {
+        Action& a = action[138];
+        a.verb = {"OPEN"};
+        a.noun = {"RUM", "BOTTLE", "BOTTLE OF RUM", "THE RUM", "THE BOTTLE", "A BOTTLE"};
+        a.input = {"OPEN THE BOTTLE OF RUM", "OPEN BOTTLE OF RUM"};
+        a.recLocation = {30};
+        a.recObjectNotHeld = {32};
+        a.successText = "You pick up a bottle from the shelf and ease out the cork. The smell of the "
+                        "rum is very strong. You push the cork back in and return the bottle to the "
+                        "shelf.";
+        a.failureText = "You cannot do that.";
+    }
+
+    // Out of the tavern again.
+    {
+        Action& a = action[142];
+        a.verb = {"GO", "EXIT", "LEAVE"};
+        a.noun = {"TAVERN", "THE TAVERN", "OUT OF TAVERN", "OUT OF THE TAVERN", "OUTSIDE TAVERN",
+                  "OUTSIDE THE TAVERN", "VILLAGE TAVERN", "THE VILLAGE TAVERN", "OUT OF VILLAGE TAVERN",
+                  "OUT OF THE VILLAGE TAVERN", "OUTSIDE VILLAGE TAVERN", "OUTSIDE THE VILLAGE TAVERN",
+                  "PUB", "THE PUB", "OUT OF PUB", "OUT OF THE PUB", "OUTSIDE PUB", "OUTSIDE THE PUB",
+                  "OUTSIDE"};
+        a.input = {"EXIT", "GO OUT", "GO OUTSIDE", "LEAVE"};
+        a.recLocation = {30};
+        a.successText = "You leave the Village Tavern.";
+        a.successChangePlayerLocation = 20;
+        a.failureText = "You cannot do that.";
+    }
+}
+
+// The Carpenter is one man in three objects: 47 at first, 48 once paid, 50 once dead.
+void add_carpenter()
+{
+    // The stake: he guards it until he has been paid (or killed). Once it is taken the
+    // rule no longer applies and TAKE STAKE is the ordinary TAKE.
+    {
+        Action& a = action[63];
+        a.verb = {"TAKE", "GET"};
+        a.noun = {"STAKE", "THE STAKE", "WOODEN STAKE", "THE WOODEN STAKE"};
+        a.recLocation = {21};
+        a.recObjectHere = {43};
+        a.recObjectVisible = {43};
+        a.criteriaObjectNotVisible = {47};
+        a.successText = "You take the wooden stake.";
+        a.successObjectTaken = {43};
+        a.failureText = "The Carpenter steps in front of you and blocks your way.~~'Not so fast,' he "
+                        "says. 'My work is valuable. One gold coin, and the stake is yours.'";
+    }
+
+    // Paying him: the coin is gone for good, and the unpaid Carpenter gives way to the paid one.
+    {
+        Action& a = action[64];
+        a.verb = {"GIVE", "HAND", "PASS", "DROP", "SHOW", "OFFER"};
+        a.noun = {"COIN", "THE COIN", "COIN TO CARPENTER", "COIN TO THE CARPENTER",
+                  "THE COIN TO CARPENTER", "THE COIN TO THE CARPENTER", "CARPENTER COIN",
+                  "CARPENTER THE COIN", "THE CARPENTER THE COIN", "COIN TO MAN", "COIN TO THE MAN",
+                  "THE COIN TO MAN", "THE COIN TO THE MAN", "MAN COIN", "MAN THE COIN",
+                  "THE MAN THE COIN"};
+        a.input = {"BUY STAKE", "BUY THE STAKE", "PURCHASE STAKE", "PURCHASE THE STAKE"};
+        a.recLocation = {21};
+        a.recObjectVisible = {47};
+        a.criteriaObjectHeld = {5};
+        a.successText = "The Carpenter takes the coin, turns it over in his huge fingers and nods.~~'A "
+                        "deal is a deal,' he says. 'The stake is yours. Take it.'";
+        a.successObjectMakeVisible = {48};
+        a.successObjectMakeNotVisible = {47, 50, 5};
+        a.successObjectDropHere = {5};
+        a.successCallListObjects = false;
+        a.failureText = "You are not holding a coin.";
+    }
+
+    // Talking never starts a fight; he answers even when he can no longer be expected to.
+    {
+        Action& a = action[65];
+        a.verb = {"TALK", "SPEAK", "HELLO", "CHAT", "CALL"};
+        a.noun = {"CARPENTER", "TO CARPENTER", "TO THE CARPENTER", "WITH CARPENTER", "WITH THE CARPENTER",
+                  "MAN", "TO MAN", "TO THE MAN", "WITH MAN", "WITH THE MAN"};
+        a.input = {"SAY HELLO TO CARPENTER", "SAY HELLO", "SAY HELLO TO THE CARPENDER", "SAY HELLO TO MAN",
+                   "SAY HELLO TO THE MAN", "TALK", "SPEAK", "HELLO", "CHAT", "CALL"};
+        a.recLocation = {21};
+        a.successText = "The Carpenter looks at you for a long time before he answers, slowly.~~'My "
+                        "family has lived in this village for generations. I will not leave it. Not "
+                        "even to escape from HIM.'";
+        a.failureText = "There is nothing here to talk to.";
+    }
+
+    // Killing him: only the dagger does it; bare hands end the adventure. A bare KILL here
+    // answers this rule too.
+    {
+        Action& a = action[66];
+        a.verb = {"KILL", "ATTACK", "STAB"};
+        a.noun = {"CARPENTER", "THE CARPENTER", "CARPENTER WITH DAGGER", "THE CARPENTER WITH THE DAGGER",
+                  "CARPENTER WITH THE DAGGER", "MAN", "THE MAN", "MAN WITH DAGGER", "THE MAN WITH DAGGER",
+                  "MAN WITH THE DAGGER", "THE MAN WITH THE DAGGER"};
+        a.input = {"KILL CARPENTER WITH DAGGER", "ATTACK CARPENTER WITH DAGGER",
+                   "KILL THE CARPENTER WITH THE DAGGER", "ATTACK THE CARPENTER WITH THE DAGGER",
+                   "STAB CARPENTER WITH DAGGER", "STAB THE CARPENTER WITH THE DAGGER",
+                   "KILL CARPENTER WITH THE DAGGER", "ATTACK CARPENTER WITH THE DAGGER",
+                   "KILL THE CARPENTER WITH DAGGER", "ATTACK THE CARPENTER WITH DAGGER",
+                   "STAB CARPENTER WITH THE DAGGER", "STAB THE CARPENTER WITH DAGGER", "THROW DAGGER",
+                   "THROW DAGGER AT CRAPENTER", "THROW THE DAGGER AT THE CARPENTER",
+                   "THROW DAGGER AT THE CARPENTER", "USE DAGGER", "USE THE DAGGER", "KILL MAN",
+                   "KILL THE MAN", "THROW THE DAGGER", "THROW DAGGER AT MAN", "THROW DAGGER AT THE MAN",
+                   "THROW THE DAGGER AT THE MAN", "THROW THE DAGGER AT MAN", "THROW DAGGER AT CARPENTER",
+                   "THROW THE DAGGER AT CARPENTER"};
+        a.recLocation = {21};
+        a.recObjectNotVisible = {50};
+        a.criteriaObjectHeld = {36};
+        a.successText = "You take the Carpenter by surprise. Before he can raise a hand, the dagger "
+                        "finds his heart. He staggers and falls, and within moments he is dead.";
+        a.successChangeLocation = {21};
+        a.successChangeLocationText = {
+            "You are outside the carpenter's run-down workshop, a building that still smells of "
+            "freshly cut wood. Paths lead south-west, north-east and north.~~The carpenter's body "
+            "lies in front of the building."};
+        a.successObjectMakeVisible = {50};
+        a.successObjectMakeNotVisible = {47, 48};
+        a.failureText = "The Carpenter is far too strong for you. He seizes you by the throat with his "
+                        "great hands and squeezes. You struggle, but his grip only tightens, and the "
+                        "world fades slowly into darkness.";
+        a.failChangePlayerLocation = 31;
+    }
+
+    // Anything else given, handed, passed, dropped or shown to him: he wants the coin.
+    // It also catches GIVE RUBY, which is why the ruby rule below hears only OFFER and BUY.
+    {
+        Action& a = action[67];
+        a.verb = {"GIVE", "HAND", "PASS", "DROP", "SHOW"};
+        a.noun = {"ZZZ"};
+        a.recLocation = {21};
+        a.criteriaObjectNotHeld = {5};
+        a.successText = "The Carpenter shakes his head.~~'I want a gold coin for my work,' he says, 'and "
+                        "nothing else. Not even jewels. What use are jewels to me now?' He laughs "
+                        "bitterly.";
+        a.failureText = "'A gold coin,' says the Carpenter. 'That is my price. Have you got one?'";
+    }
+
+    // The church's ruby offered to him: he is no thief. Numbered after 67 on purpose.
+    {
+        Action& a = action[133];
+        a.verb = {"GIVE", "HAND", "PASS", "DROP", "SHOW", "OFFER"};
+        a.noun = {"RUBY", "THE RUBY", "RUBY TO CARPENTER", "RUBY TO THE CARPENTER", "THE RUBY TO CARPENTER",
+                  "THE RUBY TO THE CARPENTER", "CARPENTER RUBY", "CARPENTER THE RUBY",
+                  "THE CARPENTER THE RUBY", "RUBY TO MAN", "RUBY TO THE MAN", "THE RUBY TO MAN",
+                  "THE RUBY TO THE MAN", "MAN RUBY", "MAN THE RUBY"};
+        a.input = {"BUY STAKE", "BUY THE STAKE", "PURCHASE STAKE", "PURCHASE THE STAKE"};
+        a.recLocation = {21};
+        a.criteriaObjectHeld = {41};
+        a.successText = "The Carpenter recoils from the ruby as though it burned.~~'That is the sacred "
+                        "ruby of the church,' he says. 'I am no thief, and I will not touch it. Real "
+                        "money would be another matter.'";
+        a.successCallListObjects = false;
+        a.failureText = "You are not holding a ruby.";
+    }
+
+    // Whatever else is offered to him.
+    {
+        Action& a = action[135];
+        a.verb = {"GIVE", "HAND", "PASS", "SHOW", "OFFER"};
+        a.noun = {"ZZZ"};
+        a.recLocation = {21};
+        a.successText = "The carpenter turns away, uninterested.~~'Money is what I want,' he says. 'Fair "
+                        "pay for a fair day's work. Nothing else.'";
+        a.successCallListObjects = false;
+        a.failureText = "I do not understand.";
+    }
+
+    // His workshop is his home, and he keeps you out of it.
+    {
+        Action& a = action[143];
+        a.verb = {"GO", "ENTER"};
+        a.noun = {"SHOP", "THE SHOP", "INTO SHOP", "INTO THE SHOP", "INSIDE SHOP", "INSIDE THE SHOP",
+                  "SHOPPE", "THE SHOPPE", "INTO SHOPPE", "INTO THE SHOPPE", "INSIDE SHOPPE",
+                  "INSIDE THE SHOPPE", "CARPENTERS SHOP", "THE CARPENTERS SHOP", "INTO CARPENTERS SHOP",
+                  "INTO THE CARPENTERS SHOP", "INSIDE CARPENTERS SHOP", "INSIDE THE CARPENTERS SHOP",
+                  "CARPENTERS SHOPPE", "THE CARPENTERS SHOPPE", "INTO CARPENTERS SHOPPE",
+                  "INTO THE CARPENTERS SHOPPE", "INSIDE CARPENTERS SHOPPE", "INSIDE THE CARPENTERS SHOPPE",
+                  "BUILDING", "THE BUILDING", "INTO BUILDING", "INTO THE BUILDING", "INSIDE BUILDING",
+                  "INSIDE THE BUILDING"};
+        a.input = {"ENTER", "GO IN", "GO INSIDE"};
+        a.recLocation = {21};
+        a.successText = "The Carpenter steps politely into your way.~~'I am sorry,' he says, 'but this "
+                        "is my home as well as my workplace, and these are not ordinary times.'";
+        a.failureText = "You cannot do that.";
+    }
+}
+
+// The well: the rope from the grove is the only safe way down, and it stays tied at the top.
+void add_well()
+{
+    // Down, tying the rope you carry.
+    {
+        Action& a = action[68];
+        a.verb = {"GO", "CLIMB", "USE", "TIE"};
+        a.noun = {"WELL", "THE WELL", "ROPE", "THE ROPE", "DOWN THE WELL", "DOWN", "DOWN WELL",
+                  "DOWN TO BOTTOM", "TO BOTTOM", "TO THE BOTTOM", "DOWN TO THE BOTTOM", "D"};
+        a.input = {"DOWN", "GO DOWN", "GO DOWN THE WELL", "GO DOWN WELL", "CLIMB DOWN",
+                   "CLIMB DOWN THE WELL", "CLIMB DOWN WELL", "USE ROPE", "USE THE ROPE", "D", "TIE ROPE",
+                   "TIE ROPE TO WELL", "TIE ROPE TO THE WELL", "CLIMB THE WELL", "CLIMB ROPE",
+                   "CLIMB THE ROPE", "DOWN WELL", "DOWN THE WELL", "D WELL", "ENTER WELL",
+                   "ENTER THE WELL", "ENTER"};
+        a.recLocation = {22};
+        a.recObjectHeld = {51};
+        a.successText = "You tie the rope to the edge of the well and climb slowly down.";
+        a.successObjectDropHere = {51};
+        a.successCallListObjects = false;
+        a.successChangePlayerLocation = 33;
+        a.failureText = "You cannot do that";
+    }
+
+    // Down again, on the rope already tied there.
+    {
+        Action& a = action[69];
+        a.verb = {"GO", "CLIMB", "USE", "TIE"};
+        a.noun = {"WELL", "THE WELL", "ROPE", "THE ROPE", "DOWN THE WELL", "DOWN", "DOWN WELL"};
+        a.input = {"DOWN", "GO DOWN", "GO DOWN THE WELL", "GO DOWN WELL", "CLIMB DOWN",
+                   "CLIMB DOWN THE WELL", "CLIMB DOWN WELL", "USE ROPE", "USE THE ROPE", "D", "TIE ROPE",
+                   "TIE ROPE TO WELL", "TIE ROPE TO THE WELL", "CLIMB THE WELL", "CLIMB ROPE",
+                   "CLIMB THE ROPE", "DOWN WELL", "DOWN THE WELL", "D WELL", "ENTER WELL",
+                   "ENTER THE WELL", "ENTER", "CLIMB"};
+        a.recLocation = {22};
+        a.recObjectHere = {51};
+        a.successText = "Using the rope, you climb slowly down the well.";
+        a.successObjectDropHere = {51};
+        a.successCallListObjects = false;
+        a.successChangePlayerLocation = 33;
+        a.failureText = "You cannot do that";
+    }
+
+    // Peering over the edge.
+    {
+        Action& a = action[70];
+        a.verb = {"EXAMINE", "INSPECT", "SEARCH"};
+        a.noun = {"WELL", "THE WELL", "DOWN WELL", "DOWN THE WELL", "OVER SIDE", "OVER THE SIDE",
+                  "OVER THE SIDE OF WELL", "OVER THE SIDE OF THE WELL", "OVER SIDE OF THE WELL"};
+        a.input = {"LOOK DOWN", "LOOK DOWN WELL", "EXAMINE DOWN WELL", "LOOK DOWN THE WELL",
+                   "EXAMINE BOTTOM OF WELL", "LOOK OVER SIDE OF WELL", "LOOK OVER THE SIDE OF THE WELL",
+                   "LOOK SIDE OF THE WELL", "LOOK OVER SIDE OF THE WELL", "LOOK OVER SIDE",
+                   "LOOK OVER THE SIDE"};
+        a.recLocation = {22};
+        a.successText = "The well is ornate, like a wishing well. You lean over the edge and peer down "
+                        "into the darkness, wondering what lies below. It is very deep. You will need a "
+                        "rope to get down.";
+        a.failureText = "You cannot do that";
+    }
+
+    // Jumping in is the end of the adventure.
+    {
+        Action& a = action[71];
+        a.verb = {"JUMP"};
+        a.noun = {"WELL", "THE WELL", "DOWN WELL", "DOWN THE WELL", "OVER SIDE", "OVER THE SIDE",
+                  "OVER EDGE", "OVER THE EDGE", "D"};
+        a.input = {"JUMP", "JUMP DOWN WELL", "JUMP DOWN THE WELL", "JUMP OVER EDGE", "JUMP OVER THE EDGE",
+                   "JUMP DOWN"};
+        a.recLocation = {22};
+        a.successText = "You climb over the edge and jump. You fall for a long time before you land, "
+                        "with a sickening crack. Your leg is broken, and a deep wound is bleeding badly. "
+                        "Mercifully, you lose consciousness.";
+        a.successChangePlayerLocation = 31;
+        a.failureText = "You cannot do that";
+    }
+
+    // The rope was a children's skipping rope; away from the well it is only that.
+    {
+        Action& a = action[102];
+        a.verb = {"SKIP"};
+        a.noun = {"ZZZ"};
+        a.input = {"USE ROPE", "USE THE ROPE", "USE SKIPPING ROPE", "USE THE SKIPPING ROPE",
+                   "PLAY WITH ROPE", "PLAY WITH SKIPPING ROPE", "PLAY WITH THE ROPE",
+                   "PLAY WITH THE SKIPPING ROPE", "PLAY ROPE", "PLAY SKIPPING ROPE"};
+        a.recNotLocation = {22};
+        a.recObjectHeld = {51};
+        a.criteriaObjectHeld = {51};
+        a.successText = "You try to skip with the rope, but it is far too long to skip with on your "
+                        "own. It was made for several players.";
+        a.failureText = "You are not carrying the skipping rope.";
+    }
+
+    // Back up the rope from the bottom of the well; almost any way of saying it will do.
+    {
+        Action& a = action[118];
+        a.verb = {"GO", "CLIMB", "USE", "TIE"};
+        a.noun = {"WELL", "THE WELL", "ROPE", "THE ROPE", "UP THE WELL", "UP", "UP WELL", "UP TO TOP",
+                  "TO TOP", "TO THE TOP", "UP TO THE TOP", "U"};
+        a.input = {"UP", "GO UP", "GO UP THE WELL", "GO UP WELL", "CLIMB UP", "CLIMB UP THE WELL",
+                   "CLIMB UP WELL", "USE ROPE", "USE THE ROPE", "U", "CLIMB THE WELL", "CLIMB ROPE",
+                   "CLIMB THE ROPE", "DOWN WELL", "DOWN THE WELL", "U WELL", "CLIMB", "LEAVE WELL",
+                   "LEAVE THE WELL", "EXIT WELL", "EXIT THE WELL", "LEAVE", "EXIT"};
+        a.recLocation = {33};
+        a.successText = "You climb up the rope, out of the well.";
+        a.successCallListObjects = false;
+        a.successChangePlayerLocation = 22;
+        a.failureText = "You cannot do that";
+    }
+}
+
+// The church door (53). Each side keeps its own exit status: the rules outside change only
+// the East exit of 23, those inside only the West exit of 24. The small key breaks in the
+// lock, so once unlocked the door is never locked again.
+void add_church()
+{
+    // Unlocking with the old man's small key, which snaps once its work is done.
+    {
+        Action& a = action[72];
+        a.verb = {"UNLOCK"};
+        a.noun = {"DOOR", "THE DOOR", "CHURCH DOOR", "THE CHURCH DOOR", "CHURCH", "THE CHURCH",
+                  "DOOR WITH KEY", "THE DOOR WITH KEY", "DOOR WITH THE KEY", "THE DOOR WITH THE KEY",
+                  "CHURCH DOOR WITH KEY", "THE CHURCH DOOR WITH KEY", "CHURCH DOOR WITH THE KEY",
+                  "THE CHURCH DOOR WITH THE KEY", "DOOR WITH SMALL KEY", "THE DOOR WITH SMALL KEY",
+                  "DOOR WITH THE SMALL KEY", "THE DOOR WITH THE SMALL KEY", "CHURCH DOOR WITH SMALL KEY",
+                  "CHURCH WITH KEY", "THE CHURCH WITH KEY", "CHURCH WITH THE KEY", "THE CHURCH WITH THE KEY",
+                  "CHURCH WITH SMALL KEY", "THE CHURCH WITH SMALL KEY", "CHURCH WITH THE SMALL KEY"};
+        a.input = {"UNLOCK THE CHURCH", "PUT KEY IN LOCK", "PUT THE KEY IN THE LOCK", "UNLOCK DOOR WITH KEY",
+                   "OPEN DOOR WITH KEY", "UNLOCK THE DOOR WITH THE KEY", "UNLOCK CHURCH WITH KEY",
+                   "UNLOCK THE CHURCH WITH THE KEY", "UNLOCK DOOR WITH SMALL KEY",
+                   "UNLOCK DOOR WITH THE SMALL KEY", "UNLOCK THE DOOR WITH SMALL KEY", "PUT SMALL KEY IN LOCK",
+                   "PUT THE SMALL KEY IN THE LOCK", "UNLOCK CHURCH WITH SMALL KEY",
+                   "UNLOCK THE CHURCH WITH THE SMALL KEY", "USE KEY", "USE SMALL KEY", "USE THE SMALL KEY",
+                   "USE THE KEY"};
+        a.recLocation = {23};
+        a.recObjectHeld = {13};
+        a.criteriaObjectLocked = {53};
+        a.successText = "You put the small key into the lock and turn it. The lock gives with a click, "
+                        "and then the key snaps in two in your hand. Its last task is done.";
+        a.successObjectMakeNotVisible = {13};
+        a.successObjectDropHere = {13};
+        a.successObjectMakeUnlocked = {53};
+        a.successChangeDirectionStatus[0][E] = "The door is closed.";
+        a.failureText = "The church door is already unlocked.";
+    }
+
+    // Unlocking without it, from either side.
+    {
+        Action& a = action[73];
+        a.verb = action[72].verb;
+        a.noun = action[72].noun;
+        a.input = action[72].input;
+        a.recLocation = {23, 24};
+        a.recObjectNotHeld = {13};
+        a.criteriaObjectLocked = {53};
+        a.successText = "You cannot unlock the door.";
+        a.failureText = "The church door is already unlocked.";
+    }
+
+    // Opening while it is locked, from either side.
+    {
+        Action& a = action[74];
+        a.verb = {"OPEN"};
+        a.noun = {"DOOR", "THE DOOR", "CHURCH DOOR", "THE CHURCH DOOR", "CHURCH", "THE CHURCH"};
+        a.recLocation = {23, 24};
+        a.recObjectLocked = {53};
+        a.criteriaObjectClosed = {53};
+        a.successText = "You cannot open the door. It is locked.";
+        a.failureText = "The church door is already open.";
+    }
+
+    // Opening from outside once it is unlocked.
+    {
+        Action& a = action[75];
+        a.verb = {"OPEN"};
+        a.noun = {"DOOR", "THE DOOR", "CHURCH DOOR", "THE CHURCH DOOR", "CHURCH", "THE CHURCH"};
+        a.recLocation = {23};
+        a.recObjectNotLocked = {53};
+        a.criteriaObjectClosed = {53};
+        a.successText = "The door swings open. It leads into the church to the east, but from out here "
+                        "you can see little of what lies inside.";
+        a.successObjectMakeOpen = {53};
+        a.successChangeDirectionStatus[0][E] = "Open";
+        a.failureText = "The church door is already open.";
+    }
+
+    // The hairpin is no match for this lock.
+    {
+        Action& a = action[76];
+        a.verb = {"PICK"};
+        a.noun = {"LOCK", "THE LOCK", "LOCK WITH PIN", "LOCK WITH THE PIN", "LOCK WITH HAIRPIN",
+                  "LOCK WITH THE HAIRPIN", "LOCK WITH HAIR PIN", "LOCK WITH THE HAIR PIN",
+                  "THE LOCK WITH PIN", "THE LOCK WITH THE PIN", "THE LOCK WITH HAIRPIN",
+                  "THE LOCK WITH THE HAIRPIN", "THE LOCK WITH THE HAIR PIN"};
+        a.input = {"USE HAIRPIN", "USE HAIRPIN TO PICK LOCK", "USE HAIRPIN TO PICK THE LOCK",
+                   "USE HAIRPIN TO UNLOCK DOOR", "USE HAIRPIN TO UNLOCK THE DOOR", "USE THE HAIRPIN",
+                   "USE THE HAIRPIN TO PICK LOCK", "USE THE HAIRPIN TO PICK THE LOCK",
+                   "USE THE HAIRPIN TO UNLOCK THE DOOR", "USE HAIR PIN", "USE HAIR PIN TO PICK LOCK",
+                   "USE HAIR PIN TO PICK THE LOCK", "USE HAIR PIN TO UNLOCK DOOR",
+                   "USE HAIR PIN TO UNLOCK THE DOOR", "USE THE HAIR PIN", "USE THE HAIR PIN TO PICK LOCK",
+                   "USE THE HAIR PIN TO PICK THE LOCK", "USE THE HAIR PIN TO UNLOCK THE DOOR", "USE PIN",
+                   "USE PIN TO PICK LOCK", "USE PIN TO PICK THE LOCK", "USE PIN TO UNLOCK DOOR",
+                   "USE PIN TO UNLOCK THE DOOR", "USE THE PIN", "USE THE PIN TO PICK LOCK",
+                   "USE THE PIN TO PICK THE LOCK", "USE THE PIN TO UNLOCK THE DOOR"};
+        a.recLocation = {23, 24};
+        a.recObjectHeld = {2};
+        a.criteriaObjectLocked = {53};
+        a.successText = "You work at the lock with the hairpin for a while, but the lock is small, strong "
+                        "and far too complex. In the end you have to give up.";
+        a.failureText = "The door to the church is already unlocked.";
+    }
+
+    // Picking it with nothing at all.
+    {
+        Action& a = action[77];
+        a.verb = action[76].verb;
+        a.noun = action[76].noun;
+        a.input = action[76].input;
+        a.recLocation = {23, 24};
+        a.recObjectNotHeld = {2};
+        a.criteriaObjectLocked = {53};
+        a.successText = "You try to pick the lock, but after a while you are forced to give up.";
+        a.failureText = "The door to the church is already unlocked.";
+    }
+
+    // Closing from outside.
+    {
+        Action& a = action[78];
+        a.verb = {"CLOSE", "SHUT"};
+        a.noun = {"DOOR", "THE DOOR"};
+        a.recLocation = {23};
+        a.criteriaObjectOpen = {53};
+        a.successText = "You close the door to the church.";
+        a.successObjectMakeClosed = {53};
+        a.successChangeDirectionStatus[0][E] = "The door is closed.";
+        a.failureText = "The door is already closed.";
+    }
+
+    // Locking from outside: it would need the small key, which broke in the lock.
+    {
+        Action& a = action[79];
+        a.verb = {"LOCK"};
+        a.noun = {"DOOR", "THE DOOR", "CHURCH DOOR", "THE CHURCH DOOR"};
+        a.recLocation = {23};
+        a.criteriaObjectNotLocked = {53};
+        a.criteriaObjectHeld = {13};
+        a.successText = "You lock the door with the small key.";
+        a.successObjectMakeClosed = {53};
+        a.successObjectMakeLocked = {53};
+        a.successChangeDirectionStatus[0][E] = "The door to the church is locked.";
+        a.failureText = "You cannot lock the door.";
+    }
+
+    // Prayer in the church shows the crucifix on the floor; it comes before prayer anywhere (117).
+    {
+        Action& a = action[80];
+        a.input = {"PRAY", "SAY A PRAYER", "KNEEL", "KNEEL DOWN", "BOW", "BOW DOWN", "BOW HEAD",
+                   "BOW MY HEAD", "SAY PRAYER", "GIVE THANKS", "PRAY HELP", "PRAY FOR HELP",
+                   "SAY PRAYER FOR HELP"};
+        a.recLocation = {24};
+        a.criteriaObjectNotVisible = {45};
+        a.successText = "You kneel among the dusty pews and pray. As you do, a shaft of sunlight falls "
+                        "through the faded window and lights up something on the floor that you had not "
+                        "noticed before.";
+        a.successObjectMakeVisible = {45};
+        a.failureText = "You kneel and pray. You feel a little braver, but nothing happens.";
+    }
+
+    // Unlocking from inside.
+    {
+        Action& a = action[81];
+        a.verb = {"UNLOCK"};
+        a.noun = {"DOOR", "THE DOOR", "CHURCH DOOR", "THE CHURCH DOOR", "CHURCH", "THE CHURCH"};
+        a.input = action[72].input;
+        a.recLocation = {24};
+        a.recObjectHeld = {13};
+        a.criteriaObjectLocked = {53};
+        a.successText = "You unlock the church door with the small key.";
+        a.successObjectMakeUnlocked = {53};
+        a.successChangeDirectionStatus[0][W] = "The door is closed.";
+        a.failureText = "The church door is already unlocked.";
+    }
+
+    // Opening from inside.
+    {
+        Action& a = action[82];
+        a.verb = {"OPEN"};
+        a.noun = {"DOOR", "THE DOOR", "CHURCH DOOR", "THE CHURCH DOOR", "CHURCH"};
+        a.input = {"OPEN THE CHURCH"};
+        a.recLocation = {24};
+        a.recObjectNotLocked = {53};
+        a.criteriaObjectClosed = {53};
+        a.successText = "The door opens, and daylight pours into the church. The way out lies to the "
+                        "west.";
+        a.successObjectMakeOpen = {53};
+        a.successChangeDirectionStatus[0][W] = "Open";
+        a.failureText = "The church door is already open.";
+    }
+
+    // Closing from inside.
+    {
+        Action& a = action[83];
+        a.verb = {"CLOSE", "SHUT"};
+        a.noun = {"DOOR", "THE DOOR"};
+        a.recLocation = {24};
+        a.criteriaObjectOpen = {53};
+        a.successText = "You close the door to the church.";
+        a.successObjectMakeClosed = {53};
+        a.successChangeDirectionStatus[0][W] = "The door is closed.";
+        a.failureText = "The door is already closed.";
+    }
+
+    // Locking from inside.
+    {
+        Action& a = action[84];
+        a.verb = {"LOCK"};
+        a.noun = {"DOOR", "THE DOOR", "CHURCH DOOR", "THE CHURCH DOOR"};
+        a.recLocation = {24};
+        a.criteriaObjectNotLocked = {53};
+        a.criteriaObjectHeld = {13};
+        a.successText = "You lock the door with the small key.";
+        a.successObjectMakeClosed = {53};
+        a.successObjectMakeLocked = {53};
+        a.successChangeDirectionStatus[0][W] = "The door to the church is locked.";
+        a.failureText = "You cannot lock the door.";
+    }
+
+    // In through the open door.
+    {
+        Action& a = action[144];
+        a.verb = {"GO", "ENTER"};
+        a.noun = {"CHURCH", "THE CHURCH", "INTO CHURCH", "INTO THE CHURCH", "IN CHURCH", "IN THE CHURCH",
+                  "INSIDE CHURCH", "INSIDE THE CHURCH"};
+        a.input = {"ENTER", "GO IN", "GO INSIDE"};
+        a.recLocation = {23};
+        a.criteriaObjectOpen = {53};
+        a.successText = "You enter the church.";
+        a.successChangePlayerLocation = 24;
+        a.failureText = "You cannot do that. The door is closed.";
+    }
+
+    // Out through the open door.
+    {
+        Action& a = action[145];
+        a.verb = {"GO", "EXIT", "LEAVE"};
+        a.noun = {"CHURCH", "THE CHURCH", "OUT OF CHURCH", "OUT OF THE CHURCH", "OUTSIDE CHURCH",
+                  "OUTSIDE THE CHURCH", "OUTSIDE"};
+        a.input = {"EXIT", "GO OUT", "GO OUTSIDE", "LEAVE"};
+        a.recLocation = {24};
+        a.criteriaObjectOpen = {53};
+        a.successText = "You leave the church.";
+        a.successChangePlayerLocation = 23;
+        a.failureText = "You cannot do that. The door is closed.";
+    }
+}
+
+// The cemetery: HIS servant (55) bars the way south until she sees the crucifix.
+void add_cemetery()
+{
+    // The crucifix drives her off for good; a bare KILL or ATTACK here is this rule too.
+    {
+        Action& a = action[89];
+        a.verb = {"USE", "SHOW", "DISPLAY", "KILL", "ATTACK", "DROP"};
+        a.noun = {"CROSS", "THE CROSS", "CRUCIFIX", "THE CRUCIFIX", "WITH CROSS", "WITH THE CROSS",
+                  "WITH CRUCIFIX", "WITH THE CRUCIFIX", "WOMAN WITH CROSS", "WOMAN WITH THE CROSS",
+                  "WOMAN WITH CRUCIFIX", "WOMAN WITH THE CRUCIFIX", "THE WOMAN WITH CROSS",
+                  "THE WOMAN WITH THE CROSS", "THE WOMAN WITH CRUCIFIX", "THE WOMAN WITH THE CRUCIFIX",
+                  "VAMPIRE WITH CROSS", "VAMPIRE WITH THE CROSS", "VAMPIRE WITH CRUCIFIX",
+                  "VAMPIRE WITH THE CRUCIFIX", "THE VAMPIRE WITH CROSS", "THE VAMPIRE WITH THE CROSS",
+                  "THE VAMPIRE WITH CRUCIFIX", "THE VAMPIRE WITH THE CRUCIFIX"};
+        a.input = {"SHOW CROSS TO VAMPIRE", "SHOW THE CROSS TO THE VAMPIRE", "SHOW CROSS TO THE VAMPIRE",
+                   "SHOW CROSS TO WOMAN", "SHOW THE CROSS TO THE WOMAN", "SHOW CROSS TO THE WOMAN",
+                   "SHOW CRUCIFIX TO VAMPIRE", "SHOW THE CRUCIFIX TO THE VAMPIRE",
+                   "SHOW CRUCIFIX TO THE VAMPIRE", "SHOW CRUCIFIX TO WOMAN", "SHOW THE CRUCIFIX TO THE WOMAN",
+                   "SHOW CRUCIFIX TO THE WOMAN", "KILL WOMAN WITH CROSS", "KILL WOMAN WITH CRUCIFIX",
+                   "KILL THE WOMAN WITH THE CROSS", "KILL THE WOMAN WITH THE CRUCIFIX",
+                   "KILL VAMPIRE WITH CROSS", "KILL THE VAMPIRE WITH THE CROSS",
+                   "KILL VAMPIRE WITH THE CRUCIFIX", "SHOW THE CROSS TO VAMPIRE", "SHOW THE CROSS TO WOMAN",
+                   "SHOW THE CRUCIFIX TO VAMPIRE", "SHOW THE CRUCIFIX TO WOMAN", "KILL", "ATTACK"};
+        a.recLocation = {25};
+        a.recObjectVisible = {55};
+        a.criteriaObjectHeld = {45};
+        a.successText = "You hold up the crucifix. The woman shrieks and recoils from it, then turns and "
+                        "flees, wailing, until she is out of sight.~~You put the crucifix back in your "
+                        "pocket and give silent thanks.";
+        a.successChangeLocation = {25};
+        a.successChangeLocationText = {
+            "You are in an old cemetery. The stones are worn, their inscriptions long past reading, "
+            "but you no longer feel any fear here: the evil has gone. Paths lead north and south."};
+        a.successObjectMakeNotVisible = {55};
+        a.successChangeDirectionStatus[0][S] = "Open";
+        a.failureText = "You cannot do that.";
+    }
+
+    // Garlic only amuses her.
+    {
+        Action& a = action[90];
+        a.verb = action[89].verb;
+        a.noun = {"GARLIC", "THE GARLIC", "WITH GARLIC", "WITH THE GARLIC", "WOMAN WITH GARLIC",
+                  "WOMAN WITH THE GARLIC", "THE WOMAN WITH GARLIC", "THE WOMAN WITH THE GARLIC",
+                  "VAMPIRE WITH GARLIC", "VAMPIRE WITH THE GARLIC", "THE VAMPIRE WITH GARLIC",
+                  "THE VAMPIRE WITH THE GARLIC"};
+        a.input = {"SHOW GARLIC TO VAMPIRE", "SHOW THE GARLIC TO THE VAMPIRE", "SHOW GARLIC TO THE VAMPIRE",
+                   "SHOW GARLIC TO WOMAN", "SHOW THE GARLIC TO THE WOMAN", "SHOW GARLIC TO THE WOMAN",
+                   "KILL WOMAN WITH GARLIC", "KILL THE WOMAN WITH THE GARLIC", "KILL VAMPIRE WITH GARLIC",
+                   "KILL THE VAMPIRE WITH THE GARLIC", "KILL VAMPIRE WITH THE GARLIC",
+                   "SHOW THE GARLIC TO VAMPIRE", "SHOW THE GARLIC TO WOMAN", "KILL", "ATTACK"};
+        a.recLocation = {25};
+        a.recObjectVisible = {55};
+        a.criteriaObjectHeld = {11};
+        a.successText = "The woman seems unsettled for a moment. Then she laughs.~~'Garlic will not help "
+                        "you,' she says. 'I will not let you pass.'~~Cursing, you put the garlic away.";
+        a.failureText = "You cannot do that.";
+    }
+
+    // Weapons are too slow for her.
+    {
+        Action& a = action[91];
+        a.verb = {"KILL", "DESTROY", "STAB", "HIT", "ATTACK"};
+        a.noun = {"WOMAN", "THE WOMAN", "VAMPIRE", "THE VAMPIRE"};
+        a.input = {"USE STAKE", "USE THE STAKE", "USE DAGGER", "USE THE DAGGER", "KILL WOMAN WITH STAKE",
+                   "KILL WOMAN WITH THE STAKE", "KILL WOMAN WITH DAGGER", "KILL WOMAN WITH THE DAGGER",
+                   "KILL THE WOMAN WITH STAKE", "KILL THE WOMAN WITH THE STAKE", "KILL THE WOMAN WITH DAGGER",
+                   "KILL THE WOMAN WITH THE DAGGER", "KILL VAMPIRE WITH STAKE", "KILL VAMPIRE WITH THE STAKE",
+                   "KILL VAMPIRE WITH DAGGER", "KILL VAMPIRE WITH THE DAGGER", "KILL THE VAMPIRE WITH STAKE",
+                   "KILL THE VAMPIRE WITH THE STAKE", "KILL THE VAMPIRE WITH DAGGER",
+                   "KILL THE VAMPIRE WITH THE DAGGER"};
+        a.recLocation = {25};
+        a.recObjectVisible = {55};
+        a.successText = "You lunge at the woman, but she dodges in a blur and is back in the path at "
+                        "once, laughing.~~'You are no match for me,' she says.";
+        a.failureText = "You cannot do that.";
+    }
+
+    // Talking to her; once she has gone the old answer still stands.
+    {
+        Action& a = action[92];
+        a.verb = {"TALK", "SPEAK", "CHAT", "CALL", "SAY", "HELLO"};
+        a.noun = {"WOMAN", "TO WOMAN", "TO THE WOMAN", "WITH WOMAN", "WITH THE WOMAN", "VAMPIRE",
+                  "TO VAMPIRE", "TO THE VAMPIRE", "WITH VAMPIRE", "WITH THE VAMPIRE"};
+        a.input = {"SAY HELLO TO WOMAN", "SAY HELLO", "SAY HELLO TO THE WOMAN", "TALK TO VAMPIRE",
+                   "TALK TO THE VAMPIRE", "SAY HELLO TO VAMPIRE", "SAY HELLO TO THE VAMPIRE",
+                   "SPEAK WITH VAMPIRE", "SPEAK WITH THE VAMPIRE", "TALK", "SPEAK", "CHAT", "HELLO", "CALL"};
+        a.recLocation = {25};
+        a.successText = "The woman laughs wildly.~~'I serve HIM,' she says. 'I shall live for ever at "
+                        "His side. You shall not harm Him while I live!'";
+        a.failureText = "There is nothing here to talk to.";
+    }
+
+    // The gravestones, which are not things you can pick out by name in the ordinary way.
+    {
+        Action& a = action[93];
+        a.verb = {"READ", "EXAMINE", "SEARCH", "EXPLORE", "INSPECT"};
+        a.noun = {"GRAVESTONES", "THE GRAVESTONES", "GRAVESTONE", "THE GRAVESTONE", "STONES", "THE STONES",
+                  "STONE", "THE STONE", "GRAVE STONE", "THE GRAVE STONE", "GRAVE STONES", "THE GRAVE STONES",
+                  "EPITAPH", "THE EPITAPHS"};
+        a.input = {"READ GRAVESTONE", "READ THE GRAVESTONE", "READ GRAVESTONES", "READ THE GRAVESTONES",
+                   "READ EPITAPH", "READ THE EPITAPH", "READ EPITAPHS", "READ THE EPITAPHS",
+                   "EXAMINE EPITAPHS", "EXAMINE THE EPITAPHS"};
+        a.recLocation = {25};
+        a.successText = "The gravestones are very old. Their epitaphs are partly illegible, and what "
+                        "you can read is unremarkable.";
+        a.failureText = "You cannot do that.";
+    }
+}
+
+// The monastery: the Abbot (57) shows only at the slit in the gate once the bell has rung;
+// the large key (31) falls out for the beads.
+void add_monastery()
+{
+    // No way in.
+    {
+        Action& a = action[97];
+        a.verb = {"OPEN", "ENTER", "CLIMB", "PUSH", "PULL", "GO"};
+        a.noun = {"GATE", "THE GATE", "MONASTERY", "THE MONASTERY", "MONASTERY GATE",
+                  "THE MONASTERY GATE"};
+        a.input = {"ENTER", "ENTER MONASTERY", "ENTER THE MONASTERY", "GO MONASTERY", "INSIDE",
+                   "GO INSIDE"};
+        a.recLocation = {26};
+        a.successText = "The gate is far too big to open, and far too high to climb. There is no way "
+                        "into the monastery.";
+        a.failureText = "You cannot do that.";
+    }
+
+    // The bell brings the Abbot once; after that it only makes a din.
+    {
+        Action& a = action[98];
+        a.verb = {"RING", "SHAKE"};
+        a.noun = {"BELL", "THE BELL"};
+        a.recLocation = {26};
+        a.criteriaObjectNotVisible = {57};
+        a.successText = "With an effort you ring the heavy bell. It makes a great din. After a while a "
+                        "voice calls out from behind the gate.~~'Who is there? What do you want?'";
+        a.successObjectMakeVisible = {57};
+        a.failureText = "With an effort you ring the heavy bell. It makes a great din, and nothing more "
+                        "happens.";
+    }
+
+    // Climbing up the gate (plain CLIMB GATE is already taken by 97).
+    {
+        Action& a = action[99];
+        a.verb = {"CLIMB"};
+        a.noun = {"GATE", "THE GATE", "UP THE GATE", "UP GATE"};
+        a.recLocation = {26};
+        a.successText = "You try to climb up the gate, but it is impossible.";
+        a.failureText = "You cannot do that.";
+    }
+
+    // The Abbot's plea, until the key has been given.
+    {
+        Action& a = action[100];
+        a.verb = {"TALK", "SPEAK", "CHAT", "HELLO", "SAY", "CALL"};
+        a.noun = {"MAN", "TO MAN", "TO THE MAN", "WITH MAN", "WITH THE MAN", "ABBOT", "TO ABBOT",
+                  "TO THE ABBOT", "WITH ABBOT", "WITH THE ABBOT"};
+        a.input = {"SAY HELLO TO MAN", "SAY HELLO", "SAY HELLO TO THE MAN", "TALK TO ABBOT",
+                   "TALK TO THE ABBOT", "SAY HELLO TO ABBOT", "SAY HELLO TO THE ABBOT", "SPEAK WITH ABBOT",
+                   "SPEAK WITH THE ABBOT", "TALK ABBOT", "SPEAK ABBOT", "TALK", "SPEAK", "CHAT", "HELLO",
+                   "CALL"};
+        a.recLocation = {26};
+        a.recObjectVisible = {57};
+        a.criteriaObjectNotVisible = {31};
+        a.successText = "'I am the Abbot of this monastery,' says the man behind the slit. 'Few of us "
+                        "monks are left now, and we open the gate to nobody. Our hope failed when the "
+                        "sacred beads of St Marevin were taken. Whoever brings them back will be rewarded "
+                        "as well as I am able.'~~'Otherwise, go on your way.'";
+        a.failureText = "'I have given you all the help I can,' says the Abbot. 'I wish you well on your "
+                        "way.'";
+    }
+
+    // The beads for the large key.
+    {
+        Action& a = action[101];
+        a.verb = {"GIVE", "SHOW", "DROP", "DISPLAY", "PASS", "HAND", "OFFER"};
+        a.noun = {"BEADS", "THE BEADS", "BEADS TO MAN", "BEADS TO THE MAN", "THE BEADS TO MAN",
+                  "THE BEADS TO THE MAN", "BEADS TO ABBOT", "BEADS TO THE ABBOT", "THE BEADS TO ABBOT",
+                  "THE BEADS TO THE ABBOT"};
+        a.input = {"GIVE THE BEADS TO THE ABBOT", "GIVE THE BEADS TO THE MAN", "GIVE BEADS TO THE MAN",
+                   "GIVE BEADS TO THE ABBOT", "SHOW BEADS TO THE MAN", "SHOW BEADS TO THE ABBOT",
+                   "DISPLAY BEADS TO THE MAN", "DISPLAY BEADS TO THE ABBOT", "PASS BEADS TO THE MAN",
+                   "PASS BEADS TO THE ABBOT", "DROP BEADS OF ST MAREVIN", "DROP THE BEADS OF ST MAREVIN"};
+        a.recLocation = {26};
+        a.recObjectHeld = {60};
+        a.recObjectVisible = {57};
+        a.criteriaObjectNotVisible = {31};
+        a.successText = "The Abbot's eyes widen when he sees the beads.~~'The sacred beads of St "
+                        "Marevin!' he cries. 'Please, give them to me!'~~You pass the beads through the "
+                        "slit. At once something falls out of it in return.~~'That may help you to "
+                        "unlock the mystery,' says the Abbot. 'I wish you well.' Then he goes back to "
+                        "his prayers.";
+        a.successObjectMakeVisible = {31};
+        a.successObjectMakeNotVisible = {60, 57};
+        a.successObjectDropHere = {60};
+        a.failureText = "Nothing happens.";
+    }
+
+    // He is out of reach behind the gate.
+    {
+        Action& a = action[128];
+        a.verb = {"KILL", "ATTACK", "STAB"};
+        a.noun = {"MAN", "THE MAN", "ABBOT", "THE ABBOT"};
+        a.recLocation = {26};
+        a.recObjectVisible = {57};
+        a.successText = "You cannot reach the man to attack him.";
+        a.failureText = "You cannot do that.";
+    }
+
+    // Any other gift.
+    {
+        Action& a = action[136];
+        a.verb = {"GIVE", "HAND", "PASS", "SHOW", "OFFER"};
+        a.noun = {"ZZZ"};
+        a.recLocation = {26};
+        a.recObjectVisible = {57};
+        a.successText = "The Abbot looks away. He is not interested.";
+        a.successCallListObjects = false;
+        a.failureText = "I do not understand.";
+    }
+}
+
+// The grove, where the rope lies, and the field beside it.
+void add_grove_and_field()
+{
+    {
+        Action& a = action[103];
+        a.verb = {"CLIMB", "ASCEND"};
+        a.noun = {"TREE", "A TREE", "THE TREE", "UP TREE", "UP A TREE"};
+        a.input = {"CLIMB A TREE", "CLIMB UP A TREE", "CLIMB THE TREE", "CLIMB UP THE TREE"};
+        a.recLocation = {27};
+        a.successText = "The trees in the grove are small. You climb one of them, find nothing of "
+                        "interest and climb down again.";
+        a.failureText = "You cannot do that.";
+    }
+
+    // The wheat is there for the taking, and serves no purpose.
+    {
+        Action& a = action[104];
+        a.verb = {"GET", "TAKE", "COLLECT"};
+        a.noun = {"WHEAT", "THE WHEAT", "SOME WHEAT"};
+        a.recLocation = {28};
+        a.criteriaObjectNotHeld = {63};
+        a.successText = "You take some wheat.";
+        a.successObjectMakeVisible = {63};
+        a.successObjectTaken = {63};
+        a.successObjectMakeList = {63};
+        a.successCallListObjects = false;
+        a.failureText = "You already have some wheat and there is no need to carry any more.";
+    }
+
+    {
+        Action& a = action[105];
+        a.verb = {"EXAMINE", "INSPECT", "SEARCH", "EXPLORE"};
+        a.noun = {"WHEAT", "THE WHEAT", "SOME WHEAT"};
+        a.recLocation = {28};
+        a.recObjectNotHeld = {63};
+        a.successText = "The wheat is long and golden, ripe for the harvest.";
+        a.failureText = "You see nothing special.";
+    }
+}
+
+// The gypsy camp. The leader holds the beads (60, invisible here) until the ruby buys them.
+void add_gypsy_camp()
+{
+    // A bare TAKE here is a grab at a chicken.
+    {
+        Action& a = action[106];
+        a.verb = {"GET", "TAKE", "CATCH"};
+        a.noun = {"CHICKEN", "THE CHICKEN", "CHICKENS", "THE CHICKENS", "HEN", "THE HEN", "HENS",
+                  "THE HENS", "SOME CHICKENS", "SOME HENS", "A HEN", "A CHICKEN"};
+        a.recLocation = {29};
+        a.successText = "You make a grab for a chicken, but it darts away, squawking. The gypsies "
+                        "laugh.~~'Our chickens are like us,' says one of them. 'They go nowhere unless "
+                        "they choose to.'";
+        a.failureText = "You cannot do that.";
+    }
+
+    {
+        Action& a = action[107];
+        a.verb = {"ENTER", "GO"};
+        a.noun = {"CARAVAN", "A CARAVAN", "THE CARAVAN", "INTO CARAVAN", "INTO A CARAVAN",
+                  "INTO THE CARAVAN"};
+        a.recLocation = {29};
+        a.successText = "The gypsies move to block your way, and their leader scowls at you.~~'The "
+                        "caravan is our home,' he says quietly. 'It is not for outsiders.'";
+        a.failureText = "You cannot do that.";
+    }
+
+    // The beads while they are still in the leader's hand.
+    {
+        Action& a = action[108];
+        a.verb = {"EXAMINE", "INSPECT", "SEARCH", "EXPLORE"};
+        a.noun = {"BEADS", "THE BEADS", "BEADS OF ST MAREVIN", "THE BEADS OF ST MAREVIN"};
+        a.recLocation = {29};
+        a.recObjectNotVisible = {60};
+        a.successText = "The beads in the leader's hand are bright blue. They seem to be lit from "
+                        "within.";
+        a.failureText = "You see nothing special.";
+    }
+
+    {
+        Action& a = action[109];
+        a.verb = {"SPEAK", "TALK", "HAIL", "ENGAGE", "HELLO", "CHAT"};
+        a.noun = {"GYPSY", "TO GYPSY", "TO THE GYPSY", "WITH GYPSY", "WITH THE GYPSY", "LEADER",
+                  "TO LEADER", "TO THE LEADER", "WITH LEADER", "WITH THE LEADER", "GYPSIES", "TO GYPSIES",
+                  "TO THE GYPSIES", "WITH GYPSIES", "WITH THE GYPSIES", "MEN", "TO MEN", "TO THE MEN",
+                  "WITH MEN", "WITH THE MEN", "MAN", "TO MAN", "TO THE MAN", "WITH MAN", "WITH THE MAN"};
+        a.input = {"SAY HELLO", "SAY HELLO TO MEN", "SAY HELLO TO THE MEN", "TALK TO THE MEN",
+                   "SPEAK TO THE MEN", "TALK TO MAN", "SAY HELLO TO MAN", "SAY HELLO TO THE MAN",
+                   "TALK TO THE MAN", "SPEAK TO THE MAN", "TALK", "SAY HELLO TO LEADER",
+                   "SAY HELLO TO THE LEADER", "SAY HELLO TO GYPSIES", "SAY HELLO TO THE GYPSIES",
+                   "TALK TO GYPSIES", "TALK TO THE GYPSIES", "SPEAK WITH LEADER", "SPEAK TO THE LEADER",
+                   "SPEAK WITH GYPSIES", "CHAT", "HELLO", "CALL"};
+        a.recLocation = {29};
+        a.criteriaObjectNotVisible = {60};
+        a.successText = "The leader holds up the beads for you to see.~~'We found these in the church,' "
+                        "he says. 'They are worth a ruby at the very least. We shall sell them in town "
+                        "next week, unless somebody makes us a better offer.'";
+        a.failureText = "The leader smiles at you.~~'Are you enjoying the beads?' he asks cheerfully. "
+                        "'Good luck to you!'";
+    }
+
+    // Asking for the beads, or trying to take them. Two of the nouns keep a common slip of
+    // the fingers ("GYSPY", "GYSPIES").
+    {
+        Action& a = action[110];
+        a.verb = {"TAKE", "GET", "ASK"};
+        a.noun = {"BEADS", "THE BEADS", "FOR BEADS", "FOR THE BEADS", "MAN FOR BEADS", "MAN FOR THE BEADS",
+                  "THE MAN FOR BEADS", "THE MAN FOR THE BEADS", "LEADER FOR BEADS", "LEADER FOR THE BEADS",
+                  "THE LEADER FOR BEADS", "THE LEADER FOR THE BEADS", "GYSPY FOR BEADS",
+                  "GYPSY FOR THE BEADS", "THE GYPSY FOR BEADS", "THE GYPSY FOR THE BEADS",
+                  "GYSPIES FOR BEADS", "GYPSIES FOR THE BEADS", "THE GYPSIES FOR BEADS",
+                  "THE GYPSIES FOR THE BEADS"};
+        a.input = {"ASK", "ASK MAN FOR BEADS", "ASK MAN FOR THE BEADS", "ASK THE MAN FOR BEADS",
+                   "ASK THE MAN FOR THE BEADS", "ASK LEADER FOR BEADS", "ASK LEADER FOR THE BEADS",
+                   "ASK THE LEADER FOR BEADS", "ASK THE LEADER FOR THE BEADS", "ASK GYPSY FOR BEADS",
+                   "ASK GYPSY FOR THE BEADS", "ASK THE GYPSY FOR BEADS", "ASK THE GYPSY FOR THE BEADS",
+                   "ASK GYPSIES FOR BEADS", "ASK GYPSIES FOR THE BEADS", "ASK THE GYPSIES FOR BEADS",
+                   "ASK THE GYPSIES FOR THE BEADS", "TAKE BEADS FROM GYPSY", "TAKE BEADS FROM THE GYPSY",
+                   "TAKE THE BEADS FROM GYPSY", "TAKE THE BEADS FROM THE GYPSY", "GET BEADS FROM GYPSY",
+                   "GET BEADS FROM THE GYPSY", "GET THE BEADS FROM GYPSY", "GET THE BEADS FROM THE GYPSY"};
+        a.recLocation = {29};
+        a.recObjectNotVisible = {60};
+        a.successText = "The leader steps quickly back out of your reach.~~'These beads are sacred, or "
+                        "so I have heard,' he says. 'They will cost you a ruby.'";
+        a.failureText = "You cannot do that.";
+    }
+
+    {
+        Action& a = action[111];
+        a.verb = {"KILL", "ATTACK", "STAB", "PUNCH", "HIT"};
+        a.noun = {"GYPSY", "THE GYPSY", "LEADER", "THE LEADER", "LEADER OF GYPSIES", "THE LEADER OF GYPSIES",
+                  "LEADER OF THE GYPSIES", "THE LEADER OF THE GYPSIES", "MAN", "THE MAN", "GYPSY LEADER",
+                  "THE GYPSY LEADER", "GYPSIES", "THE GYPSIES", "GYSPIES LEADER", "THE GYPSIES LEADER"};
+        a.input = {"KILL", "ATTACK", "STAB", "PUNCH"};
+        a.recLocation = {29};
+        a.successText = "The gypsies overpower you with ease and throw you to the ground. You pick "
+                        "yourself up and back away, while their leader mocks you.~~'A gentleman like you "
+                        "should know better,' he says.";
+        a.failureText = "You cannot do that.";
+    }
+
+    // The ruby buys the beads, and the camp turns friendly for good.
+    {
+        Action& a = action[112];
+        a.verb = {"GIVE", "HAND", "PASS", "DROP", "SHOW", "OFFER"};
+        a.noun = {"RUBY", "THE RUBY", "RUBY TO GYPSY", "RUBY TO THE GYPSY", "RUBY TO MAN", "RUBY TO THE MAN",
+                  "RUBY TO LEADER", "RUBY TO THE LEADER", "RUBY TO GYPSIES", "RUBY TO THE GYPSIES",
+                  "THE RUBY TO GYPSY", "THE RUBY TO THE GYPSY", "THE RUBY TO MAN", "THE RUBY TO THE MAN",
+                  "THE RUBY TO LEADER", "THE RUBY TO THE LEADER", "THE RUBY TO GYPSIES",
+                  "THE RUBY TO THE GYPSIES"};
+        a.input = {"SHOW GYPSIES RUBY", "GIVE GYPSIES RUBY", "SHOW LEADER RUBY", "GIVE LEADER RUBY",
+                   "SHOW GYPSY RUBY", "GIVE GYPSY RUBY", "SHOW THE GYPSIES RUBY", "GIVE THE GYPSIES RUBY",
+                   "SHOW THE LEADER RUBY", "GIVE THE LEADER RUBY", "SHOW THE GYPSY RUBY",
+                   "GIVE THE GYPSY RUBY", "SHOW THE GYPSIES THE RUBY", "GIVE THE GYPSIES THE RUBY",
+                   "SHOW THE LEADER THE RUBY", "GIVE THE LEADER THE RUBY", "SHOW THE GYPSY THE RUBY",
+                   "GIVE THE GYPSY THE RUBY"};
+        a.recLocation = {29};
+        a.recObjectNotVisible = {60};
+        a.criteriaObjectHeld = {41};
+        a.successText = "The leader leaps forward and takes the ruby from your hand, laughing.~~'This "
+                        "will feed us for a long time,' he says. 'The beads are yours.'";
+        a.successChangeLocation = {29};
+        a.successChangeLocationText = {
+            "You are in a gypsy camp. A gaudy caravan stands at its heart, and chickens roam free "
+            "around it. Paths lead north-east and east.~~The gypsies smile at you and wave in "
+            "greeting."};
+        a.successObjectMakeVisible = {60};
+        a.successObjectMakeNotVisible = {41};
+        a.successObjectDropHere = {41};
+        a.failureText = "You are not carrying a ruby.";
+    }
+
+    // The coin is not enough while the beads are still for sale.
+    {
+        Action& a = action[131];
+        a.verb = {"GIVE", "HAND", "PASS", "DROP", "SHOW", "OFFER"};
+        a.noun = {"COIN", "THE COIN", "COIN TO GYPSY", "COIN TO MAN", "COIN TO GYPSIES", "COIN TO LEADER",
+                  "COIN TO THE GYPSY", "COIN TO THE MAN", "COIN TO THE GYPSIES", "COIN TO THE LEADER",
+                  "THE COIN TO GYPSY", "THE COIN TO MAN", "THE COIN TO GYPSIES", "THE COIN TO LEADER",
+                  "THE COIN TO THE GYPSY", "THE COIN TO THE MAN", "THE COIN TO THE GYPSIES",
+                  "THE COIN TO THE LEADER", "GYPSY COIN", "GYPSY THE COIN", "GYPSIES COIN",
+                  "GYPSIES THE COIN", "MAN COIN", "MAN THE COIN", "LEADER COIN", "LEADER THE COIN",
+                  "THE GYPSY THE COIN", "THE GYPSIES THE COIN", "THE MAN THE COIN", "THE LEADER THE COIN"};
+        a.input = {"BUY BEADS", "BUY THE BEADS", "PURCHASE BEADS", "PURCHASE THE BEADS"};
+        a.recLocation = {29};
+        a.recObjectHere = {60};
+        a.recObjectNotVisible = {60};
+        a.recObjectNotHeld = {60};
+        a.criteriaObjectHeld = {5};
+        a.successText = "The leader looks at the coin and shakes his head.~~'That is not nearly enough,' "
+                        "he says. 'For the beads you will need something far more valuable.'";
+        a.successCallListObjects = false;
+        a.failureText = "You are not holding a coin.";
+    }
+
+    // The coin once the beads are sold.
+    {
+        Action& a = action[132];
+        a.verb = action[131].verb;
+        a.noun = action[131].noun;
+        a.recLocation = {29};
+        a.criteriaObjectHeld = {5};
+        a.successText = "The gypsies laugh.~~'You have given us more than enough already,' says the "
+                        "leader. 'Keep your coin. You may need it.'";
+        a.successCallListObjects = false;
+        a.failureText = "You are not holding a coin.";
+    }
+
+    // Anything else offered to them.
+    {
+        Action& a = action[134];
+        a.verb = {"GIVE", "HAND", "PASS", "SHOW", "OFFER"};
+        a.noun = {"ZZZ"};
+        a.recLocation = {29};
+        a.successText = "The gypsies look away. They are not interested.";
+        a.successCallListObjects = false;
+        a.failureText = "I do not understand.";
+    }
+}
+
+}  // namespace
+
+void add_village_actions()
+{
+    add_tavern();
+    add_carpenter();
+    add_well();
+    add_church();
+    add_cemetery();
+    add_monastery();
+    add_grove_and_field();
+    add_gypsy_camp();
+}
