@@ -54,3 +54,10 @@ Reply type(const std::string& line)
     command_line_enter(inputString);
     return Reply{printed};
 }
+
+Reply show_message(const std::string& message)
+{
+    printed.clear();
+    say(message);
+    return Reply{printed};
+}

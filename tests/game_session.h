@@ -22,6 +22,9 @@ Reply new_game();
 // Types a line key by key and presses Enter; returns the pane lines it printed.
 Reply type(const std::string& line);
 
+// Shows one message in the pane as the interpreter does; returns the lines it printed.
+Reply show_message(const std::string& message);
+
 // What the front end was asked for since the last new_game().
 extern bool gameEnded;
 extern std::vector<std::string> musicCalls;

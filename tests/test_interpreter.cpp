@@ -1,0 +1,258 @@
+// Normalisation, the SAVE and QUIT questions, and the built-in commands.
+#include <cstdlib>
+#include <filesystem>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "game_session.h"
+
+using ::testing::ElementsAre;
+
+namespace {
+
+// Keeps every saved game these tests make in a folder of its own.
+class Interpreter : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        home = std::filesystem::temp_directory_path() / ("varnholt-home-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(home);
+        std::filesystem::create_directories(home);
+        oldHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+        setenv("HOME", home.c_str(), 1);
+        new_game();
+    }
+    void TearDown() override
+    {
+        setenv("HOME", oldHome.c_str(), 1);
+        std::filesystem::remove_all(home);
+    }
+    // The answer to a command, without its echo and the empty lines around it.
+    static std::vector<std::string> answer(const std::string& line)
+    {
+        std::vector<std::string> out;
+        for (const std::string& l : type(line).lines)
+            if (!l.empty() && l.rfind("**", 0) != 0) out.push_back(l);
+        return out;
+    }
+    std::filesystem::path home;
+    std::string oldHome;
+};
+
+TEST(Normalise, SqueezesBlanksAndDropsTheTrailingOne)
+{
+    EXPECT_EQ(normalise("GO  NORTH "), "GO NORTH");
+    EXPECT_EQ(normalise("SAVE   THE GAME"), "SAVE THE GAME");
+    EXPECT_EQ(normalise("TALK TO     THE  MAN   "), "TALK TO THE MAN");
+    EXPECT_EQ(normalise("I"), "I");
+}
+
+TEST_F(Interpreter, CommandLineKeepsOnlyWhatTheKeyboardCanType)
+{
+    EXPECT_THAT(type("  look, at the door!").lines[1], "**LOOK AT THE DOOR**");
+    EXPECT_THAT(type("abcdefghijklmnopqrstuvwxyz0123456789XYZ").lines[1], "**ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789**");
+    EXPECT_TRUE(type("   ").lines.empty());  // an empty line does nothing at all
+}
+
+TEST_F(Interpreter, SaveQuestionWaitsThroughOtherCommands)
+{
+    EXPECT_THAT(answer("SAVE   THE GAME"), ElementsAre("This will erase any game you have saved ", "previously. Are you sure (Y/N)?"));
+    EXPECT_TRUE(player.saveCheck);
+    EXPECT_THAT(answer("I"), ElementsAre("You are not carrying anything."));
+    EXPECT_THAT(answer("SAVE"), ElementsAre("I do not understand."));
+    EXPECT_THAT(answer("Y"), ElementsAre("Your game has been saved."));
+    EXPECT_FALSE(player.saveCheck);
+    EXPECT_TRUE(std::filesystem::exists(home / "Varnholt" / "objects.sav"));
+}
+
+TEST_F(Interpreter, BothQuestionsPendingAreAnsweredSaveFirst)
+{
+    answer("SAVE");
+    answer("QUIT");
+    EXPECT_THAT(answer("N"), ElementsAre("Game not saved."));
+    EXPECT_TRUE(player.quitCheck);
+    EXPECT_FALSE(gameEnded);
+    answer("SAVE");
+    EXPECT_THAT(answer("YES"), ElementsAre("Your game has been saved."));
+    EXPECT_FALSE(gameEnded);
+    EXPECT_TRUE(answer("Y").empty());
+    EXPECT_TRUE(gameEnded);
+}
+
+TEST_F(Interpreter, AnswersWithNoQuestionPendingAreOrdinaryCommands)
+{
+    EXPECT_THAT(answer("QUIT GAME"), ElementsAre("Are you sure you want to quit (Y/N)?"));
+    EXPECT_THAT(answer("NO"), ElementsAre("Ok. The adventure continues..."));
+    EXPECT_THAT(answer("YES"), ElementsAre("I do not understand."));
+    EXPECT_THAT(answer("Y"), ElementsAre("I do not understand."));
+    EXPECT_THAT(answer("N"), ElementsAre("You cannot go that way."));  // a move north
+    EXPECT_FALSE(gameEnded);
+}
+
+TEST_F(Interpreter, QuestionAnswerIsNotAMove)
+{
+    type("START");
+    answer("SAVE");
+    EXPECT_THAT(answer("N"), ElementsAre("Game not saved."));
+    EXPECT_EQ(player.location, 1);
+}
+
+TEST_F(Interpreter, LoadWithoutSavedGame)
+{
+    EXPECT_THAT(answer("LOAD THE SAVED GAME"), ElementsAre("There is no saved game to load."));
+    EXPECT_EQ(player.location, 34);
+}
+
+TEST_F(Interpreter, LoadKeepsAPendingSaveQuestion)
+{
+    answer("SAVE");
+    answer("Y");
+    answer("SAVE");
+    const Reply loaded = type("LOAD");
+    EXPECT_TRUE(loaded.says("Your saved game has been loaded."));
+    EXPECT_TRUE(player.saveCheck);
+}
+
+TEST_F(Interpreter, MovementFamilies)
+{
+    type("START");
+    ASSERT_EQ(player.location, 1);
+    EXPECT_THAT(answer("N"), ElementsAre("You cannot go that way."));
+    EXPECT_THAT(answer("GO  SOUTH"), ElementsAre("The door is closed."));
+    EXPECT_EQ(player.location, 1);
+    location[1].exitStatus[S] = "Open";
+    EXPECT_EQ(answer("HEAD TO THE SOUTH").front(), "You go South.");
+    EXPECT_EQ(player.location, 2);
+    EXPECT_EQ(picturesShown.back(), 2);
+    // A status that is not exactly "Open" bars the way; a destination of 0 is no way at all.
+    location[2].exitStatus[N] = "open";
+    EXPECT_THAT(answer("MOVE N"), ElementsAre("open"));
+    location[2].exitStatus[NE] = "Open";
+    EXPECT_THAT(answer("GO TO THE NORTHEAST"), ElementsAre("You cannot go that way."));
+}
+
+TEST_F(Interpreter, PhrasesOfEveryFamilyMoveTheRightWay)
+{
+    struct Case { const char* phrase; Direction direction; const char* word; };
+    const Case cases[] = {
+        {"MOVE TO THE SOUTH WEST", SW, "South West"}, {"CLIMB D", Down, "Down"},
+        {"NORTH-EAST", NE, "North East"},             {"HEAD TO THE NORTHWEST", NW, "North West"},
+        {"GO U", Up, "Up"},                           {"MOVE SOUTHEAST", SE, "South East"},
+        {"HEAD WEST", W, "West"},                     {"E", E, "East"},
+    };
+    for (const Case& c : cases) {
+        new_game();
+        player.location = 3;
+        location[3].exit = {};
+        location[3].exit[c.direction] = 4;
+        EXPECT_EQ(answer(c.phrase).front(), std::string("You go ") + c.word + ".") << c.phrase;
+        EXPECT_EQ(player.location, 4) << c.phrase;
+    }
+    // The diagonals take MOVE only with the one-word direction.
+    new_game();
+    player.location = 3;
+    EXPECT_THAT(answer("MOVE NORTH EAST"), ElementsAre("I do not understand."));
+}
+
+TEST_F(Interpreter, ExamineFindsHiddenThingsOnce)
+{
+    type("START");
+    const Reply first = type("LOOK AT THE TABLE");
+    EXPECT_TRUE(first.says(object[1].descriptionLong));
+    EXPECT_TRUE(first.says("You find:~a hairpin"));
+    EXPECT_TRUE(object[2].visible);
+    EXPECT_FALSE(object[2].findIfExamine.has_value());
+    EXPECT_FALSE(type("EXAMINE TABLE").says("You find:"));
+}
+
+TEST_F(Interpreter, ExamineAddsTheDoorsStateAndTheHighestNumberWins)
+{
+    type("START");
+    EXPECT_TRUE(type("EXAMINE DOOR").says(object[3].descriptionLong + " It is closed."));
+    // In the kitchen the door and the lock share the name LOCK: the lock has the higher number.
+    player.location = 2;
+    const Reply lock = type("EXAMINE LOCK");
+    EXPECT_TRUE(lock.says(object[9].descriptionLong));
+    EXPECT_FALSE(lock.says(" It is closed.") || lock.says(" It is open."));
+}
+
+TEST_F(Interpreter, HiddenOrFarAwayThingsAreOutOfReach)
+{
+    type("START");
+    EXPECT_THAT(answer("EXAMINE HAIRPIN"), ElementsAre("You see nothing special."));
+    EXPECT_THAT(answer("TAKE HAIRPIN"), ElementsAre("You cannot take that."));
+    EXPECT_THAT(answer("DROP HAIRPIN"), ElementsAre("You cannot drop that."));
+    EXPECT_THAT(answer("TAKE BED"), ElementsAre("You cannot take that."));
+}
+
+TEST_F(Interpreter, TakeDropAndInventory)
+{
+    type("START");
+    type("EXAMINE TABLE");
+    EXPECT_THAT(answer("PICK UP THE OLD PIN"), ElementsAre("You take the hairpin."));
+    EXPECT_EQ(object[2].location, -1);
+    EXPECT_THAT(answer("TAKE PIN"), ElementsAre("You are already carrying the hairpin."));
+    object[11].location = -1;  // the garlic
+    EXPECT_THAT(answer("I"), ElementsAre("You are carrying:", "a hairpin", "some garlic"));
+    EXPECT_THAT(answer("DISCARD THE GARLIC"), ElementsAre("You drop the garlic."));
+    EXPECT_EQ(object[11].location, 1);
+    EXPECT_THAT(answer("DROP"), ElementsAre("You drop the hairpin."));  // no noun: everything carried
+    EXPECT_THAT(answer("INV"), ElementsAre("You are not carrying anything."));
+}
+
+// The whole table is scanned and the last matching object's message is the one shown.
+TEST_F(Interpreter, TakeKeyNamesTheHighestNumberedKey)
+{
+    type("START");
+    object[13].location = -1;  // the small key, carried
+    object[31].location = 1;   // the large key, lying here
+    object[31].visible = true;
+    EXPECT_THAT(answer("TAKE KEY"), ElementsAre("You take the large key."));
+
+    new_game();
+    type("START");
+    object[31].location = -1;
+    object[13].location = 1;
+    object[13].visible = true;
+    EXPECT_THAT(answer("TAKE KEY"), ElementsAre("You are already carrying the large key."));
+    EXPECT_EQ(object[13].location, -1);
+}
+
+TEST_F(Interpreter, ShortNamesLoseOneLeadingArticle)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"a hairpin", "hairpin"},
+        {"an old man, lying dead on the ground", "old man, lying dead on the ground"},
+        {"the Carpenter", "Carpenter"},
+        {"some garlic", "garlic"},
+        {"another thing", "another thing"},
+        {"", ""},
+    };
+    for (const auto& [shortDescription, expected] : cases) {
+        get_short_object_name(shortDescription);
+        EXPECT_EQ(objectName, expected);
+    }
+}
+
+TEST_F(Interpreter, MusicRestartAndTheFallback)
+{
+    EXPECT_THAT(answer("PLAY"), ElementsAre("Music started."));
+    EXPECT_THAT(answer("SILENCE"), ElementsAre("Music stopped."));
+    EXPECT_THAT(musicCalls, ElementsAre("play", "stop"));
+    EXPECT_THAT(answer("DANCE"), ElementsAre("I do not understand."));
+    type("START");
+    EXPECT_THAT(type("RESTART").lines, ElementsAre("", "**RESTART**"));  // RESTART itself says nothing
+    EXPECT_TRUE(restartRequested);
+}
+
+TEST_F(Interpreter, LookShowsTheDescriptionButNotTheSceneryList)
+{
+    type("START");
+    const Reply look = type("LOOK AROUND");
+    EXPECT_TRUE(look.says(location[1].description));
+    EXPECT_FALSE(look.says("You can see:"));
+    EXPECT_EQ(picturesShown.back(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,227 @@
+// The rule engine on small fixture rules, in a world built from the real map and objects.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "game_session.h"
+
+using ::testing::ElementsAre;
+
+namespace {
+
+class RuleEngine : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        new_game();
+        action.fill(Action{});  // only the fixture rules below
+        player.location = 3;
+    }
+    static std::vector<std::string> answer(const std::string& line)
+    {
+        std::vector<std::string> out;
+        for (const std::string& l : type(line).lines)
+            if (!l.empty() && l.rfind("**", 0) != 0) out.push_back(l);
+        return out;
+    }
+};
+
+TEST_F(RuleEngine, AnswerTestUsesInputsVerbsNounsAndEmptySlots)
+{
+    Action& a = action[5];
+    a.verb = {"WAVE"};
+    a.noun = {"HAND", "THE HAND"};
+    a.input = {"SAY HELLO"};
+    a.successText = "You wave.";
+    EXPECT_THAT(answer("WAVE THE HAND"), ElementsAre("You wave."));
+    EXPECT_THAT(answer("SAY HELLO"), ElementsAre("You wave."));
+    EXPECT_THAT(answer("WAVE"), ElementsAre("You wave."));  // the empty noun equals an empty slot
+    EXPECT_THAT(answer("WAVE FLAG"), ElementsAre("I do not understand."));
+    EXPECT_THAT(answer("SAY HELLO TO ALL"), ElementsAre("I do not understand."));
+    EXPECT_EQ(a.timesSuccess, 3);
+
+    // With all thirty noun slots filled, the bare verb no longer answers.
+    for (int i = 0; i < 30; ++i) a.noun[i] = "HAND" + std::to_string(i);
+    EXPECT_THAT(answer("WAVE"), ElementsAre("I do not understand."));
+    // "ZZZ" in the first noun slot answers any noun or none.
+    a.noun = {"ZZZ"};
+    EXPECT_THAT(answer("WAVE"), ElementsAre("You wave."));
+    EXPECT_THAT(answer("WAVE AT THE MOON"), ElementsAre("You wave."));
+    // A verb slot holding two words never matches.
+    a.verb = {"WAVE HAND"};
+    EXPECT_THAT(answer("WAVE HAND"), ElementsAre("I do not understand."));
+}
+
+TEST_F(RuleEngine, PairsToldApartByOppositeConditions)
+{
+    Action& blocked = action[10];
+    blocked.verb = {"PASS"};
+    blocked.recDirectionNotOpen[E] = true;
+    blocked.successText = "The way east is barred.";
+    Action& open = action[11];
+    open.verb = {"PASS"};
+    open.recDirectionOpen[E] = true;
+    open.successText = "You slip past.";
+
+    location[3].exitStatus[E] = "Barred.";
+    EXPECT_THAT(answer("PASS"), ElementsAre("The way east is barred."));
+    location[3].exitStatus[E] = "Open";
+    EXPECT_THAT(answer("PASS"), ElementsAre("You slip past."));
+    EXPECT_EQ(blocked.timesSuccess, 1);
+    EXPECT_EQ(open.timesSuccess, 1);
+}
+
+TEST_F(RuleEngine, UnrecognisedRuleLetsLaterRulesAndBuiltInsAnswer)
+{
+    Action& a = action[1];
+    a.verb = {"TAKE"};
+    a.noun = {"HAIRPIN"};
+    a.recLocation = {1};
+    a.successText = "Not here.";
+    player.location = 1;
+    object[2].visible = true;
+    EXPECT_THAT(answer("TAKE HAIRPIN"), ElementsAre("Not here."));
+    a.recLocation = {2};
+    EXPECT_THAT(answer("TAKE HAIRPIN"), ElementsAre("You take the hairpin."));
+    // A family whose first slot is 0 is off, whatever the later slots hold.
+    a.recLocation = {0, 2};
+    EXPECT_THAT(answer("TAKE HAIRPIN"), ElementsAre("Not here."));
+    a.recLocation = {};
+    a.recNotLocation = {5, 1};
+    object[2].location = 1;
+    EXPECT_THAT(answer("TAKE HAIRPIN"), ElementsAre("You take the hairpin."));
+}
+
+TEST_F(RuleEngine, ThreeValuedFieldsInRecognitionAndCriteria)
+{
+    // Object 1, the table, has neither lock nor lid.
+    struct Case {
+        const char* name;
+        void (*set)(Action&);
+        bool recognised;
+        bool succeeds;
+    };
+    const Case cases[] = {
+        {"recOpen", [](Action& a) { a.recObjectOpen = {1}; }, false, false},
+        {"recClosed", [](Action& a) { a.recObjectClosed = {1}; }, false, false},
+        {"recLocked", [](Action& a) { a.recObjectLocked = {1}; }, false, false},
+        {"recNotLocked", [](Action& a) { a.recObjectNotLocked = {1}; }, false, false},
+        {"criteriaOpen", [](Action& a) { a.criteriaObjectOpen = {1}; }, true, true},
+        {"criteriaClosed", [](Action& a) { a.criteriaObjectClosed = {1}; }, true, true},
+        {"criteriaLocked", [](Action& a) { a.criteriaObjectLocked = {1}; }, true, false},
+        {"criteriaNotLocked", [](Action& a) { a.criteriaObjectNotLocked = {1}; }, true, true},
+    };
+    for (const Case& c : cases) {
+        action[7] = Action{};
+        action[7].verb = {"PROBE"};
+        action[7].successText = "Yes.";
+        action[7].failureText = "No.";
+        c.set(action[7]);
+        const auto reply = answer("PROBE");
+        const char* expected = !c.recognised ? "I do not understand." : c.succeeds ? "Yes." : "No.";
+        EXPECT_THAT(reply, ElementsAre(expected)) << c.name;
+    }
+}
+
+TEST_F(RuleEngine, CriteriaDecideAndAllAreTested)
+{
+    Action& a = action[3];
+    a.verb = {"USE"};
+    a.criteriaObjectHere = {5};  // the coin
+    a.criteriaMaxTimesSuccess = 1;
+    a.successText = "Done.";
+    a.failureText = "Not now.";
+    a.failObjectDropHere = {11};
+
+    object[5].location = 9;  // elsewhere
+    EXPECT_THAT(answer("USE"), ElementsAre("Not now."));
+    EXPECT_EQ(object[11].location, 3);  // failure effects apply
+    EXPECT_EQ(a.timesSuccess, 0);
+    object[5].location = -1;  // carried counts as here
+    EXPECT_THAT(answer("USE").front(), "Done.");
+    object[5].location = 3;
+    EXPECT_THAT(answer("USE").front(), "Not now.");  // spent: the limit holds
+    EXPECT_EQ(a.timesSuccess, 1);
+
+    // recMaxTimesSuccess instead passes the rule over once it is reached.
+    a.criteriaMaxTimesSuccess = 0;
+    a.recMaxTimesSuccess = 2;
+    EXPECT_THAT(answer("USE").front(), "Done.");
+    EXPECT_THAT(answer("USE"), ElementsAre("I do not understand."));
+}
+
+TEST_F(RuleEngine, EffectsComeInTheirOrder)
+{
+    // Hidden by step 7, then revealed by opening its container in step 9.
+    Action& a = action[2];
+    a.verb = {"OPEN"};
+    a.successText = "You open it.";
+    a.successObjectMakeNotVisible = {11};
+    a.successObjectMakeOpen = {10};
+    object[10].location = 3;
+    object[10].list = false;
+    object[10].closed = Tri::True;
+    object[11].location = 3;
+    object[11].visible = true;
+    object[11].list = false;
+    object[11].inside = 10;
+    object[13].location = -1;  // carried things inside are never touched
+    object[13].inside = 10;
+    object[13].visible = false;
+    EXPECT_THAT(answer("OPEN"), ElementsAre("You open it.", "You can see:", "some garlic"));
+    EXPECT_TRUE(object[11].visible);
+    EXPECT_TRUE(object[11].list);
+    EXPECT_FALSE(object[13].visible);
+    EXPECT_EQ(object[10].closed, Tri::False);
+
+    // Closing hides the visible things inside that lie here.
+    a = Action{};
+    a.verb = {"SHUT"};
+    a.successText = "Shut.";
+    a.successObjectMakeClosed = {10};
+    EXPECT_THAT(answer("SHUT"), ElementsAre("Shut."));
+    EXPECT_FALSE(object[11].visible);
+    EXPECT_FALSE(object[11].list);
+}
+
+TEST_F(RuleEngine, ListFlagSuppressesTheObjectList)
+{
+    Action& a = action[4];
+    a.verb = {"CONJURE"};
+    a.successText = "A coin appears.";
+    a.successObjectDropHere = {5};
+    a.successObjectMakeVisible = {5};
+    a.successCallListObjects = false;
+    EXPECT_THAT(answer("CONJURE"), ElementsAre("A coin appears."));
+    a.successCallListObjects = true;
+    EXPECT_THAT(answer("CONJURE"), ElementsAre("A coin appears.", "You can see:", object[5].descriptionShort));
+}
+
+TEST_F(RuleEngine, ExitChangesLandWhereTheCommandWasGivenBeforeTheMove)
+{
+    Action& a = action[6];
+    a.verb = {"LEAVE"};
+    a.successText = "You leave.";
+    a.successChangeDirectionStatus[0][E] = "Shut behind you.";
+    a.successChangeDirectionStatus[2][E] = "Sealed.";  // a later group overwrites an earlier one
+    a.successChangeDirectionStatus[1][W] = "Open";
+    a.successChangeLocationText = {"A changed place."};
+    a.successChangePlayerLocation = 4;
+    location[3].exitStatus[W] = "Blocked.";
+    const Reply reply = type("LEAVE");
+    EXPECT_EQ(location[3].exitStatus[E], "Sealed.");
+    EXPECT_EQ(location[3].exitStatus[W], "Open");
+    EXPECT_EQ(location[3].description, "A changed place.");
+    EXPECT_NE(location[4].description, "A changed place.");
+    EXPECT_EQ(player.location, 4);
+    EXPECT_TRUE(reply.says("You leave."));
+    EXPECT_TRUE(reply.says(location[4].description));
+    EXPECT_EQ(picturesShown.back(), location[4].image);
+}
+
+TEST_F(RuleEngine, DefaultRecordsAreNeverRecognised)
+{
+    EXPECT_THAT(answer("ANYTHING AT ALL"), ElementsAre("I do not understand."));
+    for (const Action& a : action) EXPECT_EQ(a.timesSuccess, 0);
+}
+
+}  // namespace
