@@ -338,9 +338,8 @@ TEST(Catalogue, CheckNamesTheRuleAndFieldOfEachSlip)
               (std::vector<std::string>{"failCallListObjects", "criteriaObjectNotHere"}));
 }
 
-// Needs the whole catalogue (the opening, the village and the wilds): until all
-// three regions are written, the missing rules make it fail.
-TEST(CompleteCatalogue, DISABLED_EveryRuleAnswersSomeCommand)
+// Needs the whole catalogue: the opening, the village and the wilds together.
+TEST(CompleteCatalogue, EveryRuleAnswersSomeCommand)
 {
     initialise_actions();
     for (int rule = 1; rule <= 148; ++rule) {

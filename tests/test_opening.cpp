@@ -1,0 +1,433 @@
+// The opening played as a player plays it: the journal page, the escape from the
+// bedroom and the kitchen of the inn, the drawer and its garlic, and the old man
+// on the village green.
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "game_session.h"
+
+namespace {
+
+const std::string helpBody =
+    "'Varnholt' is a text adventure. Please enter your commands in a simple 'verb/noun' format.~~"
+    "For example: GET DAGGER, DROP HAIRPIN, GIVE COIN, EXAMINE TABLE, OPEN DRAWER, UNLOCK DOOR, SAY "
+    "PRAYER.~~Some useful commands are:~~N/S/E/W (move North, South etc.)~LOOK (display current "
+    "location)~INV (display objects carried)~PLAY/STOP (music on/off)~SAVE/LOAD (save/load game)~"
+    "QUIT (quit game)~~Press F12 to toggle screen mode.~~";
+
+// One command and a text its answer must hold. Texts the game quotes are written
+// out; where a rule's wording is its own, the step names the rule and outcome
+// whose text must appear, which shows that rule and no other decided.
+struct Step {
+    std::string command;
+    std::string answer;
+};
+
+std::string success(int rule) { return action[rule].successText; }
+std::string failure(int rule) { return action[rule].failureText; }
+
+std::string printed(const Reply& reply)
+{
+    std::string text;
+    for (const std::string& line : reply.lines) text += line + "\n";
+    return text;
+}
+
+class Opening : public ::testing::Test {
+protected:
+    void SetUp() override { new_game(); }
+
+    static void play(const std::vector<Step>& steps)
+    {
+        for (const Step& step : steps) {
+            const Reply reply = type(step.command);
+            EXPECT_TRUE(reply.says(step.answer))
+                << step.command << " should answer \"" << step.answer << "\" but the game printed:\n"
+                << printed(reply);
+        }
+    }
+
+    // START and the way out of the inn, with or without the garlic from the drawer.
+    static void walk_to_the_green(bool withGarlic)
+    {
+        for (const char* command : {"START", "EXAMINE TABLE", "TAKE HAIRPIN", "OPEN DOOR", "S",
+                                    "PICK LOCK", "OPEN DOOR"})
+            type(command);
+        if (withGarlic) {
+            type("OPEN DRAWER");
+            type("TAKE GARLIC");
+        }
+        type("S");
+        type("W");
+        ASSERT_EQ(player.location, 4);
+        ASSERT_EQ(object[11].location, withGarlic ? -1 : 2);
+    }
+};
+
+TEST_F(Opening, HelpOnTheJournalPageAndElsewhere)
+{
+    const Reply onThePage = type("HELP");
+    EXPECT_TRUE(onThePage.says(helpBody + "Enter 'START' to begin.")) << printed(onThePage);
+    EXPECT_EQ(player.location, 34);
+
+    type("START");
+    const Reply inTheBedroom = type("HELP");
+    EXPECT_TRUE(inTheBedroom.says(helpBody + "Enter 'LOOK' to continue.")) << printed(inTheBedroom);
+    EXPECT_FALSE(inTheBedroom.says("Enter 'START' to begin."));
+    EXPECT_EQ(player.location, 1);
+}
+
+TEST_F(Opening, StartTurnsThePageOnlyOnTheJournal)
+{
+    // Any words after START or BEGIN still begin the story on the journal page.
+    for (const char* command : {"START", "BEGIN", "START AGAIN", "BEGIN THE STORY"}) {
+        new_game();
+        const Reply reply = type(command);
+        EXPECT_TRUE(reply.says("You open your eyes...")) << command;
+        EXPECT_TRUE(reply.says(location[1].description)) << command;
+        EXPECT_FALSE(reply.says("You can see:")) << command << ": the bedroom's things are all scenery";
+        EXPECT_EQ(player.location, 1) << command;
+    }
+
+    // Elsewhere nothing knows START or BEGIN.
+    play({{"START", "I do not understand."}, {"BEGIN", "I do not understand."}});
+    EXPECT_EQ(player.location, 1);
+}
+
+TEST_F(Opening, EscapeFromTheInn)
+{
+    play({
+        {"START", "You open your eyes..."},
+        {"S", "The door is closed."},
+        {"EXAMINE TABLE", "You find:~a hairpin"},
+        {"TAKE HAIRPIN", "You take the hairpin."},
+        {"OPEN DOOR", success(45)},
+        {"S", "You go South."},
+        {"S", "The door is closed."},
+        {"OPEN DOOR", "You cannot open the door. It is locked."},
+        {"PICK LOCK", success(48)},
+        {"OPEN DOOR", success(47)},
+        {"S", "You go South."},
+    });
+    EXPECT_EQ(player.location, 3);
+    EXPECT_EQ(object[2].location, -1);
+    EXPECT_EQ(object[3].closed, Tri::False);
+    EXPECT_EQ(location[1].exitStatus[S], "Open");
+    EXPECT_EQ(object[8].locked, Tri::False);
+    EXPECT_EQ(object[8].closed, Tri::False);
+    EXPECT_EQ(location[2].exitStatus[S], "Open");
+}
+
+TEST_F(Opening, BedroomDoorInAllItsForms)
+{
+    type("START");
+    play({
+        {"FORCE DOOR", "I do not understand."},  // FORCE is a kitchen word only
+        {"OPEN", success(45)},                   // a bare OPEN opens the only door here
+        {"OPEN DOOR", "The door is already open."},
+        {"SHUT THE DOOR", "You close the door."},
+    });
+    EXPECT_EQ(object[3].closed, Tri::True);
+    EXPECT_EQ(location[1].exitStatus[S], "The door is closed.");
+
+    play({
+        {"CLOSE DOOR", "The door is already closed."},
+        {"S", "The door is closed."},
+        {"KICK DOOR", success(45)},  // KICK opens: the opening rule comes first
+        {"KICK DOOR", "The door is already open."},
+        {"SLAM THE DOOR SHUT", "You close the door."},
+        {"BREAK DOOR", success(45)},
+        {"GO SOUTH", "You go South."},
+    });
+    EXPECT_EQ(player.location, 2);
+}
+
+TEST_F(Opening, BedroomScenery)
+{
+    type("START");
+    play({
+        {"LOOK UNDER THE BED", success(7)},
+        {"CHECK BENEATH BED", success(7)},
+        {"EXAMINE UNDERNEATH THE BED", success(7)},
+        // SEARCH takes no UNDERNEATH: the built-in search finds nothing by that name.
+        {"SEARCH UNDERNEATH THE BED", "You see nothing special."},
+        {"CRAWL UNDER THE BED", success(8)},
+        {"SNEAK UNDERNEATH BED", success(8)},
+        {"EXAMINE WALLS", success(120)},
+        {"LOOK AT THE WALL", success(120)},
+        {"OPEN DOOR", success(45)},
+        {"S", "You go South."},
+        {"EXAMINE WALLS", "You see nothing special."},  // the bedroom's walls only
+    });
+}
+
+TEST_F(Opening, KitchenDoorHoldsUntilTheLockIsPicked)
+{
+    type("START");
+    type("OPEN DOOR");
+    type("S");
+    ASSERT_EQ(player.location, 2);
+    const std::string tooStrong = "You try to force the door open, but it is too strong.";
+
+    // Without the hairpin.
+    play({
+        {"OPEN DOOR", "You cannot open the door. It is locked."},
+        {"FORCE DOOR", tooStrong},
+        {"BREAK THE LOCK", tooStrong},
+        {"SMASH DOOR", tooStrong},  // SMASH belongs to the forcing rule before the opening one
+        {"PICK LOCK", "You cannot unlock the door."},
+        {"LOCK DOOR", "The door is already locked."},
+    });
+    EXPECT_EQ(object[8].locked, Tri::True);
+    EXPECT_EQ(action[6].timesSuccess, 3);
+
+    // With it.
+    play({
+        {"N", "You go North."},
+        {"EXAMINE TABLE", "You find:~a hairpin"},
+        {"TAKE HAIRPIN", "You take the hairpin."},
+        {"S", "You go South."},
+        {"LOCK DOOR WITH THE HAIRPIN", "The door is already locked."},
+        {"UNLOCK THE DOOR WITH THE HAIRPIN", success(48)},
+    });
+    EXPECT_EQ(object[8].locked, Tri::False);
+    EXPECT_EQ(location[2].exitStatus[S], "The door is closed.");
+
+    // Unlocked, the door still cannot be forced, and says so in the same words.
+    play({
+        {"FORCE DOOR", tooStrong},
+        {"PICK LOCK", "You cannot unlock the door."},
+        {"S", "The door is closed."},
+        {"KICK DOWN THE DOOR", success(47)},
+        {"OPEN DOOR", "The door is already open."},
+        {"CLOSE DOOR", "You close the door."},
+        {"CLOSE DOOR", "The door is already closed."},
+    });
+    EXPECT_EQ(action[6].timesSuccess, 3);
+    EXPECT_EQ(location[2].exitStatus[S], "The door is closed.");
+
+    // Locking it again needs the hairpin in hand.
+    play({
+        {"LOCK THE DOOR WITH HAIR PIN", "You lock the door with the hairpin."},
+        {"OPEN DOOR", "You cannot open the door. It is locked."},
+        {"USE THE HAIRPIN TO UNLOCK THE DOOR", success(48)},
+        {"DROP HAIRPIN", "You drop the hairpin."},
+        {"LOCK DOOR", "You cannot lock the door."},
+    });
+    EXPECT_EQ(object[8].locked, Tri::False);
+    EXPECT_EQ(object[8].closed, Tri::True);
+}
+
+TEST_F(Opening, DrawerHidesAndShowsTheGarlic)
+{
+    type("START");
+    type("OPEN DOOR");
+    type("S");
+    play({
+        {"TAKE GARLIC", "You cannot take that."},
+        {"OPEN DRAWER", "You open the drawer.~~You can see:~some garlic"},
+        {"OPEN THE DRAW", "The drawer is already open."},
+        {"CLOSE DRAWER", "You close the drawer."},
+    });
+    EXPECT_FALSE(object[11].visible);
+    EXPECT_EQ(object[10].closed, Tri::True);
+
+    play({
+        {"SHUT THE DRAWER", "The drawer is already closed."},
+        {"TAKE GARLIC", "You cannot take that."},
+        {"SMASH OPEN THE DRAW", "You open the drawer.~~You can see:~some garlic"},
+        {"TAKE GARLIC", "You take the garlic."},
+        {"CLOSE DRAWER", "You close the drawer."},  // the garlic in hand stays in hand
+    });
+    EXPECT_EQ(object[11].location, -1);
+    EXPECT_TRUE(object[11].visible);
+
+    // Eaten, from the hand or from the drawer, the garlic is gone for good.
+    play({
+        {"EAT GARLIC", success(139)},
+        {"INVENTORY", "You are not carrying anything."},
+    });
+    EXPECT_FALSE(object[11].visible);
+    EXPECT_EQ(object[11].location, 2);
+
+    new_game();
+    for (const char* command : {"START", "OPEN DOOR", "S", "OPEN DRAWER"}) type(command);
+    play({{"SWALLOW THE GARLIC", success(124)}, {"TAKE GARLIC", "You cannot take that."}});
+    EXPECT_FALSE(object[11].visible);
+}
+
+TEST_F(Opening, OldManSpeaksOnceAndGivesUpTheKey)
+{
+    walk_to_the_green(false);
+    play({
+        {"TALK TO THE OLD MAN", success(1)},
+        {"SAY HELLO TO THE MAN", failure(1)},
+        {"TALK", failure(1)},
+    });
+    EXPECT_TRUE(object[13].visible);
+    EXPECT_EQ(action[1].timesSuccess, 1);
+
+    play({
+        {"TAKE KEY", "You take the small key."},
+        {"KILL MAN", success(2)},  // he can still be killed after he has spoken
+        {"KILL THE OLD MAN", "Nothing happens."},
+    });
+    EXPECT_FALSE(object[12].visible);
+    EXPECT_TRUE(object[14].visible);
+    EXPECT_TRUE(object[19].visible);
+    EXPECT_EQ(object[13].location, -1);
+}
+
+TEST_F(Opening, OldManKilledBeforeHeSpeaks)
+{
+    walk_to_the_green(false);
+    const Reply killed = type("KILL");  // a bare KILL here is meant for him
+    EXPECT_TRUE(killed.says(success(2))) << printed(killed);
+    EXPECT_TRUE(killed.says("You can see:~an old man, lying dead on the ground")) << printed(killed);
+    EXPECT_FALSE(object[12].visible);
+    EXPECT_TRUE(object[14].visible);
+    EXPECT_TRUE(object[19].visible);
+
+    play({
+        {"KILL", "Nothing happens."},
+        {"EXAMINE BODY", object[14].descriptionLong + "~~You find:~a small key"},
+        {"TAKE KEY", "You take the small key."},
+        // His living self still lies here unseen, so the story is told once even now.
+        {"TALK TO THE MAN", success(1)},
+        {"TALK TO THE MAN", failure(1)},
+        {"E", "You go East."},
+        {"KILL", "You cannot do that. If you wish to quit the game, enter 'QUIT'."},
+    });
+}
+
+TEST_F(Opening, TheDeadMansEyes)
+{
+    walk_to_the_green(false);
+    const std::string staring = object[14].descriptionLong;
+
+    // His eyes can be closed even while he lives: the open eyes are there from the start.
+    play({{"CLOSE EYES", success(3)}});
+    EXPECT_TRUE(object[20].visible);
+    EXPECT_FALSE(object[19].visible);
+    play({{"OPEN HIS EYES", success(11)}});
+    EXPECT_TRUE(object[19].visible);
+    EXPECT_FALSE(object[20].visible);
+
+    type("KILL MAN");
+    const Reply closing = type("SHUT THE MANS EYES");
+    EXPECT_TRUE(closing.says(success(3))) << printed(closing);
+    EXPECT_FALSE(closing.says("You can see:")) << printed(closing);
+    EXPECT_NE(object[14].descriptionLong, staring);
+
+    play({
+        {"EXAMINE MAN", object[14].descriptionLong},
+        {"CLOSE EYES", "The old man's eyes are already closed."},
+        {"CLOSE HIS EYES", "The old man's eyes are already closed."},
+        {"OPEN THE OLD MANS EYES", success(11)},
+        {"OPEN EYES", "The old man's eyes are already open."},
+    });
+    // Opening them gives the body back the very description it had.
+    EXPECT_EQ(object[14].descriptionLong, staring);
+}
+
+TEST_F(Opening, GarlicBeforeTheOldMan)
+{
+    walk_to_the_green(true);
+    play({
+        {"GIVE GARLIC TO THE OLD MAN", success(5)},  // refused, but kept
+        {"DROP GARLIC", success(4)},
+        {"TAKE GARLIC", "You take the garlic."},
+        {"DISCARD THE BUNCH OF GARLIC", failure(4)},  // he only looks away now
+    });
+    EXPECT_EQ(object[11].location, 4);
+
+    play({
+        {"TAKE GARLIC", "You take the garlic."},
+        {"OFFER GARLIC", "The old man looks away and says nothing.~~You can see:~some garlic"},
+    });
+    EXPECT_EQ(object[11].location, 4);
+
+    // Once he is dead the garlic drops as anything else does.
+    play({
+        {"TAKE GARLIC", "You take the garlic."},
+        {"KILL MAN", success(2)},
+        {"DROP GARLIC", "You drop the garlic."},
+        {"GIVE GARLIC", "I do not understand."},
+        {"EAT GARLIC", success(124)},
+        {"TAKE GARLIC", "You cannot take that."},
+    });
+    EXPECT_FALSE(object[11].visible);
+}
+
+TEST_F(Opening, FlowersOnTheGreen)
+{
+    walk_to_the_green(false);
+    play({
+        {"EXAMINE FLOWERS", success(17)},
+        {"LOOK AT THE POPPIES", success(17)},
+        {"PICK A POPPY", "You take some flowers."},
+        {"TAKE FLOWERS", "You already have some flowers."},
+        {"EXAMINE FLOWERS", object[15].descriptionLong},  // in hand they are an object like any other
+        {"E", "You go East."},
+        {"DROP FLOWERS", "You drop the flowers."},
+        {"LOOK", "You can see:~some flowers"},  // picked flowers are listed where they lie
+        {"W", "You go West."},
+        {"GATHER THE FLOWERS", "You take some flowers."},
+    });
+    EXPECT_EQ(object[15].location, -1);
+}
+
+TEST_F(Opening, PrayerAndSelfHarmAnywhere)
+{
+    type("START");
+    play({
+        {"PRAY", success(117)},
+        {"SAY PRAYER FOR HELP", success(117)},
+        {"KILL", "You cannot do that. If you wish to quit the game, enter 'QUIT'."},
+        {"DROWN", "You cannot do that. If you wish to quit the game, enter 'QUIT'."},
+    });
+    new_game();
+    walk_to_the_green(false);
+    // On the green KILL MYSELF is still refused: it is not a way to kill the old man.
+    play({{"KILL MYSELF", "You cannot do that. If you wish to quit the game, enter 'QUIT'."}});
+    EXPECT_TRUE(object[12].visible);
+}
+
+// The terminal edition played from a script must print exactly the recorded
+// transcript of the opening.
+TEST(OpeningTranscript, TerminalEditionPrintsTheRecordedOpening)
+{
+    const std::string dir = std::string(VARNHOLT_SOURCE_DIR) + "/tests/transcripts/";
+    std::ifstream expectedFile(dir + "opening.out", std::ios::binary);
+    ASSERT_TRUE(expectedFile) << "missing " << dir << "opening.out";
+    std::stringstream expected;
+    expected << expectedFile.rdbuf();
+
+    const std::string command =
+        std::string("HOME=/nonexistent '") + VARNHOLT_TEXT_BINARY + "' < '" + dir + "opening.in'";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string actual;
+    std::array<char, 4096> buffer{};
+    for (std::size_t n; (n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) actual.append(buffer.data(), n);
+    EXPECT_EQ(pclose(pipe), 0);
+
+    // Compare line by line, so a difference names its line.
+    std::istringstream want(expected.str()), got(actual);
+    std::string wantLine, gotLine;
+    for (int line = 1;; ++line) {
+        const bool moreWanted = static_cast<bool>(std::getline(want, wantLine));
+        const bool moreGot = static_cast<bool>(std::getline(got, gotLine));
+        if (!moreWanted && !moreGot) break;
+        ASSERT_EQ(moreGot ? gotLine : "<end of output>", moreWanted ? wantLine : "<end of transcript>")
+            << "line " << line << " of opening.out";
+    }
+}
+
+}  // namespace
