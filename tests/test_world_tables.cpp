@@ -407,9 +407,9 @@ TEST(WorldText, JournalPageKeepsItsMenuOnScreen)
     ASSERT_GE(page.lines.size(), 4u);
     EXPECT_LT(page.lines.size(), 18u);
     const std::size_t n = page.lines.size();
-    EXPECT_EQ(page.lines[n - 3], "* 'START' to begin a new game");
-    EXPECT_EQ(page.lines[n - 2], "* 'LOAD' to resume a saved game");
-    EXPECT_EQ(page.lines[n - 1], "* 'HELP' for more information");
+    EXPECT_EQ(page.lines[n - 3], "* 'START' TO BEGIN A NEW GAME");
+    EXPECT_EQ(page.lines[n - 2], "* 'LOAD' TO RESUME A SAVED GAME");
+    EXPECT_EQ(page.lines[n - 1], "* 'HELP' FOR MORE INFORMATION");
     EXPECT_EQ(page.lines[n - 4], "");
     EXPECT_NE(page.flat().find("‘"), std::string::npos);
     EXPECT_NE(page.flat().find("’"), std::string::npos);

@@ -426,7 +426,7 @@ void add_locations()
                         "this remote village. The letter that brought me spoke of ‘a thing that "
                         "walks when the lamps are out’. I reached the inn last evening and slept "
                         "badly, dreaming of a slamming door and of a key turning in a lock. Now I "
-                        "wake to silence. Whatever waits here, I mean to find it.~~* 'START' to begin a new game~* 'LOAD' to "
-                        "resume a saved game~* 'HELP' for more information";
+                        "wake to silence. Whatever waits here, I mean to find it.~~* 'START' TO BEGIN A NEW GAME~* 'LOAD' TO "
+                        "RESUME A SAVED GAME~* 'HELP' FOR MORE INFORMATION";
     }
 }
