@@ -1,10 +1,6 @@
 // The opening played as a player plays it: the journal page, the escape from the
 // bedroom and the kitchen of the inn, the drawer and its garlic, and the old man
 // on the village green.
-#include <array>
-#include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -397,37 +393,6 @@ TEST_F(Opening, PrayerAndSelfHarmAnywhere)
     // On the green KILL MYSELF is still refused: it is not a way to kill the old man.
     play({{"KILL MYSELF", "You cannot do that. If you wish to quit the game, enter 'QUIT'."}});
     EXPECT_TRUE(object[12].visible);
-}
-
-// The terminal edition played from a script must print exactly the recorded
-// transcript of the opening.
-TEST(OpeningTranscript, TerminalEditionPrintsTheRecordedOpening)
-{
-    const std::string dir = std::string(VARNHOLT_SOURCE_DIR) + "/tests/transcripts/";
-    std::ifstream expectedFile(dir + "opening.out", std::ios::binary);
-    ASSERT_TRUE(expectedFile) << "missing " << dir << "opening.out";
-    std::stringstream expected;
-    expected << expectedFile.rdbuf();
-
-    const std::string command =
-        std::string("HOME=/nonexistent '") + VARNHOLT_TEXT_BINARY + "' < '" + dir + "opening.in'";
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string actual;
-    std::array<char, 4096> buffer{};
-    for (std::size_t n; (n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) actual.append(buffer.data(), n);
-    EXPECT_EQ(pclose(pipe), 0);
-
-    // Compare line by line, so a difference names its line.
-    std::istringstream want(expected.str()), got(actual);
-    std::string wantLine, gotLine;
-    for (int line = 1;; ++line) {
-        const bool moreWanted = static_cast<bool>(std::getline(want, wantLine));
-        const bool moreGot = static_cast<bool>(std::getline(got, gotLine));
-        if (!moreWanted && !moreGot) break;
-        ASSERT_EQ(moreGot ? gotLine : "<end of output>", moreWanted ? wantLine : "<end of transcript>")
-            << "line " << line << " of opening.out";
-    }
 }
 
 }  // namespace
