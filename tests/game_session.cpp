@@ -61,3 +61,11 @@ Reply show_message(const std::string& message)
     say(message);
     return Reply{printed};
 }
+
+std::vector<std::string> answer(const std::string& line)
+{
+    std::vector<std::string> out;
+    for (const std::string& l : type(line).lines)
+        if (!l.empty() && l.rfind("**", 0) != 0) out.push_back(l);
+    return out;
+}

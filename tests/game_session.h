@@ -17,6 +17,9 @@ struct Reply {
     bool says(const std::string& gameText) const;
 };
 
+// The game's answer to a line: the printed lines without the echo and the empty lines.
+std::vector<std::string> answer(const std::string& line);
+
 // A fresh game on the journal page; returns what the pane printed for it.
 Reply new_game();
 // Types a line key by key and presses Enter; returns the pane lines it printed.

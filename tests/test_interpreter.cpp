@@ -28,14 +28,6 @@ protected:
         setenv("HOME", oldHome.c_str(), 1);
         std::filesystem::remove_all(home);
     }
-    // The answer to a command, without its echo and the empty lines around it.
-    static std::vector<std::string> answer(const std::string& line)
-    {
-        std::vector<std::string> out;
-        for (const std::string& l : type(line).lines)
-            if (!l.empty() && l.rfind("**", 0) != 0) out.push_back(l);
-        return out;
-    }
     std::filesystem::path home;
     std::string oldHome;
 };

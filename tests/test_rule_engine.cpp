@@ -16,13 +16,6 @@ protected:
         action.fill(Action{});  // only the fixture rules below
         player.location = 3;
     }
-    static std::vector<std::string> answer(const std::string& line)
-    {
-        std::vector<std::string> out;
-        for (const std::string& l : type(line).lines)
-            if (!l.empty() && l.rfind("**", 0) != 0) out.push_back(l);
-        return out;
-    }
 };
 
 TEST_F(RuleEngine, AnswerTestUsesInputsVerbsNounsAndEmptySlots)
