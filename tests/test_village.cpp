@@ -1,0 +1,595 @@
+// The village played from the journal page: the tavern, the Carpenter, the well, the church,
+// the cemetery, the monastery, the grove and field, and the gypsy camp.
+#include <initializer_list>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "game_session.h"
+
+namespace {
+
+// One command and a piece of the game's answer to it ("" when only the effect matters).
+struct Step {
+    const char* command;
+    const char* says;
+};
+
+constexpr const char* theEnd = "Your adventure is over. Enter 'RESTART' to try again.";
+
+class Village : public ::testing::Test {
+protected:
+    void SetUp() override { new_game(); }
+
+    // Types each command and checks the answer holds the expected text.
+    static void play(std::initializer_list<Step> steps)
+    {
+        for (const Step& step : steps) {
+            SCOPED_TRACE(step.command);
+            Reply reply = type(step.command);
+            EXPECT_TRUE(reply.says(step.says)) << "got: " << reply.flat();
+        }
+    }
+
+    // Types commands whose answers belong to other scenes, and checks where the walk ends.
+    static void walk(std::initializer_list<const char*> commands, int endsAt)
+    {
+        for (const char* command : commands) type(command);
+        ASSERT_EQ(player.location, endsAt);
+    }
+
+    // Out of the inn with the hairpin, to the village square (19).
+    static void to_square()
+    {
+        walk({"START", "EXAMINE TABLE", "TAKE HAIRPIN", "OPEN DOOR", "S", "PICK LOCK", "OPEN DOOR", "S", "E"},
+             19);
+    }
+    // The old man's small key, from the square and back.
+    static void fetch_small_key()
+    {
+        walk({"W", "W", "TALK TO THE MAN", "TAKE KEY", "E", "E"}, 19);
+        ASSERT_EQ(object[13].location, -1);
+    }
+    // The crucifix from the church, which the small key opens; back to the square.
+    static void fetch_crucifix()
+    {
+        walk({"S", "SW", "UNLOCK DOOR", "OPEN DOOR", "E", "PRAY", "TAKE CRUCIFIX", "W", "NE", "N"}, 19);
+        ASSERT_EQ(object[45].location, -1);
+    }
+    // The rope from the grove, then the coin from the bottom of the well; back to the square.
+    static void fetch_rope_and_coin()
+    {
+        walk({"W", "W", "W", "N", "TAKE ROPE", "S", "E", "E", "E", "E", "DOWN", "TAKE COIN", "UP", "W"}, 19);
+        ASSERT_EQ(object[5].location, -1);
+    }
+    // The dagger from the dead man in the boat, and with it the ruby from the wolf's cave.
+    static void fetch_dagger_and_ruby()
+    {
+        walk({"W", "W", "S", "SW", "S", "SE", "S", "S", "S", "EXAMINE BOAT", "EXAMINE MAN", "TAKE DAGGER",
+              "N", "N", "N", "NW", "NW", "S", "KILL WOLF", "S", "EXAMINE BODY", "TAKE RUBY", "N", "N", "NE",
+              "E", "N", "E", "E"},
+             19);
+        ASSERT_EQ(object[36].location, -1);
+        ASSERT_EQ(object[41].location, -1);
+    }
+};
+
+TEST_F(Village, TavernHandsOutTheOneBottleOfRumAgainAndAgain)
+{
+    to_square();
+    walk({"N"}, 20);
+    play({
+        {"ENTER", "It gives easily"},
+        {"EXAMINE RUM", "The bottles on the shelf are old and thick with dust."},
+        {"DRINK RUM", "try a swig"},
+        {"OPEN BOTTLE", "You push the cork back in"},
+    });
+    EXPECT_EQ(player.location, 30);
+    EXPECT_EQ(object[32].location, 999);
+
+    Reply taken = type("TAKE THE BOTTLE OF RUM");
+    EXPECT_TRUE(taken.says("You take some rum."));
+    EXPECT_EQ(taken.flat().find("You can see:"), std::string::npos);
+    EXPECT_EQ(object[32].location, -1);
+    EXPECT_TRUE(object[32].visible);
+    EXPECT_TRUE(object[32].list);
+
+    play({
+        {"TAKE RUM", "You already have some rum and there is no need to carry any more."},
+        {"EXAMINE RUM", "The bottle is full of very strong rum."},
+        // On the tavern floor the shelf still answers first.
+        {"DROP RUM", "You drop the bottle of rum."},
+        {"EXAMINE RUM", "The bottles on the shelf are old and thick with dust."},
+        // Smashing a bottle from the shelf spills this one, out of sight on the floor.
+        {"SMASH BOTTLE", "The rum spills out on to the floor, uselessly."},
+    });
+    EXPECT_EQ(object[32].location, 30);
+    EXPECT_FALSE(object[32].visible);
+
+    play({
+        {"TAKE RUM", "You take some rum."},
+        {"LEAVE", "You leave the Village Tavern."},
+    });
+    EXPECT_EQ(player.location, 20);
+    EXPECT_EQ(object[32].location, -1);
+    EXPECT_TRUE(object[32].visible);
+
+    // Away from the tavern: the full bottle in the hands or at the feet.
+    play({
+        {"EXAMINE BOTTLE OF RUM", "The bottle is full of very strong rum."},
+        {"DROP RUM", "You drop the bottle of rum."},
+        {"EXAMINE THE BOTTLES", "The bottle is full of very strong rum."},
+        {"TAKE RUM", "You take the bottle of rum."},  // the built-in TAKE outside the tavern
+        {"GO INTO THE VILLAGE TAVERN", "It gives easily"},
+        {"GO OUTSIDE THE PUB", "You leave the Village Tavern."},
+    });
+}
+
+TEST_F(Village, CarpenterGuardsTheStakeUntilPaid)
+{
+    to_square();
+    walk({"S"}, 21);
+    play({
+        {"TAKE STAKE", "One gold coin, and the stake is yours."},
+        {"CHAT CARPENTER", "My family has lived in this village for generations."},
+        {"CALL CARPENTER", "My family has lived in this village for generations."},
+        {"SAY HELLO TO THE CARPENDER", "My family has lived in this village for generations."},
+        {"BUY STAKE", "You are not holding a coin."},
+        {"GIVE HAIRPIN TO CARPENTER", "Not even jewels."},
+        {"DROP HAIRPIN", "Not even jewels."},  // nothing can be put down in front of him
+        {"OFFER HAIRPIN", "Fair pay for a fair day's work."},
+        {"OFFER RUBY TO THE CARPENTER", "You are not holding a ruby."},
+        {"ENTER THE CARPENTERS SHOPPE", "this is my home as well as my workplace"},
+        {"GO IN", "this is my home as well as my workplace"},
+    });
+    EXPECT_EQ(object[43].location, 21);
+    EXPECT_EQ(object[2].location, -1);
+
+    walk({"N"}, 19);
+    fetch_rope_and_coin();
+    walk({"S"}, 21);
+    play({{"GIVE COIN TO CARPENTER", "A deal is a deal"}});
+    EXPECT_TRUE(object[48].visible);
+    EXPECT_FALSE(object[47].visible);
+    EXPECT_FALSE(object[50].visible);
+    EXPECT_EQ(object[5].location, 21);
+    EXPECT_FALSE(object[5].visible);
+
+    play({
+        {"TAKE STAKE", "You take the wooden stake."},
+        {"TAKE STAKE", "You are already carrying the wooden stake."},
+        {"TAKE COIN", "You cannot take that."},
+        // Once paid he asks for nothing more than he had.
+        {"GIVE COIN", "I want a gold coin for my work"},
+    });
+    EXPECT_EQ(object[43].location, -1);
+}
+
+TEST_F(Village, CarpenterPaymentShowsNoObjectList)
+{
+    to_square();
+    fetch_rope_and_coin();
+    walk({"S"}, 21);
+    Reply paid = type("HAND THE COIN TO THE MAN");
+    EXPECT_TRUE(paid.says("A deal is a deal"));
+    EXPECT_EQ(paid.flat().find("You can see:"), std::string::npos);
+}
+
+TEST_F(Village, CarpenterKilledWithTheDagger)
+{
+    to_square();
+    fetch_dagger_and_ruby();
+    walk({"S"}, 21);
+    play({
+        {"OFFER RUBY TO CARPENTER", "I am no thief"},
+        {"GIVE RUBY TO CARPENTER", "Not even jewels."},
+    });
+    EXPECT_EQ(object[41].location, -1);
+
+    Reply killed = type("KILL THE CARPENTER WITH THE DAGGER");
+    EXPECT_TRUE(killed.says("the dagger finds his heart"));
+    EXPECT_TRUE(killed.says("You can see:~a wooden stake"));
+    EXPECT_EQ(player.location, 21);
+    EXPECT_TRUE(object[50].visible);
+    EXPECT_FALSE(object[47].visible);
+    EXPECT_FALSE(object[48].visible);
+    EXPECT_NE(location[21].description.find("body lies in front of the building"), std::string::npos);
+    EXPECT_EQ(location[21].description.find("watches you in silence"), std::string::npos);
+
+    play({
+        {"LOOK", "body lies in front of the building"},
+        {"TAKE STAKE", "You take the wooden stake."},
+        {"KILL CARPENTER", "I do not understand."},  // no rule once he is dead
+        // After the killing the ruby is still refused, and BUY STAKE reaches the ruby rule.
+        {"BUY STAKE", "I am no thief"},
+    });
+    EXPECT_EQ(object[43].location, -1);
+}
+
+TEST_F(Village, CarpenterIsTooStrongWithoutTheDagger)
+{
+    for (const char* attack : {"KILL", "ATTACK CARPENTER", "STAB THE MAN", "THROW DAGGER AT CRAPENTER"}) {
+        SCOPED_TRACE(attack);
+        new_game();
+        to_square();
+        walk({"S"}, 21);
+        Reply reply = type(attack);
+        EXPECT_TRUE(reply.says("far too strong for you"));
+        EXPECT_TRUE(reply.says(theEnd));
+        EXPECT_EQ(player.location, 31);
+        EXPECT_TRUE(object[47].visible);
+    }
+}
+
+TEST_F(Village, WellWithTheRope)
+{
+    to_square();
+    walk({"W", "W", "W", "N", "TAKE ROPE", "S", "E", "E", "E", "E"}, 22);
+
+    // Tying the rope: no list of the place left behind, then the bottom of the well.
+    Reply down = type("DOWN");
+    EXPECT_TRUE(down.says("You tie the rope to the edge of the well and climb slowly down."));
+    EXPECT_TRUE(down.says("You can see:~a coin"));
+    EXPECT_EQ(down.flat().find("a rope"), std::string::npos);
+    EXPECT_EQ(player.location, 33);
+    EXPECT_EQ(object[51].location, 22);
+
+    play({
+        {"TAKE COIN", "You take the coin."},
+        {"U", "You climb up the rope, out of the well."},
+    });
+    EXPECT_EQ(player.location, 22);
+    EXPECT_EQ(object[5].location, -1);
+
+    // The rope stays tied at the top.
+    play({
+        {"D", "Using the rope, you climb slowly down the well."},
+        {"USE ROPE", "You climb up the rope, out of the well."},
+        {"CLIMB", "Using the rope, you climb slowly down the well."},
+        {"LEAVE THE WELL", "You climb up the rope, out of the well."},
+    });
+    EXPECT_EQ(player.location, 22);
+
+    // Away from the well the rope is only a skipping rope.
+    play({
+        {"TAKE ROPE", "You take the rope."},
+        {"W", "You go West."},
+        {"USE ROPE", "far too long to skip with on your own"},
+        {"SKIP", "far too long to skip with on your own"},
+        {"PLAY WITH THE SKIPPING ROPE", "far too long to skip with on your own"},
+        {"E", "You go East."},
+        {"TIE ROPE TO THE WELL", "You tie the rope to the edge of the well and climb slowly down."},
+    });
+    EXPECT_EQ(player.location, 33);
+}
+
+TEST_F(Village, WellWithoutTheRope)
+{
+    to_square();
+    walk({"E"}, 22);
+    play({
+        {"DOWN", "You cannot get down the well. You will need a rope."},
+        {"GO DOWN", "You cannot get down the well. You will need a rope."},
+        {"LOOK DOWN THE WELL", "You will need a rope to get down."},
+        {"USE ROPE", "I do not understand."},
+    });
+    EXPECT_EQ(player.location, 22);
+    EXPECT_EQ(location[22].exitStatus[Down], "You cannot get down the well. You will need a rope.");
+
+    Reply jumped = type("JUMP");
+    EXPECT_TRUE(jumped.says("Mercifully, you lose consciousness."));
+    EXPECT_TRUE(jumped.says(theEnd));
+    EXPECT_EQ(player.location, 31);
+}
+
+TEST_F(Village, ChurchDoorFromBothSides)
+{
+    to_square();
+    walk({"S", "SW"}, 23);
+    play({
+        {"UNLOCK DOOR", "You cannot unlock the door."},
+        {"OPEN DOOR", "You cannot open the door. It is locked."},
+        {"E", "The door is locked."},
+        {"ENTER", "You cannot do that. The door is closed."},
+        {"PICK LOCK", "You work at the lock with the hairpin"},
+        {"DROP HAIRPIN", "You drop the hairpin."},
+        {"PICK THE LOCK WITH THE HAIRPIN", "You try to pick the lock, but after a while you are forced to give up."},
+        {"TAKE HAIRPIN", "You take the hairpin."},
+    });
+    EXPECT_EQ(object[53].locked, Tri::True);
+
+    walk({"NE", "N"}, 19);
+    fetch_small_key();
+    walk({"S", "SW"}, 23);
+
+    // The small key turns once and breaks.
+    play({{"PUT THE KEY IN THE LOCK", "the key snaps in two"}});
+    EXPECT_EQ(object[53].locked, Tri::False);
+    EXPECT_EQ(object[53].closed, Tri::True);
+    EXPECT_EQ(object[13].location, 23);
+    EXPECT_FALSE(object[13].visible);
+    EXPECT_EQ(location[23].exitStatus[E], "The door is closed.");
+
+    play({
+        {"UNLOCK DOOR", "The church door is already unlocked."},
+        {"USE HAIRPIN", "The door to the church is already unlocked."},
+        {"E", "The door is closed."},
+        {"GO IN", "You cannot do that. The door is closed."},
+        {"OPEN THE CHURCH DOOR", "The door swings open."},
+        {"OPEN DOOR", "The church door is already open."},
+        {"ENTER THE CHURCH", "You enter the church."},
+    });
+    EXPECT_EQ(object[53].closed, Tri::False);
+    EXPECT_EQ(location[23].exitStatus[E], "Open");
+    EXPECT_EQ(player.location, 24);
+
+    // Closing from inside leaves the outside's way as it was.
+    play({
+        {"OPEN DOOR", "The church door is already open."},
+        {"SHUT THE DOOR", "You close the door to the church."},
+        {"CLOSE DOOR", "The door is already closed."},
+        {"W", "The door is closed."},
+        {"LEAVE", "You cannot do that. The door is closed."},
+        {"LOCK DOOR", "You cannot lock the door."},
+        {"UNLOCK DOOR", "The church door is already unlocked."},
+    });
+    EXPECT_EQ(location[24].exitStatus[W], "The door is closed.");
+    EXPECT_EQ(location[23].exitStatus[E], "Open");
+    EXPECT_EQ(object[53].closed, Tri::True);
+
+    play({
+        {"OPEN THE CHURCH", "daylight pours into the church"},
+        {"GO OUTSIDE", "You leave the church."},
+        {"CLOSE DOOR", "You close the door to the church."},
+        {"E", "The door is closed."},
+        {"LOCK THE CHURCH DOOR", "You cannot lock the door."},
+        {"OPEN DOOR", "The door swings open."},
+        {"E", "You go East."},
+        {"W", "You go West."},
+    });
+    EXPECT_EQ(location[24].exitStatus[W], "Open");
+}
+
+TEST_F(Village, ChurchLocksOnlyWithTheSmallKey)
+{
+    // In play the small key breaks in the lock, so locking again never succeeds. To show the
+    // locking rules at work the broken key is put back into the player's hand.
+    to_square();
+    fetch_small_key();
+    walk({"S", "SW", "UNLOCK DOOR"}, 23);
+    object[13].location = -1;
+    object[13].visible = true;
+
+    play({
+        {"LOCK DOOR", "You lock the door with the small key."},
+        {"E", "The door to the church is locked."},
+        {"OPEN DOOR", "You cannot open the door. It is locked."},
+        {"UNLOCK DOOR WITH THE SMALL KEY", "the key snaps in two"},
+    });
+    object[13].location = -1;
+    object[13].visible = true;
+    play({
+        {"OPEN DOOR", "The door swings open."},
+        {"E", "You go East."},
+        {"CLOSE DOOR", "You close the door to the church."},
+        {"LOCK DOOR", "You lock the door with the small key."},
+        {"W", "The door to the church is locked."},
+        {"OPEN DOOR", "You cannot open the door. It is locked."},
+        {"PICK LOCK", "You work at the lock with the hairpin"},
+        {"LOCK DOOR", "You cannot lock the door."},
+    });
+    EXPECT_EQ(object[53].locked, Tri::True);
+    EXPECT_EQ(location[23].exitStatus[E], "Open");  // only the inside was locked
+
+    play({{"UNLOCK DOOR", "You unlock the church door with the small key."}});
+    EXPECT_EQ(object[53].locked, Tri::False);
+    EXPECT_EQ(object[13].location, -1);  // from inside the key does not break
+    EXPECT_EQ(location[24].exitStatus[W], "The door is closed.");
+    play({
+        {"OPEN DOOR", "daylight pours into the church"},
+        {"W", "You go West."},
+    });
+}
+
+TEST_F(Village, PrayerInTheChurchShowsTheCrucifixOnce)
+{
+    to_square();
+    fetch_small_key();
+    walk({"S", "SW", "UNLOCK DOOR", "OPEN DOOR", "E"}, 24);
+
+    Reply prayer = type("SAY A PRAYER");
+    EXPECT_TRUE(prayer.says("a shaft of sunlight"));
+    EXPECT_TRUE(prayer.says("You can see:~a crucifix"));
+    EXPECT_TRUE(object[45].visible);
+
+    play({
+        {"KNEEL DOWN", "You feel a little braver, but nothing happens."},
+        {"TAKE CRUCIFIX", "You take the crucifix."},
+        {"PRAY FOR HELP", "You feel a little braver, but nothing happens."},
+    });
+    EXPECT_EQ(object[45].location, -1);
+}
+
+TEST_F(Village, WomanAtTheCemeteryDrivenOffWithTheCrucifix)
+{
+    // The garlic from the kitchen drawer comes along, to be laughed at.
+    walk({"START", "EXAMINE TABLE", "TAKE HAIRPIN", "OPEN DOOR", "S", "OPEN DRAWER", "TAKE GARLIC", "PICK LOCK",
+          "OPEN DOOR", "S", "E"},
+         19);
+    ASSERT_EQ(object[11].location, -1);
+    fetch_small_key();
+    walk({"S", "SW", "S"}, 25);
+
+    // Without the crucifix she holds the way.
+    play({
+        {"S", "The woman blocks your path."},
+        {"KILL", "You cannot do that."},
+        {"SHOW CROSS TO WOMAN", "You cannot do that."},
+        {"KILL WOMAN", "she dodges in a blur"},
+        {"KILL THE VAMPIRE WITH THE DAGGER", "she dodges in a blur"},
+        {"SHOW GARLIC TO THE WOMAN", "Garlic will not help you"},
+        {"TALK TO THE WOMAN", "I serve HIM"},
+        {"READ THE EPITAPHS", "The gravestones are very old."},
+        {"EXAMINE STONES", "The gravestones are very old."},
+    });
+    EXPECT_TRUE(object[55].visible);
+    EXPECT_EQ(player.location, 25);
+
+    walk({"N", "NE", "N"}, 19);
+    fetch_crucifix();
+    walk({"S", "SW", "S"}, 25);
+    play({{"KILL", "You hold up the crucifix."}});  // the bare KILL, crucifix in hand
+    EXPECT_FALSE(object[55].visible);
+    EXPECT_EQ(object[45].location, -1);
+    EXPECT_EQ(location[25].exitStatus[S], "Open");
+    EXPECT_NE(location[25].description.find("the evil has gone"), std::string::npos);
+
+    play({
+        {"LOOK", "the evil has gone"},
+        {"SHOW CROSS TO WOMAN", "I do not understand."},  // she is gone
+        {"TALK TO THE WOMAN", "I serve HIM"},
+        {"S", "You go South."},
+    });
+    EXPECT_EQ(player.location, 26);
+}
+
+TEST_F(Village, CrucifixShownByNameOpensTheWaySouth)
+{
+    for (const char* deed : {"SHOW CROSS TO WOMAN", "USE THE CRUCIFIX", "ATTACK THE VAMPIRE WITH THE CROSS"}) {
+        SCOPED_TRACE(deed);
+        new_game();
+        to_square();
+        fetch_small_key();
+        fetch_crucifix();
+        walk({"S", "SW", "S"}, 25);
+        play({{deed, "You hold up the crucifix."}});
+        EXPECT_EQ(location[25].exitStatus[S], "Open");
+    }
+}
+
+TEST_F(Village, BellAbbotBeadsAndTheLargeKey)
+{
+    to_square();
+    fetch_small_key();
+    fetch_crucifix();
+    fetch_rope_and_coin();
+    fetch_dagger_and_ruby();
+
+    // The gypsy camp: the beads are not for sale for a coin.
+    walk({"W", "W", "W", "W"}, 29);
+    play({
+        {"TALK TO THE GYPSIES", "They are worth a ruby at the very least."},
+        {"EXAMINE BEADS", "They seem to be lit from within."},
+        {"ASK GYSPY FOR BEADS", "They will cost you a ruby."},
+        {"ASK THE LEADER FOR THE BEADS", "They will cost you a ruby."},
+        {"TAKE BEADS", "They will cost you a ruby."},
+        {"BUY BEADS", "That is not nearly enough"},
+        {"GIVE THE LEADER THE COIN", "That is not nearly enough"},
+    });
+    EXPECT_EQ(object[5].location, -1);
+    EXPECT_FALSE(object[60].visible);
+
+    // The ruby buys them, and the camp turns friendly.
+    play({{"GIVE RUBY TO THE LEADER", "The beads are yours."}});
+    EXPECT_TRUE(object[60].visible);
+    EXPECT_EQ(object[41].location, 29);
+    EXPECT_FALSE(object[41].visible);
+    EXPECT_NE(location[29].description.find("smile at you and wave"), std::string::npos);
+    play({
+        {"LOOK", "smile at you and wave"},
+        {"TAKE BEADS", "You take the beads."},
+        {"TAKE RUBY", "You cannot take that."},
+        {"GIVE COIN TO GYPSY", "Keep your coin. You may need it."},
+        {"TALK TO LEADER", "Are you enjoying the beads?"},
+        {"EXAMINE BEADS", "as if with an inner light"},  // in the hand now: the built-in EXAMINE
+    });
+    EXPECT_EQ(object[60].location, -1);
+    EXPECT_EQ(object[5].location, -1);
+
+    // Past the woman to the monastery.
+    walk({"E", "E", "E", "E", "S", "SW", "S", "SHOW CROSS TO WOMAN", "S"}, 26);
+    play({
+        {"TALK", "I do not understand."},
+        {"GIVE BEADS TO ABBOT", "I do not understand."},  // nobody at the gate yet
+        {"CLIMB GATE", "There is no way into the monastery."},
+        {"CLIMB UP THE GATE", "You try to climb up the gate, but it is impossible."},
+    });
+    EXPECT_FALSE(object[57].visible);
+
+    Reply rung = type("RING BELL");
+    EXPECT_TRUE(rung.says("Who is there? What do you want?"));
+    EXPECT_TRUE(rung.says("You can see:~a man, peering through a slit in the door"));
+    EXPECT_TRUE(object[57].visible);
+    play({
+        {"RING THE BELL", "nothing more happens"},
+        {"TALK TO THE ABBOT", "Our hope failed when the sacred beads of St Marevin were taken."},
+        {"KILL ABBOT", "You cannot reach the man to attack him."},
+        {"KILL", "If you wish to quit the game, enter 'QUIT'."},
+        {"OFFER COIN", "The Abbot looks away. He is not interested."},
+    });
+
+    Reply given = type("GIVE THE BEADS TO THE ABBOT");
+    EXPECT_TRUE(given.says("The sacred beads of St Marevin!"));
+    EXPECT_TRUE(given.says("You can see:~a large key"));
+    EXPECT_TRUE(object[31].visible);
+    EXPECT_FALSE(object[57].visible);
+    EXPECT_EQ(object[60].location, 26);
+    EXPECT_FALSE(object[60].visible);
+
+    play({
+        {"TAKE KEY", "You take the large key."},
+        {"TAKE BEADS", "You cannot take that."},
+        {"TALK TO ABBOT", "I do not understand."},  // gone back to his prayers
+        {"RING BELL", "Who is there? What do you want?"},
+        {"TALK TO ABBOT", "I have given you all the help I can"},
+    });
+    EXPECT_EQ(object[31].location, -1);
+
+    // With the beads gone to the monastery the gypsies still only laugh at the coin.
+    walk({"N", "N", "NE", "N", "W", "W", "W", "W"}, 29);
+    play({{"BUY BEADS", "I do not understand."}, {"OFFER COIN", "Keep your coin. You may need it."}});
+}
+
+TEST_F(Village, GroveAndField)
+{
+    to_square();
+    walk({"W", "W", "W"}, 28);
+    play({
+        {"EXAMINE WHEAT", "ripe for the harvest"},
+        {"TAKE SOME WHEAT", "You take some wheat."},
+        {"COLLECT WHEAT", "You already have some wheat and there is no need to carry any more."},
+    });
+    EXPECT_EQ(object[63].location, -1);
+    EXPECT_TRUE(object[63].visible);
+    EXPECT_TRUE(object[63].list);
+    Reply examined = type("EXAMINE WHEAT");  // in the hand: the built-in EXAMINE
+    EXPECT_FALSE(examined.says("ripe for the harvest"));
+
+    walk({"N"}, 27);
+    play({
+        {"CLIMB UP A TREE", "You climb one of them, find nothing of interest"},
+        {"TAKE ROPE", "You take the rope."},
+        {"SKIP", "It was made for several players."},
+    });
+}
+
+TEST_F(Village, GypsyCampRefusesEverythingButTheRuby)
+{
+    to_square();
+    walk({"W", "W", "W", "TAKE WHEAT", "W"}, 29);
+    play({
+        {"TAKE", "The gypsies laugh."},  // a bare TAKE grabs at a chicken
+        {"CATCH THE HENS", "They go nowhere unless they choose to."},
+        {"ENTER THE CARAVAN", "It is not for outsiders."},
+        {"KILL THE GYPSIES LEADER", "A gentleman like you should know better"},
+        {"PUNCH", "A gentleman like you should know better"},
+        {"GIVE WHEAT TO LEADER", "The gypsies look away. They are not interested."},
+        {"GIVE COIN", "You are not holding a coin."},
+        {"GIVE RUBY TO LEADER", "You are not carrying a ruby."},
+        {"HAIL LEADER", "They are worth a ruby at the very least."},
+    });
+    EXPECT_FALSE(object[60].visible);
+    EXPECT_EQ(object[63].location, -1);
+}
+
+}  // namespace
