@@ -1,0 +1,243 @@
+#include "shell/sdl_game.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include <SDL_image.h>
+
+#include "interpreter/parser.h"
+#include "shell/game.h"
+#include "view/frontend.h"
+#include "view/location_view.h"
+#include "view/sdl_view.h"
+#include "view/text_pane.h"
+#include "world/world.h"
+
+std::string inputString;
+int squareX = squareStartX;
+int squareY = 0;
+
+namespace {
+
+bool instructionsShowing = false;
+bool creditsShowing = false;
+
+// Everything waiting in the queue now, oldest first: one pass of a loop handles this batch.
+std::vector<SDL_Event> waiting_events()
+{
+    std::vector<SDL_Event> batch;
+    SDL_PumpEvents();
+    SDL_Event chunk[32];
+    int count = 0;
+    while ((count = SDL_PeepEvents(chunk, 32, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT)) > 0) {
+        batch.insert(batch.end(), chunk, chunk + count);
+    }
+    return batch;
+}
+
+// The desktop may have covered the window or changed its size: show the screen again.
+void handle_window_event(const SDL_Event& event)
+{
+    if (event.type != SDL_WINDOWEVENT) return;
+    const auto what = event.window.event;
+    if (what == SDL_WINDOWEVENT_EXPOSED || what == SDL_WINDOWEVENT_SIZE_CHANGED || what == SDL_WINDOWEVENT_RESTORED) {
+        update_display();
+    }
+}
+
+// Keys by their key codes, so the layout, Shift and Caps Lock change nothing.
+char typed_character(SDL_Keycode key)
+{
+    if (key >= SDLK_a && key <= SDLK_z) return static_cast<char>('A' + (key - SDLK_a));
+    if (key >= SDLK_0 && key <= SDLK_9) return static_cast<char>('0' + (key - SDLK_0));
+    if (key >= SDLK_KP_1 && key <= SDLK_KP_9) return static_cast<char>('1' + (key - SDLK_KP_1));
+    if (key == SDLK_KP_0) return '0';
+    if (key == SDLK_SPACE) return ' ';
+    return 0;
+}
+
+void draw_caret()
+{
+    draw_image(square.get(), squareX, squareY);
+}
+
+}  // namespace
+
+void initialise_media()
+{
+    SDL_SetMainReady();
+    // On Windows the game draws its own pixels rather than being enlarged by the system.
+    SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "system");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "Varnholt: cannot open a display: %s\n", SDL_GetError());
+        std::exit(1);
+    }
+    // Keys are read one by one by their codes; no input method needs to compose text.
+    SDL_StopTextInput();
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    if (TTF_Init() != 0) fatal_error(std::string("cannot start the font renderer: ") + TTF_GetError());
+    Mix_Init(MIX_INIT_MP3);
+    soundAvailable = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) == 0;
+    if (!soundAvailable) {
+        std::fprintf(stderr, "Varnholt: no sound device (%s); playing without music.\n", SDL_GetError());
+        // Nothing left listening for a sound card: a silent game waits without waking up.
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+}
+
+void game_loop()
+{
+    for (;;) {
+        initialise_world();
+        initialise_other_variables();
+        initialise_assets();
+        initialise_fonts();
+        initialise_screen();
+        title_screen();
+        initialise_text_area();
+        display_background("all");
+        display_location(player.location);
+        check_keyboard_input();
+        restartRequested = false;
+    }
+}
+
+void show_title_page()
+{
+    set_windowed();
+    SDL_SetWindowTitle(window.get(), "Varnholt");
+    music("play");
+    fill_screen(BLACK);
+    draw_image(titleScreen.get(), 0, 0);
+    update_display();
+    instructionsShowing = false;
+    creditsShowing = false;
+}
+
+bool title_screen_pass()
+{
+    bool started = false;
+    // The whole batch is handled even after the key that starts the game, so a window
+    // close that came with it still ends the game.
+    for (const SDL_Event& event : waiting_events()) {
+        if (event.type == SDL_QUIT) end_game();
+        handle_window_event(event);
+        // A key held down on the title page does not run on into the game.
+        if (event.type != SDL_KEYDOWN || event.key.repeat) continue;
+        const SDL_Keycode key = event.key.keysym.sym;
+        if (key == SDLK_i && !instructionsShowing) {
+            draw_image(instructionsScreen.get(), 0, 0);
+            update_display();
+            instructionsShowing = true;
+            creditsShowing = false;
+        } else if (key == SDLK_c && !creditsShowing) {
+            draw_image(creditsScreen.get(), 0, 0);
+            update_display();
+            creditsShowing = true;
+            instructionsShowing = false;
+        } else {
+            started = true;
+        }
+    }
+    return started;
+}
+
+void title_screen()
+{
+    show_title_page();
+    // Wait for the player rather than asking the queue again and again.
+    do {
+        SDL_WaitEvent(nullptr);
+    } while (!title_screen_pass());
+    fill_screen(BLACK);
+}
+
+void start_command_line()
+{
+    inputString.clear();
+    squareX = squareStartX;
+    squareY = screenHeight - 111;
+    draw_caret();
+    update_display();
+}
+
+void check_keyboard_input()
+{
+    start_command_line();
+    for (;;) {
+        SDL_WaitEvent(nullptr);
+        if (!command_loop_pass()) return;
+    }
+}
+
+bool command_loop_pass()
+{
+    for (const SDL_Event& event : waiting_events()) {
+        if (event.type == SDL_QUIT) end_game();
+        handle_window_event(event);
+        // On RESTART the rest of the batch is dropped: the new game starts from a clean slate.
+        if (event.type == SDL_KEYDOWN && !command_line_press(event.key.keysym)) return false;
+    }
+    return true;
+}
+
+bool command_line_press(const SDL_Keysym& key)
+{
+    if (key.sym == SDLK_F12) change_screen_mode();
+    if (key.sym == SDLK_RETURN) {
+        if (command_line_enter(inputString)) {
+            if (restartRequested) return false;
+            inputString.clear();
+        }
+    } else if (key.sym == SDLK_BACKSPACE) {
+        command_line_backspace(inputString);
+    } else if (const char typed = typed_character(key.sym)) {
+        command_line_key(inputString, typed);
+    }
+    squareX = squareStartX + squareMove * static_cast<int>(inputString.size());
+    redraw_command_line();
+    return true;
+}
+
+void redraw_command_line()
+{
+    draw_image(backgroundBottom.get(), 0, screenHeight - backgroundBottom->h);
+    draw_prompt();
+    draw_text(font03, GREY, inputString, 156, screenHeight - 117);
+    draw_caret();
+    update_display();
+}
+
+void music(const std::string& playOrStop)
+{
+    if (playOrStop == "play") {
+        // From its beginning, also when it was already playing; looping for good.
+        if (musicTrack) Mix_PlayMusic(musicTrack.get(), -1);
+    } else if (playOrStop == "stop") {
+        if (soundAvailable) Mix_HaltMusic();
+    }
+}
+
+void change_screen_mode()
+{
+    // Full screen keeps the desktop's own mode; the 1600 x 900 screen is fitted into it.
+    if (is_full_screen()) {
+        set_windowed();
+    } else {
+        SDL_SetWindowFullscreen(window.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
+    display_background("all");
+    display_text(1, BLACK, "Screen mode changed.", font01, true, true);
+    display_location(player.location);
+}
+
+void end_game()
+{
+    release_media();
+    std::exit(0);
+}
+
+void frontend_music(const std::string& playOrStop) { music(playOrStop); }
+
+void frontend_end_game() { end_game(); }

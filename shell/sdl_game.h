@@ -1,0 +1,39 @@
+// The windowed game: start-up and restart, the title screen, the command loop, the music
+// and the switch between a window and full screen.
+#pragma once
+
+#include <string>
+
+#include <SDL.h>
+
+// The command line as typed so far, and its caret.
+extern std::string inputString;
+constexpr int squareStartX = 158;
+constexpr int squareMove = 15;
+extern int squareX;
+extern int squareY;
+
+// SDL's video, events, sound, images and fonts; a missing sound device only means silence.
+void initialise_media();
+// Runs start-up, the title screen and the command loop, again after every RESTART. Never returns.
+[[noreturn]] void game_loop();
+
+void title_screen();
+// The title page with the music starting, as the title screen first shows it.
+void show_title_page();
+// Handles the events waiting now; true once a key has started the game.
+bool title_screen_pass();
+
+void check_keyboard_input();
+// An empty command line with the caret at its start, as every game begins.
+void start_command_line();
+// Handles the events waiting now; false when a RESTART asks for a fresh start.
+bool command_loop_pass();
+// One key of the command line; false when the line entered asked for a RESTART.
+bool command_line_press(const SDL_Keysym& key);
+void redraw_command_line();
+
+void music(const std::string& playOrStop);
+void change_screen_mode();
+// Window close or a confirmed QUIT: shut everything down and leave with status 0.
+[[noreturn]] void end_game();

@@ -1,0 +1,88 @@
+#include "tests/window/process.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <signal.h>
+#include <sstream>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+extern char** environ;
+
+pid_t start_process(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnvironment,
+                    const std::string& folder, const std::string& outputFile, const std::string& errorFile,
+                    int keepFd)
+{
+    std::vector<std::string> environment;
+    for (char** e = environ; *e; ++e) {
+        const std::string entry(*e);
+        if (entry.rfind("DISPLAY=", 0) == 0 || entry.rfind("WAYLAND_DISPLAY=", 0) == 0 || entry.rfind("SDL_", 0) == 0)
+            continue;
+        environment.push_back(entry);
+    }
+    environment.insert(environment.end(), extraEnvironment.begin(), extraEnvironment.end());
+
+    const pid_t pid = fork();
+    if (pid != 0) return pid;
+    // The child: only async-signal-safe calls would be strictly right here, but the test
+    // process has no other threads running at this point.
+    if (!folder.empty() && chdir(folder.c_str()) != 0) _exit(126);
+    auto redirect = [](const std::string& path, int fd) {
+        const int file = open(path.empty() ? "/dev/null" : path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (file >= 0) dup2(file, fd);
+    };
+    redirect(outputFile, STDOUT_FILENO);
+    redirect(errorFile, STDERR_FILENO);
+    const int devNull = open("/dev/null", O_RDONLY);
+    dup2(devNull, STDIN_FILENO);
+    for (int fd = 3; fd < 256; ++fd)
+        if (fd != keepFd) close(fd);
+    std::vector<char*> args, envs;
+    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    for (const auto& e : environment) envs.push_back(const_cast<char*>(e.c_str()));
+    envs.push_back(nullptr);
+    execvpe(args[0], args.data(), envs.data());
+    _exit(127);
+}
+
+std::optional<int> wait_for_exit(pid_t pid, std::chrono::milliseconds timeout)
+{
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        int status = 0;
+        const pid_t done = waitpid(pid, &status, WNOHANG);
+        if (done == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        if (done < 0 || std::chrono::steady_clock::now() > deadline) return std::nullopt;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
+std::string command_output(const std::string& display, const std::string& command)
+{
+    const std::string line = "DISPLAY=" + display + " " + command + " 2>/dev/null";
+    FILE* pipe = popen(line.c_str(), "r");
+    if (!pipe) return {};
+    std::string out;
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe)) out += buffer;
+    pclose(pipe);
+    return out;
+}
+
+bool program_installed(const std::string& name)
+{
+    return std::system(("command -v " + name + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+std::string read_file(const std::string& path)
+{
+    std::ifstream in(path);
+    std::stringstream content;
+    content << in.rdbuf();
+    return content.str();
+}

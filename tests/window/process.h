@@ -1,0 +1,22 @@
+// Runs the real game, and the X tools around it, as separate processes.
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <sys/types.h>
+
+// Starts `argv` in `folder` with this process's environment, less any display and SDL
+// settings, plus `extraEnvironment` ("NAME=value"). Standard output and error go to the
+// files given (or are dropped when empty); `keepFd` stays open in the child.
+pid_t start_process(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnvironment,
+                    const std::string& folder, const std::string& outputFile, const std::string& errorFile,
+                    int keepFd = -1);
+// The exit status, or 128 + the signal that ended it; nothing when it is still running at the deadline.
+std::optional<int> wait_for_exit(pid_t pid, std::chrono::milliseconds timeout);
+// Runs a command under `display` and returns what it printed.
+std::string command_output(const std::string& display, const std::string& command);
+bool program_installed(const std::string& name);
+std::string read_file(const std::string& path);

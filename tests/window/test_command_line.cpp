@@ -1,0 +1,176 @@
+// The command line: which keys type what, the caret, Enter, F12, RESTART, MUSIC and the
+// ways out of the game.
+#include <cstdlib>
+#include <filesystem>
+#include <utility>
+#include <vector>
+
+#include "interpreter/parser.h"
+#include "shell/sdl_game.h"
+#include "tests/window/window_test.h"
+#include "world/world.h"
+
+namespace {
+
+class CommandLineTest : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        start_play();
+    }
+    static bool pane_holds(const std::u32string& line)
+    {
+        for (const auto& l : textLine)
+            if (l == line) return true;
+        return false;
+    }
+    // The typed line and its caret, as the strip at the bottom shows them.
+    static void expect_command_line(const std::string& expected)
+    {
+        EXPECT_EQ(inputString, expected);
+        EXPECT_EQ(squareX, 158 + 15 * static_cast<int>(expected.size()));
+        EXPECT_TRUE(shows_surface(square.get(), squareX, 789)) << "caret at " << squareX;
+        const SDL_Rect typed = drawn_box(backgroundBottom.get(), 0, 788, 150, 788, squareX, 900);
+        if (expected.empty()) {
+            EXPECT_EQ(typed.w, 0);
+        } else {
+            EXPECT_GE(typed.x, 156);
+            EXPECT_LE(typed.x, 160);
+        }
+    }
+};
+
+struct KeyCase {
+    const char* name;
+    std::vector<std::pair<SDL_Keycode, Uint16>> keys;
+    std::string expected;
+};
+
+TEST_F(CommandLineTest, KeysTypeCapitalsDigitsAndBlanksOnly)
+{
+    const std::vector<KeyCase> cases{
+        {"letters alone", {{SDLK_l, 0}, {SDLK_o, 0}, {SDLK_o, 0}, {SDLK_k, 0}}, "LOOK"},
+        {"with Shift or Caps Lock", {{SDLK_g, KMOD_LSHIFT}, {SDLK_o, KMOD_CAPS}, {SDLK_n, KMOD_CAPS | KMOD_RSHIFT}}, "GON"},
+        {"digits of the keyboard and the keypad",
+         {{SDLK_t, 0}, {SDLK_1, 0}, {SDLK_KP_2, 0}, {SDLK_KP_0, 0}, {SDLK_9, KMOD_LSHIFT}, {SDLK_KP_9, 0}},
+         "T12099"},
+        {"punctuation and other keys",
+         {{SDLK_QUOTE, 0}, {SDLK_PERIOD, 0}, {SDLK_COMMA, 0}, {SDLK_MINUS, 0}, {SDLK_KP_PERIOD, 0}, {SDLK_TAB, 0},
+          {SDLK_LEFT, 0}, {SDLK_ESCAPE, 0}, {SDLK_KP_ENTER, 0}},
+         ""},
+        {"a blank only once the line has begun",
+         {{SDLK_SPACE, 0}, {SDLK_g, 0}, {SDLK_o, 0}, {SDLK_SPACE, 0}, {SDLK_SPACE, 0}, {SDLK_n, 0}},
+         "GO  N"},
+        {"Backspace on an empty line", {{SDLK_BACKSPACE, 0}, {SDLK_BACKSPACE, 0}}, ""},
+        {"Backspace takes the last character", {{SDLK_g, 0}, {SDLK_o, 0}, {SDLK_BACKSPACE, 0}}, "G"},
+        {"the keypad's Enter enters nothing", {{SDLK_u, 0}, {SDLK_p, 0}, {SDLK_KP_ENTER, 0}}, "UP"},
+        {"the 37th character is dropped", std::vector<std::pair<SDL_Keycode, Uint16>>(37, {SDLK_a, 0}),
+         std::string(36, 'A')},
+    };
+    const auto paneBefore = textLine;
+    for (const KeyCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        start_command_line();
+        for (const auto& [key, mod] : c.keys) press(key, mod);
+        ASSERT_TRUE(command_loop_pass());
+        expect_command_line(c.expected);
+        EXPECT_EQ(textLine, paneBefore) << "nothing was entered";
+    }
+}
+
+TEST_F(CommandLineTest, EnterEchoesTheLineAndEmptiesIt)
+{
+    press(SDLK_RETURN);
+    ASSERT_TRUE(command_loop_pass());
+    EXPECT_FALSE(pane_holds(U"****")) << "an empty line is not entered";
+
+    type_keys(std::string(36, 'X'));
+    press(SDLK_RETURN);
+    ASSERT_TRUE(command_loop_pass());
+    EXPECT_TRUE(pane_holds(U"**" + std::u32string(36, U'X') + U"**")) << "40 characters on one line";
+    EXPECT_TRUE(pane_holds(U"I do not understand."));
+    expect_command_line("");
+}
+
+TEST_F(CommandLineTest, F12SwitchesTheScreenModeAndKeepsTheHalfTypedLine)
+{
+    type_keys("GO");
+    press(SDLK_F12);
+    ASSERT_TRUE(command_loop_pass());
+    EXPECT_TRUE(is_full_screen());
+    expect_command_line("GO");
+    // The message, then the journal page again below it.
+    int message = 0;
+    for (int k = 1; k <= 20; ++k)
+        if (textLine[k] == U"Screen mode changed.") message = k;
+    ASSERT_GT(message, 2);
+    EXPECT_EQ(textLine[message - 1], U"");
+    EXPECT_EQ(textLine[message - 2], U"From my journal.");
+
+    press(SDLK_F12);
+    ASSERT_TRUE(command_loop_pass());
+    EXPECT_FALSE(is_full_screen());
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window.get(), &width, &height);
+    EXPECT_EQ(width, 1600);
+    EXPECT_EQ(height, 900);
+    expect_command_line("GO");
+}
+
+TEST_F(CommandLineTest, RestartLeavesTheLoopAndDropsTheKeysAfterIt)
+{
+    type_keys("RESTART");
+    press(SDLK_RETURN);
+    type_keys("LOOK");
+    EXPECT_FALSE(command_loop_pass());
+    EXPECT_TRUE(restartRequested);
+    EXPECT_EQ(inputString, "RESTART");
+    EXPECT_EQ(waiting_event_count(), 0);
+}
+
+TEST_F(CommandLineTest, MusicOffAndOn)
+{
+    ASSERT_TRUE(soundAvailable) << "the tests run with SDL's dummy sound driver";
+    music("play");
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    type_keys("MUSIC OFF");
+    press(SDLK_RETURN);
+    ASSERT_TRUE(command_loop_pass());
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
+    type_keys("MUSIC ON");
+    press(SDLK_RETURN);
+    ASSERT_TRUE(command_loop_pass());
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+}
+
+using CommandLineDeathTest = CommandLineTest;
+
+TEST_F(CommandLineDeathTest, ClosingTheWindowOrAConfirmedQuitEndsTheGameWithoutSaving)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto home = std::filesystem::temp_directory_path() / ("varnholt-home-" + std::to_string(getpid()));
+    std::filesystem::create_directories(home);
+    EXPECT_EXIT(
+        {
+            setenv("HOME", home.c_str(), 1);
+            type_keys("TAKE");
+            press_quit();
+            command_loop_pass();
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(
+        {
+            setenv("HOME", home.c_str(), 1);
+            type_keys("QUIT");
+            press(SDLK_RETURN);
+            type_keys("Y");
+            press(SDLK_RETURN);
+            command_loop_pass();
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_TRUE(std::filesystem::is_empty(home)) << "nothing saved";
+    std::filesystem::remove_all(home);
+}
+
+}  // namespace

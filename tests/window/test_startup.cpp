@@ -1,0 +1,92 @@
+// The real game started with a damaged assets folder, or with no sound device.
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <signal.h>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "tests/window/process.h"
+#include "tests/window/window_test.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class StartupTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder = fs::temp_directory_path() / ("varnholt-startup-" + std::to_string(getpid()));
+        fs::remove_all(folder);
+        fs::create_directories(folder / "assets");
+        for (const auto& entry : fs::directory_iterator(VARNHOLT_TEST_ASSETS)) {
+            fs::create_symlink(fs::absolute(entry.path()), folder / "assets" / entry.path().filename());
+        }
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    void break_asset(const std::string& name, bool remove)
+    {
+        fs::remove(folder / "assets" / name);
+        if (!remove) std::ofstream(folder / "assets" / name) << "not what the name says";
+    }
+
+    // Starts the game with no display but SDL's dummy one, which has no message boxes.
+    pid_t start_game(const std::string& soundDriver)
+    {
+        errors = (folder / "stderr.txt").string();
+        return start_process({VARNHOLT_WINDOW_BINARY}, {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=" + soundDriver,
+                                                        "HOME=" + folder.string()},
+                             folder.string(), "", errors);
+    }
+
+    fs::path folder;
+    std::string errors;
+};
+
+TEST_F(StartupTest, AMissingOrBrokenAssetStopsTheGameNamingTheFileAndTheReason)
+{
+    struct Case {
+        const char* file;
+        bool remove;
+        const char* soundDriver;
+    };
+    for (const Case& c : {Case{"locationPicture07.png", true, "dummy"}, Case{"backgroundLeft v3.png", false, "dummy"},
+                          Case{"titleScreen01.jpg", false, "dummy"}, Case{"icon01.png", true, "dummy"},
+                          Case{"Typo.ttf", false, "dummy"}, Case{"music.mp3", true, "dummy"},
+                          Case{"music.mp3", true, "no-such-sound"}}) {
+        SCOPED_TRACE(std::string(c.file) + (c.remove ? " missing" : " broken") + ", sound " + c.soundDriver);
+        SetUp();
+        break_asset(c.file, c.remove);
+        const pid_t game = start_game(c.soundDriver);
+        const auto status = wait_for_exit(game, std::chrono::seconds(20));
+        if (!status) kill(game, SIGKILL);
+        EXPECT_EQ(status, 1);
+        const std::string said = read_file(errors);
+        const std::string path = "assets/" + std::string(c.file) + "\": ";
+        const auto at = said.find(path);
+        ASSERT_NE(at, std::string::npos) << said;
+        EXPECT_GT(said.find('\n', at), at + path.size() + 3) << "with SDL's reason: " << said;
+    }
+}
+
+TEST_F(StartupTest, WithoutASoundDeviceTheGameSaysSoOnceAndPlaysOn)
+{
+    const pid_t game = start_game("no-such-sound");
+    // Wait for the title page, then close the game as the desktop would at log-out.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (read_file(errors).find("no sound device") == std::string::npos && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    EXPECT_EQ(wait_for_exit(game, std::chrono::milliseconds(0)), std::nullopt) << read_file(errors);
+    kill(game, SIGTERM);
+    EXPECT_EQ(wait_for_exit(game, std::chrono::seconds(10)), 0);
+    const std::string said = read_file(errors);
+    const auto first = said.find("no sound device");
+    ASSERT_NE(first, std::string::npos) << said;
+    EXPECT_EQ(said.find("no sound device", first + 1), std::string::npos) << said;
+}
+
+}  // namespace

@@ -1,0 +1,125 @@
+// The title page with its instructions and credits, the music that starts there, and the
+// window that every new game comes back to.
+#include <vector>
+
+#include "shell/sdl_game.h"
+#include "tests/window/window_test.h"
+
+namespace {
+
+class TitleScreenTest : public WindowTest {
+protected:
+    // Which of the three pages the screen shows, judged by a few points across it.
+    static const char* page_showing()
+    {
+        const std::pair<const char*, SDL_Surface*> pages[]{
+            {"title", titleScreen.get()}, {"instructions", instructionsScreen.get()}, {"credits", creditsScreen.get()}};
+        for (const auto& [name, page] : pages) {
+            bool same = true;
+            for (int y = 50; y < 900 && same; y += 200)
+                for (int x = 50; x < 1600 && same; x += 250) same = screen_pixel(x, y) == pixel_of(page, x, y);
+            if (same) return name;
+        }
+        return "none";
+    }
+};
+
+TEST_F(TitleScreenTest, PagesAreDistinctAndCoverTheScreen)
+{
+    for (SDL_Surface* page : {titleScreen.get(), instructionsScreen.get(), creditsScreen.get()}) {
+        EXPECT_EQ(page->w, 1600);
+        EXPECT_EQ(page->h, 900);
+    }
+    show_title_page();
+    EXPECT_STREQ(page_showing(), "title");
+}
+
+TEST_F(TitleScreenTest, KeysMoveBetweenThePagesAndStartTheGame)
+{
+    struct Step {
+        SDL_Keycode key;
+        const char* page;  // the page showing afterwards, when the game has not started
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;  // the last key starts the game
+    };
+    const std::vector<Case> cases{
+        {"any key", {{SDLK_SPACE, nullptr}}},
+        {"I, then I again", {{SDLK_i, "instructions"}, {SDLK_i, nullptr}}},
+        {"C, then C again", {{SDLK_c, "credits"}, {SDLK_c, nullptr}}},
+        {"I, C, I, then another key",
+         {{SDLK_i, "instructions"}, {SDLK_c, "credits"}, {SDLK_i, "instructions"}, {SDLK_RETURN, nullptr}}},
+        {"C, I, C, then C again",
+         {{SDLK_c, "credits"}, {SDLK_i, "instructions"}, {SDLK_c, "credits"}, {SDLK_c, nullptr}}},
+        {"F12 starts the game like any key", {{SDLK_F12, nullptr}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        show_title_page();
+        for (std::size_t s = 0; s < c.steps.size(); ++s) {
+            const bool last = s + 1 == c.steps.size();
+            press(c.steps[s].key, s % 2 ? KMOD_LSHIFT : KMOD_NONE);
+            EXPECT_EQ(title_screen_pass(), last) << "key " << s + 1;
+            if (!last) {
+                EXPECT_STREQ(page_showing(), c.steps[s].page);
+            }
+        }
+        EXPECT_FALSE(is_full_screen());
+    }
+}
+
+TEST_F(TitleScreenTest, EveryNewGameStartsWindowedWithTheMusicFromItsBeginning)
+{
+    ASSERT_TRUE(soundAvailable) << "the tests run with SDL's dummy sound driver";
+    show_title_page();
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    ASSERT_EQ(Mix_SetMusicPosition(3.0), 0) << Mix_GetError();
+    EXPECT_GE(Mix_GetMusicPosition(musicTrack.get()), 2.9);
+    music("stop");
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
+    SDL_SetWindowFullscreen(window.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
+    ASSERT_TRUE(is_full_screen());
+
+    // What a RESTART runs again: the assets (which stops any music), the window, the title.
+    initialise_assets();
+    initialise_fonts();
+    initialise_screen();
+    EXPECT_FALSE(is_full_screen());
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window.get(), &width, &height);
+    EXPECT_EQ(width, 1600);
+    EXPECT_EQ(height, 900);
+    EXPECT_STREQ(SDL_GetWindowTitle(window.get()), "Varnholt");
+    show_title_page();
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    EXPECT_GE(Mix_GetMusicPosition(musicTrack.get()), 0.0);
+    EXPECT_LT(Mix_GetMusicPosition(musicTrack.get()), 0.5) << "from its beginning";
+}
+
+TEST_F(TitleScreenTest, ClosingTheWindowOnAnyPageEndsTheGame)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (SDL_Keycode page : {SDLK_UNKNOWN, SDLK_i, SDLK_c}) {
+        EXPECT_EXIT(
+            {
+                show_title_page();
+                if (page != SDLK_UNKNOWN) press(page);
+                title_screen_pass();
+                press_quit();
+                title_screen_pass();
+            },
+            ::testing::ExitedWithCode(0), "");
+    }
+    // The close still counts when it comes in the same batch as the key that starts the game.
+    EXPECT_EXIT(
+        {
+            show_title_page();
+            press(SDLK_SPACE);
+            press_quit();
+            title_screen_pass();
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+}  // namespace

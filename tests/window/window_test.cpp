@@ -1,0 +1,116 @@
+#include "tests/window/window_test.h"
+
+#include <cstdlib>
+#include <ostream>
+
+#include "interpreter/parser.h"
+#include "shell/game.h"
+#include "shell/sdl_game.h"
+#include "view/location_view.h"
+#include "world/world.h"
+
+std::ostream& operator<<(std::ostream& out, const Rgb& c)
+{
+    return out << "(" << c.r << ", " << c.g << ", " << c.b << ")";
+}
+
+Rgb pixel_of(SDL_Surface* surface, int x, int y)
+{
+    const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+    const Uint32 value = *reinterpret_cast<const Uint32*>(row + x * 4);
+    Uint8 r = 0, g = 0, b = 0;
+    SDL_GetRGB(value, surface->format, &r, &g, &b);
+    return {r, g, b};
+}
+
+SDL_Rect drawn_box(SDL_Surface* reference, int refX, int refY, int x0, int y0, int x1, int y1)
+{
+    int left = x1, top = y1, right = x0 - 1, bottom = y0 - 1;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            if (screen_pixel(x, y) == pixel_of(reference, x - refX, y - refY)) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (right < left) return SDL_Rect{0, 0, 0, 0};
+    return SDL_Rect{left, top, right - left + 1, bottom - top + 1};
+}
+
+bool shows_surface(SDL_Surface* surface, int x, int y)
+{
+    for (int j = 0; j < surface->h; ++j) {
+        for (int i = 0; i < surface->w; ++i) {
+            // Only where the image is opaque does the screen show exactly its colour.
+            const auto* row = static_cast<const Uint8*>(surface->pixels) + j * surface->pitch;
+            Uint8 r = 0, g = 0, b = 0, a = 0;
+            SDL_GetRGBA(*reinterpret_cast<const Uint32*>(row + i * 4), surface->format, &r, &g, &b, &a);
+            if (a == 255 && !(screen_pixel(x + i, y + j) == Rgb{r, g, b})) return false;
+        }
+    }
+    return true;
+}
+
+void WindowTest::SetUpTestSuite()
+{
+    if (SDL_WasInit(SDL_INIT_VIDEO)) return;
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    initialise_media();
+    assetFolder = VARNHOLT_TEST_ASSETS;
+}
+
+void WindowTest::SetUp()
+{
+    initialise_world();
+    initialise_other_variables();
+    initialise_assets();
+    initialise_fonts();
+    initialise_screen();
+    restartRequested = false;
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+}
+
+void WindowTest::start_play()
+{
+    initialise_text_area();
+    display_background("all");
+    display_location(player.location);
+    start_command_line();
+}
+
+void WindowTest::press(SDL_Keycode key, Uint16 mod)
+{
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.state = SDL_PRESSED;
+    event.key.keysym.sym = key;
+    event.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+    event.key.keysym.mod = mod;
+    event.key.windowID = SDL_GetWindowID(window.get());
+    ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+}
+
+void WindowTest::press_quit()
+{
+    SDL_Event event{};
+    event.type = SDL_QUIT;
+    ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+}
+
+void WindowTest::type_keys(const std::string& keys)
+{
+    for (char c : keys) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        press(static_cast<SDL_Keycode>(c));
+    }
+}
+
+int WindowTest::waiting_event_count()
+{
+    SDL_PumpEvents();
+    return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_KEYDOWN, SDL_KEYDOWN);
+}

@@ -1,0 +1,45 @@
+// The window's tests run the game's own drawing with SDL's dummy video and sound drivers:
+// keys are pushed into SDL's queue and the game's screen is read back pixel by pixel.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "view/sdl_view.h"
+
+#ifndef VARNHOLT_TEST_ASSETS
+#define VARNHOLT_TEST_ASSETS VARNHOLT_SOURCE_DIR "/assets"
+#endif
+
+struct Rgb {
+    int r = 0, g = 0, b = 0;
+    bool operator==(const Rgb&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const Rgb& c);
+
+Rgb pixel_of(SDL_Surface* surface, int x, int y);
+inline Rgb screen_pixel(int x, int y) { return pixel_of(DISPLAYSURF.get(), x, y); }
+
+// The smallest box holding every screen pixel in [x0, x1) x [y0, y1) that differs from
+// `reference` drawn at (refX, refY); empty (w == 0) when nothing was drawn there.
+SDL_Rect drawn_box(SDL_Surface* reference, int refX, int refY, int x0, int y0, int x1, int y1);
+
+// True when the screen at (x, y) shows `surface` pixel for pixel.
+bool shows_surface(SDL_Surface* surface, int x, int y);
+
+class WindowTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite();
+    // A fresh game's world, assets, fonts and window, as start-up leaves them before the
+    // title screen, with SDL's queue empty.
+    void SetUp() override;
+    // The journal page as a game begins: background, location 34, an empty command line.
+    void start_play();
+    static void press(SDL_Keycode key, Uint16 mod = KMOD_NONE);
+    static void press_quit();
+    // Presses each character's key: letters, digits and blanks as the keyboard has them.
+    static void type_keys(const std::string& keys);
+    static int waiting_event_count();
+};
