@@ -1,0 +1,465 @@
+// The wild half of the map played as a player would: the forest, the river, the beach,
+// the wolf's cave, the drunken men at the bridge, the castle door and the vampire.
+// Each scene starts from a fresh game with the player set down where the scene begins.
+#include <initializer_list>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "game_session.h"
+
+namespace {
+
+// One command and a piece of the game's answer to it.
+struct Step {
+    const char* command;
+    const char* says;
+};
+
+constexpr const char* theEnd = "Your adventure is over. Enter 'RESTART' to try again.";
+constexpr const char* victory =
+    "You have completed this adventure. Enter 'RESTART' to play again or 'QUIT' to exit the game.";
+constexpr const char* menBarTheWay =
+    "The men move quickly to bar your way. They will not let you pass.~~'Now then,' says one of the men, "
+    "'Nobody crosses this bridge without paying a toll. And the only toll we care about now is drink. "
+    "Have ye got any?'";
+
+class Wilds : public ::testing::Test {
+protected:
+    void SetUp() override { new_game(); }
+
+    static void play(std::initializer_list<Step> steps)
+    {
+        for (const Step& step : steps) {
+            SCOPED_TRACE(step.command);
+            Reply reply = type(step.command);
+            EXPECT_TRUE(reply.says(step.says)) << "got: " << reply.flat();
+        }
+    }
+
+    static bool lists_objects(const Reply& reply) { return reply.flat().find("You can see:") != std::string::npos; }
+
+    static void carry(int objectNumber)
+    {
+        object[objectNumber].location = -1;
+        object[objectNumber].visible = true;
+    }
+
+    // The bottle of rum as the tavern hands it out.
+    static void carry_rum()
+    {
+        carry(32);
+        object[32].list = true;
+    }
+};
+
+TEST_F(Wilds, ForestTreesCannotBeClimbedAndUpNeverMoves)
+{
+    for (int place : {5, 6, 7, 8, 9, 10}) {
+        player.location = place;
+        for (const char* command : {"UP", "U", "CLIMB", "CLIMB TREE", "GO UP A TREE", "ASCEND THE TREE"}) {
+            SCOPED_TRACE(std::string(command) + " at " + std::to_string(place));
+            EXPECT_TRUE(type(command).says("far too thin to bear your weight"));
+            EXPECT_EQ(player.location, place);
+        }
+    }
+    // Beyond the forest UP is plain movement again.
+    player.location = 27;
+    EXPECT_TRUE(type("U").says("You cannot go that way."));
+}
+
+TEST_F(Wilds, BranchComesFromTheTreesOnceAndBackToTheHandFromAfar)
+{
+    player.location = 5;
+    play({{"EXAMINE BRANCHES", "look to be of little use"}});
+
+    Reply first = type("TAKE A BRANCH");
+    EXPECT_TRUE(first.says("You break off a branch"));
+    EXPECT_FALSE(lists_objects(first));
+    EXPECT_EQ(object[27].location, -1);
+    EXPECT_TRUE(object[27].visible);
+    EXPECT_TRUE(object[27].list);
+
+    play({
+        {"TAKE BRANCH", "You already have a branch."},
+        {"EXAMINE BRANCH", "The branch is weak."},  // carried: its own description
+        {"DROP BRANCH", "You drop the branch."},
+        {"W", "You go West."},
+    });
+    ASSERT_EQ(player.location, 6);
+    ASSERT_EQ(object[27].location, 5);
+
+    // In another part of the forest the trees give the same branch back, wherever it was dropped.
+    Reply again = type("COLLECT THE BRANCHES");
+    EXPECT_TRUE(again.says("You take the branch."));
+    EXPECT_FALSE(lists_objects(again));
+    EXPECT_EQ(object[27].location, -1);
+
+    // Dropped here, it is an ordinary thing on the ground for the built-in TAKE.
+    type("DROP BRANCH");
+    play({{"GET BRANCH", "You take the branch."}});
+    EXPECT_EQ(object[27].location, -1);
+
+    // Away from the trees nothing hands out branches.
+    player.location = 12;
+    type("DROP BRANCH");
+    player.location = 4;
+    play({{"TAKE BRANCH", "You cannot take that."}});
+    EXPECT_EQ(object[27].location, 12);
+}
+
+TEST_F(Wilds, RiverWaterIsFoulAndColdWhereverItRuns)
+{
+    const struct {
+        int place;
+        const char* command;
+        const char* says;
+    } cases[] = {
+        {12, "DRINK", "horrible, thick and oily"},
+        {14, "DRINK SOME WATER", "horrible, thick and oily"},
+        {33, "SWALLOW THE WATER", "horrible, thick and oily"},
+        {12, "EXAMINE WATER", "grey and cold"},
+        {13, "INSPECT THE WATER", "grey and cold"},
+        {14, "SEARCH SOME WATER", "grey and cold"},
+        {12, "SWIM", "freezing water takes your breath away"},
+        {14, "GO FOR A SWIM", "freezing water takes your breath away"},
+        {14, "JUMP IN THE RIVER", "freezing water takes your breath away"},
+        {15, "DRINK THE SEAWATER", "bitter with salt"},
+        {15, "DRINK", "bitter with salt"},
+        {15, "SWIM IN THE SEA", "far too cold for swimming"},
+        {15, "GO", "far too cold for swimming"},  // GO alone on the beach
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.command) + " at " + std::to_string(c.place));
+        player.location = c.place;
+        Reply reply = type(c.command);
+        EXPECT_TRUE(reply.says(c.says)) << reply.flat();
+        EXPECT_EQ(player.location, c.place);
+    }
+    // The bridge's stream can be looked at but is no place to swim.
+    player.location = 13;
+    EXPECT_TRUE(type("SWIM").says("I do not understand."));
+}
+
+TEST_F(Wilds, DeadManInTheBoatHoldsTheDagger)
+{
+    player.location = 15;
+    Reply inBoat = type("GET INTO THE ROWING BOAT");
+    EXPECT_TRUE(inBoat.says("sudden stench of decay"));
+    EXPECT_TRUE(inBoat.says("You can see:~a rowing boat~a dead man, inside the boat"));
+    EXPECT_TRUE(object[7].visible);
+
+    play({
+        {"ENTER BOAT", "You are already in the boat."},
+        {"GET OUT OF THE BOAT", "You leave the boat."},
+        {"LEAVE BOAT", "You are not in the boat."},
+    });
+    EXPECT_FALSE(object[7].visible);
+
+    // Examining the boat finds him too, and he hides the dagger.
+    play({
+        {"EXAMINE BOAT", "You find:~a dead man, inside the boat"},
+        {"EXAMINE MAN", "You find:~a dagger"},
+        {"TAKE DAGGER", "You take the dagger."},
+    });
+    EXPECT_EQ(object[36].location, -1);
+}
+
+TEST_F(Wilds, WolfKillsThePlayerWhoComesWithoutTheDagger)
+{
+    player.location = 16;
+    play({
+        {"S", "The wolf bares its teeth and growls. It will not let you enter the cave."},
+        {"ENTER CAVE", "It will not let you into the cave."},
+        {"LOOK INSIDE THE CAVE", "The cave is small and dark. You cannot see inside it from here."},
+    });
+    Reply backedOff = type("SNEAK PAST THE WOLF");
+    EXPECT_TRUE(backedOff.says("bars the way in"));
+    EXPECT_FALSE(lists_objects(backedOff));
+    EXPECT_EQ(player.location, 16);
+
+    Reply killed = type("THROW THE DAGGER AT THE WOLF");
+    EXPECT_TRUE(killed.says("gleaming in triumph"));
+    EXPECT_TRUE(killed.says(theEnd));
+    EXPECT_EQ(player.location, 31);
+}
+
+TEST_F(Wilds, WolfDiesByTheDaggerAndTheCaveOpens)
+{
+    player.location = 16;
+    carry(36);
+    Reply killed = type("STAB THE WOLF WITH THE KNIFE");
+    EXPECT_TRUE(killed.says("lies dead at your feet"));
+    EXPECT_FALSE(lists_objects(killed));
+    EXPECT_TRUE(object[17].visible);
+    EXPECT_FALSE(object[16].visible);
+    EXPECT_EQ(location[16].exitStatus[S], "Open");
+
+    play({
+        {"KILL WOLF", "The wolf is already dead."},
+        {"SNEAK PAST WOLF", "The dead wolf pays you no attention"},
+    });
+    EXPECT_EQ(player.location, 17);
+
+    play({
+        {"READ THE WORDS ON THE WALL", "~~'Lord, forgive me my sins, and deliver me from this darkness.'"},
+        {"EXAMINE WALL", "barely legible"},
+        {"EXAMINE BODY", "You find:~a ruby"},
+        {"GO OUT", "You leave the cave."},
+    });
+    EXPECT_EQ(player.location, 16);
+    play({{"GO INTO THE FOREST CAVE", "You enter the cave."}});
+    EXPECT_EQ(player.location, 17);
+    play({{"N", "You go North."}, {"S", "You go South."}});
+    EXPECT_EQ(player.location, 17);
+
+    // Without the dagger the dead wolf is still only dead.
+    player.location = 16;
+    object[36].location = 16;
+    play({{"ATTACK WOLF", "The wolf is already dead."}});
+    EXPECT_EQ(player.location, 16);
+}
+
+TEST_F(Wilds, MenAtTheBridgeLetNobodyPassWithoutDrink)
+{
+    player.location = 13;
+    play({
+        {"E", menBarTheWay},
+        {"SNEAK PAST THE MEN", "bar your way East"},
+        {"RUN", "bar your way East"},
+        {"KILL THE MEN", "HE will do that soon enough"},
+        {"PUNCH", "HE will do that soon enough"},
+        {"TALK TO THE MEN", "No drink, no passage."},
+        {"CHAT", "No drink, no passage."},
+        {"STEAL THE BOTTLES FROM THE MEN", "none to spare"},
+        {"GET THE DRINK", "none to spare"},
+        {"GIVE RUM TO MEN", "You cannot do that."},
+        {"GIVE THE HAIRPIN TO THE MEN", "Nothing else can help us now."},
+        {"PASS", "Nothing else can help us now."},
+    });
+    EXPECT_EQ(player.location, 13);
+    EXPECT_NE(location[13].exitStatus[E], "Open");
+
+    // Carrying drink, anything else offered only makes them ask for it.
+    carry_rum();
+    play({{"GIVE FLOWERS", "Have ye got any?"}});
+    EXPECT_EQ(object[32].location, -1);
+}
+
+TEST_F(Wilds, RumPaysTheTollAndLaterBottlesAreWelcome)
+{
+    player.location = 13;
+    carry_rum();
+    Reply paid = type("GIVE THE BOTTLE OF RUM TO THE MEN");
+    EXPECT_TRUE(paid.says("That's the stuff!"));
+    EXPECT_FALSE(lists_objects(paid));
+    EXPECT_EQ(location[13].exitStatus[E], "Open");
+    EXPECT_EQ(object[32].location, 13);
+    EXPECT_FALSE(object[32].visible);
+
+    play({
+        {"TAKE RUM", "You cannot take that."},
+        {"SAY HELLO", "Good lad!"},
+        {"HELLO", "Good lad!"},
+        {"GIVE RUM TO MEN", "You cannot do that."},
+        {"SNEAK PAST MEN", "You cross the bridge to the East."},
+    });
+    EXPECT_EQ(player.location, 11);
+    play({{"W", "You go West."}, {"E", "You go East."}, {"W", "You go West."}});
+
+    // A second bottle from the tavern is welcomed, and the men are listed after it.
+    carry_rum();
+    Reply welcomed = type("GIVE LEADER A DRINK");
+    EXPECT_TRUE(welcomed.says("We're always glad of a drink"));
+    EXPECT_TRUE(welcomed.says("You can see:~some men, dressed in ragged clothes"));
+    EXPECT_EQ(location[13].exitStatus[E], "Open");
+}
+
+TEST_F(Wilds, RumDrunkAtTheBridgeIsSnatchedAndPaysTheToll)
+{
+    player.location = 13;
+    carry_rum();
+    play({{"DRINK RUM", "Just what we need!"}});
+    EXPECT_EQ(location[13].exitStatus[E], "Open");
+    EXPECT_EQ(object[32].location, 13);
+    EXPECT_FALSE(object[32].visible);
+    play({{"E", "You go East."}});
+}
+
+TEST_F(Wilds, RumAwayFromTheBridgeOnlyTastesVile)
+{
+    player.location = 3;
+    carry_rum();
+    play({
+        {"DRINK", "so vile that you gag"},
+        {"OPEN THE BOTTLE OF RUM", "The rum is very strong indeed"},
+        {"DROP RUM", "You drop the bottle of rum."},
+        {"GLUG RUM", "so vile that you gag"},
+        {"OPEN BOTTLE", "The rum is very strong indeed"},
+        {"TAKE RUM", "You take the bottle of rum."},
+    });
+    EXPECT_EQ(object[32].location, -1);
+    EXPECT_TRUE(object[32].visible);
+
+    Reply spilt = type("POUR THE RUM");
+    EXPECT_TRUE(spilt.says("The rum spills out on to the floor, uselessly."));
+    EXPECT_EQ(object[32].location, 3);
+    EXPECT_FALSE(object[32].visible);
+    play({{"DRINK RUM", "You cannot do that."}, {"TAKE RUM", "You cannot take that."}});
+}
+
+TEST_F(Wilds, CastleDoorRefusesEveryoneWithoutTheLargeKey)
+{
+    player.location = 11;
+    play({
+        {"E", "The door to the castle is closed."},
+        {"ENTER THE CASTLE", "You cannot do that. The door is closed."},
+        {"OPEN DOOR", "The door to the castle is locked."},
+        {"UNLOCK THE DOOR", "You cannot unlock the door to the castle. You are not holding a key."},
+        {"USE KEY", "You cannot lock the door."},
+        {"LOCK DOOR", "You cannot lock the door."},
+        {"PICK LOCK", "You have no hairpin"},
+    });
+    carry(2);
+    play({{"USE THE HAIR PIN TO PICK THE LOCK", "far too big and complex for it"}});
+    EXPECT_EQ(object[34].locked, Tri::True);
+    EXPECT_EQ(object[34].closed, Tri::True);
+    EXPECT_EQ(player.location, 11);
+}
+
+TEST_F(Wilds, CastleDoorEachSideKeepsItsOwnExit)
+{
+    player.location = 11;
+    carry(31);
+    play({
+        {"USE KEY", "with an effort the large key turns"},
+        {"USE THE LARGE KEY", "The door to the castle is already unlocked."},
+        {"E", "The door is closed."},
+        {"PICK LOCK", "The door to the castle is already unlocked."},
+        {"OPEN THE DOOR", "very dark"},
+        {"OPEN DOOR", "The door is already open."},
+    });
+    EXPECT_EQ(object[34].locked, Tri::False);
+    EXPECT_EQ(object[34].closed, Tri::False);
+    EXPECT_EQ(location[11].exitStatus[E], "Open");
+
+    play({{"GO INSIDE", "You enter the castle."}});
+    ASSERT_EQ(player.location, 18);
+
+    // Inside, USE KEY always locks; only UNLOCK or the longer phrases open the lock again.
+    play({
+        {"USE KEY", "You lock the door with the large key."},
+        {"W", "The door to the castle is locked."},
+        {"OPEN DOOR", "The door to the castle is locked."},
+        {"USE KEY", "You cannot lock the door."},
+        {"USE THE KEY TO UNLOCK THE CASTLE", "You unlock the door with the large key."},
+        {"W", "The door is closed."},
+        {"LEAVE", "You cannot do that. The door is closed."},
+        {"UNLOCK DOOR", "The door to the castle is already unlocked."},
+        {"SHUT DOOR", "The door is already closed."},
+        {"OPEN DOOR", "You open the door to the castle."},
+    });
+    EXPECT_EQ(location[18].exitStatus[W], "Open");
+    play({{"CLOSE THE DOOR", "You close the door to the castle."}});
+    EXPECT_EQ(location[18].exitStatus[W], "The door to the castle is closed.");
+    // Closed from inside: the way in from outside still reads as it did.
+    EXPECT_EQ(location[11].exitStatus[E], "Open");
+
+    play({{"OPEN DOOR", "You open the door to the castle."}, {"EXIT", "You leave the castle."}});
+    EXPECT_EQ(player.location, 11);
+    play({
+        {"CLOSE DOOR", "You close the door to the castle."},
+        {"CLOSE DOOR", "The door is already closed."},
+        {"E", "The door to the castle is closed."},
+        {"LOCK THE DOOR WITH THE LARGE KEY", "You lock the door with the large key."},
+        {"E", "The door to the castle is locked."},
+        {"LOCK DOOR", "You cannot lock the door."},
+    });
+    EXPECT_EQ(object[34].locked, Tri::True);
+    // Without the key, the way back in is shut for good.
+    object[31].location = 11;
+    play({{"UNLOCK DOOR", "You are not holding a key."}});
+}
+
+TEST_F(Wilds, CoffinHidesTheVampireUntilOpened)
+{
+    player.location = 18;
+    play({
+        {"TALK TO THE VAMPIRE", "I do not understand."},
+        {"ATTACK VAMPIRE", "I do not understand."},
+        {"ATTACK", "I do not understand."},
+        {"CLOSE COFFIN", "The coffin is already closed."},
+    });
+    Reply opened = type("LIFT UP THE COFFIN LID");
+    EXPECT_TRUE(opened.says("You open the coffin and peer inside."));
+    EXPECT_TRUE(opened.says("You can see:~a vampire, staring at you and smiling"));
+    EXPECT_TRUE(object[44].visible);
+    EXPECT_EQ(object[42].closed, Tri::False);
+
+    play({
+        {"OPEN COFFIN", "The coffin is already open."},
+        {"SAY HELLO TO THE VAMPIRE", "armed with the stake and the cross"},
+        {"TALK", "armed with the stake and the cross"},
+        // Attacking him empty-handed: the garlic rule takes ATTACK alone, and he has no garlic to fear.
+        {"ATTACK", "You cannot do that."},
+        {"SHOW GARLIC TO THE VAMPIRE", "You cannot do that."},
+        {"SHOW CROSS TO VAMPIRE", "You are not holding the crucifix."},
+    });
+    carry(11);
+    play({{"ATTACK", "Garlic may trouble my disciples"}, {"USE GARLIC", "Shaking, you put the garlic away."}});
+    EXPECT_EQ(object[11].location, -1);
+    EXPECT_EQ(player.location, 18);
+
+    play({{"SHUT THE LID", "You close the coffin."}});
+    EXPECT_FALSE(object[44].visible);
+    EXPECT_EQ(object[42].closed, Tri::True);
+    play({{"TALK TO VAMPIRE", "I do not understand."}});
+}
+
+// The endings in the castle: what is carried, whether the coffin is open, and the words used.
+struct Ending {
+    bool stake;
+    bool crucifix;
+    bool coffinOpen;
+    const char* command;
+    int endsAt;
+    const char* says;
+};
+
+class VampireEnding : public Wilds, public ::testing::WithParamInterface<Ending> {};
+
+TEST_P(VampireEnding, EndsTheStoryWhereItShould)
+{
+    const Ending& e = GetParam();
+    player.location = 18;
+    if (e.stake) carry(43);
+    if (e.crucifix) carry(45);
+    if (e.coffinOpen) {
+        ASSERT_TRUE(type("OPEN COFFIN").says("You open the coffin and peer inside."));
+    }
+
+    Reply reply = type(e.command);
+    EXPECT_TRUE(reply.says(e.says)) << reply.flat();
+    EXPECT_TRUE(reply.says(e.endsAt == 32 ? victory : theEnd)) << reply.flat();
+    EXPECT_EQ(player.location, e.endsAt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Castle, VampireEnding,
+    ::testing::Values(
+        // Stake and crucifix together win, even with the lid still shut.
+        Ending{true, true, false, "KILL VAMPIRE", 32, "crumbles to dust"},
+        Ending{true, true, true, "USE THE STAKE AND THE CROSS", 32, "crumbles to dust"},
+        Ending{true, true, true, "KILL", 32, "crumbles to dust"},
+        // Anything less, in rule 28's words, is death, coffin open or not.
+        Ending{false, true, false, "KILL THE VAMPIRE", 31, "white, pointed teeth"},
+        Ending{false, true, true, "SHOW CROSS", 31, "white, pointed teeth"},
+        Ending{true, false, true, "HIT THE VAMPIRE WITH THE STAKE", 31, "white, pointed teeth"},
+        Ending{false, false, false, "KILL", 31, "white, pointed teeth"},
+        // The crucifix held out by name before the open coffin is enough.
+        Ending{false, true, true, "SHOW CROSS TO VAMPIRE", 32, "hisses with rage"},
+        Ending{false, true, true, "ATTACK VAMPIRE", 32, "hisses with rage"},
+        Ending{false, true, true, "ATTACK THE VAMPIRE WITH THE CRUCIFIX", 32, "hisses with rage"},
+        Ending{false, true, true, "DISPLAY CRUCIFIX", 32, "hisses with rage"}));
+
+}  // namespace
