@@ -1,0 +1,1005 @@
+"""The 28 location pictures, one function per picture number, and the contact sheet.
+
+Every picture is 480 x 336. The game draws it 1.25 times larger, 600 x 420, centred on
+(1164, 386): that spans x 864-1464 and y 176-596 of the screen, inside the right panel
+(x 832-1599) with a 32 pixel margin on the left, and ends 17 pixels above the top of the
+label's line, which is centred on y 636."""
+from pathlib import Path
+
+from PIL import Image, ImageDraw, ImageFont
+
+from common import paper_filter, render_svg, rough_filter, save_png, svg_doc, wash_filter, f
+from ink import BLOOD, BONE, EARTH, INK, LAMP, NIGHT, PH, PW, SLATE, Scene, pts_d
+
+SCENES = {}
+
+
+def scene(number, title):
+    def register(fn):
+        SCENES[number] = (title, fn)
+        return fn
+    return register
+
+
+# ---- the inn --------------------------------------------------------------------------
+
+@scene(1, "The Bedroom")
+def bedroom(s: Scene):
+    back = (120, 70, 360, 230)
+    s.room(back, None, None, EARTH[5], EARTH[4])
+    s.planks(120, 70, 240, 160, 12, opacity=0.35)
+    s.floorboards(back)
+    # small window with the moon
+    s.rect(196, 92, 56, 62, NIGHT[2], width=1.6)
+    s.add(f'<circle cx="236" cy="110" r="8" fill="{BONE[0]}"/>')
+    s.add(f'<path d="M224,92 L224,154 M196,123 L252,123" stroke="{INK}" stroke-width="2"/>')
+    s.glow(224, 124, 90, NIGHT[5], 0.25)
+    # the bed: headboard against the left wall, blanket
+    s.poly([(18, 150), (70, 168), (70, 246), (18, 262)], EARTH[4], width=1.4)
+    s.poly([(70, 206), (70, 232), (230, 260), (230, 232)], BONE[2], width=1.1)
+    s.poly([(18, 226), (70, 232), (230, 260), (150, 300), (6, 282)], "#5d3b33", width=1.3)
+    s.hatch(pts_d([(18, 226), (70, 232), (230, 260), (150, 300), (6, 282)]), angle=35, gap=4,
+            opacity=0.35)
+    s.poly([(150, 300), (230, 260), (232, 282), (154, 326)], "#4a2d27", width=1.2)
+    s.poly([(74, 212), (118, 218), (112, 234), (70, 228)], BONE[1], width=1.0)
+    s.path("M160,303 L160,330 M228,268 L228,300", width=2.4)
+    # the old table with a candle
+    s.poly([(300, 214), (420, 214), (446, 236), (282, 236)], EARTH[5], width=1.3)
+    s.rect(282, 236, 164, 8, EARTH[4], width=1.1)
+    s.path("M290,244 L288,318 M438,244 L440,318 M312,236 L312,290 M414,236 L414,290", width=3)
+    s.candle(350, 220)
+    s.add(f'<ellipse cx="395" cy="222" rx="14" ry="4" fill="{SLATE[4]}" stroke="{INK}" '
+          f'stroke-width="0.8"/>')
+
+
+@scene(2, "The Kitchen")
+def kitchen(s: Scene):
+    back = (110, 60, 370, 232)
+    s.room(back, None, None, SLATE[3], EARTH[4])
+    s.stones(110, 60, 260, 172, 9, opacity=0.35)
+    s.floorboards(back, n=7)
+    # cold hearth on the back wall
+    s.rect(130, 120, 90, 112, SLATE[2], width=1.3)
+    s.path("M140,232 L140,150 Q175,122 210,150 L210,232 Z", fill=INK, width=1.2)
+    s.rect(122, 112, 106, 10, SLATE[1], width=1.2)
+    s.path("M160,232 L190,226 M165,228 L185,234", stroke=SLATE[4], width=2)
+    s.path("M175,150 L175,175", width=1.2)
+    s.add(f'<path d="M168,175 h14 v10 q-7,6 -14,0 Z" fill="{SLATE[1]}" stroke="{INK}"/>')
+    # the heavy door, studded, on the right
+    s.rect(262, 102, 78, 130, EARTH[4], width=1.8)
+    s.planks(262, 102, 78, 130, 5)
+    s.path("M262,124 L340,124 M262,206 L340,206", stroke=INK, width=3.2)
+    s.add("".join(f'<circle cx="{x}" cy="{y}" r="1.6" fill="{INK}"/>'
+                  for x in range(270, 340, 12) for y in (124, 206)))
+    s.rect(324, 160, 8, 12, SLATE[1], width=1.0)
+    s.add(f'<circle cx="328" cy="164" r="1.6" fill="{INK}"/>')
+    s.path("M328,166 L328,170", width=1.2)
+    # old chest of drawers on the left wall
+    s.poly([(8, 186), (86, 196), (86, 292), (8, 304)], EARTH[5], width=1.4)
+    s.poly([(8, 186), (86, 196), (98, 190), (24, 180)], EARTH[6], width=1.1)
+    for y0, y1 in ((208, 220), (236, 246), (262, 272)):
+        s.poly([(16, y0 - 6), (80, y0 + 2), (80, y1 + 8), (16, y1 + 2)], EARTH[4], width=1.0)
+        s.add(f'<circle cx="48" cy="{(y0 + y1) / 2 + 3}" r="2.4" fill="{SLATE[4]}" '
+              f'stroke="{INK}" stroke-width="0.8"/>')
+    # cobwebs in the corner, dust motes
+    s.path("M480,0 L420,0 M480,0 L480,60 M480,0 L438,38 M480,0 L458,54 M480,0 L426,16 "
+           "M432,6 Q448,16 452,46 M446,2 Q458,14 466,38", stroke=BONE[1], width=0.7,
+           opacity=0.7)
+    s.glow(240, 140, 160, NIGHT[5], 0.15)
+
+
+@scene(3, "Outside the Inn")
+def outside_inn(s: Scene):
+    s.night_sky()
+    s.stars(40, 120)
+    s.moon(400, 56, 15)
+    s.ridge(214, 6, NIGHT[3], step=40)
+    # the inn: a long timber-framed house with a lit window
+    s.house(90, 262, 230, 120, 72, wall=BONE[3], roof_colour=SLATE[1], lit=(0,), windows=2,
+            timber=True)
+    s.house(330, 258, 100, 70, 44, wall=BONE[4], roof_colour=SLATE[2], windows=1, door=False)
+    s.ground(258, EARTH[2])
+    s.path("M196,262 Q186,300 150,336 L280,336 Q240,300 226,262 Z", fill=BONE[4], width=1.0)
+    s.grass(262, 336, 120, EARTH[1])
+    # the inn's sign on its bracket: a crescent moon and a tankard
+    s.sign(40, 160, 52, 38, board=EARTH[5])
+    s.path("M40,150 L40,262", width=3.5)
+    s.add(f'<path d="M60,168 a10,10 0 1 0 8,18 a8,8 0 1 1 -8,-18 Z" fill="{BONE[0]}"/>')
+    s.rect(72, 176, 10, 12, BONE[1], width=0.7)
+    s.fog(262, 30, NIGHT[5], 0.25)
+
+
+@scene(4, "The Village Green")
+def green(s: Scene):
+    s.night_sky(NIGHT[4])
+    s.stars(35, 110)
+    s.moon(86, 60, 14)
+    s.ridge(170, 8, NIGHT[3], step=50)
+    # roofs of the village far off
+    for x, w, h in ((290, 40, 22), (334, 30, 18), (370, 46, 26), (420, 34, 20)):
+        s.poly([(x, 192), (x, 192 - h), (x + w / 2, 192 - h - 14), (x + w, 192 - h),
+                (x + w, 192)], NIGHT[2], width=0.9)
+    s.window(384, 176, 5, 6, lit=True, bars=False)
+    s.ridge(196, 4, EARTH[3], step=60)
+    s.ridge(232, 6, EARTH[2], step=48)
+    s.grass(200, 336, 260, EARTH[1], h=10)
+    # wild poppies scattered through the long grass
+    r = s.rand
+    pop = []
+    for _ in range(70):
+        x, y = r.uniform(0, PW), r.uniform(214, 330)
+        rr = 1.2 + (y - 214) / 40
+        pop.append(f'<path d="M{f(x)},{f(y + rr)} l{f(r.uniform(-2, 2))},{f(rr * 3)}" '
+                   f'stroke="{EARTH[1]}" stroke-width="0.8"/>')
+        pop.append(f'<circle cx="{f(x)}" cy="{f(y)}" r="{f(rr)}" fill="{BLOOD}" '
+                   f'stroke="{INK}" stroke-width="0.4"/>')
+    s.add("".join(pop))
+    s.bare_tree(30, 250, 170, width=5)
+    s.fog(200, 26, NIGHT[5], 0.3)
+
+
+# ---- the forest and the wild country --------------------------------------------------
+
+@scene(5, "The Forest")
+def forest(s: Scene):
+    s.sky([(0, NIGHT[1]), (1, NIGHT[3])])
+    s.glow(300, 90, 200, NIGHT[5], 0.35)
+    r = s.rand
+    # three ranks of tall trunks, paler towards the back
+    for colour, n, wmin, wmax in ((NIGHT[3], 14, 6, 10), (SLATE[1], 9, 12, 18),
+                                  (EARTH[0], 5, 24, 36)):
+        for i in range(n):
+            x = (i + r.uniform(0.1, 0.9)) * PW / n
+            s.trunk(x, -10, PH - r.uniform(20, 60) * (0.4 if colour == EARTH[0] else 1),
+                    r.uniform(wmin, wmax), colour)
+        s.fog(250, 70, NIGHT[4], 0.3)
+    s.ground(300, EARTH[0])
+    s.grass(290, 336, 90, EARTH[2])
+    # moonlight falling between the trees
+    s.add(f'<path d="M250,0 L300,0 L380,336 L300,336 Z" fill="{BONE[1]}" opacity="0.07"/>')
+    s.bare_tree(440, 336, 90, width=2, colour=EARTH[0], spread=0.8, depth=5, lean=-0.6)
+
+
+@scene(6, "The Ruined Castle")
+def ruined_castle(s: Scene):
+    s.night_sky(NIGHT[4])
+    s.stars(40, 140)
+    s.moon(388, 62, 18)
+    s.clouds(92, 3)
+    s.ridge(220, 10, NIGHT[3], step=40)
+    # the castle on its rise: broken towers and a curtain wall with a sturdy door
+    s.ridge(248, 6, EARTH[1], peaks=[(220, 50, 120)])
+    s.rect(150, 150, 170, 60, SLATE[2])
+    s.stones(150, 150, 170, 60, 5, opacity=0.45)
+    s.battlements(150, 150, 170, broken=(3, 4, 9))
+    s.tower(118, 214, 42, 130, broken=True)
+    s.tower(300, 214, 48, 110, broken=True)
+    s.tower(208, 160, 34, 60, broken=True, slit=False)
+    s.path("M216,210 L216,178 Q235,160 254,178 L254,210 Z", fill=EARTH[4], width=1.6)
+    s.planks(216, 170, 38, 40, 4)
+    s.path("M235,162 L235,210", width=1.0)
+    s.path("M300,150 L320,140 L326,152 M150,150 L138,146", width=1.0)
+    s.ground(280, EARTH[0])
+    s.path("M235,212 Q230,250 200,290 Q170,320 160,336 L230,336 Q240,300 248,250 Z",
+           fill=BONE[4], width=0.9, opacity=0.8)
+    s.grass(240, 336, 140, EARTH[2])
+    s.bare_tree(430, 336, 210, width=6)
+
+
+@scene(7, "The River")
+def river(s: Scene):
+    s.sky([(0, NIGHT[1]), (0.6, NIGHT[3]), (1, NIGHT[5])])
+    s.stars(25, 90)
+    s.moon(120, 54, 13)
+    s.ridge(150, 8, NIGHT[3], step=40)
+    for x in range(0, 500, 22):
+        s.pine(x + s.rand.uniform(-6, 6), 176, s.rand.uniform(40, 70), 22, NIGHT[2])
+    # the river winds from the back towards the viewer
+    s.ground(170, EARTH[2])
+    s.path("M200,176 Q260,180 250,200 Q230,230 300,260 Q380,300 360,336 L110,336 "
+           "Q160,290 130,250 Q110,215 170,195 Q185,182 200,176 Z", fill=SLATE[3], width=1.2)
+    s.hatch("M200,176 Q260,180 250,200 Q230,230 300,260 Q380,300 360,336 L110,336 "
+            "Q160,290 130,250 Q110,215 170,195 Q185,182 200,176 Z", angle=0, gap=5,
+            opacity=0.3, colour=BONE[1])
+    r = s.rand
+    rip = []
+    for _ in range(40):
+        y = r.uniform(190, 330)
+        x = 150 + (y - 190) * 0.5 + r.uniform(-20, 60)
+        rip.append(f'M{f(x)},{f(y)} q8,-2 16,0')
+    s.add(f'<path d="{" ".join(rip)}" stroke="{BONE[0]}" stroke-width="0.8" opacity="0.5" '
+          f'fill="none"/>')
+    s.add(f'<path d="M140,300 q10,-3 20,0 M180,250 q10,-3 20,0" stroke="{BONE[0]}" '
+          f'stroke-width="1.2" opacity="0.6"/>')
+    # reeds on the near bank
+    reeds = []
+    for i in range(30):
+        x = 20 + i * 3 + r.uniform(-2, 2)
+        reeds.append(f'M{f(x)},336 q{f(r.uniform(-6, 6))},-40 {f(r.uniform(-8, 8))},{f(-r.uniform(50, 90))}')
+    s.add(f'<path d="{" ".join(reeds)}" stroke="{EARTH[1]}" stroke-width="1.4" fill="none"/>')
+    s.add(f'<path d="{" ".join(reeds)}" stroke="{INK}" stroke-width="0.5" fill="none"/>')
+    s.bare_tree(440, 250, 150, width=4)
+    s.fog(182, 24, NIGHT[5], 0.35)
+
+
+@scene(8, "The Bridge")
+def bridge(s: Scene):
+    s.night_sky(NIGHT[4])
+    s.stars(30, 110)
+    s.moon(380, 50, 13)
+    s.ridge(160, 8, NIGHT[3], step=44)
+    for x in range(-10, 500, 26):
+        s.pine(x + s.rand.uniform(-6, 6), 190, s.rand.uniform(36, 60), 22, NIGHT[2])
+    s.ground(186, EARTH[2])
+    # the stream running across the picture
+    s.path("M0,226 Q240,212 480,230 L480,292 Q240,282 0,296 Z", fill=SLATE[3], width=1.2)
+    r = s.rand
+    rip = [f'M{f(r.uniform(0, 460))},{f(r.uniform(236, 286))} q9,-2 18,0' for _ in range(30)]
+    s.add(f'<path d="{" ".join(rip)}" stroke="{BONE[0]}" stroke-width="0.8" opacity="0.5" '
+          f'fill="none"/>')
+    # the small wooden bridge, in poor repair
+    s.path("M100,240 Q240,196 380,238 L380,250 Q240,210 100,252 Z", fill=EARTH[5], width=1.4)
+    planks = []
+    for i in range(0, 29):
+        t = i / 28
+        x = 100 + 280 * t
+        y = 246 - 38 * (1 - (2 * t - 1) ** 2)
+        planks.append(f'M{f(x)},{f(y - 6)} L{f(x)},{f(y + 5)}')
+    s.add(f'<path d="{" ".join(planks)}" stroke="{INK}" stroke-width="0.7"/>')
+    for x in (110, 170, 240, 310, 370):
+        t = (x - 100) / 280
+        y = 246 - 38 * (1 - (2 * t - 1) ** 2)
+        s.path(f"M{x},{f(y)} L{x},{f(y - 30)}", width=2.6)
+        s.path(f"M{x},{f(y + 4)} L{x + 2},{f(y + 48 - abs(x - 240) * 0.1)}", width=3,
+               stroke=EARTH[0])
+    s.path("M110,218 Q240,174 370,216", width=2.2)
+    s.path("M170,192 L200,186 M290,188 L305,196", stroke=BONE[3], width=0.8)
+    s.ground(292, EARTH[1])
+    s.grass(292, 336, 100, EARTH[3])
+    s.fog(226, 26, NIGHT[5], 0.3)
+
+
+@scene(9, "The Beach")
+def beach(s: Scene):
+    s.sky([(0, NIGHT[1]), (0.55, NIGHT[3]), (1, NIGHT[5])], y1=170)
+    s.stars(30, 100)
+    s.moon(320, 62, 16)
+    s.clouds(110, 3, NIGHT[4], 0.5)
+    # the sea with the moon's path on it
+    s.rect(0, 150, PW, 90, SLATE[2], stroke="none")
+    s.path("M0,150 L480,150", width=1.2)
+    s.add(f'<path d="M300,152 L340,152 L372,236 L270,236 Z" fill="{BONE[1]}" opacity="0.18"/>')
+    r = s.rand
+    waves = [f'M{f(r.uniform(0, 470))},{f(r.uniform(156, 232))} q7,-2 14,0' for _ in range(50)]
+    s.add(f'<path d="{" ".join(waves)}" stroke="{BONE[0]}" stroke-width="0.7" opacity="0.5" '
+          f'fill="none"/>')
+    # the sand, with foam along its edge
+    s.path("M0,228 Q160,218 300,232 Q400,240 480,230 L480,336 L0,336 Z", fill=BONE[3],
+           width=1.2)
+    s.path("M0,232 Q160,222 300,236 Q400,244 480,234", stroke=BONE[0], width=2, opacity=0.7)
+    s.hatch("M0,228 Q160,218 300,232 Q400,240 480,230 L480,336 L0,336 Z", angle=8, gap=6,
+            opacity=0.18)
+    # the rowing boat pulled up on the sand
+    s.path("M150,280 Q210,300 300,284 L318,266 Q230,276 136,262 Z", fill=EARTH[4], width=1.5)
+    s.path("M150,280 Q210,300 300,284", stroke=EARTH[6], width=1.0)
+    s.path("M140,266 Q230,280 316,268", stroke=EARTH[6], width=1.2)
+    s.path("M190,272 L196,286 M250,276 L252,290", width=1.4)
+    s.path("M230,280 L380,310", width=1.5)
+    s.path("M300,270 L330,236", stroke=EARTH[5], width=2)
+    s.add(f'<path d="M232,280 L236,292 L244,292 Z" fill="{INK}"/>')
+    # seagulls
+    gulls = []
+    for x, y, w in ((120, 90, 10), (150, 70, 8), (400, 120, 7), (90, 120, 6)):
+        gulls.append(f'M{x - w},{y} q{w / 2},{-w / 2} {w},0 q{w / 2},{-w / 2} {w},0')
+    s.add(f'<path d="{" ".join(gulls)}" stroke="{BONE[0]}" stroke-width="1.3" fill="none"/>')
+    s.grass(300, 336, 40, EARTH[3], x0=380, x1=480, h=14)
+
+
+@scene(10, "The Cave")
+def cave(s: Scene):
+    s.sky([(0, NIGHT[1]), (1, NIGHT[3])])
+    for x in range(-10, 500, 30):
+        s.pine(x + s.rand.uniform(-8, 8), 120, s.rand.uniform(70, 110), 34, NIGHT[2])
+    # the rock face with the cave mouth
+    s.path("M40,300 Q20,180 110,110 Q200,60 300,90 Q420,120 450,250 L470,300 Z",
+           fill=SLATE[2], width=1.5)
+    s.hatch("M40,300 Q20,180 110,110 Q200,60 300,90 Q420,120 450,250 L470,300 Z", angle=60,
+            gap=5, opacity=0.25)
+    s.path("M170,300 Q160,200 220,170 Q260,155 290,180 Q330,220 320,300 Z", fill="#070709",
+           width=2)
+    s.path("M110,150 Q140,140 150,170 M340,140 Q380,170 390,220 M90,240 L130,230", width=1.0,
+           opacity=0.8)
+    s.ground(292, EARTH[1])
+    # the faint red trail leading into the dark
+    s.path("M150,336 Q190,318 210,306 Q235,296 250,292", stroke=BLOOD, width=4, opacity=0.85)
+    drops = "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="{BLOOD}"/>' for x, y, r in (
+        (170, 330, 2), (196, 318, 1.6), (226, 302, 1.4), (258, 294, 1.2), (135, 334, 1.8)))
+    s.add(drops)
+    s.grass(290, 336, 120, EARTH[3])
+    s.pine(20, 336, 190, 70, EARTH[0])
+    s.pine(455, 336, 150, 60, EARTH[0])
+
+
+@scene(11, "Inside the Cave")
+def inside_cave(s: Scene):
+    s.rect(0, 0, PW, PH, "#0c0d10", stroke="none")
+    s.glow(240, 170, 260, SLATE[3], 0.55)
+    # rough rock walls closing in
+    s.path("M0,0 L160,0 Q110,60 130,130 Q100,200 140,260 Q120,300 150,336 L0,336 Z",
+           fill=SLATE[1], width=1.4)
+    s.path("M480,0 L330,0 Q380,70 350,150 Q390,220 340,290 Q360,320 350,336 L480,336 Z",
+           fill=SLATE[1], width=1.4)
+    s.hatch("M0,0 L160,0 Q110,60 130,130 Q100,200 140,260 Q120,300 150,336 L0,336 Z",
+            angle=75, gap=4, opacity=0.4)
+    s.hatch("M480,0 L330,0 Q380,70 350,150 Q390,220 340,290 Q360,320 350,336 L480,336 Z",
+            angle=-75, gap=4, opacity=0.4)
+    s.path("M130,130 Q240,110 350,150 L340,290 Q240,280 140,260 Z", fill=SLATE[2], width=1.0)
+    s.stones(150, 140, 190, 130, 1, opacity=0)
+    # the chalk message, scrawled low on the wall
+    chalk = ("M170,222 l6,-18 l6,18 M173,214 h6 M188,204 v18 M188,204 q10,4 0,9 q10,4 0,9 "
+             "M206,204 q-10,9 0,18 M218,222 v-18 l8,18 v-18 M236,222 v-18 h9 M236,213 h6 "
+             "M236,222 h9 M258,204 v18 M254,204 h8 M270,222 v-18 l9,18 v-18 "
+             "M291,204 q-8,0 -8,9 q0,9 8,9 q8,0 8,-9 q0,-9 -8,-9 "
+             "M176,236 q40,-4 120,2 M182,244 l4,-6 l4,6 M196,244 v-8 M204,236 l6,8 M216,244 "
+             "v-8 l6,8 v-8 M232,244 l4,-8 l4,8 M248,236 v8 h6 M262,236 l4,8 l4,-8")
+    s.add(f'<path d="{chalk}" fill="none" stroke="{BONE[0]}" stroke-width="1.6" '
+          f'stroke-linecap="round" opacity="0.9"/>')
+    s.ground(300, "#121316")
+    s.path("M140,300 Q240,290 350,300", width=1.0)
+    drips = "".join(f'<path d="M{x},0 q-2,{h / 2} 0,{h}" stroke="{SLATE[3]}" stroke-width="2" '
+                    f'fill="none"/>' for x, h in ((200, 20), (240, 34), (280, 14), (310, 26)))
+    s.add(drips)
+
+
+@scene(12, "Inside the Castle")
+def inside_castle(s: Scene):
+    back = (130, 60, 350, 230)
+    s.room(back, None, None, SLATE[2], SLATE[1])
+    s.stones(0, 0, PW, PH, 16, opacity=0.22)
+    # an arch on the back wall with moonlight through a narrow window
+    s.path("M200,230 L200,120 Q240,70 280,120 L280,230 Z", fill=SLATE[1], width=1.4)
+    s.path("M232,150 L232,110 Q240,98 248,110 L248,150 Z", fill=NIGHT[4], width=1.0)
+    s.add(f'<path d="M232,150 L248,150 L330,336 L250,336 Z" fill="{BONE[1]}" opacity="0.08"/>')
+    # the coffin on its stone plinth in the corner
+    s.poly([(300, 262), (440, 244), (470, 268), (330, 290)], SLATE[3], width=1.3)
+    s.poly([(330, 290), (470, 268), (470, 300), (330, 326)], SLATE[2], width=1.3)
+    s.poly([(300, 262), (330, 290), (330, 326), (300, 296)], SLATE[1], width=1.3)
+    coffin = [(320, 238), (352, 222), (446, 212), (462, 226), (430, 246), (340, 260)]
+    s.poly(coffin, "#2a1a16", width=1.5)
+    s.poly([(320, 238), (340, 260), (340, 270), (320, 248)], "#1d120f", width=1.2)
+    s.poly([(340, 260), (430, 246), (462, 226), (462, 236), (430, 256), (340, 270)], "#1d120f",
+           width=1.2)
+    s.path("M372,226 L392,230 M384,219 L380,238", stroke=SLATE[4], width=2)
+    # cobwebs and cold
+    s.path("M0,0 L60,0 M0,0 L0,60 M0,0 L44,44 M8,30 Q24,24 28,8 M16,46 Q34,36 44,14",
+           stroke=BONE[1], width=0.7, opacity=0.6)
+    s.candle(120, 300, 14)
+    s.glow(120, 280, 60, NIGHT[5], 0.1)
+
+
+# ---- the village ----------------------------------------------------------------------
+
+@scene(13, "The Shoppe")
+def shoppe(s: Scene):
+    s.night_sky(NIGHT[4])
+    s.stars(25, 90)
+    s.moon(430, 46, 12)
+    # the ramshackle workshop, its front open under a lean-to roof
+    s.poly([(40, 110), (300, 80), (340, 120), (60, 150)], SLATE[1], width=1.4)
+    s.rect(60, 150, 260, 130, EARTH[4], width=1.4)
+    s.planks(60, 150, 260, 130, 13)
+    s.rect(92, 176, 150, 104, "#17120e", width=1.3)
+    s.glow(160, 240, 90, LAMP[2], 0.15)
+    # tools hanging inside: saw, hammer, chisels
+    s.path("M110,190 L160,196 L158,206 L112,200 Z", fill=SLATE[4], width=0.8)
+    s.path("M100,194 L112,195 M104,188 L104,202", stroke=EARTH[6], width=3)
+    s.path("M180,188 L180,222 M172,188 L188,188", stroke=EARTH[6], width=2.4)
+    s.path("M200,190 L200,214 M210,190 L210,210 M220,190 L220,216", stroke=SLATE[4],
+           width=1.6)
+    # the workbench in front with a plank on it
+    s.rect(100, 238, 140, 10, EARTH[6], width=1.2)
+    s.path("M108,248 L108,280 M232,248 L232,280", width=3)
+    s.poly([(120, 232), (236, 226), (238, 232), (122, 238)], BONE[3], width=0.9)
+    # timber stacked against the side, a sawhorse and a barrel
+    for i in range(7):
+        x = 330 + i * 9
+        s.poly([(x, 290), (x + 24, 128 + i * 3), (x + 31, 130 + i * 3), (x + 8, 290)],
+               EARTH[5] if i % 2 else EARTH[6], width=1.0)
+    s.ground(280, EARTH[1])
+    s.poly([(260, 300), (300, 300), (296, 306), (264, 306)], EARTH[6], width=1.0)
+    s.path("M264,306 L254,330 M272,306 L280,330 M296,306 L306,330 M288,306 L280,330", width=2)
+    s.rect(20, 240, 34, 46, EARTH[5], width=1.3, rx=4)
+    s.path("M20,252 h34 M20,274 h34", width=1.4)
+    s.grass(280, 336, 90, EARTH[3])
+    # sawdust and offcuts
+    s.path("M150,300 l14,-4 M170,310 l10,4 M200,300 l12,2", stroke=BONE[2], width=2.4)
+    # the shop sign
+    s.sign(146, 120, 80, 24, board=EARTH[6], hang=8)
+    s.path("M160,132 L212,132 M166,126 l0,12 M206,126 l0,12", stroke=INK, width=1.3)
+
+
+@scene(14, "The Village Square")
+def square(s: Scene):
+    s.night_sky(NIGHT[4])
+    s.stars(30, 80)
+    s.moon(240, 40, 12)
+    # houses around three sides of the square, all shutters closed
+    s.house(-20, 200, 120, 120, 50, wall=BONE[4], windows=2, chimney=True)
+    s.house(106, 172, 80, 88, 40, wall=BONE[3], roof_colour=SLATE[2], windows=1)
+    s.house(196, 168, 90, 92, 46, wall=BONE[4], windows=2)
+    s.house(296, 172, 80, 88, 40, wall=BONE[3], roof_colour=SLATE[2], windows=1)
+    s.house(382, 200, 120, 120, 50, wall=BONE[4], windows=2)
+    # cobbles in perspective
+    s.poly([(100, 172), (380, 172), (480, 200), (480, 336), (0, 336), (0, 200)], SLATE[3],
+           width=1.0)
+    r = s.rand
+    cob = []
+    y = 176
+    while y < 336:
+        h = 2 + (y - 172) / 14
+        x = r.uniform(-h, 0)
+        while x < PW:
+            w = h * r.uniform(1.6, 2.4)
+            cob.append(f'<ellipse cx="{f(x + w / 2)}" cy="{f(y)}" rx="{f(w / 2 - 0.5)}" '
+                       f'ry="{f(h / 2)}"/>')
+            x += w
+        y += h + 1
+    s.add(f'<g fill="{SLATE[4]}" stroke="{INK}" stroke-width="0.5" opacity="0.55">{"".join(cob)}</g>')
+    # a lamp post, unlit, and a few leaves blowing across
+    s.path("M352,300 L352,200", width=4)
+    s.path("M352,200 L352,190", width=2)
+    s.poly([(344, 190), (360, 190), (364, 176), (340, 176)], SLATE[1], width=1.2)
+    s.path("M340,176 L352,168 L364,176", width=1.2)
+    s.rect(346, 296, 12, 8, INK, width=0)
+    leaves = "".join(f'<ellipse cx="{x}" cy="{y}" rx="3" ry="1.5" fill="{EARTH[6]}" '
+                     f'transform="rotate({a} {x} {y})"/>' for x, y, a in (
+                         (140, 260, 20), (180, 300, -30), (260, 280, 50), (300, 318, 10)))
+    s.add(leaves)
+    s.fog(190, 30, NIGHT[5], 0.25)
+
+
+@scene(15, "The Tavern")
+def tavern(s: Scene):
+    s.night_sky(NIGHT[4])
+    s.stars(30, 90)
+    s.moon(70, 46, 13)
+    # a broad, low tavern with warm windows
+    s.rect(300, 136, 14, 30, SLATE[2], width=1.0)
+    s.rect(90, 150, 310, 120, BONE[3], width=1.4)
+    s.poly([(80, 150), (150, 92), (340, 92), (410, 150)], SLATE[1], width=1.4)
+    s.planks(90, 150, 310, 120, 1)
+    s.path("M90,196 L400,196", stroke=EARTH[4], width=3)
+    for x in (90, 170, 250, 330, 400):
+        s.path(f"M{x},150 L{x},270", stroke=EARTH[4], width=3)
+    for x in (110, 190, 346):
+        s.window(x, 162, 40, 26, lit=True)
+        s.window(x, 210, 40, 30, lit=True)
+    s.path("M264,270 L264,212 Q286,196 308,212 L308,270 Z", fill=EARTH[4], width=1.6)
+    s.glow(286, 250, 50, LAMP[1], 0.2)
+    s.ground(268, EARTH[1])
+    s.path("M262,270 L300,270 L330,336 L240,336 Z", fill=BONE[4], width=0.9, opacity=0.6)
+    s.grass(268, 336, 100, EARTH[3])
+    # the sign: a tankard
+    s.sign(412, 150, 46, 42, board=EARTH[5])
+    s.path("M400,140 L458,140", width=2.6)
+    s.rect(424, 160, 16, 22, LAMP[2], width=1.0)
+    s.path("M440,164 q8,0 8,8 q0,6 -8,6", width=1.4)
+    s.path("M424,160 q8,-6 16,0", stroke=BONE[0], width=2.2)
+    # a barrel by the door
+    s.rect(196, 236, 34, 40, EARTH[5], width=1.3, rx=5)
+    s.path("M196,248 h34 M196,264 h34", width=1.3)
+
+
+@scene(16, "The Well")
+def well(s: Scene):
+    s.night_sky(NIGHT[4])
+    s.stars(30, 100)
+    s.moon(400, 56, 14)
+    s.house(10, 186, 90, 80, 40, wall=BONE[4], windows=1, door=False)
+    s.house(370, 186, 100, 80, 40, wall=BONE[4], windows=2, door=False)
+    s.ground(184, EARTH[2])
+    s.grass(184, 336, 200, EARTH[1])
+    # the ornate wishing well: round stone wall, carved posts, a little shingled roof
+    s.ellipse(240, 262, 96, 24, SLATE[2], width=1.4)
+    s.path("M144,262 L144,300 Q240,334 336,300 L336,262", fill=SLATE[3], width=1.4)
+    s.path("M144,262 Q240,292 336,262 L336,300 Q240,334 144,300 Z", fill=SLATE[3], width=1.4)
+    s.stones(144, 270, 192, 40, 3, opacity=0.45)
+    s.ellipse(240, 262, 80, 16, "#08090b", width=1.2)
+    for x in (158, 314):
+        s.rect(x, 142, 10, 124, EARTH[5], width=1.3)
+        s.path(f"M{x},160 q5,6 10,0 M{x},180 q5,6 10,0 M{x},200 q5,6 10,0", width=0.8)
+    s.poly([(128, 150), (240, 96), (352, 150), (340, 160), (240, 112), (140, 160)], SLATE[1],
+           width=1.4)
+    s.path("M240,96 L240,86", width=2)
+    s.add(f'<circle cx="240" cy="84" r="3" fill="{SLATE[4]}" stroke="{INK}"/>')
+    s.path("M168,180 L314,180", stroke=EARTH[6], width=4)
+    s.path("M314,180 l14,0 l0,14", width=2)
+    s.path("M240,180 L240,222", width=0.9)
+    s.rect(230, 222, 20, 16, EARTH[5], width=1.2)
+    s.path("M230,228 h20", width=0.8)
+    s.hatch("M144,262 Q240,292 336,262 L336,300 Q240,334 144,300 Z", angle=20, gap=4,
+            opacity=0.25)
+
+
+@scene(17, "The Church")
+def church(s: Scene):
+    s.night_sky(NIGHT[4])
+    s.stars(40, 120)
+    s.moon(90, 60, 15)
+    s.clouds(100, 2)
+    # the steeple and nave, a great arched door, a round window
+    s.rect(270, 70, 70, 200, BONE[4], width=1.4)
+    s.poly([(262, 70), (305, -10), (348, 70)], SLATE[1], width=1.4)
+    s.path("M305,-10 L305,-30 M297,-22 L313,-22", width=2)
+    s.window(296, 96, 18, 34, arch=True, bars=False)
+    s.rect(120, 130, 160, 140, BONE[3], width=1.4)
+    s.poly([(110, 130), (200, 70), (290, 130)], SLATE[1], width=1.4)
+    s.stones(120, 130, 160, 140, 10, opacity=0.3)
+    s.stones(270, 70, 70, 200, 14, opacity=0.3)
+    s.ellipse(200, 118, 16, 16, NIGHT[2], width=1.3)
+    s.path("M200,102 L200,134 M184,118 L216,118 M189,107 L211,129 M211,107 L189,129",
+           width=0.8)
+    s.path("M172,270 L172,200 Q200,164 228,200 L228,270 Z", fill=EARTH[4], width=1.8)
+    s.path("M176,270 L176,202 Q200,172 224,202 L224,270", width=0.8, opacity=0.7)
+    s.planks(172, 186, 56, 84, 4)
+    s.rect(208, 232, 6, 10, SLATE[4], width=0.8)
+    s.ground(268, EARTH[1])
+    s.path("M172,270 L228,270 L260,336 L140,336 Z", fill=BONE[4], width=0.9, opacity=0.7)
+    s.grass(268, 336, 120, EARTH[3])
+    s.bare_tree(420, 300, 200, width=5)
+    s.hatch("M300,70 L340,70 L340,270 L300,270 Z", angle=20, gap=3, opacity=0.3)
+
+
+@scene(18, "Inside the Church")
+def inside_church(s: Scene):
+    back = (150, 50, 330, 220)
+    s.room(back, None, None, BONE[4], SLATE[2])
+    s.stones(150, 50, 180, 170, 10, opacity=0.25)
+    # the faded stained-glass window above the altar
+    s.path("M196,190 L196,100 Q240,46 284,100 L284,190 Z", fill=SLATE[1], width=2)
+    colours = ["#6e4a4a", "#4e5e72", "#7a6a44", "#5a6a4a", "#6a5570", "#4e5e72"]
+    r = s.rand
+    panes = []
+    for i in range(6):
+        for j in range(4):
+            x, y = 200 + i * 14, 100 + j * 22
+            panes.append(f'<rect x="{x}" y="{y}" width="13" height="21" '
+                         f'fill="{colours[(i + j) % 6]}" opacity="{f(r.uniform(0.45, 0.7))}"/>')
+    s.add(f'<g clip-path="url(#glassclip)">{"".join(panes)}</g>')
+    s.define('<clipPath id="glassclip"><path d="M200,188 L200,101 Q240,53 280,101 L280,188 Z"/>'
+             '</clipPath>')
+    s.path("M240,62 L240,190 M200,122 L280,122 M200,144 L280,144 M200,166 L280,166", width=1.4)
+    s.add(f'<path d="M204,190 L276,190 L340,336 L150,336 Z" fill="{BONE[1]}" opacity="0.1"/>')
+    # altar and the rows of pews
+    s.rect(208, 196, 64, 24, BONE[3], width=1.2)
+    s.path("M240,196 L240,184 M234,188 L246,188", width=1.6)
+    for k, y in enumerate((238, 262, 292, 328)):
+        w = 60 + k * 26
+        for side in (-1, 1):
+            x0 = 240 + side * 14
+            x1 = 240 + side * (14 + w)
+            s.poly([(x0, y), (x1, y), (x1, y + 10 + k * 2), (x0, y + 10 + k * 2)], EARTH[4],
+                   width=1.1)
+            s.path(f"M{x0},{y - 10 - k * 3} L{x1},{y - 10 - k * 3}", width=2.0 + k * 0.5,
+                   stroke=EARTH[4])
+    s.path("M20,0 L60,0 L60,10 L20,10 Z", fill="none", width=0)
+    dust = "".join(f'<circle cx="{f(r.uniform(200, 300))}" cy="{f(r.uniform(190, 320))}" '
+                   f'r="0.8" fill="{BONE[0]}" opacity="0.6"/>' for _ in range(30))
+    s.add(dust)
+
+
+@scene(19, "The Cemetery")
+def cemetery(s: Scene):
+    s.night_sky(NIGHT[4])
+    s.stars(30, 100)
+    s.moon(360, 70, 22)
+    s.ridge(200, 6, NIGHT[3], step=50)
+    s.add(f'<path d="M0,214 L480,214" stroke="{INK}" stroke-width="0.6" opacity="0.5"/>')
+    # the low wall and the church far behind
+    s.poly([(40, 200), (40, 160), (60, 120), (80, 160), (80, 200)], NIGHT[2], width=0.9)
+    s.ground(206, EARTH[1])
+    s.bare_tree(90, 250, 230, width=6, lean=-0.1)
+    # leaning gravestones and crosses, bigger as they come nearer
+    r = s.rand
+    stones = [(150, 232, 12, -6), (200, 228, 10, 8), (250, 236, 12, -3), (300, 230, 11, 10),
+              (350, 236, 13, -8), (410, 232, 12, 4), (120, 276, 20, 10), (220, 288, 22, -8),
+              (330, 282, 20, 12), (430, 300, 24, -6), (40, 318, 26, 6), (170, 330, 28, -4)]
+    for x, y, w, tilt in stones:
+        h = w * 1.6
+        if r.random() < 0.3:
+            d = (f"M{x - w * 0.12},{y} L{x - w * 0.12},{y - h * 0.6} L{x - w * 0.5},{y - h * 0.6} "
+                 f"L{x - w * 0.5},{y - h * 0.75} L{x - w * 0.12},{y - h * 0.75} "
+                 f"L{x - w * 0.12},{y - h} L{x + w * 0.12},{y - h} L{x + w * 0.12},{y - h * 0.75} "
+                 f"L{x + w * 0.5},{y - h * 0.75} L{x + w * 0.5},{y - h * 0.6} "
+                 f"L{x + w * 0.12},{y - h * 0.6} L{x + w * 0.12},{y} Z")
+        else:
+            d = (f"M{x - w / 2},{y} L{x - w / 2},{y - h + w / 2} "
+                 f"A{w / 2},{w / 2} 0 0 1 {x + w / 2},{y - h + w / 2} L{x + w / 2},{y} Z")
+        s.add(f'<g transform="rotate({tilt} {x} {y})">'
+              f'<path d="{d}" fill="{SLATE[4]}" stroke="{INK}" stroke-width="1.1"/>'
+              f'<path d="M{f(x - w * 0.3)},{f(y - h * 0.5)} h{f(w * 0.6)} M{f(x - w * 0.3)},'
+              f'{f(y - h * 0.4)} h{f(w * 0.5)}" stroke="{INK}" stroke-width="0.6" '
+              f'opacity="0.6"/>'
+              f'<path d="M{f(x + w * 0.1)},{y} L{f(x + w * 0.1)},{f(y - h + w * 0.3)}" '
+              f'stroke="{INK}" stroke-width="{f(w * 0.35)}" opacity="0.22"/></g>')
+    s.grass(206, 336, 220, EARTH[3])
+    s.fog(250, 60, NIGHT[5], 0.3)
+
+
+@scene(20, "The Monastery")
+def monastery(s: Scene):
+    s.night_sky(NIGHT[4])
+    s.stars(35, 100)
+    s.moon(80, 50, 12)
+    # high walls and a bell tower, the huge gate shut
+    s.rect(40, 110, 400, 150, SLATE[3], width=1.4)
+    s.stones(40, 110, 400, 150, 10, opacity=0.35)
+    s.battlements(40, 110, 400, merlon=10, gap=8, colour=SLATE[3])
+    s.rect(330, 40, 60, 80, SLATE[3], width=1.4)
+    s.poly([(324, 40), (360, 4), (396, 40)], SLATE[1], width=1.3)
+    s.window(350, 56, 20, 30, arch=True, bars=False)
+    s.path("M170,260 L170,170 Q240,110 310,170 L310,260 Z", fill=EARTH[4], width=2)
+    s.path("M240,132 L240,260", width=1.6)
+    s.planks(170, 140, 140, 120, 8)
+    s.path("M170,190 L310,190 M170,232 L310,232", width=3)
+    s.add("".join(f'<circle cx="{x}" cy="{y}" r="2" fill="{INK}"/>'
+                  for x in range(180, 310, 16) for y in (190, 232)))
+    s.add(f'<circle cx="228" cy="214" r="5" fill="none" stroke="{INK}" stroke-width="1.6"/>'
+          f'<circle cx="252" cy="214" r="5" fill="none" stroke="{INK}" stroke-width="1.6"/>')
+    s.ground(258, EARTH[1])
+    s.grass(258, 336, 120, EARTH[3])
+    # the large bell on its stone plinth in front of the gate
+    s.rect(392, 262, 56, 62, SLATE[4], width=1.4)
+    s.stones(392, 262, 56, 62, 4, opacity=0.4)
+    s.path("M398,262 L398,196 L442,196 L442,262", width=4, stroke=EARTH[4])
+    s.path("M396,196 L444,196", width=5)
+    s.path("M404,252 Q404,214 420,206 Q436,214 436,252 L442,258 L398,258 Z", fill=LAMP[3],
+           width=1.4)
+    s.path("M412,246 Q412,220 420,214", stroke=BONE[1], width=1.2, opacity=0.5)
+    s.add(f'<circle cx="420" cy="262" r="3" fill="{INK}"/>')
+
+
+@scene(21, "The Grove")
+def grove(s: Scene):
+    s.night_sky(NIGHT[4])
+    s.stars(30, 90)
+    s.moon(240, 50, 14)
+    # a ring of small trees round a moonlit clearing
+    s.ridge(170, 4, NIGHT[3], step=60)
+    for x in range(-20, 520, 40):
+        s.leafy(x + s.rand.uniform(-10, 10), 150, 34, 28, NIGHT[2], n=6)
+    s.ground(176, EARTH[2])
+    s.ellipse(240, 262, 190, 56, EARTH[3], stroke="none", opacity=0.9)
+    s.glow(240, 250, 180, BONE[2], 0.2)
+    s.grass(176, 336, 200, EARTH[1])
+    for x, y, h in ((40, 250, 130), (110, 214, 80), (370, 214, 80), (440, 250, 130),
+                    (190, 190, 50), (300, 190, 50)):
+        s.trunk(x, y - h, y, max(4, h / 14), EARTH[4], light=BONE[2])
+        s.leafy(x, y - h, h * 0.38, h * 0.3, EARTH[2], n=7)
+    # small footprints of children across the grass
+    fp = []
+    for i, (x, y) in enumerate(((180, 320), (196, 306), (210, 294), (228, 284), (244, 276),
+                                (262, 268), (278, 262), (292, 256))):
+        dx = -5 if i % 2 else 5
+        fp.append(f'<ellipse cx="{x + dx}" cy="{y}" rx="2.8" ry="1.6" fill="{EARTH[0]}" '
+                  f'opacity="0.8"/>')
+    s.add("".join(fp))
+
+
+@scene(22, "The Field")
+def field(s: Scene):
+    s.night_sky(NIGHT[4])
+    s.stars(40, 110)
+    s.moon(120, 64, 18)
+    s.clouds(120, 3, NIGHT[3])
+    s.ridge(176, 6, NIGHT[3], step=60)
+    # ripe wheat, in rows of ears towards the viewer
+    s.path("M0,184 Q240,176 480,186 L480,336 L0,336 Z", fill="#9a8048", width=1.0)
+    s.hatch("M0,184 Q240,176 480,186 L480,336 L0,336 Z", angle=-8, gap=4, opacity=0.25)
+    r = s.rand
+    ears = []
+    for _ in range(420):
+        x, y = r.uniform(0, PW), r.uniform(188, 336)
+        h = 4 + (y - 184) / 8
+        lean = r.uniform(-1, 2)
+        ears.append(f'M{f(x)},{f(y)} l{f(lean)},{f(-h)}')
+    s.add(f'<path d="{" ".join(ears)}" stroke="#5c4a24" stroke-width="0.8"/>')
+    heads = []
+    for _ in range(160):
+        x, y = r.uniform(0, PW), r.uniform(210, 336)
+        sz = 1 + (y - 184) / 50
+        heads.append(f'<ellipse cx="{f(x)}" cy="{f(y)}" rx="{f(sz)}" ry="{f(sz * 2.6)}" '
+                     f'transform="rotate(15 {f(x)} {f(y)})"/>')
+    s.add(f'<g fill="#c2a460" stroke="{INK}" stroke-width="0.4">{"".join(heads)}</g>')
+    # the lone, weather-beaten scarecrow
+    x = 310
+    s.path(f"M{x},300 L{x},150", width=5, stroke=EARTH[4])
+    s.path(f"M{x - 60},176 L{x + 60},170", width=4, stroke=EARTH[4])
+    s.path(f"M{x - 54},172 L{x - 30},168 L{x + 30},166 L{x + 54},170 L{x + 44},196 "
+           f"L{x + 20},192 L{x + 18},240 L{x + 6},236 L{x - 4},242 L{x - 18},236 L{x - 20},192 "
+           f"L{x - 46},198 Z", fill=EARTH[4], width=1.3)
+    s.path(f"M{x - 20},196 L{x + 18},196 M{x - 4},174 L{x - 8},236", width=0.8, opacity=0.7)
+    s.ellipse(x, 146, 14, 16, BONE[3], width=1.3)
+    s.path(f"M{x - 28},136 L{x + 28},134 L{x + 20},128 L{x + 12},108 L{x - 10},110 "
+           f"L{x - 18},128 Z", fill=INK, width=1.0)
+    s.path(f"M{x - 6},144 l3,2 M{x + 4},144 l3,2 M{x - 6},154 q6,3 12,0", width=1.1)
+    s.path(f"M{x - 54},172 l-6,6 M{x - 52},176 l-8,2 M{x + 44},196 l4,6 M{x + 50},190 l8,4",
+           stroke="#c2a460", width=1.2)
+    crow = f"M{x + 40},120 q6,-6 12,0 q6,-6 12,0"
+    s.path(crow, width=1.6)
+
+
+@scene(23, "The Gypsy Camp")
+def gypsy_camp(s: Scene):
+    s.night_sky(NIGHT[4])
+    s.stars(35, 100)
+    s.moon(420, 50, 13)
+    s.ridge(180, 6, NIGHT[3], step=50)
+    for x in (20, 60, 440):
+        s.pine(x, 196, 80, 36, NIGHT[2])
+    s.ground(192, EARTH[2])
+    s.grass(192, 336, 160, EARTH[1])
+    # the gaudy caravan: barrel roof, painted sides, big spoked wheels, steps
+    s.path("M110,120 Q220,70 330,120 L330,128 L110,128 Z", fill="#3d5a4a", width=1.5)
+    s.path("M104,126 L336,126", width=3, stroke=LAMP[2])
+    s.rect(116, 128, 208, 112, "#7a2a22", width=1.5)
+    s.rect(126, 138, 188, 92, "none", width=1, opacity=0.8)
+    s.path("M126,138 q94,20 188,0 M126,230 q94,-20 188,0", stroke=LAMP[1], width=1.6,
+           opacity=0.9)
+    s.window(150, 156, 36, 40, lit=True)
+    s.path("M150,156 q18,-14 36,0", stroke=LAMP[1], width=2)
+    s.rect(240, 150, 48, 80, "#3d5a4a", width=1.4)
+    s.path("M264,150 L264,230", width=0.8)
+    s.add(f'<circle cx="252" cy="196" r="2" fill="{LAMP[1]}"/>')
+    for x in (130, 200, 310):
+        s.add(f'<circle cx="{x}" cy="182" r="5" fill="{LAMP[1]}" stroke="{INK}" '
+              f'stroke-width="0.8"/>')
+    s.path("M116,240 L324,240", width=3)
+    for cx, r_ in ((160, 34), (296, 30)):
+        s.add(f'<circle cx="{cx}" cy="{258 + (34 - r_)}" r="{r_}" fill="none" '
+              f'stroke="{EARTH[4]}" stroke-width="5"/>')
+        spokes = " ".join(
+            f'M{cx},{258 + (34 - r_)} l{f(r_ * c)},{f(r_ * sn)}'
+            for c, sn in ((1, 0), (0.7, 0.7), (0, 1), (-0.7, 0.7), (-1, 0), (-0.7, -0.7),
+                          (0, -1), (0.7, -0.7)))
+        s.path(spokes, stroke=EARTH[4], width=2)
+        s.add(f'<circle cx="{cx}" cy="{258 + (34 - r_)}" r="{r_ + 2.5}" fill="none" '
+              f'stroke="{INK}" stroke-width="1"/>')
+    s.path("M330,236 L346,244 L346,252 L360,258 L360,266", width=2.4, stroke=EARTH[4])
+    s.path("M100,238 L60,276", width=3, stroke=EARTH[4])
+    # chickens pecking about
+    for x, y, flip in ((380, 300, 1), (420, 280, -1), (90, 312, 1), (230, 318, -1)):
+        k = flip
+        s.path(f"M{x},{y} q{-10 * k},-2 {-12 * k},-12 q{4 * k},-6 {10 * k},-2 q{8 * k},-2 "
+               f"{14 * k},6 q{2 * k},8 {-12 * k},8 Z", fill=BONE[2], width=1.0)
+        s.path(f"M{x - 12 * k},{y - 12} l{-4 * k},1 M{x - 3 * k},{y} l0,6 M{x + 3 * k},{y} l0,6",
+               width=0.9)
+        s.add(f'<circle cx="{x - 9 * k}" cy="{y - 15}" r="1.6" fill="{BLOOD}"/>')
+
+
+@scene(24, "Inside the Tavern")
+def inside_tavern(s: Scene):
+    back = (100, 50, 380, 200)
+    s.room(back, None, None, EARTH[4], EARTH[5])
+    s.planks(100, 50, 280, 150, 14, opacity=0.3)
+    s.floorboards(back, n=8)
+    s.glow(240, 110, 200, LAMP[2], 0.3)
+    # shelves of bottles behind the bar
+    for y in (92, 132):
+        s.rect(130, y, 220, 6, EARTH[6], width=1.0)
+    r = s.rand
+    for y in (92, 132):
+        x = 138
+        while x < 340:
+            s.bottle(x, y, r.uniform(18, 26), r.choice(("#3b4a2e", "#5a2a1e", "#2e3b2a", "#6a4a2a")))
+            x += r.uniform(11, 17)
+    # the bar counter
+    s.poly([(60, 190), (420, 190), (440, 206), (40, 206)], EARTH[6], width=1.4)
+    s.rect(40, 206, 400, 60, EARTH[4], width=1.4)
+    s.planks(40, 206, 400, 60, 10)
+    s.candle(360, 196, 12)
+    s.add(f'<path d="M200,190 l8,-10 l8,10 Z" fill="{LAMP[2]}" stroke="{INK}"/>')
+    # furniture strewn about after some disturbance
+    s.path("M70,300 L130,316 L126,326 L66,310 Z", fill=EARTH[5], width=1.2)
+    s.path("M80,312 L70,336 M120,324 L116,336", width=3)
+    s.path("M300,276 L340,262 L346,272 L306,286 Z", fill=EARTH[5], width=1.2)
+    s.path("M304,284 L318,316 M340,270 L370,296 M316,278 L300,306", width=2.6)
+    s.add(f'<ellipse cx="230" cy="300" rx="12" ry="5" fill="{SLATE[4]}" stroke="{INK}"/>'
+          f'<path d="M260,318 l16,-4 l-2,8 Z" fill="{SLATE[3]}" stroke="{INK}"/>')
+    s.bottle(400, 320, 20, "#3b4a2e")
+
+
+# ---- the end pages and the journal ----------------------------------------------------
+
+@scene(25, "The End (failure)")
+def end_failure(s: Scene):
+    s.sky([(0, "#0b0e15"), (0.6, NIGHT[1]), (1, NIGHT[2])])
+    s.stars(20, 110)
+    s.clouds(70, 4, NIGHT[2], 0.8)
+    s.ridge(180, 8, NIGHT[2], step=44)
+    # a dark, empty road running away to nothing
+    s.ground(186, EARTH[0])
+    s.path("M226,186 L254,186 L420,336 L60,336 Z", fill=SLATE[1], width=1.2)
+    s.path("M240,190 L240,200 M240,214 L240,230 M240,248 L240,272 M240,294 L240,330",
+           stroke=SLATE[3], width=2)
+    s.hatch("M226,186 L254,186 L420,336 L60,336 Z", angle=0, gap=5, opacity=0.3)
+    for x, h in ((90, 170), (400, 200)):
+        s.bare_tree(x, 300, h, width=4, colour=INK)
+    s.path("M330,260 L330,200 M322,206 L346,202", width=2.5)
+    s.path("M334,202 L346,214", width=1.0)
+    s.fog(200, 40, NIGHT[4], 0.4)
+    s.add(f'<circle cx="362" cy="146" r="1.6" fill="{BLOOD}"/>'
+          f'<circle cx="370" cy="146" r="1.6" fill="{BLOOD}"/>')
+
+
+@scene(26, "The End (success)")
+def end_success(s: Scene):
+    s.sky([(0, NIGHT[3]), (0.45, "#a3a3a6"), (0.75, "#d8b88a"), (1, "#e8c890")], y1=220)
+    s.glow(240, 214, 220, LAMP[0], 0.55)
+    s.add(f'<circle cx="240" cy="214" r="26" fill="{LAMP[0]}" opacity="0.9"/>')
+    s.clouds(120, 3, "#b09a88", 0.5)
+    s.ridge(196, 8, "#6f7080", step=40, peaks=[(380, 40, 30)])
+    # the castle's broken towers far off, harmless now
+    s.rect(370, 140, 8, 24, "#6f7080", width=0.8)
+    s.rect(388, 146, 8, 18, "#6f7080", width=0.8)
+    # the village below, roofs catching the first light
+    for i, x in enumerate(range(20, 470, 46)):
+        h = 30 + (i * 17) % 20
+        s.house(x, 262, 36, h, 20, wall=BONE[2], roof_colour=SLATE[2], windows=1,
+                door=False, chimney=(i % 2 == 0))
+    s.poly([(214, 230), (214, 180), (222, 160), (230, 180), (230, 230)], BONE[3], width=1.0)
+    s.ground(258, EARTH[3])
+    s.grass(258, 336, 160, EARTH[2])
+    for x, y in ((60, 300), (120, 320), (380, 306), (420, 326)):
+        s.add(f'<circle cx="{x}" cy="{y}" r="3" fill="{BLOOD}" stroke="{INK}" '
+              f'stroke-width="0.5"/>')
+    birds = "M150,100 q5,-4 10,0 q5,-4 10,0 M180,86 q4,-3 8,0 q4,-3 8,0"
+    s.path(birds, width=1.2)
+
+
+@scene(27, "The Bottom of the Well")
+def well_bottom(s: Scene):
+    s.rect(0, 0, PW, PH, "#0a0b0d", stroke="none")
+    # rings of the stone shaft narrowing up to a small disc of night sky
+    cx, cy = 240, 150
+    for i in range(12, 0, -1):
+        rx = 30 + i * 22
+        ry = 22 + i * 16
+        shade = SLATE[min(4, max(0, (12 - i) // 3))]
+        s.ellipse(cx, cy + i * 6, rx, ry, shade, width=1.0)
+        s.stones(cx - rx, cy + i * 6 - 2, 2 * rx, 4, 1, opacity=0)
+    s.ellipse(cx, cy, 30, 22, NIGHT[3], width=1.4)
+    s.add(f'<circle cx="{cx + 8}" cy="{cy - 6}" r="5" fill="{BONE[0]}"/>'
+          f'<circle cx="{cx - 12}" cy="{cy + 4}" r="0.9" fill="{BONE[0]}"/>'
+          f'<circle cx="{cx - 4}" cy="{cy - 10}" r="0.8" fill="{BONE[0]}"/>')
+    s.glow(cx, cy, 120, NIGHT[5], 0.3)
+    r = s.rand
+    joints = []
+    for i in range(1, 13):
+        rx = 30 + i * 22
+        ry = 22 + i * 16
+        for _ in range(10):
+            import math
+            a = r.uniform(0, 2 * math.pi)
+            x = cx + math.cos(a) * rx
+            y = cy + i * 6 + math.sin(a) * ry
+            x2 = cx + math.cos(a) * (rx - 14)
+            y2 = cy + (i - 1) * 6 + math.sin(a) * (ry - 10)
+            joints.append(f'M{f(x)},{f(y)} L{f(x2)},{f(y2)}')
+    s.add(f'<path d="{" ".join(joints)}" stroke="{INK}" stroke-width="0.8" opacity="0.55"/>')
+    # the rope hanging down the shaft, and the water round the ankles
+    s.path(f"M{cx + 4},{cy + 10} Q{cx + 10},250 {cx + 2},336", stroke=LAMP[3], width=3)
+    s.path(f"M{cx + 4},{cy + 10} Q{cx + 10},250 {cx + 2},336", stroke=INK, width=0.6,
+           extra=' stroke-dasharray="2 3"')
+    s.rect(0, 296, PW, 40, SLATE[1], stroke="none", opacity=0.9)
+    rip = [f'M{f(r.uniform(0, 460))},{f(r.uniform(300, 332))} q10,-2 20,0' for _ in range(24)]
+    s.add(f'<path d="{" ".join(rip)}" stroke="{BONE[1]}" stroke-width="0.8" opacity="0.5" '
+          f'fill="none"/>')
+    s.add(f'<circle cx="300" cy="316" r="3" fill="{LAMP[1]}" stroke="{INK}" stroke-width="0.6"/>')
+
+
+@scene(28, "Varnholt (the journal)")
+def journal(s: Scene):
+    s.rect(0, 0, PW, PH, "#2a1c13", stroke="none")
+    s.glow(380, 80, 240, LAMP[1], 0.35)
+    # the open journal on the desk
+    s.path("M40,96 Q140,76 236,100 L236,300 Q140,278 30,300 Z", fill=BONE[1], width=1.4)
+    s.path("M236,100 Q340,76 440,92 L452,296 Q340,276 236,300 Z", fill=BONE[0], width=1.4)
+    s.path("M236,100 L236,300", width=1.6)
+    s.path("M30,300 Q140,282 236,304 Q340,282 452,300 L452,308 Q340,290 236,312 Q140,290 "
+           "30,308 Z", fill=BONE[3], width=1.0)
+    # lines of handwriting
+    r = s.rand
+    hand = []
+    for i in range(10):
+        y = 120 + i * 16
+        x = 56
+        end = 214 if i != 9 else 140
+        while x < end:
+            w = r.uniform(8, 24)
+            hand.append(f'M{f(x)},{f(y + (x - 40) * 0.02)} q{f(w / 4)},-3 {f(w / 2)},0 '
+                        f'q{f(w / 4)},3 {f(w / 2)},0')
+            x += w + 5
+    for i in range(6):
+        y = 118 + i * 16
+        x = 256
+        end = 420 if i != 5 else 320
+        while x < end:
+            w = r.uniform(8, 24)
+            hand.append(f'M{f(x)},{f(y)} q{f(w / 4)},-3 {f(w / 2)},0 q{f(w / 4)},3 {f(w / 2)},0')
+            x += w + 5
+    s.add(f'<path d="{" ".join(hand)}" stroke="{INK}" stroke-width="0.9" fill="none" '
+          f'opacity="0.75"/>')
+    # a small sketch of the castle on the right page
+    s.path("M280,240 L280,212 L286,212 L286,200 L292,206 L292,220 L306,220 L306,204 L314,196 "
+           "L316,210 L330,210 L330,240 M262,240 L352,240", width=1.0, opacity=0.8)
+    # the pen resting across the pages, and an inkwell
+    s.path("M300,286 L440,168", stroke=INK, width=3.2)
+    s.path("M300,286 L306,278", stroke=SLATE[4], width=2.2)
+    s.path("M440,168 Q470,130 464,110 Q450,140 430,170 Z", fill=BONE[2], width=0.9)
+    s.rect(390, 30, 40, 34, INK, width=1.2, rx=6)
+    s.rect(400, 22, 20, 10, SLATE[1], width=1.0)
+    s.candle(80, 60, 26)
+
+
+# ---- finishing ------------------------------------------------------------------------
+
+FINISH_DEFS = (
+    paper_filter("pgrain", 5, freq=0.85, opacity=0.06, colour=(0.08, 0.06, 0.05))
+    + paper_filter("plight", 6, freq=0.6, opacity=0.04, colour=(0.95, 0.9, 0.8))
+    + wash_filter("pwash", 8, freq=0.02, opacity=0.07, colour=(0.82, 0.74, 0.58))
+    + '<radialGradient id="vignette" cx="0.5" cy="0.5" r="0.72">'
+      '<stop offset="0.6" stop-color="#0b0a0c" stop-opacity="0"/>'
+      '<stop offset="1" stop-color="#0b0a0c" stop-opacity="0.6"/></radialGradient>'
+)
+
+
+def picture_svg(number: int) -> str:
+    title, fn = SCENES[number]
+    s = Scene(1000 + number)
+    fn(s)
+    defs, body = s.render()
+    defs += FINISH_DEFS + rough_filter("handdrawn", 40 + number, scale=2.2, freq=0.06)
+    layers = [
+        f'<g filter="url(#handdrawn)">{body}</g>',
+        f'<rect width="{PW}" height="{PH}" filter="url(#pwash)"/>',
+        f'<rect width="{PW}" height="{PH}" filter="url(#plight)"/>',
+        f'<rect width="{PW}" height="{PH}" filter="url(#pgrain)"/>',
+        f'<rect width="{PW}" height="{PH}" fill="url(#vignette)"/>',
+        # the same thin frame on every picture: a bone fillet inside an ink rule
+        f'<rect x="1.5" y="1.5" width="{PW - 3}" height="{PH - 3}" fill="none" '
+        f'stroke="{INK}" stroke-width="3"/>',
+        f'<rect x="5.5" y="5.5" width="{PW - 11}" height="{PH - 11}" fill="none" '
+        f'stroke="{BONE[2]}" stroke-width="1.2" opacity="0.85"/>',
+    ]
+    return svg_doc(PW, PH, "".join(layers), defs)
+
+
+def contact_sheet(images, out: Path, font_path: Path) -> None:
+    cols, scale = 7, 0.5
+    tw, th = int(PW * scale), int(PH * scale)
+    pad, cap = 10, 22
+    rows = (len(images) + cols - 1) // cols
+    sheet = Image.new("RGB", (cols * (tw + pad) + pad, rows * (th + pad + cap) + pad),
+                      (233, 222, 195))
+    draw = ImageDraw.Draw(sheet)
+    font = ImageFont.truetype(str(font_path), 15)
+    for i, (number, img) in enumerate(images):
+        x = pad + (i % cols) * (tw + pad)
+        y = pad + (i // cols) * (th + pad + cap)
+        sheet.paste(img.convert("RGB").resize((tw, th), Image.LANCZOS), (x, y))
+        draw.text((x, y + th + 3), f"{number:02d} {SCENES[number][0]}", font=font,
+                  fill=(0, 0, 0))
+    save_png(sheet, out)
+
+
+def build(assets: Path, sheet: Path, only=None) -> None:
+    images = []
+    for number in sorted(SCENES):
+        if only and number not in only:
+            continue
+        img = render_svg(picture_svg(number), PW, PH).convert("RGB")
+        save_png(img, assets / f"locationPicture{number:02d}.png", colours=256)
+        images.append((number, img))
+    if not only:
+        contact_sheet(images, sheet, assets / "Typo.ttf")
