@@ -17,6 +17,39 @@ const std::string helpText =
     "location)~INV (display objects carried)~PLAY/STOP (music on/off)~SAVE/LOAD (save/load game)~QUIT "
     "(quit game)~~Press F12 to toggle screen mode.~~";
 
+// Word lists that two or three rules answer alike, told apart by what they recognise.
+using Words = std::array<std::string, 30>;
+
+// The drawer, closed (9) or already open (10). "DRAW" is kept because players type it.
+const Words drawerVerbs = {"OPEN", "BREAK", "UNLOCK", "HIT", "SMASH", "FORCE"};
+const Words drawerNouns = {"DRAWER",      "THE DRAWER",      "DRAW",      "THE DRAW",
+                           "DRAWER OPEN", "THE DRAWER OPEN", "DRAW OPEN", "THE DRAW OPEN"};
+const Words drawerCommands = {"BREAK OPEN DRAWER",     "BREAK OPEN THE DRAWER", "BREAK OPEN DRAW",
+                              "BREAK OPEN THE DRAW",   "SMASH OPEN DRAWER",     "SMASH OPEN THE DRAWER",
+                              "SMASH OPEN DRAW",       "SMASH OPEN THE DRAW",   "FORCE OPEN DRAWER",
+                              "FORCE OPEN THE DRAWER", "BREAK THE DRAWER",      "SMASH THE DRAWER"};
+
+// The kitchen door, closed (47) or already open (49); their nouns differ by one.
+const Words kitchenDoorVerbs = {"OPEN", "GO", "SMASH", "KICK"};
+const Words kitchenDoorCommands = {"GO THROUGH THE DOOR", "SMASH OPEN DOOR",    "KICK DOWN DOOR",
+                                   "KICK DOWN THE DOOR",  "KICK OPEN THE DOOR", "KICK OPEN DOOR"};
+
+// The dead man's eyes, opened (11), already open (14) or already closed (15).
+const Words eyesNouns = {"EYES", "MANS EYES", "THE MANS EYES", "OLD MANS EYES", "THE OLD MANS EYES",
+                         "HIS EYES"};
+
+// The flowers on the green, picked (16) or looked at (17).
+const Words flowerNouns = {"FLOWERS",    "SOME FLOWERS", "THE FLOWERS", "FLOWER",
+                           "A FLOWER",   "THE FLOWER",   "POPPY",       "A POPPY",
+                           "THE POPPY",  "SOME POPPIES", "THE POPPIES"};
+
+// The garlic eaten, lying here (124) or carried (139).
+const Words eatVerbs = {"EAT", "CONSUME", "SWALLOW"};
+const Words garlicNouns = {"GARLIC", "THE GARLIC", "SOME GARLIC"};
+const std::string garlicEatenText =
+    "You force the garlic down, clove by bitter clove. It tastes awful, and the taste of it stays "
+    "with you long after it is gone.";
+
 }  // namespace
 
 void add_opening_actions()
@@ -80,12 +113,11 @@ void add_opening_actions()
     // The garlic, eaten where it lies: it is gone for good.
     {
         Action& a = action[124];
-        a.verb = {"EAT", "CONSUME", "SWALLOW"};
-        a.noun = {"GARLIC", "THE GARLIC", "SOME GARLIC"};
+        a.verb = eatVerbs;
+        a.noun = garlicNouns;
         a.recObjectHere = {11};
         a.criteriaObjectHere = {11};
-        a.successText = "You force the garlic down, clove by bitter clove. It tastes awful, and the "
-                        "taste of it stays with you long after it is gone.";
+        a.successText = garlicEatenText;
         a.successObjectMakeNotVisible = {11};
         a.successObjectDropHere = {11};
         a.failureText = "You cannot do that.";
@@ -94,11 +126,10 @@ void add_opening_actions()
     // The garlic, eaten from the player's hands: it is gone for good.
     {
         Action& a = action[139];
-        a.verb = {"EAT", "CONSUME", "SWALLOW"};
-        a.noun = {"GARLIC", "THE GARLIC", "SOME GARLIC"};
+        a.verb = eatVerbs;
+        a.noun = garlicNouns;
         a.recObjectHeld = {11};
-        a.successText = "You force the garlic down, clove by bitter clove. It tastes awful, and the "
-                        "taste of it stays with you long after it is gone.";
+        a.successText = garlicEatenText;
         a.successObjectMakeNotVisible = {11};
         a.successObjectDropHere = {11};
         a.failureText = "You cannot do that.";
@@ -199,17 +230,12 @@ void add_opening_actions()
         a.failureText = "You try to force the door open, but it is too strong.";
     }
 
-    // The old drawer has no lock; opening it shows the garlic inside. "DRAW" is kept
-    // because players type it.
+    // The old drawer has no lock; opening it shows the garlic inside.
     {
         Action& a = action[9];
-        a.verb = {"OPEN", "BREAK", "UNLOCK", "HIT", "SMASH", "FORCE"};
-        a.noun = {"DRAWER", "THE DRAWER", "DRAW", "THE DRAW", "DRAWER OPEN", "THE DRAWER OPEN",
-                  "DRAW OPEN", "THE DRAW OPEN"};
-        a.input = {"BREAK OPEN DRAWER", "BREAK OPEN THE DRAWER", "BREAK OPEN DRAW",
-                   "BREAK OPEN THE DRAW", "SMASH OPEN DRAWER", "SMASH OPEN THE DRAWER",
-                   "SMASH OPEN DRAW", "SMASH OPEN THE DRAW", "FORCE OPEN DRAWER",
-                   "FORCE OPEN THE DRAWER", "BREAK THE DRAWER", "SMASH THE DRAWER"};
+        a.verb = drawerVerbs;
+        a.noun = drawerNouns;
+        a.input = drawerCommands;
         a.recLocation = {2};
         a.recObjectHere = {10};
         a.recObjectClosed = {10};
@@ -221,13 +247,9 @@ void add_opening_actions()
     // The same words once the drawer is open.
     {
         Action& a = action[10];
-        a.verb = {"OPEN", "BREAK", "UNLOCK", "HIT", "SMASH", "FORCE"};
-        a.noun = {"DRAWER", "THE DRAWER", "DRAW", "THE DRAW", "DRAWER OPEN", "THE DRAWER OPEN",
-                  "DRAW OPEN", "THE DRAW OPEN"};
-        a.input = {"BREAK OPEN DRAWER", "BREAK OPEN THE DRAWER", "BREAK OPEN DRAW",
-                   "BREAK OPEN THE DRAW", "SMASH OPEN DRAWER", "SMASH OPEN THE DRAWER",
-                   "SMASH OPEN DRAW", "SMASH OPEN THE DRAW", "FORCE OPEN DRAWER",
-                   "FORCE OPEN THE DRAWER", "BREAK THE DRAWER", "SMASH THE DRAWER"};
+        a.verb = drawerVerbs;
+        a.noun = drawerNouns;
+        a.input = drawerCommands;
         a.recLocation = {2};
         a.recObjectHere = {10};
         a.recObjectOpen = {10};
@@ -315,10 +337,9 @@ void add_opening_actions()
     // here: rule 6 answers them first.
     {
         Action& a = action[47];
-        a.verb = {"OPEN", "GO", "SMASH", "KICK"};
+        a.verb = kitchenDoorVerbs;
         a.noun = {"DOOR", "THE DOOR", "OPEN THE DOOR", "OPEN DOOR", "DOWN DOOR", "DOWN THE DOOR"};
-        a.input = {"GO THROUGH THE DOOR", "SMASH OPEN DOOR", "KICK DOWN DOOR", "KICK DOWN THE DOOR",
-                   "KICK OPEN THE DOOR", "KICK OPEN DOOR"};
+        a.input = kitchenDoorCommands;
         a.recLocation = {2};
         a.recObjectClosed = {8};
         a.criteriaObjectNotLocked = {8};
@@ -331,10 +352,9 @@ void add_opening_actions()
     // The same words once the kitchen door is open (without DOWN DOOR).
     {
         Action& a = action[49];
-        a.verb = {"OPEN", "GO", "SMASH", "KICK"};
+        a.verb = kitchenDoorVerbs;
         a.noun = {"DOOR", "THE DOOR", "OPEN THE DOOR", "OPEN DOOR", "DOWN THE DOOR"};
-        a.input = {"GO THROUGH THE DOOR", "SMASH OPEN DOOR", "KICK DOWN DOOR", "KICK DOWN THE DOOR",
-                   "KICK OPEN THE DOOR", "KICK OPEN DOOR"};
+        a.input = kitchenDoorCommands;
         a.recLocation = {2};
         a.recObjectOpen = {8};
         a.successText = "The door is already open.";
@@ -466,8 +486,7 @@ void add_opening_actions()
     {
         Action& a = action[11];
         a.verb = {"OPEN"};
-        a.noun = {"EYES", "MANS EYES", "THE MANS EYES", "OLD MANS EYES", "THE OLD MANS EYES",
-                  "HIS EYES"};
+        a.noun = eyesNouns;
         a.recObjectHere = {14};
         a.recObjectVisible = {20};
         a.successText = "You lift the old man's eyelids, and shudder: his eyes stare up at you, wide "
@@ -484,8 +503,7 @@ void add_opening_actions()
     {
         Action& a = action[14];
         a.verb = {"OPEN"};
-        a.noun = {"EYES", "MANS EYES", "THE MANS EYES", "OLD MANS EYES", "THE OLD MANS EYES",
-                  "HIS EYES"};
+        a.noun = eyesNouns;
         a.recObjectHere = {14};
         a.recObjectVisible = {19};
         a.successText = "The old man's eyes are already open.";
@@ -495,8 +513,7 @@ void add_opening_actions()
     {
         Action& a = action[15];
         a.verb = {"CLOSE", "SHUT"};
-        a.noun = {"EYES", "MANS EYES", "THE MANS EYES", "OLD MANS EYES", "THE OLD MANS EYES",
-                  "HIS EYES"};
+        a.noun = eyesNouns;
         a.recObjectHere = {14};
         a.recObjectVisible = {20};
         a.criteriaObjectVisible = {20};
@@ -558,8 +575,7 @@ void add_opening_actions()
     {
         Action& a = action[16];
         a.verb = {"GET", "TAKE", "COLLECT", "PICK", "GATHER"};
-        a.noun = {"FLOWERS", "SOME FLOWERS", "THE FLOWERS", "FLOWER", "A FLOWER", "THE FLOWER",
-                  "POPPY", "A POPPY", "THE POPPY", "SOME POPPIES", "THE POPPIES"};
+        a.noun = flowerNouns;
         a.recLocation = {4};
         a.criteriaObjectNotHeld = {15};
         a.successText = "You take some flowers.";
@@ -573,8 +589,7 @@ void add_opening_actions()
     {
         Action& a = action[17];
         a.verb = {"EXAMINE", "INSPECT", "SEARCH", "EXPLORE"};
-        a.noun = {"FLOWERS", "SOME FLOWERS", "THE FLOWERS", "FLOWER", "A FLOWER", "THE FLOWER",
-                  "POPPY", "A POPPY", "THE POPPY", "SOME POPPIES", "THE POPPIES"};
+        a.noun = flowerNouns;
         a.input = {"LOOK AT POPPIES", "LOOK AT POPPY", "LOOK AT THE POPPIES", "LOOK AT THE POPPY",
                    "LOOK POPPY", "LOOK AT FLOWERS", "LOOK AT FLOWER", "LOOK AT THE FLOWERS",
                    "LOOK AT THE FLOWER", "LOOK FLOWER"};
