@@ -3,9 +3,100 @@
 // Each block is one rule; its number is its priority, so a rule that must be tried first
 // (the Carpenter's coin before his catch-all, prayer in the church before prayer anywhere)
 // simply carries the lower number.
+#include <algorithm>
+
 #include "world/world.h"
 
 namespace {
+
+// Word lists that several rules answer alike, told apart by what they recognise.
+using Words = std::array<std::string, 30>;
+
+// The same list with one more entry after its last.
+Words adding(Words words, const std::string& more)
+{
+    *std::find(words.begin(), words.end(), std::string()) = more;
+    return words;
+}
+
+// The rum at the tavern: the shelf (121), the bottle carried (122) or lying here (123).
+const Words examineRumVerbs = {"EXAMINE", "INSPECT"};
+const Words examineRumNouns = {
+    "RUM", "THE RUM", "BOTTLE", "THE BOTTLE", "BOTTLES", "THE BOTTLES", "BOTTLE OF RUM",
+    "THE BOTTLE OF RUM", "BOTTLES OF RUM", "THE BOTTLES OF RUM", "A BOTTLE", "A BOTTLE OF RUM",
+    "SOME RUM", "SOME BOTTLES", "SOME BOTTLES OF RUM"};
+const Words examineRumCommands = {
+    "LOOK AT RUM", "LOOK AT THE RUM", "LOOK AT BOTTLE OF RUM", "LOOK AT BOTTLES OF RUM",
+    "LOOK AT THE BOTTLES", "LOOK AT THE BOTTLES OF RUM", "EXAMINE BOTTLE OF RUM",
+    "EXAMINE THE BOTTLE OF RUM", "EXAMINE BOTTLES OF RUM", "EXAMINE THE BOTTLES OF RUM"};
+const std::string fullBottleText = "The bottle is full of very strong rum.";
+
+// Down the well, with the rope carried (68) or already tied there (69).
+const Words wellRopeVerbs = {"GO", "CLIMB", "USE", "TIE"};
+const Words climbDownCommands = {
+    "DOWN", "GO DOWN", "GO DOWN THE WELL", "GO DOWN WELL", "CLIMB DOWN", "CLIMB DOWN THE WELL",
+    "CLIMB DOWN WELL", "USE ROPE", "USE THE ROPE", "D", "TIE ROPE", "TIE ROPE TO WELL",
+    "TIE ROPE TO THE WELL", "CLIMB THE WELL", "CLIMB ROPE", "CLIMB THE ROPE", "DOWN WELL",
+    "DOWN THE WELL", "D WELL", "ENTER WELL", "ENTER THE WELL", "ENTER"};
+
+// Unlocking the church door with the small key (72), without it (73), from inside (81).
+const Words unlockChurchNouns = {
+    "DOOR", "THE DOOR", "CHURCH DOOR", "THE CHURCH DOOR", "CHURCH", "THE CHURCH",
+    "DOOR WITH KEY", "THE DOOR WITH KEY", "DOOR WITH THE KEY", "THE DOOR WITH THE KEY",
+    "CHURCH DOOR WITH KEY", "THE CHURCH DOOR WITH KEY", "CHURCH DOOR WITH THE KEY",
+    "THE CHURCH DOOR WITH THE KEY", "DOOR WITH SMALL KEY", "THE DOOR WITH SMALL KEY",
+    "DOOR WITH THE SMALL KEY", "THE DOOR WITH THE SMALL KEY", "CHURCH DOOR WITH SMALL KEY",
+    "CHURCH WITH KEY", "THE CHURCH WITH KEY", "CHURCH WITH THE KEY", "THE CHURCH WITH THE KEY",
+    "CHURCH WITH SMALL KEY", "THE CHURCH WITH SMALL KEY", "CHURCH WITH THE SMALL KEY"};
+const Words unlockChurchCommands = {
+    "UNLOCK THE CHURCH", "PUT KEY IN LOCK", "PUT THE KEY IN THE LOCK", "UNLOCK DOOR WITH KEY",
+    "OPEN DOOR WITH KEY", "UNLOCK THE DOOR WITH THE KEY", "UNLOCK CHURCH WITH KEY",
+    "UNLOCK THE CHURCH WITH THE KEY", "UNLOCK DOOR WITH SMALL KEY",
+    "UNLOCK DOOR WITH THE SMALL KEY", "UNLOCK THE DOOR WITH SMALL KEY", "PUT SMALL KEY IN LOCK",
+    "PUT THE SMALL KEY IN THE LOCK", "UNLOCK CHURCH WITH SMALL KEY",
+    "UNLOCK THE CHURCH WITH THE SMALL KEY", "USE KEY", "USE SMALL KEY", "USE THE SMALL KEY",
+    "USE THE KEY"};
+
+// Picking the church lock, with the hairpin (76) or without it (77).
+const Words pickLockNouns = {
+    "LOCK", "THE LOCK", "LOCK WITH PIN", "LOCK WITH THE PIN", "LOCK WITH HAIRPIN",
+    "LOCK WITH THE HAIRPIN", "LOCK WITH HAIR PIN", "LOCK WITH THE HAIR PIN", "THE LOCK WITH PIN",
+    "THE LOCK WITH THE PIN", "THE LOCK WITH HAIRPIN", "THE LOCK WITH THE HAIRPIN",
+    "THE LOCK WITH THE HAIR PIN"};
+const Words pickLockCommands = {
+    "USE HAIRPIN", "USE HAIRPIN TO PICK LOCK", "USE HAIRPIN TO PICK THE LOCK",
+    "USE HAIRPIN TO UNLOCK DOOR", "USE HAIRPIN TO UNLOCK THE DOOR", "USE THE HAIRPIN",
+    "USE THE HAIRPIN TO PICK LOCK", "USE THE HAIRPIN TO PICK THE LOCK",
+    "USE THE HAIRPIN TO UNLOCK THE DOOR", "USE HAIR PIN", "USE HAIR PIN TO PICK LOCK",
+    "USE HAIR PIN TO PICK THE LOCK", "USE HAIR PIN TO UNLOCK DOOR",
+    "USE HAIR PIN TO UNLOCK THE DOOR", "USE THE HAIR PIN", "USE THE HAIR PIN TO PICK LOCK",
+    "USE THE HAIR PIN TO PICK THE LOCK", "USE THE HAIR PIN TO UNLOCK THE DOOR", "USE PIN",
+    "USE PIN TO PICK LOCK", "USE PIN TO PICK THE LOCK", "USE PIN TO UNLOCK DOOR",
+    "USE PIN TO UNLOCK THE DOOR", "USE THE PIN", "USE THE PIN TO PICK LOCK",
+    "USE THE PIN TO PICK THE LOCK", "USE THE PIN TO UNLOCK THE DOOR"};
+
+// Locking the church door, from outside (79) or inside (84).
+const Words lockChurchNouns = {"DOOR", "THE DOOR", "CHURCH DOOR", "THE CHURCH DOOR"};
+
+// Holding something up to the woman in the cemetery: the crucifix (89) or the garlic (90).
+const Words brandishVerbs = {"USE", "SHOW", "DISPLAY", "KILL", "ATTACK", "DROP"};
+
+// The wheat in the field, taken (104) or looked at (105).
+const Words wheatNouns = {"WHEAT", "THE WHEAT", "SOME WHEAT"};
+
+// The coin offered for the beads (131) and once they are sold (132).
+const Words giveCoinVerbs = {"GIVE", "HAND", "PASS", "DROP", "SHOW", "OFFER"};
+const Words coinToGypsiesNouns = {
+    "COIN", "THE COIN", "COIN TO GYPSY", "COIN TO MAN", "COIN TO GYPSIES", "COIN TO LEADER",
+    "COIN TO THE GYPSY", "COIN TO THE MAN", "COIN TO THE GYPSIES", "COIN TO THE LEADER",
+    "THE COIN TO GYPSY", "THE COIN TO MAN", "THE COIN TO GYPSIES", "THE COIN TO LEADER",
+    "THE COIN TO THE GYPSY", "THE COIN TO THE MAN", "THE COIN TO THE GYPSIES",
+    "THE COIN TO THE LEADER", "GYPSY COIN", "GYPSY THE COIN", "GYPSIES COIN",
+    "GYPSIES THE COIN", "MAN COIN", "MAN THE COIN", "LEADER COIN", "LEADER THE COIN",
+    "THE GYPSY THE COIN", "THE GYPSIES THE COIN", "THE MAN THE COIN", "THE LEADER THE COIN"};
+
+// Any other gift, to the Carpenter (135), the gypsies (134) or the Abbot (136).
+const Words offerVerbs = {"GIVE", "HAND", "PASS", "SHOW", "OFFER"};
 
 void add_tavern()
 {
@@ -51,13 +142,9 @@ void add_tavern()
     // the bottle lying here (123), so a bottle on the tavern floor still shows the shelf.
     {
         Action& a = action[121];
-        a.verb = {"EXAMINE", "INSPECT"};
-        a.noun = {"RUM", "THE RUM", "BOTTLE", "THE BOTTLE", "BOTTLES", "THE BOTTLES", "BOTTLE OF RUM",
-                  "THE BOTTLE OF RUM", "BOTTLES OF RUM", "THE BOTTLES OF RUM", "A BOTTLE",
-                  "A BOTTLE OF RUM", "SOME RUM", "SOME BOTTLES", "SOME BOTTLES OF RUM"};
-        a.input = {"LOOK AT RUM", "LOOK AT THE RUM", "LOOK AT BOTTLE OF RUM", "LOOK AT BOTTLES OF RUM",
-                   "LOOK AT THE BOTTLES", "LOOK AT THE BOTTLES OF RUM", "EXAMINE BOTTLE OF RUM",
-                   "EXAMINE THE BOTTLE OF RUM", "EXAMINE BOTTLES OF RUM", "EXAMINE THE BOTTLES OF RUM"};
+        a.verb = examineRumVerbs;
+        a.noun = examineRumNouns;
+        a.input = examineRumCommands;
         a.recLocation = {30};
         a.recObjectNotHeld = {32};
         a.successText = "The bottles on the shelf are old and thick with dust. Nobody has touched them "
@@ -68,24 +155,24 @@ void add_tavern()
     // The bottle in your hands.
     {
         Action& a = action[122];
-        a.verb = action[121].verb;
-        a.noun = action[121].noun;
-        a.input = action[121].input;
+        a.verb = examineRumVerbs;
+        a.noun = examineRumNouns;
+        a.input = examineRumCommands;
         a.recObjectHeld = {32};
         a.criteriaObjectHeld = {32};
-        a.successText = "The bottle is full of very strong rum.";
+        a.successText = fullBottleText;
         a.failureText = "You see nothing special.";
     }
 
     // The bottle lying at your feet, anywhere but the tavern.
     {
         Action& a = action[123];
-        a.verb = action[121].verb;
-        a.noun = action[121].noun;
-        a.input = action[121].input;
+        a.verb = examineRumVerbs;
+        a.noun = examineRumNouns;
+        a.input = examineRumCommands;
         a.recObjectHere = {32};
         a.criteriaObjectHere = {32};
-        a.successText = "The bottle is full of very strong rum.";
+        a.successText = fullBottleText;
         a.failureText = "You see nothing special.";
     }
 
@@ -276,7 +363,7 @@ void add_carpenter()
     // Whatever else is offered to him.
     {
         Action& a = action[135];
-        a.verb = {"GIVE", "HAND", "PASS", "SHOW", "OFFER"};
+        a.verb = offerVerbs;
         a.noun = {"ZZZ"};
         a.recLocation = {21};
         a.successText = "The carpenter turns away, uninterested.~~'Money is what I want,' he says. 'Fair "
@@ -311,14 +398,10 @@ void add_well()
     // Down, tying the rope you carry.
     {
         Action& a = action[68];
-        a.verb = {"GO", "CLIMB", "USE", "TIE"};
+        a.verb = wellRopeVerbs;
         a.noun = {"WELL", "THE WELL", "ROPE", "THE ROPE", "DOWN THE WELL", "DOWN", "DOWN WELL",
                   "DOWN TO BOTTOM", "TO BOTTOM", "TO THE BOTTOM", "DOWN TO THE BOTTOM", "D"};
-        a.input = {"DOWN", "GO DOWN", "GO DOWN THE WELL", "GO DOWN WELL", "CLIMB DOWN",
-                   "CLIMB DOWN THE WELL", "CLIMB DOWN WELL", "USE ROPE", "USE THE ROPE", "D", "TIE ROPE",
-                   "TIE ROPE TO WELL", "TIE ROPE TO THE WELL", "CLIMB THE WELL", "CLIMB ROPE",
-                   "CLIMB THE ROPE", "DOWN WELL", "DOWN THE WELL", "D WELL", "ENTER WELL",
-                   "ENTER THE WELL", "ENTER"};
+        a.input = climbDownCommands;
         a.recLocation = {22};
         a.recObjectHeld = {51};
         a.successText = "You tie the rope to the edge of the well and climb slowly down.";
@@ -331,13 +414,9 @@ void add_well()
     // Down again, on the rope already tied there.
     {
         Action& a = action[69];
-        a.verb = {"GO", "CLIMB", "USE", "TIE"};
+        a.verb = wellRopeVerbs;
         a.noun = {"WELL", "THE WELL", "ROPE", "THE ROPE", "DOWN THE WELL", "DOWN", "DOWN WELL"};
-        a.input = {"DOWN", "GO DOWN", "GO DOWN THE WELL", "GO DOWN WELL", "CLIMB DOWN",
-                   "CLIMB DOWN THE WELL", "CLIMB DOWN WELL", "USE ROPE", "USE THE ROPE", "D", "TIE ROPE",
-                   "TIE ROPE TO WELL", "TIE ROPE TO THE WELL", "CLIMB THE WELL", "CLIMB ROPE",
-                   "CLIMB THE ROPE", "DOWN WELL", "DOWN THE WELL", "D WELL", "ENTER WELL",
-                   "ENTER THE WELL", "ENTER", "CLIMB"};
+        a.input = adding(climbDownCommands, "CLIMB");
         a.recLocation = {22};
         a.recObjectHere = {51};
         a.successText = "Using the rope, you climb slowly down the well.";
@@ -423,20 +502,8 @@ void add_church()
     {
         Action& a = action[72];
         a.verb = {"UNLOCK"};
-        a.noun = {"DOOR", "THE DOOR", "CHURCH DOOR", "THE CHURCH DOOR", "CHURCH", "THE CHURCH",
-                  "DOOR WITH KEY", "THE DOOR WITH KEY", "DOOR WITH THE KEY", "THE DOOR WITH THE KEY",
-                  "CHURCH DOOR WITH KEY", "THE CHURCH DOOR WITH KEY", "CHURCH DOOR WITH THE KEY",
-                  "THE CHURCH DOOR WITH THE KEY", "DOOR WITH SMALL KEY", "THE DOOR WITH SMALL KEY",
-                  "DOOR WITH THE SMALL KEY", "THE DOOR WITH THE SMALL KEY", "CHURCH DOOR WITH SMALL KEY",
-                  "CHURCH WITH KEY", "THE CHURCH WITH KEY", "CHURCH WITH THE KEY", "THE CHURCH WITH THE KEY",
-                  "CHURCH WITH SMALL KEY", "THE CHURCH WITH SMALL KEY", "CHURCH WITH THE SMALL KEY"};
-        a.input = {"UNLOCK THE CHURCH", "PUT KEY IN LOCK", "PUT THE KEY IN THE LOCK", "UNLOCK DOOR WITH KEY",
-                   "OPEN DOOR WITH KEY", "UNLOCK THE DOOR WITH THE KEY", "UNLOCK CHURCH WITH KEY",
-                   "UNLOCK THE CHURCH WITH THE KEY", "UNLOCK DOOR WITH SMALL KEY",
-                   "UNLOCK DOOR WITH THE SMALL KEY", "UNLOCK THE DOOR WITH SMALL KEY", "PUT SMALL KEY IN LOCK",
-                   "PUT THE SMALL KEY IN THE LOCK", "UNLOCK CHURCH WITH SMALL KEY",
-                   "UNLOCK THE CHURCH WITH THE SMALL KEY", "USE KEY", "USE SMALL KEY", "USE THE SMALL KEY",
-                   "USE THE KEY"};
+        a.noun = unlockChurchNouns;
+        a.input = unlockChurchCommands;
         a.recLocation = {23};
         a.recObjectHeld = {13};
         a.criteriaObjectLocked = {53};
@@ -452,9 +519,9 @@ void add_church()
     // Unlocking without it, from either side.
     {
         Action& a = action[73];
-        a.verb = action[72].verb;
-        a.noun = action[72].noun;
-        a.input = action[72].input;
+        a.verb = {"UNLOCK"};
+        a.noun = unlockChurchNouns;
+        a.input = unlockChurchCommands;
         a.recLocation = {23, 24};
         a.recObjectNotHeld = {13};
         a.criteriaObjectLocked = {53};
@@ -493,20 +560,8 @@ void add_church()
     {
         Action& a = action[76];
         a.verb = {"PICK"};
-        a.noun = {"LOCK", "THE LOCK", "LOCK WITH PIN", "LOCK WITH THE PIN", "LOCK WITH HAIRPIN",
-                  "LOCK WITH THE HAIRPIN", "LOCK WITH HAIR PIN", "LOCK WITH THE HAIR PIN",
-                  "THE LOCK WITH PIN", "THE LOCK WITH THE PIN", "THE LOCK WITH HAIRPIN",
-                  "THE LOCK WITH THE HAIRPIN", "THE LOCK WITH THE HAIR PIN"};
-        a.input = {"USE HAIRPIN", "USE HAIRPIN TO PICK LOCK", "USE HAIRPIN TO PICK THE LOCK",
-                   "USE HAIRPIN TO UNLOCK DOOR", "USE HAIRPIN TO UNLOCK THE DOOR", "USE THE HAIRPIN",
-                   "USE THE HAIRPIN TO PICK LOCK", "USE THE HAIRPIN TO PICK THE LOCK",
-                   "USE THE HAIRPIN TO UNLOCK THE DOOR", "USE HAIR PIN", "USE HAIR PIN TO PICK LOCK",
-                   "USE HAIR PIN TO PICK THE LOCK", "USE HAIR PIN TO UNLOCK DOOR",
-                   "USE HAIR PIN TO UNLOCK THE DOOR", "USE THE HAIR PIN", "USE THE HAIR PIN TO PICK LOCK",
-                   "USE THE HAIR PIN TO PICK THE LOCK", "USE THE HAIR PIN TO UNLOCK THE DOOR", "USE PIN",
-                   "USE PIN TO PICK LOCK", "USE PIN TO PICK THE LOCK", "USE PIN TO UNLOCK DOOR",
-                   "USE PIN TO UNLOCK THE DOOR", "USE THE PIN", "USE THE PIN TO PICK LOCK",
-                   "USE THE PIN TO PICK THE LOCK", "USE THE PIN TO UNLOCK THE DOOR"};
+        a.noun = pickLockNouns;
+        a.input = pickLockCommands;
         a.recLocation = {23, 24};
         a.recObjectHeld = {2};
         a.criteriaObjectLocked = {53};
@@ -518,9 +573,9 @@ void add_church()
     // Picking it with nothing at all.
     {
         Action& a = action[77];
-        a.verb = action[76].verb;
-        a.noun = action[76].noun;
-        a.input = action[76].input;
+        a.verb = {"PICK"};
+        a.noun = pickLockNouns;
+        a.input = pickLockCommands;
         a.recLocation = {23, 24};
         a.recObjectNotHeld = {2};
         a.criteriaObjectLocked = {53};
@@ -545,7 +600,7 @@ void add_church()
     {
         Action& a = action[79];
         a.verb = {"LOCK"};
-        a.noun = {"DOOR", "THE DOOR", "CHURCH DOOR", "THE CHURCH DOOR"};
+        a.noun = lockChurchNouns;
         a.recLocation = {23};
         a.criteriaObjectNotLocked = {53};
         a.criteriaObjectHeld = {13};
@@ -576,7 +631,7 @@ void add_church()
         Action& a = action[81];
         a.verb = {"UNLOCK"};
         a.noun = {"DOOR", "THE DOOR", "CHURCH DOOR", "THE CHURCH DOOR", "CHURCH", "THE CHURCH"};
-        a.input = action[72].input;
+        a.input = unlockChurchCommands;
         a.recLocation = {24};
         a.recObjectHeld = {13};
         a.criteriaObjectLocked = {53};
@@ -619,7 +674,7 @@ void add_church()
     {
         Action& a = action[84];
         a.verb = {"LOCK"};
-        a.noun = {"DOOR", "THE DOOR", "CHURCH DOOR", "THE CHURCH DOOR"};
+        a.noun = lockChurchNouns;
         a.recLocation = {24};
         a.criteriaObjectNotLocked = {53};
         a.criteriaObjectHeld = {13};
@@ -665,7 +720,7 @@ void add_cemetery()
     // The crucifix drives her off for good; a bare KILL or ATTACK here is this rule too.
     {
         Action& a = action[89];
-        a.verb = {"USE", "SHOW", "DISPLAY", "KILL", "ATTACK", "DROP"};
+        a.verb = brandishVerbs;
         a.noun = {"CROSS", "THE CROSS", "CRUCIFIX", "THE CRUCIFIX", "WITH CROSS", "WITH THE CROSS",
                   "WITH CRUCIFIX", "WITH THE CRUCIFIX", "WOMAN WITH CROSS", "WOMAN WITH THE CROSS",
                   "WOMAN WITH CRUCIFIX", "WOMAN WITH THE CRUCIFIX", "THE WOMAN WITH CROSS",
@@ -700,7 +755,7 @@ void add_cemetery()
     // Garlic only amuses her.
     {
         Action& a = action[90];
-        a.verb = action[89].verb;
+        a.verb = brandishVerbs;
         a.noun = {"GARLIC", "THE GARLIC", "WITH GARLIC", "WITH THE GARLIC", "WOMAN WITH GARLIC",
                   "WOMAN WITH THE GARLIC", "THE WOMAN WITH GARLIC", "THE WOMAN WITH THE GARLIC",
                   "VAMPIRE WITH GARLIC", "VAMPIRE WITH THE GARLIC", "THE VAMPIRE WITH GARLIC",
@@ -872,7 +927,7 @@ void add_monastery()
     // Any other gift.
     {
         Action& a = action[136];
-        a.verb = {"GIVE", "HAND", "PASS", "SHOW", "OFFER"};
+        a.verb = offerVerbs;
         a.noun = {"ZZZ"};
         a.recLocation = {26};
         a.recObjectVisible = {57};
@@ -900,7 +955,7 @@ void add_grove_and_field()
     {
         Action& a = action[104];
         a.verb = {"GET", "TAKE", "COLLECT"};
-        a.noun = {"WHEAT", "THE WHEAT", "SOME WHEAT"};
+        a.noun = wheatNouns;
         a.recLocation = {28};
         a.criteriaObjectNotHeld = {63};
         a.successText = "You take some wheat.";
@@ -914,7 +969,7 @@ void add_grove_and_field()
     {
         Action& a = action[105];
         a.verb = {"EXAMINE", "INSPECT", "SEARCH", "EXPLORE"};
-        a.noun = {"WHEAT", "THE WHEAT", "SOME WHEAT"};
+        a.noun = wheatNouns;
         a.recLocation = {28};
         a.recObjectNotHeld = {63};
         a.successText = "The wheat is long and golden, ripe for the harvest.";
@@ -1057,14 +1112,8 @@ void add_gypsy_camp()
     // The coin is not enough while the beads are still for sale.
     {
         Action& a = action[131];
-        a.verb = {"GIVE", "HAND", "PASS", "DROP", "SHOW", "OFFER"};
-        a.noun = {"COIN", "THE COIN", "COIN TO GYPSY", "COIN TO MAN", "COIN TO GYPSIES", "COIN TO LEADER",
-                  "COIN TO THE GYPSY", "COIN TO THE MAN", "COIN TO THE GYPSIES", "COIN TO THE LEADER",
-                  "THE COIN TO GYPSY", "THE COIN TO MAN", "THE COIN TO GYPSIES", "THE COIN TO LEADER",
-                  "THE COIN TO THE GYPSY", "THE COIN TO THE MAN", "THE COIN TO THE GYPSIES",
-                  "THE COIN TO THE LEADER", "GYPSY COIN", "GYPSY THE COIN", "GYPSIES COIN",
-                  "GYPSIES THE COIN", "MAN COIN", "MAN THE COIN", "LEADER COIN", "LEADER THE COIN",
-                  "THE GYPSY THE COIN", "THE GYPSIES THE COIN", "THE MAN THE COIN", "THE LEADER THE COIN"};
+        a.verb = giveCoinVerbs;
+        a.noun = coinToGypsiesNouns;
         a.input = {"BUY BEADS", "BUY THE BEADS", "PURCHASE BEADS", "PURCHASE THE BEADS"};
         a.recLocation = {29};
         a.recObjectHere = {60};
@@ -1080,8 +1129,8 @@ void add_gypsy_camp()
     // The coin once the beads are sold.
     {
         Action& a = action[132];
-        a.verb = action[131].verb;
-        a.noun = action[131].noun;
+        a.verb = giveCoinVerbs;
+        a.noun = coinToGypsiesNouns;
         a.recLocation = {29};
         a.criteriaObjectHeld = {5};
         a.successText = "The gypsies laugh.~~'You have given us more than enough already,' says the "
@@ -1093,7 +1142,7 @@ void add_gypsy_camp()
     // Anything else offered to them.
     {
         Action& a = action[134];
-        a.verb = {"GIVE", "HAND", "PASS", "SHOW", "OFFER"};
+        a.verb = offerVerbs;
         a.noun = {"ZZZ"};
         a.recLocation = {29};
         a.successText = "The gypsies look away. They are not interested.";
