@@ -37,8 +37,49 @@ class Scene:
                     f'gradientUnits="userSpaceOnUse">{s}</linearGradient>')
         self.add(f'<rect width="{self.w}" height="{self.h}" fill="url(#{gid})"/>')
 
-    def night_sky(self, horizon=NIGHT[4]):
+    def night_sky(self, horizon=NIGHT[4], engrave=True):
         self.sky([(0, NIGHT[0]), (0.45, NIGHT[2]), (1, horizon)])
+        if engrave:
+            self.engrave_sky()
+
+    def engrave_sky(self, y1=None, opacity=0.22):
+        """Fine horizontal lines, closer together towards the top, as an engraver cuts
+        a night sky."""
+        y1 = self.h * 0.7 if y1 is None else y1
+        out = []
+        y = 2.0
+        while y < y1:
+            out.append(f"M0,{f(y)} L{self.w},{f(y)}")
+            y += 2.2 + 3.2 * (y / y1)
+        self.add(f'<path d="{" ".join(out)}" stroke="{INK}" stroke-width="0.6" '
+                 f'opacity="{opacity}"/>')
+
+    def branch_frame(self, corner="left", reach=150, droop=60, width=7):
+        """A dark branch reaching into the picture from a top corner: the foreground
+        that frames an outdoor scene."""
+        r = self.rand
+        sx = -10 if corner == "left" else self.w + 10
+        sign = 1 if corner == "left" else -1
+        y0 = r.uniform(10, 30)
+        segs = []
+
+        def twig(x0, y0_, ang, length, w, d):
+            import math as m
+            x1 = x0 + sign * m.cos(ang) * length
+            y1 = y0_ + m.sin(ang) * length
+            segs.append((w, f"M{f(x0)},{f(y0_)} Q{f((x0 + x1) / 2)},{f((y0_ + y1) / 2 + length * 0.12)} "
+                            f"{f(x1)},{f(y1)}"))
+            if d == 0 or length < 6:
+                return
+            for _ in range(2):
+                twig(x1, y1, ang + r.uniform(-0.7, 0.9), length * r.uniform(0.5, 0.72),
+                     max(0.6, w * 0.6), d - 1)
+
+        twig(sx, y0, 0.35, reach * 0.55, width, 5)
+        twig(sx, y0 + 30, 0.8, reach * 0.35, width * 0.6, 4)
+        for w, d in segs:
+            self.add(f'<path d="{d}" fill="none" stroke="{INK}" stroke-width="{f(w)}" '
+                     f'stroke-linecap="round"/>')
 
     def glow(self, x, y, r, colour, opacity=0.5):
         gid = self.uid("glow")
@@ -385,6 +426,33 @@ class Scene:
         self.path(d, fill=colour, width=0.9)
         self.path(f'M{f(x - w * 0.25)},{f(base - h * 0.55)} L{f(x - w * 0.25)},{f(base - 3)}',
                   stroke=BONE[1], width=1.0, opacity=0.5)
+
+    def scrawl(self, x0, y0, x1, colour, width=1.3, size=7, opacity=0.9):
+        """A line of joined-up handwriting that cannot be read: loops and strokes with
+        gaps between the words."""
+        r = self.rand
+        d = []
+        x = x0
+        while x < x1 - 10:
+            word = r.randint(3, 7)
+            d.append(f"M{f(x)},{f(y0)}")
+            for _ in range(word):
+                kind = r.random()
+                if kind < 0.2:      # a tall stroke, like an l or a d
+                    d.append(f"q{f(2)},{f(-size * 2.2)} {f(3)},{f(-size * 1.6)} "
+                             f"q{f(-1)},{f(size * 1.2)} {f(2)},{f(size * 1.6)}")
+                elif kind < 0.3:    # a descender
+                    d.append(f"q{f(2)},{f(size * 1.6)} {f(-1)},{f(size * 1.2)} "
+                             f"q{f(1)},{f(-size * 1.6)} {f(4)},{f(-size * 1.2)}")
+                else:               # a small loop, like an e or an o
+                    d.append(f"c{f(size * 0.6)},{f(-size)} {f(-size * 0.4)},{f(-size)} "
+                             f"{f(size * 0.5)},0")
+                x += size * 0.55
+            x += size * 0.55 * 1.0 + r.uniform(size * 0.8, size * 1.5)
+            d[-1] += f" l{f(size * 0.3)},{f(-size * 0.2)}"
+        self.add(f'<path d="{" ".join(d)}" fill="none" stroke="{colour}" '
+                 f'stroke-width="{width}" stroke-linecap="round" stroke-linejoin="round" '
+                 f'opacity="{opacity}"/>')
 
     def render(self):
         return "".join(self.defs), "".join(self.parts)

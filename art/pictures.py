@@ -8,7 +8,7 @@ from pathlib import Path
 
 from PIL import Image, ImageDraw, ImageFont
 
-from common import paper_filter, render_svg, rough_filter, save_png, svg_doc, wash_filter, f
+from common import f, paper_filter, render_svg, rough_filter, save_png, smooth_path, svg_doc, wash_filter
 from ink import BLOOD, BONE, EARTH, INK, LAMP, NIGHT, PH, PW, SLATE, Scene, pts_d
 
 SCENES = {}
@@ -142,22 +142,47 @@ def green(s: Scene):
 
 @scene(5, "The Forest")
 def forest(s: Scene):
-    s.sky([(0, NIGHT[1]), (1, NIGHT[3])])
-    s.glow(300, 90, 200, NIGHT[5], 0.35)
+    s.sky([(0, NIGHT[0]), (0.5, NIGHT[2]), (1, NIGHT[3])])
+    s.glow(260, 40, 220, NIGHT[5], 0.45)
     r = s.rand
-    # three ranks of tall trunks, paler towards the back
-    for colour, n, wmin, wmax in ((NIGHT[3], 14, 6, 10), (SLATE[1], 9, 12, 18),
-                                  (EARTH[0], 5, 24, 36)):
-        for i in range(n):
-            x = (i + r.uniform(0.1, 0.9)) * PW / n
-            s.trunk(x, -10, PH - r.uniform(20, 60) * (0.4 if colour == EARTH[0] else 1),
-                    r.uniform(wmin, wmax), colour)
-        s.fog(250, 70, NIGHT[4], 0.3)
-    s.ground(300, EARTH[0])
-    s.grass(290, 336, 90, EARTH[2])
-    # moonlight falling between the trees
-    s.add(f'<path d="M250,0 L300,0 L380,336 L300,336 Z" fill="{BONE[1]}" opacity="0.07"/>')
-    s.bare_tree(440, 336, 90, width=2, colour=EARTH[0], spread=0.8, depth=5, lean=-0.6)
+    # far trunks, pale in the mist
+    for i in range(16):
+        x = i * 31 + r.uniform(-8, 8)
+        s.trunk(x, -10, 250, r.uniform(5, 8), NIGHT[4])
+    s.fog(230, 90, NIGHT[5], 0.4)
+    # middle rank, darker
+    for i in range(9):
+        x = i * 56 + r.uniform(-10, 10)
+        s.trunk(x, -10, 280, r.uniform(11, 15), SLATE[1])
+    s.fog(270, 60, NIGHT[4], 0.35)
+    # the canopy closing overhead
+    top = [(-10, 0)]
+    for x in range(-10, 500, 16):
+        top.append((x, r.uniform(14, 46)))
+    top.append((490, 0))
+    s.path(smooth_path(top) + " Z", fill=EARTH[0], width=1.0)
+    # the forest floor and a faint path between the trees
+    s.ridge(286, 4, EARTH[0], step=60)
+    s.path("M200,336 Q230,310 250,296 Q262,288 270,286 L282,286 Q280,300 300,336 Z",
+           fill=SLATE[2], width=0.8, opacity=0.6)
+    # moonlight falling between the trunks
+    s.add(f'<path d="M232,0 L268,0 L330,336 L262,336 Z" fill="{BONE[1]}" opacity="0.10"/>')
+    s.add(f'<path d="M130,0 L150,0 L196,336 L160,336 Z" fill="{BONE[1]}" opacity="0.06"/>')
+    # near trunks: tall, dark, with roots gripping the ground
+    for x, w in ((46, 46), (170, 30), (370, 38), (452, 52)):
+        s.trunk(x, -10, 336, w, EARTH[0])
+        s.hatch(f"M{x + w * 0.1},-10 h{w * 0.4} v346 h{-w * 0.4} Z", angle=15, gap=3,
+                opacity=0.4)
+        s.path(f"M{x - w * 0.5},{318} q{-w * 0.5},10 {-w},18 M{x + w * 0.5},{320} "
+               f"q{w * 0.5},8 {w * 0.9},16", stroke=EARTH[0], width=w * 0.18)
+    s.path("M178,120 q30,-20 60,-24 M178,150 q-28,-14 -40,-30 M372,90 q-30,-12 -50,-34",
+           stroke=EARTH[0], width=3)
+    # ferns
+    ferns = []
+    for _ in range(40):
+        x, y = r.uniform(0, PW), r.uniform(300, 336)
+        ferns.append(f"M{f(x)},{f(y)} q{f(r.uniform(-14, 14))},-10 {f(r.uniform(-20, 20))},-8")
+    s.add(f'<path d="{" ".join(ferns)}" stroke="{EARTH[3]}" stroke-width="1.2" fill="none"/>')
 
 
 @scene(6, "The Ruined Castle")
@@ -184,42 +209,46 @@ def ruined_castle(s: Scene):
            fill=BONE[4], width=0.9, opacity=0.8)
     s.grass(240, 336, 140, EARTH[2])
     s.bare_tree(430, 336, 210, width=6)
+    s.branch_frame("left", reach=160)
 
 
 @scene(7, "The River")
 def river(s: Scene):
-    s.sky([(0, NIGHT[1]), (0.6, NIGHT[3]), (1, NIGHT[5])])
+    s.night_sky(NIGHT[4])
     s.stars(25, 90)
-    s.moon(120, 54, 13)
-    s.ridge(150, 8, NIGHT[3], step=40)
-    for x in range(0, 500, 22):
-        s.pine(x + s.rand.uniform(-6, 6), 176, s.rand.uniform(40, 70), 22, NIGHT[2])
-    # the river winds from the back towards the viewer
-    s.ground(170, EARTH[2])
-    s.path("M200,176 Q260,180 250,200 Q230,230 300,260 Q380,300 360,336 L110,336 "
-           "Q160,290 130,250 Q110,215 170,195 Q185,182 200,176 Z", fill=SLATE[3], width=1.2)
-    s.hatch("M200,176 Q260,180 250,200 Q230,230 300,260 Q380,300 360,336 L110,336 "
-            "Q160,290 130,250 Q110,215 170,195 Q185,182 200,176 Z", angle=0, gap=5,
-            opacity=0.3, colour=BONE[1])
+    s.moon(300, 50, 14)
+    s.ridge(140, 8, NIGHT[3], step=40)
+    for x in range(-10, 500, 20):
+        s.pine(x + s.rand.uniform(-6, 6), 168, s.rand.uniform(40, 70), 22, NIGHT[2])
+    # the far bank, then the wide grey river running towards the viewer
+    s.ground(164, EARTH[1])
+    water = ("M-10,196 Q120,182 240,186 Q360,190 490,180 L490,336 L-10,336 Z")
+    s.path(water, fill=SLATE[2], width=1.4)
+    s.hatch(water, angle=0, gap=3, opacity=0.25)
+    s.add(f'<path d="M280,188 L320,188 L350,336 L250,336 Z" fill="{BONE[1]}" opacity="0.16"/>')
     r = s.rand
     rip = []
-    for _ in range(40):
-        y = r.uniform(190, 330)
-        x = 150 + (y - 190) * 0.5 + r.uniform(-20, 60)
-        rip.append(f'M{f(x)},{f(y)} q8,-2 16,0')
-    s.add(f'<path d="{" ".join(rip)}" stroke="{BONE[0]}" stroke-width="0.8" opacity="0.5" '
+    for _ in range(70):
+        y = r.uniform(192, 330)
+        x = r.uniform(-10, 470)
+        w = 6 + (y - 190) / 8
+        rip.append(f'M{f(x)},{f(y)} q{f(w / 2)},-2 {f(w)},0')
+    s.add(f'<path d="{" ".join(rip)}" stroke="{BONE[0]}" stroke-width="0.9" opacity="0.55" '
           f'fill="none"/>')
-    s.add(f'<path d="M140,300 q10,-3 20,0 M180,250 q10,-3 20,0" stroke="{BONE[0]}" '
-          f'stroke-width="1.2" opacity="0.6"/>')
-    # reeds on the near bank
+    # the near bank with stones and reeds, a dead tree leaning over the water
+    s.path("M-10,336 L-10,250 Q60,262 120,290 Q170,316 200,336 Z", fill=EARTH[1], width=1.3)
+    for x, y, rr in ((120, 300, 9), (150, 318, 12), (96, 290, 7), (180, 330, 10)):
+        s.ellipse(x, y, rr * 1.4, rr * 0.8, SLATE[3], width=1.0)
     reeds = []
-    for i in range(30):
-        x = 20 + i * 3 + r.uniform(-2, 2)
-        reeds.append(f'M{f(x)},336 q{f(r.uniform(-6, 6))},-40 {f(r.uniform(-8, 8))},{f(-r.uniform(50, 90))}')
-    s.add(f'<path d="{" ".join(reeds)}" stroke="{EARTH[1]}" stroke-width="1.4" fill="none"/>')
+    for i in range(36):
+        x = 4 + i * 2.6 + r.uniform(-2, 2)
+        reeds.append(f'M{f(x)},336 q{f(r.uniform(-6, 6))},-40 {f(r.uniform(-8, 14))},'
+                     f'{f(-r.uniform(60, 110))}')
+    s.add(f'<path d="{" ".join(reeds)}" stroke="{EARTH[2]}" stroke-width="1.6" fill="none"/>')
     s.add(f'<path d="{" ".join(reeds)}" stroke="{INK}" stroke-width="0.5" fill="none"/>')
-    s.bare_tree(440, 250, 150, width=4)
-    s.fog(182, 24, NIGHT[5], 0.35)
+    s.bare_tree(440, 236, 170, width=5, lean=-0.35)
+    s.path("M430,236 Q440,250 470,246 L490,250 L490,232 Z", fill=EARTH[1], width=1.0)
+    s.fog(176, 20, NIGHT[5], 0.35)
 
 
 @scene(8, "The Bridge")
@@ -322,33 +351,42 @@ def cave(s: Scene):
 
 @scene(11, "Inside the Cave")
 def inside_cave(s: Scene):
-    s.rect(0, 0, PW, PH, "#0c0d10", stroke="none")
-    s.glow(240, 170, 260, SLATE[3], 0.55)
-    # rough rock walls closing in
-    s.path("M0,0 L160,0 Q110,60 130,130 Q100,200 140,260 Q120,300 150,336 L0,336 Z",
-           fill=SLATE[1], width=1.4)
-    s.path("M480,0 L330,0 Q380,70 350,150 Q390,220 340,290 Q360,320 350,336 L480,336 Z",
-           fill=SLATE[1], width=1.4)
-    s.hatch("M0,0 L160,0 Q110,60 130,130 Q100,200 140,260 Q120,300 150,336 L0,336 Z",
-            angle=75, gap=4, opacity=0.4)
-    s.hatch("M480,0 L330,0 Q380,70 350,150 Q390,220 340,290 Q360,320 350,336 L480,336 Z",
-            angle=-75, gap=4, opacity=0.4)
-    s.path("M130,130 Q240,110 350,150 L340,290 Q240,280 140,260 Z", fill=SLATE[2], width=1.0)
-    s.stones(150, 140, 190, 130, 1, opacity=0)
-    # the chalk message, scrawled low on the wall
-    chalk = ("M170,222 l6,-18 l6,18 M173,214 h6 M188,204 v18 M188,204 q10,4 0,9 q10,4 0,9 "
-             "M206,204 q-10,9 0,18 M218,222 v-18 l8,18 v-18 M236,222 v-18 h9 M236,213 h6 "
-             "M236,222 h9 M258,204 v18 M254,204 h8 M270,222 v-18 l9,18 v-18 "
-             "M291,204 q-8,0 -8,9 q0,9 8,9 q8,0 8,-9 q0,-9 -8,-9 "
-             "M176,236 q40,-4 120,2 M182,244 l4,-6 l4,6 M196,244 v-8 M204,236 l6,8 M216,244 "
-             "v-8 l6,8 v-8 M232,244 l4,-8 l4,8 M248,236 v8 h6 M262,236 l4,8 l4,-8")
-    s.add(f'<path d="{chalk}" fill="none" stroke="{BONE[0]}" stroke-width="1.6" '
-          f'stroke-linecap="round" opacity="0.9"/>')
-    s.ground(300, "#121316")
-    s.path("M140,300 Q240,290 350,300", width=1.0)
-    drips = "".join(f'<path d="M{x},0 q-2,{h / 2} 0,{h}" stroke="{SLATE[3]}" stroke-width="2" '
-                    f'fill="none"/>' for x, h in ((200, 20), (240, 34), (280, 14), (310, 26)))
-    s.add(drips)
+    s.rect(0, 0, PW, PH, "#0b0c0f", stroke="none")
+    r = s.rand
+    # the chamber's back wall: rock faces, lit faintly from the way in behind the viewer
+    back = "M30,336 Q20,180 80,100 Q160,40 250,44 Q370,50 430,130 Q480,230 460,336 Z"
+    s.path(back, fill=SLATE[1], width=1.4)
+    s.glow(236, 230, 210, SLATE[4], 0.5)
+    facets = [
+        [(80, 100), (170, 60), (200, 130), (120, 170)],
+        [(200, 130), (250, 44), (330, 70), (300, 150)],
+        [(300, 150), (330, 70), (430, 130), (380, 190)],
+        [(120, 170), (200, 130), (210, 210), (110, 220)],
+        [(380, 190), (430, 130), (465, 240), (400, 230)],
+    ]
+    for facet in facets:
+        s.poly(facet, "none", width=1.0, opacity=0.8)
+        s.hatch(pts_d(facet), angle=70, gap=4, opacity=0.3)
+    # stalactites hanging from the roof
+    s.path("M0,0 L480,0 L480,120 Q420,60 330,36 Q250,24 160,34 Q70,60 0,130 Z",
+           fill="#121317", width=1.2)
+    for x in range(70, 430, 18):
+        h = r.uniform(12, 40)
+        w = r.uniform(6, 11)
+        top = 30 + abs(x - 240) * 0.12
+        s.poly([(x - w / 2, top - 4), (x + w / 2, top - 4), (x + r.uniform(-2, 2), top + h)],
+               SLATE[2], width=0.9)
+    # the side walls closing in
+    s.path("M0,120 Q40,200 60,336 L0,336 Z", fill="#16181c", width=1.2)
+    s.path("M480,110 Q450,220 440,336 L480,336 Z", fill="#16181c", width=1.2)
+    # the message, scrawled low on the wall in what looks like chalk
+    for y0, x0, x1 in ((232, 150, 330), (254, 156, 320), (276, 166, 270)):
+        s.scrawl(x0, y0, x1, BONE[0], width=1.5, size=7)
+    # the floor: loose stones and a puddle
+    s.path("M40,336 Q240,296 450,336 Z", fill="#121316", width=1.0)
+    for x, y, rr in ((110, 324, 8), (200, 318, 5), (340, 322, 9), (390, 330, 6)):
+        s.ellipse(x, y, rr * 1.5, rr * 0.7, SLATE[2], width=0.9)
+    s.ellipse(262, 328, 40, 5, SLATE[3], width=0.8, opacity=0.6)
 
 
 @scene(12, "Inside the Castle")
@@ -519,6 +557,7 @@ def well(s: Scene):
     s.path("M230,228 h20", width=0.8)
     s.hatch("M144,262 Q240,292 336,262 L336,300 Q240,334 144,300 Z", angle=20, gap=4,
             opacity=0.25)
+    s.branch_frame("right", reach=150, width=6)
 
 
 @scene(17, "The Church")
@@ -548,42 +587,58 @@ def church(s: Scene):
     s.grass(268, 336, 120, EARTH[3])
     s.bare_tree(420, 300, 200, width=5)
     s.hatch("M300,70 L340,70 L340,270 L300,270 Z", angle=20, gap=3, opacity=0.3)
+    s.branch_frame("left", reach=140, width=6)
 
 
 @scene(18, "Inside the Church")
 def inside_church(s: Scene):
-    back = (150, 50, 330, 220)
+    back = (160, 40, 320, 210)
     s.room(back, None, None, BONE[4], SLATE[2])
-    s.stones(150, 50, 180, 170, 10, opacity=0.25)
+    s.stones(160, 40, 160, 170, 10, opacity=0.25)
+    # columns down both sides of the nave
+    for x0, x1, top in ((40, 64, 0), (104, 118, 20), (138, 146, 34)):
+        for side in (0, 1):
+            a, b = (x0, x1) if side == 0 else (PW - x1, PW - x0)
+            s.rect(a, top, b - a, PH - top - (x0 * 0.2), BONE[3], width=1.2)
+            s.hatch(f"M{a + (b - a) * 0.55},{top} h{(b - a) * 0.45} v{PH} h{-(b - a) * 0.45} Z",
+                    angle=10, gap=3, opacity=0.35)
     # the faded stained-glass window above the altar
-    s.path("M196,190 L196,100 Q240,46 284,100 L284,190 Z", fill=SLATE[1], width=2)
-    colours = ["#6e4a4a", "#4e5e72", "#7a6a44", "#5a6a4a", "#6a5570", "#4e5e72"]
+    s.path("M196,176 L196,92 Q240,40 284,92 L284,176 Z", fill=SLATE[1], width=2)
+    colours = ["#7a5a58", "#5a6a80", "#8a7a54", "#66765a", "#76627c", "#5a6a80"]
     r = s.rand
     panes = []
     for i in range(6):
         for j in range(4):
-            x, y = 200 + i * 14, 100 + j * 22
+            x, y = 200 + i * 14, 92 + j * 22
             panes.append(f'<rect x="{x}" y="{y}" width="13" height="21" '
-                         f'fill="{colours[(i + j) % 6]}" opacity="{f(r.uniform(0.45, 0.7))}"/>')
+                         f'fill="{colours[(i + 2 * j) % 6]}" opacity="{f(r.uniform(0.55, 0.8))}"/>')
     s.add(f'<g clip-path="url(#glassclip)">{"".join(panes)}</g>')
-    s.define('<clipPath id="glassclip"><path d="M200,188 L200,101 Q240,53 280,101 L280,188 Z"/>'
+    s.define('<clipPath id="glassclip"><path d="M200,174 L200,93 Q240,46 280,93 L280,174 Z"/>'
              '</clipPath>')
-    s.path("M240,62 L240,190 M200,122 L280,122 M200,144 L280,144 M200,166 L280,166", width=1.4)
-    s.add(f'<path d="M204,190 L276,190 L340,336 L150,336 Z" fill="{BONE[1]}" opacity="0.1"/>')
-    # altar and the rows of pews
-    s.rect(208, 196, 64, 24, BONE[3], width=1.2)
-    s.path("M240,196 L240,184 M234,188 L246,188", width=1.6)
-    for k, y in enumerate((238, 262, 292, 328)):
-        w = 60 + k * 26
+    s.path("M240,52 L240,176 M200,114 L280,114 M200,136 L280,136 M200,158 L280,158", width=1.4)
+    s.add(f'<circle cx="240" cy="72" r="9" fill="none" stroke="{INK}" stroke-width="1.2"/>')
+    s.add(f'<path d="M204,176 L276,176 L360,336 L130,336 Z" fill="{BONE[1]}" opacity="0.08"/>')
+    # altar with its cross and cloth
+    s.rect(206, 184, 68, 26, BONE[2], width=1.2)
+    s.rect(206, 184, 68, 7, BONE[1], width=0.9)
+    s.path("M240,184 L240,168 M233,173 L247,173", width=1.8)
+    # two rows of pews either side of the aisle, in perspective
+    for k in range(5):
+        t = k / 4
+        y = 226 + t * 90
+        inner = 24 + t * 22
+        outer = 62 + t * 150
+        depth = 6 + t * 10
+        back_h = 10 + t * 14
         for side in (-1, 1):
-            x0 = 240 + side * 14
-            x1 = 240 + side * (14 + w)
-            s.poly([(x0, y), (x1, y), (x1, y + 10 + k * 2), (x0, y + 10 + k * 2)], EARTH[4],
-                   width=1.1)
-            s.path(f"M{x0},{y - 10 - k * 3} L{x1},{y - 10 - k * 3}", width=2.0 + k * 0.5,
-                   stroke=EARTH[4])
-    s.path("M20,0 L60,0 L60,10 L20,10 Z", fill="none", width=0)
-    dust = "".join(f'<circle cx="{f(r.uniform(200, 300))}" cy="{f(r.uniform(190, 320))}" '
+            xi, xo = 240 + side * inner, 240 + side * outer
+            s.poly([(xi, y - back_h), (xo, y - back_h - 2 * t), (xo, y), (xi, y)], EARTH[4],
+                   width=1.0)
+            s.poly([(xi, y), (xo, y), (xo + side * 4, y + depth * 0.5), (xi, y + depth * 0.5)],
+                   EARTH[5], width=0.9)
+            s.path(f"M{f(xi)},{f(y + depth * 0.5)} L{f(xi)},{f(y + depth)} "
+                   f"M{f(xo)},{f(y + depth * 0.5)} L{f(xo)},{f(y + depth)}", width=1.4)
+    dust = "".join(f'<circle cx="{f(r.uniform(200, 300))}" cy="{f(r.uniform(180, 320))}" '
                    f'r="0.8" fill="{BONE[0]}" opacity="0.6"/>' for _ in range(30))
     s.add(dust)
 
@@ -592,38 +647,50 @@ def inside_church(s: Scene):
 def cemetery(s: Scene):
     s.night_sky(NIGHT[4])
     s.stars(30, 100)
-    s.moon(360, 70, 22)
-    s.ridge(200, 6, NIGHT[3], step=50)
-    s.add(f'<path d="M0,214 L480,214" stroke="{INK}" stroke-width="0.6" opacity="0.5"/>')
-    # the low wall and the church far behind
-    s.poly([(40, 200), (40, 160), (60, 120), (80, 160), (80, 200)], NIGHT[2], width=0.9)
-    s.ground(206, EARTH[1])
-    s.bare_tree(90, 250, 230, width=6, lean=-0.1)
-    # leaning gravestones and crosses, bigger as they come nearer
-    r = s.rand
-    stones = [(150, 232, 12, -6), (200, 228, 10, 8), (250, 236, 12, -3), (300, 230, 11, 10),
-              (350, 236, 13, -8), (410, 232, 12, 4), (120, 276, 20, 10), (220, 288, 22, -8),
-              (330, 282, 20, 12), (430, 300, 24, -6), (40, 318, 26, 6), (170, 330, 28, -4)]
-    for x, y, w, tilt in stones:
-        h = w * 1.6
-        if r.random() < 0.3:
+    s.moon(370, 64, 22)
+    s.clouds(100, 2, NIGHT[3], 0.6)
+    s.ridge(196, 6, NIGHT[3], step=50)
+    # the church behind the graves, dark against the sky
+    s.rect(60, 150, 70, 52, NIGHT[2], width=1.0)
+    s.poly([(56, 150), (95, 124), (134, 150)], NIGHT[1], width=1.0)
+    s.rect(108, 106, 22, 46, NIGHT[2], width=1.0)
+    s.poly([(104, 106), (119, 76), (134, 106)], NIGHT[1], width=1.0)
+    s.path("M119,76 L119,66 M114,70 L124,70", width=1.4)
+    s.ground(200, EARTH[1])
+    s.fog(206, 24, NIGHT[5], 0.35)
+    s.bare_tree(400, 300, 250, width=8, lean=-0.12)
+    # leaning gravestones and crosses, larger as they come nearer
+    stones = [(170, 222, 12, -6, 0), (214, 220, 10, 8, 1), (258, 226, 12, -3, 0),
+              (300, 222, 11, 10, 0), (340, 228, 13, -8, 1), (60, 236, 14, 5, 0),
+              (120, 262, 22, 10, 0), (230, 276, 24, -9, 1), (330, 270, 22, 12, 0),
+              (40, 318, 40, 7, 0), (170, 336, 44, -6, 0), (300, 330, 36, 14, 1),
+              (440, 336, 46, -10, 0)]
+    for x, y, w, tilt, cross in stones:
+        h = w * 1.5
+        if cross:
             d = (f"M{x - w * 0.12},{y} L{x - w * 0.12},{y - h * 0.6} L{x - w * 0.5},{y - h * 0.6} "
-                 f"L{x - w * 0.5},{y - h * 0.75} L{x - w * 0.12},{y - h * 0.75} "
-                 f"L{x - w * 0.12},{y - h} L{x + w * 0.12},{y - h} L{x + w * 0.12},{y - h * 0.75} "
-                 f"L{x + w * 0.5},{y - h * 0.75} L{x + w * 0.5},{y - h * 0.6} "
+                 f"L{x - w * 0.5},{y - h * 0.76} L{x - w * 0.12},{y - h * 0.76} "
+                 f"L{x - w * 0.12},{y - h} L{x + w * 0.12},{y - h} L{x + w * 0.12},{y - h * 0.76} "
+                 f"L{x + w * 0.5},{y - h * 0.76} L{x + w * 0.5},{y - h * 0.6} "
                  f"L{x + w * 0.12},{y - h * 0.6} L{x + w * 0.12},{y} Z")
         else:
             d = (f"M{x - w / 2},{y} L{x - w / 2},{y - h + w / 2} "
                  f"A{w / 2},{w / 2} 0 0 1 {x + w / 2},{y - h + w / 2} L{x + w / 2},{y} Z")
         s.add(f'<g transform="rotate({tilt} {x} {y})">'
-              f'<path d="{d}" fill="{SLATE[4]}" stroke="{INK}" stroke-width="1.1"/>'
-              f'<path d="M{f(x - w * 0.3)},{f(y - h * 0.5)} h{f(w * 0.6)} M{f(x - w * 0.3)},'
-              f'{f(y - h * 0.4)} h{f(w * 0.5)}" stroke="{INK}" stroke-width="0.6" '
-              f'opacity="0.6"/>'
-              f'<path d="M{f(x + w * 0.1)},{y} L{f(x + w * 0.1)},{f(y - h + w * 0.3)}" '
-              f'stroke="{INK}" stroke-width="{f(w * 0.35)}" opacity="0.22"/></g>')
-    s.grass(206, 336, 220, EARTH[3])
-    s.fog(250, 60, NIGHT[5], 0.3)
+              f'<path d="{d}" fill="{SLATE[4]}" stroke="{INK}" stroke-width="{f(0.8 + w / 30)}"/>'
+              f'<path d="M{f(x + w * 0.18)},{y} L{f(x + w * 0.18)},{f(y - h + w * 0.4)}" '
+              f'stroke="{INK}" stroke-width="{f(w * 0.3)}" opacity="0.25"/>')
+        if not cross and w > 20:
+            s.add(f'<path d="M{f(x - w * 0.28)},{f(y - h * 0.55)} h{f(w * 0.56)} '
+                  f'M{f(x - w * 0.3)},{f(y - h * 0.42)} h{f(w * 0.5)} M{f(x - w * 0.22)},'
+                  f'{f(y - h * 0.3)} h{f(w * 0.4)}" stroke="{INK}" stroke-width="1" '
+                  f'opacity="0.5"/><path d="M{f(x - w / 2)},{f(y - h * 0.2)} q{f(w * 0.3)},'
+                  f'{f(-w * 0.1)} {f(w * 0.2)},{f(-w * 0.4)}" stroke="{EARTH[3]}" '
+                  f'stroke-width="2" fill="none"/>')
+        s.add('</g>')
+    s.grass(200, 336, 260, EARTH[3], h=10)
+    s.fog(300, 60, NIGHT[5], 0.22)
+    s.branch_frame("left", reach=170)
 
 
 @scene(20, "The Monastery")
@@ -657,33 +724,47 @@ def monastery(s: Scene):
            width=1.4)
     s.path("M412,246 Q412,220 420,214", stroke=BONE[1], width=1.2, opacity=0.5)
     s.add(f'<circle cx="420" cy="262" r="3" fill="{INK}"/>')
+    s.branch_frame("left", reach=120, width=5)
 
 
 @scene(21, "The Grove")
 def grove(s: Scene):
     s.night_sky(NIGHT[4])
     s.stars(30, 90)
-    s.moon(240, 50, 14)
-    # a ring of small trees round a moonlit clearing
-    s.ridge(170, 4, NIGHT[3], step=60)
-    for x in range(-20, 520, 40):
-        s.leafy(x + s.rand.uniform(-10, 10), 150, 34, 28, NIGHT[2], n=6)
-    s.ground(176, EARTH[2])
-    s.ellipse(240, 262, 190, 56, EARTH[3], stroke="none", opacity=0.9)
-    s.glow(240, 250, 180, BONE[2], 0.2)
-    s.grass(176, 336, 200, EARTH[1])
-    for x, y, h in ((40, 250, 130), (110, 214, 80), (370, 214, 80), (440, 250, 130),
-                    (190, 190, 50), (300, 190, 50)):
-        s.trunk(x, y - h, y, max(4, h / 14), EARTH[4], light=BONE[2])
-        s.leafy(x, y - h, h * 0.38, h * 0.3, EARTH[2], n=7)
-    # small footprints of children across the grass
+    s.moon(250, 46, 14)
+    s.ridge(168, 4, NIGHT[3], step=60)
+    # the far side of the ring of small trees
+    for x in range(-20, 520, 34):
+        s.leafy(x + s.rand.uniform(-8, 8), 150, 30, 26, NIGHT[2], n=6)
+    s.ground(172, EARTH[2])
+    # the clearing itself, pale under the moon
+    s.ellipse(240, 256, 170, 52, EARTH[3], stroke="none", opacity=0.9)
+    s.glow(240, 250, 170, BONE[2], 0.22)
+    s.grass(172, 336, 220, EARTH[1])
+    # small birches round the clearing: pale trunks with dark marks
+    r = s.rand
+    for x, y, h in ((60, 262, 150), (120, 214, 90), (360, 214, 90), (420, 262, 150),
+                    (190, 192, 56), (300, 192, 56), (18, 330, 200), (466, 330, 190)):
+        w = max(4, h / 16)
+        s.leafy(x, y - h * 0.95, h * 0.36, h * 0.3, EARTH[2], n=7)
+        s.trunk(x, y - h * 0.9, y, w, BONE[2])
+        marks = []
+        for _ in range(int(h / 12)):
+            yy = r.uniform(y - h * 0.85, y - 4)
+            marks.append(f"M{f(x - w * 0.4)},{f(yy)} l{f(w * r.uniform(0.3, 0.6))},"
+                         f"{f(r.uniform(-1, 1))}")
+        s.add(f'<path d="{" ".join(marks)}" stroke="{INK}" stroke-width="1.6"/>')
+        s.leafy(x + h * 0.12, y - h * 0.8, h * 0.22, h * 0.16, EARTH[3], n=5)
+    # small footprints across the grass, where children have played
     fp = []
-    for i, (x, y) in enumerate(((180, 320), (196, 306), (210, 294), (228, 284), (244, 276),
-                                (262, 268), (278, 262), (292, 256))):
+    for i, (x, y) in enumerate(((170, 318), (186, 304), (200, 292), (218, 282), (234, 274),
+                                (252, 266), (270, 260), (286, 254), (300, 300), (316, 290),
+                                (330, 282))):
         dx = -5 if i % 2 else 5
-        fp.append(f'<ellipse cx="{x + dx}" cy="{y}" rx="2.8" ry="1.6" fill="{EARTH[0]}" '
-                  f'opacity="0.8"/>')
+        fp.append(f'<ellipse cx="{x + dx}" cy="{y}" rx="3" ry="1.7" fill="{EARTH[0]}" '
+                  f'opacity="0.85"/>')
     s.add("".join(fp))
+    s.path("M330,300 L348,284 M342,300 L330,286", stroke=EARTH[5], width=2)
 
 
 @scene(22, "The Field")
@@ -727,6 +808,7 @@ def field(s: Scene):
            stroke="#c2a460", width=1.2)
     crow = f"M{x + 40},120 q6,-6 12,0 q6,-6 12,0"
     s.path(crow, width=1.6)
+    s.branch_frame("right", reach=120, width=5)
 
 
 @scene(23, "The Gypsy Camp")
@@ -768,13 +850,20 @@ def gypsy_camp(s: Scene):
     s.path("M330,236 L346,244 L346,252 L360,258 L360,266", width=2.4, stroke=EARTH[4])
     s.path("M100,238 L60,276", width=3, stroke=EARTH[4])
     # chickens pecking about
-    for x, y, flip in ((380, 300, 1), (420, 280, -1), (90, 312, 1), (230, 318, -1)):
-        k = flip
-        s.path(f"M{x},{y} q{-10 * k},-2 {-12 * k},-12 q{4 * k},-6 {10 * k},-2 q{8 * k},-2 "
-               f"{14 * k},6 q{2 * k},8 {-12 * k},8 Z", fill=BONE[2], width=1.0)
-        s.path(f"M{x - 12 * k},{y - 12} l{-4 * k},1 M{x - 3 * k},{y} l0,6 M{x + 3 * k},{y} l0,6",
+    for x, y, k in ((380, 300, 1), (420, 284, -1), (86, 314, 1), (232, 322, -1)):
+        body = (f"M{x - 10 * k},{y - 8} q{4 * k},-6 {12 * k},-2 q{8 * k},2 {10 * k},-8 "
+                f"q{4 * k},8 {-2 * k},16 q{-10 * k},6 {-18 * k},0 Z")
+        s.path(body, fill=BONE[2], width=1.1)
+        s.path(f"M{x + 10 * k},{y - 10} l{6 * k},-8 l{1 * k},10 l{-5 * k},6", fill=BONE[3],
                width=0.9)
-        s.add(f'<circle cx="{x - 9 * k}" cy="{y - 15}" r="1.6" fill="{BLOOD}"/>')
+        s.add(f'<circle cx="{x - 11 * k}" cy="{y - 10}" r="4" fill="{BONE[2]}" '
+              f'stroke="{INK}" stroke-width="0.9"/>'
+              f'<path d="M{x - 13 * k},{y - 14} q{2 * k},-4 {4 * k},0" fill="{BLOOD}" '
+              f'stroke="{BLOOD}" stroke-width="1.2"/>'
+              f'<path d="M{x - 15 * k},{y - 10} l{-4 * k},1 l{4 * k},1" fill="{LAMP[2]}" '
+              f'stroke="{INK}" stroke-width="0.5"/>')
+        s.path(f"M{x - 2 * k},{y + 2} l0,7 M{x + 3 * k},{y + 2} l0,7", width=1.0)
+    s.branch_frame("left", reach=130, width=6)
 
 
 @scene(24, "Inside the Tavern")
@@ -947,7 +1036,15 @@ def journal(s: Scene):
 FINISH_DEFS = (
     paper_filter("pgrain", 5, freq=0.85, opacity=0.06, colour=(0.08, 0.06, 0.05))
     + paper_filter("plight", 6, freq=0.6, opacity=0.04, colour=(0.95, 0.9, 0.8))
-    + wash_filter("pwash", 8, freq=0.02, opacity=0.07, colour=(0.82, 0.74, 0.58))
+    # a wash that dried unevenly: the drawing darkened and lightened in broad patches
+    + '<filter id="mottle" x="0" y="0" width="100%" height="100%" '
+      'color-interpolation-filters="sRGB">'
+      '<feTurbulence type="fractalNoise" baseFrequency="0.011" numOctaves="3" seed="8" '
+      'result="n"/>'
+      '<feColorMatrix in="n" type="matrix" values="0.7 0 0 0 0.55 0.7 0 0 0 0.55 '
+      '0.7 0 0 0 0.53 0 0 0 0 1" result="grey"/>'
+      '<feBlend in="SourceGraphic" in2="grey" mode="multiply" result="washed"/>'
+      '<feComposite in="washed" in2="SourceGraphic" operator="in"/></filter>'
     + '<radialGradient id="vignette" cx="0.5" cy="0.5" r="0.72">'
       '<stop offset="0.6" stop-color="#0b0a0c" stop-opacity="0"/>'
       '<stop offset="1" stop-color="#0b0a0c" stop-opacity="0.6"/></radialGradient>'
@@ -961,8 +1058,7 @@ def picture_svg(number: int) -> str:
     defs, body = s.render()
     defs += FINISH_DEFS + rough_filter("handdrawn", 40 + number, scale=2.2, freq=0.06)
     layers = [
-        f'<g filter="url(#handdrawn)">{body}</g>',
-        f'<rect width="{PW}" height="{PH}" filter="url(#pwash)"/>',
+        f'<g filter="url(#mottle)"><g filter="url(#handdrawn)">{body}</g></g>',
         f'<rect width="{PW}" height="{PH}" filter="url(#plight)"/>',
         f'<rect width="{PW}" height="{PH}" filter="url(#pgrain)"/>',
         f'<rect width="{PW}" height="{PH}" fill="url(#vignette)"/>',
