@@ -56,15 +56,19 @@ SurfacePtr load_image(const std::string& fileName)
 }
 
 // Scaled smoothly, every pixel a blend of its neighbours, never by dropping or doubling pixels.
-SurfacePtr load_image(const std::string& fileName, int width, int height)
+SurfacePtr scaled_image(SurfacePtr source, int width, int height, const std::string& fileName)
 {
-    SurfacePtr source = load_image(fileName);
     if (source->w == width && source->h == height) return source;
     SurfacePtr scaled(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!scaled || SDL_SoftStretchLinear(source.get(), nullptr, scaled.get(), nullptr) != 0) {
         asset_failure(assetFolder / fileName, SDL_GetError());
     }
     return scaled;
+}
+
+SurfacePtr load_image(const std::string& fileName, int width, int height)
+{
+    return scaled_image(load_image(fileName), width, height, fileName);
 }
 
 FontPtr load_font(const std::string& fileName, int size)
@@ -125,6 +129,9 @@ void initialise_other_variables()
 void initialise_assets()
 {
     if (assetFolder.empty()) assetFolder = find_asset_folder();
+    // A restart lets go of the old images and music before reading them again, so that
+    // two sets are never held at once.
+    release_assets();
     titleScreen = load_image("titleScreen01.jpg");
     instructionsScreen = load_image("instructionsScreen01.jpg");
     creditsScreen = load_image("creditsScreen01.jpg");
@@ -141,8 +148,7 @@ void initialise_assets()
         std::snprintf(name, sizeof name, "locationPicture%02d.png", n);
         SurfacePtr file = load_image(name);
         const int width = file->w * 5 / 4, height = file->h * 5 / 4;  // 1.25 times, fraction dropped
-        file.reset();
-        image[n] = load_image(name, width, height);
+        image[n] = scaled_image(std::move(file), width, height, name);
     }
     // Loading the music again stops the old one, if it was playing.
     musicTrack = load_music("music.mp3");
@@ -150,6 +156,7 @@ void initialise_assets()
 
 void initialise_fonts()
 {
+    for (auto& font : fonts) font.reset();
     fonts[font01] = load_font("Cascadia.ttf", 25);
     fonts[font02] = load_font("Cascadia.ttf", 25);
     fonts[font03] = load_font("Cascadia.ttf", 25);
@@ -264,16 +271,24 @@ void asset_failure(const std::filesystem::path& path, const std::string& reason)
     fatal_error("cannot load \"" + path.string() + "\": " + reason);
 }
 
-void release_media()
+void release_assets()
 {
     if (Mix_QuerySpec(nullptr, nullptr, nullptr)) Mix_HaltMusic();
     musicTrack.reset();
-    for (auto& font : fonts) font.reset();
     for (auto& picture : image) picture.reset();
     for (SurfacePtr* surface : {&titleScreen, &instructionsScreen, &creditsScreen, &background, &backgroundLeft,
-                                &backgroundRight, &backgroundBottom, &square, &windowIcon, &DISPLAYSURF}) {
+                                &backgroundRight, &backgroundBottom, &square}) {
         surface->reset();
     }
+    // The icon stays until a new one is read: the window may still be showing it.
+}
+
+void release_media()
+{
+    release_assets();
+    for (auto& font : fonts) font.reset();
+    windowIcon.reset();
+    DISPLAYSURF.reset();
     screenTexture.reset();
     renderer.reset();
     window.reset();

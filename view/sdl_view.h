@@ -63,5 +63,7 @@ bool is_full_screen();
 // A file the game cannot do without failed to load: say which and why, on standard error
 // and in a message box where there is a display, and leave with status 1.
 [[noreturn]] void asset_failure(const std::filesystem::path& path, const std::string& reason);
+// Frees the images and the music (stopping it), as a restart does before reading them again.
+void release_assets();
 // Frees every picture, font, the music and the window, then shuts SDL down.
 void release_media();

@@ -55,12 +55,13 @@ bool shows_surface(SDL_Surface* surface, int x, int y)
 
 void WindowTest::SetUpTestSuite()
 {
-    if (SDL_WasInit(SDL_INIT_VIDEO)) return;
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     initialise_media();
     assetFolder = VARNHOLT_TEST_ASSETS;
 }
+
+void WindowTest::TearDownTestSuite() { release_media(); }
 
 void WindowTest::SetUp()
 {

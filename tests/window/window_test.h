@@ -9,9 +9,8 @@
 
 #include "view/sdl_view.h"
 
-#ifndef VARNHOLT_TEST_ASSETS
+// The game's own assets, as the repository has them.
 #define VARNHOLT_TEST_ASSETS VARNHOLT_SOURCE_DIR "/assets"
-#endif
 
 struct Rgb {
     int r = 0, g = 0, b = 0;
@@ -31,7 +30,10 @@ bool shows_surface(SDL_Surface* surface, int x, int y);
 
 class WindowTest : public ::testing::Test {
 protected:
+    // SDL as the game starts it, and shut down again after each suite, so that other
+    // suites in the same run find SDL as they left it.
     static void SetUpTestSuite();
+    static void TearDownTestSuite();
     // A fresh game's world, assets, fonts and window, as start-up leaves them before the
     // title screen, with SDL's queue empty.
     void SetUp() override;
