@@ -5,6 +5,95 @@
 
 namespace {
 
+// Word lists that two or three rules answer alike, told apart by what they recognise.
+using Words = std::array<std::string, 30>;
+
+// The wolf attacked, without the dagger (21) or with it (22).
+const Words attackWolfVerbs = {"KILL", "ATTACK", "STAB"};
+const Words attackWolfNouns = {
+    "WOLF", "THE WOLF", "WOLF WITH DAGGER", "THE WOLF WITH THE DAGGER", "WOLF WITH THE DAGGER",
+    "THE WOLF WITH DAGGER", "WOLF WITH KNIFE", "THE WOLF WITH THE KNIFE", "WOLF WITH THE KNIFE",
+    "THE WOLF WITH KNIFE"};
+const Words attackWolfCommands = {
+    "USE KNIFE", "USE THE KNIFE", "THROW DAGGER", "THROW DAGGER AT WOLF",
+    "THROW THE DAGGER AT THE WOLF", "THROW DAGGER AT THE WOLF", "THROW THE DAGGER AT WOLF",
+    "THROW KNIFE", "THROW KNIFE AT WOLF", "THROW KNIFE AT THE WOLF", "THROW THE KNIFE AT WOLF",
+    "THROW THE KNIFE AT THE WOLF", "USE DAGGER", "USE THE DAGGER"};
+
+// A swig of rum: lying here anywhere but the bridge (27), or carried there too (40).
+const std::string swigOfRumText =
+    "You open the bottle and take a small swig. It is so vile that you gag, and you seal the bottle "
+    "again, cursing.";
+
+// The rum for the men at the bridge, while the way is barred (37) or once it is open (38).
+const Words giveRumVerbs = {"GIVE", "HAND", "OFFER", "DROP", "SHOW"};
+const Words giveRumNouns = {
+    "RUM", "BOTTLE", "BOTTLE OF RUM", "THE BOTTLE", "DRINK", "RUM TO MEN", "DRINK TO MEN",
+    "BOTTLE TO MEN", "BOTTLE OF RUM TO MEN", "RUM TO THE MEN", "A DRINK TO THE MEN",
+    "BOTTLE TO THE MEN", "BOTTLE OF RUM TO THE MEN", "THE RUM TO THE MEN", "MEN A DRINK",
+    "THE BOTTLE TO THE MEN", "THE BOTTLE OF RUM TO THE MEN", "RUM TO MAN", "DRINK TO MAN",
+    "BOTTLE TO MAN", "BOTTLE OF RUM TO MAN", "RUM TO THE MAN", "A DRINK TO THE MAN",
+    "BOTTLE TO THE MAN", "BOTTLE OF RUM TO THE MAN", "THE RUM TO THE MAN", "MAN A DRINK",
+    "THE BOTTLE TO THE MAN", "THE BOTTLE OF RUM TO THE MAN"};
+const Words giveRumCommands = {
+    "GIVE DRINK TO LEADER", "SHOW DRINK TO LEADER", "GIVE BOTTLE TO LEADER",
+    "SHOW BOTTLE TO LEADER", "GIVE RUM TO LEADER", "GIVE LEADER DRINK", "GIVE LEADER RUM",
+    "GIVE LEADER BOTTLE", "SHOW LEADER BOTTLE", "GIVE LEADER A DRINK", "OFFER LEADER A DRINK",
+    "OFFER THE LEADER A DRINK", "GIVE DRINK TO THE LEADER", "SHOW DRINK TO THE LEADER",
+    "GIVE BOTTLE TO THE LEADER", "SHOW BOTTLE TO THE LEADER", "GIVE RUM TO THE LEADER",
+    "GIVE THE LEADER A DRINK", "GIVE THE LEADER THE RUM", "GIVE THE LEADER THE BOTTLE",
+    "SHOW THE LEADER THE BOTTLE", "GIVE SOME DRINK TO THE LEADER", "SHOW SOME DRINK TO THE LEADER",
+    "GIVE THE BOTTLE TO THE LEADER", "SHOW THE BOTTLE TO THE LEADER", "GIVE THE RUM TO THE LEADER",
+    "GIVE THE LEADER SOME RUM"};
+
+// Drinking the rum carried, at the bridge (39) or anywhere else (40).
+const Words drinkRumVerbs = {"DRINK", "SWALLOW", "CONSUME", "TASTE", "EAT"};
+const Words drinkRumNouns = {"RUM",   "BOTTLE", "BOTTLE OF RUM", "THE RUM", "THE BOTTLE",
+                             "DRINK", "THE DRINK", "THE BOTTLE OF RUM"};
+
+// Hailing the men, before the toll (41) or after it (42); their commands differ by one.
+const Words hailMenVerbs = {"SPEAK", "TALK", "HAIL", "ENGAGE", "CALL", "CHAT", "HELLO"};
+const Words hailMenNouns = {"MEN", "TO MEN", "TO THE MEN", "AT MEN", "AT THE MEN", "WITH MEN",
+                            "WITH THE MEN", "MAN", "TO MAN", "TO THE MAN", "AT MAN", "AT THE MAN",
+                            "WITH MAN", "WITH THE MAN"};
+
+// Opening the bottle, carried (43) or lying here (44).
+const Words openRumNouns = {"RUM", "BOTTLE", "BOTTLE OF RUM", "THE RUM", "THE BOTTLE",
+                            "THE BOTTLE OF RUM"};
+const Words openRumCommands = {"OPEN THE BOTTLE OF RUM", "OPEN BOTTLE OF RUM"};
+const std::string sniffOfRumText =
+    "You open the bottle and sniff. The rum is very strong indeed, and you close the bottle again "
+    "quickly.";
+
+// The castle door from outside: unlocked (53), locked (54), or unlocked without the key (58).
+const Words castleDoorNouns = {
+    "DOOR", "THE DOOR", "DOOR WITH KEY", "THE DOOR WITH KEY", "DOOR WITH THE KEY",
+    "THE DOOR WITH THE KEY", "DOOR WITH LARGE KEY", "THE DOOR WITH LARGE KEY",
+    "DOOR WITH THE LARGE KEY", "THE DOOR WITH THE LARGE KEY"};
+const Words unlockCastleCommands = {
+    "USE KEY", "USE THE KEY", "USE LARGE KEY", "USE THE LARGE KEY", "USE KEY TO UNLOCK DOOR",
+    "USE THE KEY TO UNLOCK THE DOOR", "USE THE LARGE KEY TO UNLOCK THE DOOR",
+    "USE KEY TO UNLOCK THE DOOR", "USE LARGE KEY TO UNLOCK DOOR"};
+
+// Picking the castle lock, with the hairpin (59) or without it (60), in the same words
+// as at the church.
+const Words pickLockNouns = {
+    "LOCK", "THE LOCK", "LOCK WITH PIN", "LOCK WITH THE PIN", "THE LOCK WITH PIN",
+    "THE LOCK WITH THE PIN", "LOCK WITH HAIRPIN", "LOCK WITH THE HAIRPIN", "THE LOCK WITH HAIRPIN",
+    "THE LOCK WITH THE HAIRPIN", "LOCK WITH HAIR PIN", "LOCK WITH THE HAIR PIN",
+    "THE LOCK WITH THE HAIR PIN"};
+const Words pickLockCommands = {
+    "USE HAIRPIN", "USE HAIRPIN TO PICK LOCK", "USE HAIRPIN TO PICK THE LOCK",
+    "USE HAIRPIN TO UNLOCK DOOR", "USE HAIRPIN TO UNLOCK THE DOOR", "USE THE HAIRPIN",
+    "USE THE HAIRPIN TO PICK LOCK", "USE THE HAIRPIN TO PICK THE LOCK",
+    "USE THE HAIRPIN TO UNLOCK THE DOOR", "USE HAIR PIN", "USE HAIR PIN TO PICK LOCK",
+    "USE HAIR PIN TO PICK THE LOCK", "USE HAIR PIN TO UNLOCK DOOR",
+    "USE HAIR PIN TO UNLOCK THE DOOR", "USE THE HAIR PIN", "USE THE HAIR PIN TO PICK LOCK",
+    "USE THE HAIR PIN TO PICK THE LOCK", "USE THE HAIR PIN TO UNLOCK THE DOOR", "USE PIN",
+    "USE PIN TO PICK LOCK", "USE PIN TO PICK THE LOCK", "USE PIN TO UNLOCK DOOR",
+    "USE PIN TO UNLOCK THE DOOR", "USE THE PIN", "USE THE PIN TO PICK LOCK",
+    "USE THE PIN TO PICK THE LOCK", "USE THE PIN TO UNLOCK THE DOOR"};
+
 void add_forest_actions()
 {
     // The trees are far too thin to climb; UP and U in the forest end here too.
@@ -167,14 +256,9 @@ void add_cave_actions()
     // The wolf, faced with bare hands: death.
     {
         Action& a = action[21];
-        a.verb = {"KILL", "ATTACK", "STAB"};
-        a.noun = {"WOLF", "THE WOLF", "WOLF WITH DAGGER", "THE WOLF WITH THE DAGGER", "WOLF WITH THE DAGGER",
-                  "THE WOLF WITH DAGGER", "WOLF WITH KNIFE", "THE WOLF WITH THE KNIFE", "WOLF WITH THE KNIFE",
-                  "THE WOLF WITH KNIFE"};
-        a.input = {"USE KNIFE", "USE THE KNIFE", "THROW DAGGER", "THROW DAGGER AT WOLF", "THROW THE DAGGER AT THE WOLF",
-                   "THROW DAGGER AT THE WOLF", "THROW THE DAGGER AT WOLF", "THROW KNIFE", "THROW KNIFE AT WOLF",
-                   "THROW KNIFE AT THE WOLF", "THROW THE KNIFE AT WOLF", "THROW THE KNIFE AT THE WOLF", "USE DAGGER",
-                   "USE THE DAGGER"};
+        a.verb = attackWolfVerbs;
+        a.noun = attackWolfNouns;
+        a.input = attackWolfCommands;
         a.recLocation = {16};
         a.recObjectNotHeld = {36};
         a.criteriaObjectVisible = {16};
@@ -187,9 +271,9 @@ void add_cave_actions()
     // The wolf, faced with the dagger: its body takes its place and the cave is open.
     {
         Action& a = action[22];
-        a.verb = action[21].verb;
-        a.noun = action[21].noun;
-        a.input = action[21].input;
+        a.verb = attackWolfVerbs;
+        a.noun = attackWolfNouns;
+        a.input = attackWolfCommands;
         a.recLocation = {16};
         a.recObjectHeld = {36};
         a.criteriaObjectVisible = {16};
@@ -298,8 +382,7 @@ void add_bridge_actions()
         a.recNotLocation = {13};
         a.recObjectHere = {32};
         a.criteriaObjectVisible = {32};
-        a.successText = "You open the bottle and take a small swig. It is so vile that you gag, and you seal the bottle "
-                        "again, cursing.";
+        a.successText = swigOfRumText;
         a.failureText = "You cannot do that.";
     }
 
@@ -337,22 +420,9 @@ void add_bridge_actions()
     // The toll paid with the rum: the way East opens.
     {
         Action& a = action[37];
-        a.verb = {"GIVE", "HAND", "OFFER", "DROP", "SHOW"};
-        a.noun = {"RUM", "BOTTLE", "BOTTLE OF RUM", "THE BOTTLE", "DRINK",
-                  "RUM TO MEN", "DRINK TO MEN", "BOTTLE TO MEN", "BOTTLE OF RUM TO MEN", "RUM TO THE MEN",
-                  "A DRINK TO THE MEN", "BOTTLE TO THE MEN", "BOTTLE OF RUM TO THE MEN", "THE RUM TO THE MEN",
-                  "MEN A DRINK", "THE BOTTLE TO THE MEN", "THE BOTTLE OF RUM TO THE MEN",
-                  "RUM TO MAN", "DRINK TO MAN", "BOTTLE TO MAN", "BOTTLE OF RUM TO MAN", "RUM TO THE MAN",
-                  "A DRINK TO THE MAN", "BOTTLE TO THE MAN", "BOTTLE OF RUM TO THE MAN", "THE RUM TO THE MAN",
-                  "MAN A DRINK", "THE BOTTLE TO THE MAN", "THE BOTTLE OF RUM TO THE MAN"};
-        a.input = {"GIVE DRINK TO LEADER", "SHOW DRINK TO LEADER", "GIVE BOTTLE TO LEADER", "SHOW BOTTLE TO LEADER",
-                   "GIVE RUM TO LEADER", "GIVE LEADER DRINK", "GIVE LEADER RUM", "GIVE LEADER BOTTLE",
-                   "SHOW LEADER BOTTLE", "GIVE LEADER A DRINK", "OFFER LEADER A DRINK", "OFFER THE LEADER A DRINK",
-                   "GIVE DRINK TO THE LEADER", "SHOW DRINK TO THE LEADER", "GIVE BOTTLE TO THE LEADER",
-                   "SHOW BOTTLE TO THE LEADER", "GIVE RUM TO THE LEADER", "GIVE THE LEADER A DRINK",
-                   "GIVE THE LEADER THE RUM", "GIVE THE LEADER THE BOTTLE", "SHOW THE LEADER THE BOTTLE",
-                   "GIVE SOME DRINK TO THE LEADER", "SHOW SOME DRINK TO THE LEADER", "GIVE THE BOTTLE TO THE LEADER",
-                   "SHOW THE BOTTLE TO THE LEADER", "GIVE THE RUM TO THE LEADER", "GIVE THE LEADER SOME RUM"};
+        a.verb = giveRumVerbs;
+        a.noun = giveRumNouns;
+        a.input = giveRumCommands;
         a.recLocation = {13};
         a.recDirectionNotOpen[E] = true;
         a.criteriaObjectHeld = {32};
@@ -368,9 +438,9 @@ void add_bridge_actions()
     // Another bottle for the men, once the way is open.
     {
         Action& a = action[38];
-        a.verb = action[37].verb;
-        a.noun = action[37].noun;
-        a.input = action[37].input;
+        a.verb = giveRumVerbs;
+        a.noun = giveRumNouns;
+        a.input = giveRumCommands;
         a.recLocation = {13};
         a.recDirectionOpen[E] = true;
         a.criteriaObjectHeld = {32};
@@ -385,8 +455,8 @@ void add_bridge_actions()
     // Drinking the rum in front of the men: they take it, and that pays the toll too.
     {
         Action& a = action[39];
-        a.verb = {"DRINK", "SWALLOW", "CONSUME", "TASTE", "EAT"};
-        a.noun = {"RUM", "BOTTLE", "BOTTLE OF RUM", "THE RUM", "THE BOTTLE", "DRINK", "THE DRINK", "THE BOTTLE OF RUM"};
+        a.verb = drinkRumVerbs;
+        a.noun = drinkRumNouns;
         a.recLocation = {13};
         a.criteriaObjectHeld = {32};
         a.criteriaObjectVisible = {32};
@@ -401,21 +471,20 @@ void add_bridge_actions()
     // Drinking the rum carried, anywhere else.
     {
         Action& a = action[40];
-        a.verb = action[39].verb;
-        a.noun = action[39].noun;
+        a.verb = drinkRumVerbs;
+        a.noun = drinkRumNouns;
         a.recNotLocation = {13};
         a.recObjectVisible = {32};
         a.recObjectHeld = {32};
-        a.successText = action[27].successText;
+        a.successText = swigOfRumText;
         a.failureText = "You cannot do that.";
     }
 
     // Talking to the men before the toll.
     {
         Action& a = action[41];
-        a.verb = {"SPEAK", "TALK", "HAIL", "ENGAGE", "CALL", "CHAT", "HELLO"};
-        a.noun = {"MEN", "TO MEN", "TO THE MEN", "AT MEN", "AT THE MEN", "WITH MEN", "WITH THE MEN",
-                  "MAN", "TO MAN", "TO THE MAN", "AT MAN", "AT THE MAN", "WITH MAN", "WITH THE MAN"};
+        a.verb = hailMenVerbs;
+        a.noun = hailMenNouns;
         a.input = {"SAY HELLO", "SAY HELLO TO MEN", "SAY HELLO TO THE MEN", "TALK TO THE MEN", "SPEAK TO THE MEN",
                    "TALK TO MAN", "SAY HELLO TO MAN", "SAY HELLO TO THE MAN", "TALK TO THE MAN", "SPEAK TO THE MAN",
                    "TALK", "CHAT TO THE MAN", "CHAT TO THE MEN", "CHAT TO MAN", "CHAT TO MEN", "CHAT", "CALL"};
@@ -429,8 +498,8 @@ void add_bridge_actions()
     // Talking to the men after the toll.
     {
         Action& a = action[42];
-        a.verb = action[41].verb;
-        a.noun = action[41].noun;
+        a.verb = hailMenVerbs;
+        a.noun = hailMenNouns;
         a.input = {"SAY HELLO", "SAY HELLO TO MEN", "SAY HELLO TO THE MEN", "TALK TO THE MEN", "SPEAK TO THE MEN",
                    "TALK TO MAN", "SAY HELLO TO MAN", "SAY HELLO TO THE MAN", "TALK TO THE MAN", "SPEAK TO THE MAN",
                    "TALK", "CHAT TO THE MAN", "CHAT TO THE MEN", "CHAT TO MAN", "HELLO", "CHAT", "CALL"};
@@ -445,22 +514,21 @@ void add_bridge_actions()
     {
         Action& a = action[43];
         a.verb = {"OPEN"};
-        a.noun = {"RUM", "BOTTLE", "BOTTLE OF RUM", "THE RUM", "THE BOTTLE", "THE BOTTLE OF RUM"};
-        a.input = {"OPEN THE BOTTLE OF RUM", "OPEN BOTTLE OF RUM"};
+        a.noun = openRumNouns;
+        a.input = openRumCommands;
         a.recObjectHeld = {32};
-        a.successText = "You open the bottle and sniff. The rum is very strong indeed, and you close the bottle again "
-                        "quickly.";
+        a.successText = sniffOfRumText;
         a.failureText = "You cannot do that.";
     }
 
     // Opening the bottle lying here.
     {
         Action& a = action[44];
-        a.verb = action[43].verb;
-        a.noun = action[43].noun;
-        a.input = action[43].input;
+        a.verb = {"OPEN"};
+        a.noun = openRumNouns;
+        a.input = openRumCommands;
         a.recObjectHere = {32};
-        a.successText = action[43].successText;
+        a.successText = sniffOfRumText;
         a.failureText = "You cannot do that.";
     }
 
@@ -495,12 +563,8 @@ void add_castle_door_actions()
     {
         Action& a = action[53];
         a.verb = {"UNLOCK"};
-        a.noun = {"DOOR", "THE DOOR", "DOOR WITH KEY", "THE DOOR WITH KEY", "DOOR WITH THE KEY", "THE DOOR WITH THE KEY",
-                  "DOOR WITH LARGE KEY", "THE DOOR WITH LARGE KEY", "DOOR WITH THE LARGE KEY",
-                  "THE DOOR WITH THE LARGE KEY"};
-        a.input = {"USE KEY", "USE THE KEY", "USE LARGE KEY", "USE THE LARGE KEY", "USE KEY TO UNLOCK DOOR",
-                   "USE THE KEY TO UNLOCK THE DOOR", "USE THE LARGE KEY TO UNLOCK THE DOOR", "USE KEY TO UNLOCK THE DOOR",
-                   "USE LARGE KEY TO UNLOCK DOOR"};
+        a.noun = castleDoorNouns;
+        a.input = unlockCastleCommands;
         a.recLocation = {11};
         a.recObjectHeld = {31};
         a.criteriaObjectLocked = {34};
@@ -514,7 +578,7 @@ void add_castle_door_actions()
     {
         Action& a = action[54];
         a.verb = {"LOCK"};
-        a.noun = action[53].noun;
+        a.noun = castleDoorNouns;
         a.input = {"USE KEY", "USE THE KEY", "USE LARGE KEY", "USE THE LARGE KEY", "USE KEY TO LOCK DOOR",
                    "USE THE KEY TO LOCK THE DOOR", "USE THE LARGE KEY TO LOCK THE DOOR", "USE KEY TO LOCK THE DOOR",
                    "USE LARGE KEY TO LOCK DOOR"};
@@ -569,9 +633,9 @@ void add_castle_door_actions()
     // Unlocking it without the key, from either side.
     {
         Action& a = action[58];
-        a.verb = action[53].verb;
-        a.noun = action[53].noun;
-        a.input = action[53].input;
+        a.verb = {"UNLOCK"};
+        a.noun = castleDoorNouns;
+        a.input = unlockCastleCommands;
         a.recLocation = {11, 18};
         a.recObjectNotHeld = {31};
         a.criteriaObjectLocked = {34};
@@ -583,22 +647,8 @@ void add_castle_door_actions()
     {
         Action& a = action[59];
         a.verb = {"PICK"};
-        a.noun = {"LOCK", "THE LOCK",
-                  "LOCK WITH PIN", "LOCK WITH THE PIN", "THE LOCK WITH PIN", "THE LOCK WITH THE PIN",
-                  "LOCK WITH HAIRPIN", "LOCK WITH THE HAIRPIN", "THE LOCK WITH HAIRPIN", "THE LOCK WITH THE HAIRPIN",
-                  "LOCK WITH HAIR PIN", "LOCK WITH THE HAIR PIN", "THE LOCK WITH THE HAIR PIN"};
-        a.input = {"USE HAIRPIN", "USE HAIRPIN TO PICK LOCK", "USE HAIRPIN TO PICK THE LOCK", "USE HAIRPIN TO UNLOCK DOOR",
-                   "USE HAIRPIN TO UNLOCK THE DOOR",
-                   "USE THE HAIRPIN", "USE THE HAIRPIN TO PICK LOCK", "USE THE HAIRPIN TO PICK THE LOCK",
-                   "USE THE HAIRPIN TO UNLOCK THE DOOR",
-                   "USE HAIR PIN", "USE HAIR PIN TO PICK LOCK", "USE HAIR PIN TO PICK THE LOCK",
-                   "USE HAIR PIN TO UNLOCK DOOR", "USE HAIR PIN TO UNLOCK THE DOOR",
-                   "USE THE HAIR PIN", "USE THE HAIR PIN TO PICK LOCK", "USE THE HAIR PIN TO PICK THE LOCK",
-                   "USE THE HAIR PIN TO UNLOCK THE DOOR",
-                   "USE PIN", "USE PIN TO PICK LOCK", "USE PIN TO PICK THE LOCK", "USE PIN TO UNLOCK DOOR",
-                   "USE PIN TO UNLOCK THE DOOR",
-                   "USE THE PIN", "USE THE PIN TO PICK LOCK", "USE THE PIN TO PICK THE LOCK",
-                   "USE THE PIN TO UNLOCK THE DOOR"};
+        a.noun = pickLockNouns;
+        a.input = pickLockCommands;
         a.recLocation = {11, 18};
         a.recObjectHeld = {2};
         a.criteriaObjectLocked = {34};
@@ -610,9 +660,9 @@ void add_castle_door_actions()
     // Picking its lock with nothing at all.
     {
         Action& a = action[60];
-        a.verb = action[59].verb;
-        a.noun = action[59].noun;
-        a.input = action[59].input;
+        a.verb = {"PICK"};
+        a.noun = pickLockNouns;
+        a.input = pickLockCommands;
         a.recLocation = {11, 18};
         a.recObjectNotHeld = {2};
         a.criteriaObjectLocked = {34};
