@@ -69,6 +69,10 @@ void initialise_media()
     SDL_SetMainReady();
     // On Windows the game draws its own pixels rather than being enlarged by the system.
     SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "system");
+    // A game that sits waiting for the next command lets the screen saver and the desktop's
+    // compositor go on as they would for any other window.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "Varnholt: cannot open a display: %s\n", SDL_GetError());
         std::exit(1);

@@ -1,5 +1,6 @@
 // The command line: which keys type what, the caret, Enter, F12, RESTART, MUSIC and the
 // ways out of the game.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <utility>
@@ -100,6 +101,26 @@ TEST_F(CommandLineTest, F12SwitchesTheScreenModeAndKeepsTheHalfTypedLine)
     ASSERT_TRUE(command_loop_pass());
     EXPECT_TRUE(is_full_screen());
     expect_command_line("GO");
+    {
+        // The window now covers the desktop, and the screen is fitted into it with its shape
+        // kept: black bars where the shapes differ, the game's parchment between them.
+        SDL_DisplayMode desktop{};
+        ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &desktop), 0) << SDL_GetError();
+        SDL_Surface* shown = SDL_GetWindowSurface(window.get());
+        ASSERT_TRUE(shown) << SDL_GetError();
+        ASSERT_EQ(shown->w, desktop.w);
+        ASSERT_EQ(shown->h, desktop.h);
+        const double scale = std::min(desktop.w / 1600.0, desktop.h / 900.0);
+        const int width = static_cast<int>(1600 * scale), height = static_cast<int>(900 * scale);
+        const int left = (desktop.w - width) / 2, top = (desktop.h - height) / 2;
+        ASSERT_GT(top, 1) << "SDL's dummy desktop is 4:3, narrower than the screen: bars above and below";
+        for (int x = 0; x < desktop.w; x += 7) {
+            EXPECT_EQ(pixel_of(shown, x, top - 2), (Rgb{0, 0, 0})) << "bar above, x " << x;
+            EXPECT_EQ(pixel_of(shown, x, top + height + 1), (Rgb{0, 0, 0})) << "bar below, x " << x;
+        }
+        const Rgb paneMiddle = pixel_of(shown, left + width / 4, top + height / 2);
+        EXPECT_GT(paneMiddle.r + paneMiddle.g + paneMiddle.b, 300) << "parchment, not a bar";
+    }
     // The message, then the journal page again below it.
     int message = 0;
     for (int k = 1; k <= 20; ++k)
@@ -116,6 +137,11 @@ TEST_F(CommandLineTest, F12SwitchesTheScreenModeAndKeepsTheHalfTypedLine)
     EXPECT_EQ(width, 1600);
     EXPECT_EQ(height, 900);
     expect_command_line("GO");
+    // Back in a window of its own size, the screen is shown pixel for pixel.
+    SDL_Surface* shown = SDL_GetWindowSurface(window.get());
+    ASSERT_TRUE(shown) << SDL_GetError();
+    for (int y = 0; y < 900; y += 37)
+        for (int x = 0; x < 1600; x += 41) ASSERT_EQ(pixel_of(shown, x, y), screen_pixel(x, y)) << x << ", " << y;
 }
 
 TEST_F(CommandLineTest, RestartLeavesTheLoopAndDropsTheKeysAfterIt)
