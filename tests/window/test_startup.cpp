@@ -72,8 +72,10 @@ TEST_F(StartupTest, AMissingOrBrokenAssetStopsTheGameNamingTheFileAndTheReason)
     }
 }
 
-TEST_F(StartupTest, WithoutASoundDeviceTheGameSaysSoOnceAndPlaysOn)
+TEST_F(StartupTest, FromAnotherFolderAndWithoutASoundDeviceTheGameFindsItsAssetsAndPlaysSilently)
 {
+    // No assets here: the game finds those of the folder it was built in.
+    fs::remove_all(folder / "assets");
     const pid_t game = start_game("no-such-sound");
     // Wait for the title page, then close the game as the desktop would at log-out.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
