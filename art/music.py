@@ -62,9 +62,25 @@ def build(assets: Path) -> None:
         loop = make_loop(load(tmp / "render.wav"), period)
         write_wav(loop, tmp / "loop.wav")
         # Fixed settings and no tags, so the same WAV always gives the same MP3.
-        subprocess.run(["lame", "--quiet", "--noreplaygain", "-V", "6", "-q", "2",
+        subprocess.run(["lame", "--quiet", "--noreplaygain", "-V", "7", "-q", "2",
                         "--resample", "44.1", str(tmp / "loop.wav"),
                         str(assets / "music.mp3")], check=True)
+        report(tmp / "loop.wav", assets / "music.mp3")
+
+
+def report(wav: Path, mp3: Path) -> None:
+    """Prints the loop's length, level and how smoothly its end joins its beginning."""
+    with wave.open(str(wav)) as w:
+        pcm = np.frombuffer(w.readframes(w.getnframes()), dtype="<i2").reshape(-1, 2) / 32768
+    steps = np.abs(np.diff(pcm, axis=0))
+    join = np.abs(pcm[0] - pcm[-1]).max()
+    print(f"  loop: {len(pcm)} frames = {len(pcm) / RATE:.3f} s; step across the join "
+          f"{join:.4f}, ordinary steps average {steps.mean():.4f}, largest {steps.max():.4f}")
+    stat = subprocess.run(["sox", str(mp3), "-n", "stat"], stderr=subprocess.PIPE,
+                          stdout=subprocess.DEVNULL, text=True).stderr
+    for line in stat.splitlines():
+        if line.startswith(("Length", "Maximum amplitude", "Minimum amplitude", "RMS     amp")):
+            print("  mp3 " + " ".join(line.split()))
 
 
 if __name__ == "__main__":

@@ -61,7 +61,7 @@ def title_scene_svg():
     s = Scene(77, 800, 450)
     s.sky([(0, "#0e131d"), (0.5, NIGHT[2]), (0.78, NIGHT[3]), (1, NIGHT[4])], y1=330)
     s.stars(140, 260)
-    s.moon(640, 96, 30)
+    s.moon(694, 70, 26)
     s.clouds(150, 4, NIGHT[3], 0.45)
     # far mountains, the castle's hill rising on the right
     s.ridge(262, 10, NIGHT[3], step=40, peaks=[(600, 84, 70), (140, 30, 90)])
@@ -91,7 +91,7 @@ def title_scene_svg():
            "Q370,378 352,352 Z", fill=SLATE[1], width=1.0, opacity=0.9)
     s.grass(360, 450, 220, EARTH[2], h=12)
     s.bare_tree(60, 450, 360, width=9, lean=0.15)
-    s.bare_tree(760, 450, 300, width=8, lean=-0.2)
+    s.bare_tree(786, 450, 250, width=8, lean=0.05, spread=0.45)
     s.pine(720, 450, 170, 70, EARTH[0])
     s.pine(20, 450, 140, 60, EARTH[0])
     defs, body = s.render()
@@ -172,21 +172,28 @@ def rule(draw, cx, y, half, fill=(23, 21, 26)):
 
 def title_page(mono: Path) -> Image.Image:
     img = render_svg(title_scene_svg(), W, H).convert("RGB")
-    big = ImageFont.truetype(str(GARAMOND_BOLD), 168)
+    big = ImageFont.truetype(str(GARAMOND_BOLD), 150)
     small = ImageFont.truetype(str(GARAMOND_BOLD), 34)
-    italic = ImageFont.truetype(str(GARAMOND_ITALIC), 34)
+    italic = ImageFont.truetype(str(GARAMOND_ITALIC), 36)
     title = "VARNHOLT"
-    spaced = " ".join(title)
+    tracking = 22
+    width = sum(big.getlength(c) for c in title) + tracking * (len(title) - 1)
+
+    def letters(draw, x, y, fill):
+        for c in title:
+            draw.text((x, y), c, font=big, fill=fill)
+            x += big.getlength(c) + tracking
+
+    x0 = (W - width) / 2
     # a soft dark halo so the name stands clear of the sky, then the name itself
     halo = Image.new("L", (W, H), 0)
-    hd = ImageDraw.Draw(halo)
-    centred(hd, 96, spaced, big, 255)
+    letters(ImageDraw.Draw(halo), x0, 86, 255)
     halo = halo.filter(ImageFilter.GaussianBlur(14))
     img.paste((8, 8, 12), (0, 0), halo.point(lambda v: int(v * 0.85)))
     d = ImageDraw.Draw(img)
-    centred(d, 100, spaced, big, (10, 9, 12))
-    centred(d, 96, spaced, big, (238, 228, 204))
-    centred(d, 290, "a tale of the hills", italic, (214, 203, 178))
+    letters(d, x0 + 3, 90, (10, 9, 12))
+    letters(d, x0, 86, (238, 228, 204))
+    centred(d, 262, "a tale of the hills", italic, (214, 203, 178))
     # the keys, small and clear on the dark ground
     keys = "Press any key to begin   ·   I  Instructions   ·   C  Credits"
     band = Image.new("L", (W, H), 0)
@@ -233,8 +240,8 @@ def credits_page() -> Image.Image:
     d = ImageDraw.Draw(img)
     ink = (20, 17, 20)
     head = ImageFont.truetype(str(GARAMOND_BOLD), 60)
-    label = ImageFont.truetype(str(GARAMOND_BOLD), 29)
-    body = ImageFont.truetype(str(GARAMOND), 29)
+    label = ImageFont.truetype(str(GARAMOND_BOLD), 28)
+    body = ImageFont.truetype(str(GARAMOND), 28)
     foot = ImageFont.truetype(str(GARAMOND_BOLD), 30)
     centred(d, 92, "CREDITS", head, ink)
     rule(d, W // 2, 178, 220)
@@ -243,8 +250,8 @@ def credits_page() -> Image.Image:
         d.text((290, y), name, font=label, fill=ink)
         for line in wrap(text, body, 820):
             d.text((500, y), line, font=body, fill=ink)
-            y += 36
-        y += 16
+            y += 34
+        y += 14
     rule(d, W // 2, 756, 120)
     centred(d, 772, "Press any key to begin   ·   I  Instructions", foot, ink)
     return img
@@ -252,5 +259,5 @@ def credits_page() -> Image.Image:
 
 def build(assets: Path) -> None:
     save_jpeg(title_page(assets / "Cascadia.ttf"), assets / "titleScreen01.jpg")
-    save_jpeg(instructions_page(), assets / "instructionsScreen01.jpg")
-    save_jpeg(credits_page(), assets / "creditsScreen01.jpg")
+    save_jpeg(instructions_page(), assets / "instructionsScreen01.jpg", quality=85)
+    save_jpeg(credits_page(), assets / "creditsScreen01.jpg", quality=85)

@@ -1034,8 +1034,7 @@ def journal(s: Scene):
 # ---- finishing ------------------------------------------------------------------------
 
 FINISH_DEFS = (
-    paper_filter("pgrain", 5, freq=0.85, opacity=0.06, colour=(0.08, 0.06, 0.05))
-    + paper_filter("plight", 6, freq=0.6, opacity=0.04, colour=(0.95, 0.9, 0.8))
+    paper_filter("pgrain", 5, freq=0.85, opacity=0.05, colour=(0.08, 0.06, 0.05))
     # a wash that dried unevenly: the drawing darkened and lightened in broad patches
     + '<filter id="mottle" x="0" y="0" width="100%" height="100%" '
       'color-interpolation-filters="sRGB">'
@@ -1059,7 +1058,6 @@ def picture_svg(number: int) -> str:
     defs += FINISH_DEFS + rough_filter("handdrawn", 40 + number, scale=2.2, freq=0.06)
     layers = [
         f'<g filter="url(#mottle)"><g filter="url(#handdrawn)">{body}</g></g>',
-        f'<rect width="{PW}" height="{PH}" filter="url(#plight)"/>',
         f'<rect width="{PW}" height="{PH}" filter="url(#pgrain)"/>',
         f'<rect width="{PW}" height="{PH}" fill="url(#vignette)"/>',
         # the same thin frame on every picture: a bone fillet inside an ink rule

@@ -115,22 +115,22 @@ def write_round(tracks, start):
     # Organ pedal: D2 and A2 held for each half of the round, struck again softly.
     for half in range(2):
         b = start + half * 16 * bar_beats
-        organ.note(b, 16 * bar_beats, "D2", 34)
-        organ.note(b, 16 * bar_beats, "A2", 26)
+        organ.note(b, 16 * bar_beats, "D2", 40)
+        organ.note(b, 16 * bar_beats, "A2", 30)
     for half in range(2):
         for i, chord in enumerate(CHORDS):
             b = start + (half * 16 + i) * bar_beats
             # the string pad, a little louder in the middle of each phrase
-            vel = 44 + (6 if i % 4 in (1, 2) else 0)
+            vel = 36 + (5 if i % 4 in (1, 2) else 0)
             for tone in CHORD_TONES[chord]:
                 strings.note(b, bar_beats, tone, vel)
-            strings.note(b, bar_beats, ROOTS[chord], 40)
+            strings.note(b, bar_beats, ROOTS[chord], 34)
             # the harp turns the chord over in the second half of each 16 bars
             if i >= 8:
                 tones = [pitch(t) + 12 for t in CHORD_TONES[chord]]
                 pattern = [tones[0], tones[1], tones[2], tones[0] + 12]
                 for k, key in enumerate(pattern):
-                    harp.note(b + k, 1.5, key, 34 - 3 * (k % 2))
+                    harp.note(b + k, 1.5, key, 48 - 4 * (k % 2))
         # the tune: cello the first time, violin an octave up (and softer) the second
         b = start + half * 16 * bar_beats
         for note, length in TUNE:
@@ -138,7 +138,7 @@ def write_round(tracks, start):
                 if half == 0:
                     cello.note(b, length * 0.98, note, 62)
                 else:
-                    violin.note(b, length * 0.98, pitch(note) + 12, 50)
+                    violin.note(b, length * 0.98, pitch(note) + 12, 64)
             b += length
     # a tubular bell at the head of every eighth bar
     for k, note in enumerate(("D5", "A4", "D5", "F4")):
@@ -146,8 +146,8 @@ def write_round(tracks, start):
 
 
 def write_midi(path, rounds):
-    tracks = [Track(0, ORGAN, 70, 64), Track(1, STRINGS, 92, 54), Track(2, CELLO, 100, 70),
-              Track(3, VIOLIN, 92, 60), Track(4, HARP, 80, 84), Track(5, BELLS, 66, 44)]
+    tracks = [Track(0, ORGAN, 95, 64), Track(1, STRINGS, 80, 54), Track(2, CELLO, 100, 70),
+              Track(3, VIOLIN, 105, 60), Track(4, HARP, 100, 84), Track(5, BELLS, 72, 44)]
     round_beats = BARS * BEATS_PER_BAR
     for r in range(rounds):
         write_round(tracks, r * round_beats)

@@ -116,7 +116,9 @@ def composite_svg():
                 f'fill="url(#pageL)"/>')
     body.append(f'<rect x="{GUTTER}" y="{py0}" width="{px1 - GUTTER}" height="{py1 - py0}" '
                 f'fill="url(#pageR)"/>')
-    for fid in ("wash", "stain", "grain"):
+    # (no fine grain here: it would treble the size of the files for a texture that the
+    # wash already gives)
+    for fid in ("wash", "stain"):
         body.append(f'<rect x="{px0}" y="{py0}" width="{px1 - px0}" height="{py1 - py0}" '
                     f'filter="url(#{fid})"/>')
     # The fold between the pages.
