@@ -91,22 +91,56 @@ def kitchen(s: Scene):
 @scene(3, "Outside the Inn")
 def outside_inn(s: Scene):
     s.night_sky()
-    s.stars(40, 120)
-    s.moon(400, 56, 15)
-    s.ridge(214, 6, NIGHT[3], step=40)
-    # the inn: a long timber-framed house with a lit window
-    s.house(90, 262, 230, 120, 72, wall=BONE[3], roof_colour=SLATE[1], lit=(0,), windows=2,
-            timber=True)
-    s.house(330, 258, 100, 70, 44, wall=BONE[4], roof_colour=SLATE[2], windows=1, door=False)
-    s.ground(258, EARTH[2])
-    s.path("M196,262 Q186,300 150,336 L280,336 Q240,300 226,262 Z", fill=BONE[4], width=1.0)
-    s.grass(262, 336, 120, EARTH[1])
-    # the inn's sign on its bracket: a crescent moon and a tankard
-    s.sign(40, 160, 52, 38, board=EARTH[5])
-    s.path("M40,150 L40,262", width=3.5)
-    s.add(f'<path d="M60,168 a10,10 0 1 0 8,18 a8,8 0 1 1 -8,-18 Z" fill="{BONE[0]}"/>')
-    s.rect(72, 176, 10, 12, BONE[1], width=0.7)
-    s.fog(262, 30, NIGHT[5], 0.25)
+    s.stars(40, 100)
+    s.moon(420, 46, 14)
+    s.ridge(200, 6, NIGHT[3], step=40)
+    s.house(370, 236, 110, 70, 40, wall=BONE[4], roof_colour=SLATE[2], windows=1, door=False)
+    # the inn: tall, timber-framed, with an overhanging upper storey
+    x0, x1 = 70, 330
+    s.rect(296, 40, 16, 50, SLATE[2], width=1.1)
+    s.poly([(56, 104), (200, 34), (344, 104)], SLATE[1], width=1.6)
+    shingles = " ".join(f"M{f(200 - (144 * t))},{f(34 + 70 * t)} L{f(200 + 144 * t)},{f(34 + 70 * t)}"
+                        for t in (0.25, 0.5, 0.75))
+    s.path(shingles, width=0.7, opacity=0.6)
+    s.rect(62, 104, 276, 70, BONE[3], width=1.5)
+    s.rect(x0, 174, x1 - x0, 96, BONE[3], width=1.5)
+    s.path("M62,174 L338,174", stroke=EARTH[4], width=5)
+    beams = []
+    for x in (62, 118, 174, 226, 282, 338):
+        beams.append(f"M{x},104 L{x},174")
+    for x in (70, 130, 270, 330):
+        beams.append(f"M{x},174 L{x},270")
+    beams += ["M62,104 L118,174", "M338,104 L282,174", "M70,226 L130,226", "M270,226 L330,226"]
+    s.path(" ".join(beams), stroke=EARTH[4], width=3.2)
+    s.hatch("M282,104 h56 v70 h-56 Z M270,174 h60 v96 h-60 Z", angle=30, gap=3, opacity=0.3)
+    s.window(134, 120, 30, 36, lit=True)
+    s.window(236, 120, 30, 36, lit=False)
+    s.window(84, 188, 32, 30, lit=False)
+    s.window(284, 188, 32, 30, lit=True)
+    # the door under a little porch, a lantern beside it
+    s.rect(176, 196, 48, 74, EARTH[4], width=1.6)
+    s.planks(176, 196, 48, 74, 4)
+    s.poly([(166, 196), (200, 180), (234, 196)], SLATE[1], width=1.2)
+    s.add(f'<circle cx="214" cy="234" r="2.2" fill="{SLATE[4]}" stroke="{INK}"/>')
+    s.rect(236, 206, 8, 12, SLATE[1], width=1.0)
+    s.path("M240,206 L240,200 M236,200 L246,200", width=1.2)
+    s.rect(168, 270, 64, 6, SLATE[4], width=1.1)
+    # the inn's sign on its bracket: a crescent moon over a tankard
+    s.path("M338,128 L392,128 M338,146 L358,128", width=2.6)
+    s.path("M352,128 L352,140 M386,128 L386,140", width=1.0)
+    s.rect(344, 140, 50, 44, EARTH[5], width=1.5, rx=2)
+    s.rect(348, 144, 42, 36, "none", width=0.7, opacity=0.8)
+    s.add(f'<path d="M362,150 a8,8 0 1 0 7,13 a6,6 0 1 1 -7,-13 Z" fill="{BONE[0]}"/>')
+    s.rect(372, 160, 9, 14, BONE[1], width=0.8)
+    s.path("M381,163 q5,0 5,4 q0,4 -5,4", stroke=BONE[1], width=1.4)
+    s.ground(268, EARTH[2])
+    s.path("M176,276 Q170,306 140,336 L280,336 Q238,306 226,276 Z", fill=BONE[4], width=1.0)
+    s.grass(268, 336, 120, EARTH[1])
+    # a bench against the wall and a dark tree at the edge of the village
+    s.rect(84, 250, 56, 5, EARTH[5], width=1.0)
+    s.path("M88,255 L88,270 M136,255 L136,270", width=2)
+    s.bare_tree(450, 336, 200, width=7, lean=-0.1)
+    s.fog(270, 24, NIGHT[5], 0.2)
 
 
 @scene(4, "The Village Green")
@@ -254,38 +288,57 @@ def river(s: Scene):
 @scene(8, "The Bridge")
 def bridge(s: Scene):
     s.night_sky(NIGHT[4])
-    s.stars(30, 110)
-    s.moon(380, 50, 13)
-    s.ridge(160, 8, NIGHT[3], step=44)
-    for x in range(-10, 500, 26):
-        s.pine(x + s.rand.uniform(-6, 6), 190, s.rand.uniform(36, 60), 22, NIGHT[2])
-    s.ground(186, EARTH[2])
-    # the stream running across the picture
-    s.path("M0,226 Q240,212 480,230 L480,292 Q240,282 0,296 Z", fill=SLATE[3], width=1.2)
+    s.stars(30, 100)
+    s.moon(392, 48, 13)
+    s.ridge(140, 8, NIGHT[3], step=44)
+    for x in range(-10, 500, 24):
+        s.pine(x + s.rand.uniform(-6, 6), 176, s.rand.uniform(36, 64), 22, NIGHT[2])
+    s.ground(172, EARTH[1])
+    # the tributary crossing the picture, with the moon in it
+    water = "M-10,206 Q240,194 490,210 L490,300 Q240,290 -10,304 Z"
+    s.path(water, fill=SLATE[2], width=1.3)
+    s.hatch(water, angle=0, gap=3, opacity=0.25)
+    s.add(f'<path d="M384,212 L400,212 L406,296 L378,296 Z" fill="{BONE[1]}" opacity="0.12"/>')
     r = s.rand
-    rip = [f'M{f(r.uniform(0, 460))},{f(r.uniform(236, 286))} q9,-2 18,0' for _ in range(30)]
-    s.add(f'<path d="{" ".join(rip)}" stroke="{BONE[0]}" stroke-width="0.8" opacity="0.5" '
+    rip = [f'M{f(r.uniform(-10, 460))},{f(r.uniform(214, 292))} q9,-2 18,0' for _ in range(40)]
+    s.add(f'<path d="{" ".join(rip)}" stroke="{BONE[0]}" stroke-width="0.9" opacity="0.5" '
           f'fill="none"/>')
-    # the small wooden bridge, in poor repair
-    s.path("M100,240 Q240,196 380,238 L380,250 Q240,210 100,252 Z", fill=EARTH[5], width=1.4)
+    # the small wooden bridge, arched, old and patched but still usable
+    def deck(t):
+        return 70 + 340 * t, 252 - 46 * (1 - (2 * t - 1) ** 2)
+    top = [deck(i / 20) for i in range(21)]
+    under = [(x, y + 12) for x, y in reversed(top)]
+    s.poly(top + under, EARTH[5], width=1.6)
     planks = []
-    for i in range(0, 29):
-        t = i / 28
-        x = 100 + 280 * t
-        y = 246 - 38 * (1 - (2 * t - 1) ** 2)
-        planks.append(f'M{f(x)},{f(y - 6)} L{f(x)},{f(y + 5)}')
-    s.add(f'<path d="{" ".join(planks)}" stroke="{INK}" stroke-width="0.7"/>')
-    for x in (110, 170, 240, 310, 370):
-        t = (x - 100) / 280
-        y = 246 - 38 * (1 - (2 * t - 1) ** 2)
-        s.path(f"M{x},{f(y)} L{x},{f(y - 30)}", width=2.6)
-        s.path(f"M{x},{f(y + 4)} L{x + 2},{f(y + 48 - abs(x - 240) * 0.1)}", width=3,
-               stroke=EARTH[0])
-    s.path("M110,218 Q240,174 370,216", width=2.2)
-    s.path("M170,192 L200,186 M290,188 L305,196", stroke=BONE[3], width=0.8)
-    s.ground(292, EARTH[1])
-    s.grass(292, 336, 100, EARTH[3])
-    s.fog(226, 26, NIGHT[5], 0.3)
+    for i in range(1, 34):
+        x, y = deck(i / 34)
+        planks.append(f"M{f(x)},{f(y)} L{f(x + 1)},{f(y + 12)}")
+    s.add(f'<path d="{" ".join(planks)}" stroke="{INK}" stroke-width="0.8"/>')
+    for t in (0.08, 0.3, 0.7, 0.92):
+        x, y = deck(t)
+        s.path(f"M{f(x)},{f(y + 12)} L{f(x + 2)},{f(y + 60 - abs(t - 0.5) * 40)}",
+               stroke=EARTH[4], width=5)
+        s.path(f"M{f(x)},{f(y + 12)} L{f(x + 2)},{f(y + 60 - abs(t - 0.5) * 40)}", width=0.8)
+    posts = [0.0, 0.17, 0.34, 0.5, 0.66, 0.83, 1.0]
+    rail = []
+    for t in posts:
+        x, y = deck(t)
+        s.path(f"M{f(x)},{f(y)} L{f(x)},{f(y - 30)}", stroke=EARTH[4], width=4)
+        s.path(f"M{f(x)},{f(y)} L{f(x)},{f(y - 30)}", width=0.8)
+        rail.append((x, y - 30))
+    s.path("M" + " L".join(f"{f(x)},{f(y)}" for x, y in rail), stroke=EARTH[5], width=3.2)
+    s.path("M" + " L".join(f"{f(x)},{f(y + 14)}" for x, y in rail[:3]), stroke=EARTH[5],
+           width=2)
+    s.path("M" + " L".join(f"{f(x)},{f(y + 14)}" for x, y in rail[4:]), stroke=EARTH[5],
+           width=2)
+    x, y = deck(0.5)
+    s.path(f"M{f(x - 4)},{f(y - 16)} L{f(x + 30)},{f(y - 4)}", stroke=EARTH[6], width=2)
+    s.path(f"M{f(x - 4)},{f(y - 16)} L{f(x + 30)},{f(y - 4)}", width=0.6)
+    # the near bank
+    s.path("M-10,336 L-10,296 Q240,284 490,298 L490,336 Z", fill=EARTH[1], width=1.2)
+    s.grass(292, 336, 120, EARTH[3], h=10)
+    s.fog(212, 20, NIGHT[5], 0.3)
+    s.branch_frame("right", reach=130, width=5)
 
 
 @scene(9, "The Beach")
@@ -326,27 +379,56 @@ def beach(s: Scene):
 
 @scene(10, "The Cave")
 def cave(s: Scene):
-    s.sky([(0, NIGHT[1]), (1, NIGHT[3])])
-    for x in range(-10, 500, 30):
-        s.pine(x + s.rand.uniform(-8, 8), 120, s.rand.uniform(70, 110), 34, NIGHT[2])
-    # the rock face with the cave mouth
-    s.path("M40,300 Q20,180 110,110 Q200,60 300,90 Q420,120 450,250 L470,300 Z",
-           fill=SLATE[2], width=1.5)
-    s.hatch("M40,300 Q20,180 110,110 Q200,60 300,90 Q420,120 450,250 L470,300 Z", angle=60,
-            gap=5, opacity=0.25)
-    s.path("M170,300 Q160,200 220,170 Q260,155 290,180 Q330,220 320,300 Z", fill="#070709",
-           width=2)
-    s.path("M110,150 Q140,140 150,170 M340,140 Q380,170 390,220 M90,240 L130,230", width=1.0,
-           opacity=0.8)
+    s.night_sky(NIGHT[3])
+    s.stars(20, 60)
+    for x in range(-10, 500, 26):
+        s.pine(x + s.rand.uniform(-8, 8), 130, s.rand.uniform(70, 110), 32, NIGHT[2])
+    r = s.rand
+    # a broken rock face, built of slabs and boulders, with the cave's black mouth
+    face = [(-10, 300), (-10, 110), (30, 100), (70, 80), (120, 84), (150, 60), (210, 70),
+            (250, 50), (300, 66), (350, 64), (390, 84), (430, 76), (470, 96), (490, 92),
+            (490, 300)]
+    s.poly(face, SLATE[2], width=1.6)
+    # the wooded hillside going on above the rock
+    for x, y in ((20, 104), (52, 92), (96, 84), (330, 68), (410, 82), (452, 90), (180, 66)):
+        s.pine(x, y + 4, r.uniform(34, 54), 22, EARTH[0])
+    s.path("M-10,110 L30,100 L70,80 L120,84 L150,60 L210,70 L250,50 L300,66 L350,64 "
+           "L390,84 L430,76 L470,96 L490,92", stroke=EARTH[2], width=4, opacity=0.8)
+    slabs = [
+        [(70, 96), (150, 60), (190, 120), (110, 150)],
+        [(210, 70), (250, 50), (300, 66), (290, 130), (220, 124)],
+        [(300, 66), (350, 64), (390, 100), (360, 150), (300, 132)],
+        [(6, 190), (40, 150), (110, 150), (120, 230), (40, 250)],
+        [(360, 150), (430, 110), (462, 160), (440, 230), (370, 220)],
+    ]
+    for k, slab in enumerate(slabs):
+        s.poly(slab, SLATE[3] if k % 2 else SLATE[2], width=1.2)
+        s.hatch(pts_d(slab), angle=60 + 20 * k, gap=4, opacity=0.3)
+    mouth = "M150,300 Q140,210 190,168 Q240,140 290,166 Q338,196 330,300 Z"
+    s.path(mouth, fill="#060607", width=2.2)
+    s.path("M190,168 Q240,150 290,166", stroke=SLATE[4], width=1.4, opacity=0.6)
+    # roots and ivy hanging over the mouth
+    roots = []
+    for x in range(176, 310, 9):
+        roots.append(f"M{x},{f(160 + abs(x - 240) * 0.2)} q{f(r.uniform(-4, 4))},"
+                     f"{f(r.uniform(10, 20))} {f(r.uniform(-3, 3))},{f(r.uniform(20, 38))}")
+    s.add(f'<path d="{" ".join(roots)}" stroke="{EARTH[1]}" stroke-width="1.4" fill="none"/>')
     s.ground(292, EARTH[1])
-    # the faint red trail leading into the dark
-    s.path("M150,336 Q190,318 210,306 Q235,296 250,292", stroke=BLOOD, width=4, opacity=0.85)
-    drops = "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="{BLOOD}"/>' for x, y, r in (
-        (170, 330, 2), (196, 318, 1.6), (226, 302, 1.4), (258, 294, 1.2), (135, 334, 1.8)))
+    s.path("M0,300 L480,296", width=1.0)
+    for x, y, rr in ((110, 300, 14), (350, 302, 18), (60, 318, 10), (420, 320, 12)):
+        s.ellipse(x, y, rr * 1.5, rr * 0.8, SLATE[3], width=1.2)
+        s.hatch(f"M{x},{y - rr * 0.8} a{rr * 1.5},{rr * 0.8} 0 0 1 0,{rr * 1.6} Z", angle=30,
+                gap=3, opacity=0.35)
+    # the faint red trail running into the dark
+    trail = "M170,336 Q196,322 212,312 Q232,302 246,298 Q256,296 262,296"
+    s.path(trail, stroke=BLOOD, width=5, opacity=0.75)
+    s.path(trail, stroke="#5e1010", width=1.4, opacity=0.8)
+    drops = "".join(f'<circle cx="{x}" cy="{y}" r="{rr}" fill="{BLOOD}"/>' for x, y, rr in (
+        (186, 334, 2.4), (204, 322, 2), (230, 308, 1.6), (272, 298, 1.2), (150, 330, 2)))
     s.add(drops)
-    s.grass(290, 336, 120, EARTH[3])
-    s.pine(20, 336, 190, 70, EARTH[0])
-    s.pine(455, 336, 150, 60, EARTH[0])
+    s.grass(292, 336, 120, EARTH[3])
+    s.pine(14, 336, 200, 70, EARTH[0])
+    s.pine(470, 336, 170, 64, EARTH[0])
 
 
 @scene(11, "Inside the Cave")
@@ -391,28 +473,43 @@ def inside_cave(s: Scene):
 
 @scene(12, "Inside the Castle")
 def inside_castle(s: Scene):
-    back = (130, 60, 350, 230)
+    back = (120, 56, 360, 226)
     s.room(back, None, None, SLATE[2], SLATE[1])
-    s.stones(0, 0, PW, PH, 16, opacity=0.22)
-    # an arch on the back wall with moonlight through a narrow window
-    s.path("M200,230 L200,120 Q240,70 280,120 L280,230 Z", fill=SLATE[1], width=1.4)
-    s.path("M232,150 L232,110 Q240,98 248,110 L248,150 Z", fill=NIGHT[4], width=1.0)
-    s.add(f'<path d="M232,150 L248,150 L330,336 L250,336 Z" fill="{BONE[1]}" opacity="0.08"/>')
-    # the coffin on its stone plinth in the corner
-    s.poly([(300, 262), (440, 244), (470, 268), (330, 290)], SLATE[3], width=1.3)
-    s.poly([(330, 290), (470, 268), (470, 300), (330, 326)], SLATE[2], width=1.3)
-    s.poly([(300, 262), (330, 290), (330, 326), (300, 296)], SLATE[1], width=1.3)
-    coffin = [(320, 238), (352, 222), (446, 212), (462, 226), (430, 246), (340, 260)]
-    s.poly(coffin, "#2a1a16", width=1.5)
-    s.poly([(320, 238), (340, 260), (340, 270), (320, 248)], "#1d120f", width=1.2)
-    s.poly([(340, 260), (430, 246), (462, 226), (462, 236), (430, 256), (340, 270)], "#1d120f",
-           width=1.2)
-    s.path("M372,226 L392,230 M384,219 L380,238", stroke=SLATE[4], width=2)
-    # cobwebs and cold
-    s.path("M0,0 L60,0 M0,0 L0,60 M0,0 L44,44 M8,30 Q24,24 28,8 M16,46 Q34,36 44,14",
+    s.stones(0, 0, PW, PH, 16, opacity=0.2)
+    s.stones(120, 56, 240, 170, 10, opacity=0.3)
+    # pointed arches on the back wall; moonlight through a narrow window
+    for x in (140, 280):
+        s.path(f"M{x},226 L{x},130 Q{x + 30},86 {x + 60},130 L{x + 60},226 Z", fill=SLATE[1],
+               width=1.4)
+        s.hatch(f"M{x},226 L{x},130 Q{x + 30},86 {x + 60},130 L{x + 60},226 Z", angle=80,
+                gap=3, opacity=0.4)
+    s.path("M232,150 L232,100 Q240,86 248,100 L248,150 Z", fill=NIGHT[4], width=1.2)
+    s.add(f'<path d="M232,150 L248,150 L340,336 L250,336 Z" fill="{BONE[1]}" opacity="0.09"/>')
+    # flagstones of the floor
+    flags = []
+    for i in range(1, 6):
+        y = 226 + (i / 5) ** 1.6 * 110
+        flags.append(f"M0,{f(y)} L{PW},{f(y)}")
+    s.add(f'<path d="{" ".join(flags)}" stroke="{INK}" stroke-width="0.7" opacity="0.45"/>')
+    # the coffin on its stone plinth in the corner: lid askew, dark wood, iron handles
+    s.poly([(290, 270), (440, 250), (474, 276), (326, 300)], SLATE[3], width=1.4)
+    s.poly([(326, 300), (474, 276), (474, 312), (326, 336)], SLATE[2], width=1.4)
+    s.poly([(290, 270), (326, 300), (326, 336), (290, 306)], SLATE[1], width=1.4)
+    s.stones(326, 300, 148, 36, 2, opacity=0.4)
+    body = [(300, 262), (330, 238), (440, 226), (462, 240), (452, 256), (344, 276)]
+    s.poly(body, "#2e1c17", width=1.6)
+    s.poly([(300, 262), (344, 276), (344, 290), (300, 276)], "#1e120f", width=1.3)
+    s.poly([(344, 276), (452, 256), (452, 270), (344, 290)], "#24160f", width=1.3)
+    lid = [(306, 252), (334, 226), (446, 214), (470, 228), (458, 246), (348, 266)]
+    s.poly(lid, "#3a241c", width=1.6)
+    s.path("M378,232 L404,236 M392,224 L388,246", stroke=SLATE[4], width=2.2)
+    s.path("M360,282 q6,4 12,0 M410,272 q6,4 12,0", stroke=SLATE[4], width=1.4)
+    # a guttering candle on the floor, cobwebs in the corner
+    s.candle(96, 300, 14)
+    s.path("M0,0 L70,0 M0,0 L0,70 M0,0 L52,52 M8,34 Q26,26 30,8 M18,54 Q38,42 50,16",
            stroke=BONE[1], width=0.7, opacity=0.6)
-    s.candle(120, 300, 14)
-    s.glow(120, 280, 60, NIGHT[5], 0.1)
+    s.path("M480,0 L430,0 M480,0 L480,50 M480,0 L444,36 M472,26 Q456,20 452,6", stroke=BONE[1],
+           width=0.7, opacity=0.6)
 
 
 # ---- the village ----------------------------------------------------------------------
@@ -459,22 +556,31 @@ def shoppe(s: Scene):
 @scene(14, "The Village Square")
 def square(s: Scene):
     s.night_sky(NIGHT[4])
-    s.stars(30, 80)
-    s.moon(240, 40, 12)
-    # houses around three sides of the square, all shutters closed
-    s.house(-20, 200, 120, 120, 50, wall=BONE[4], windows=2, chimney=True)
-    s.house(106, 172, 80, 88, 40, wall=BONE[3], roof_colour=SLATE[2], windows=1)
-    s.house(196, 168, 90, 92, 46, wall=BONE[4], windows=2)
-    s.house(296, 172, 80, 88, 40, wall=BONE[3], roof_colour=SLATE[2], windows=1)
-    s.house(382, 200, 120, 120, 50, wall=BONE[4], windows=2)
-    # cobbles in perspective
-    s.poly([(100, 172), (380, 172), (480, 200), (480, 336), (0, 336), (0, 200)], SLATE[3],
-           width=1.0)
+    s.stars(30, 70)
+    s.moon(250, 34, 11)
+    # houses round three sides of the square, of different heights, all shutters closed
+    s.house(-26, 196, 120, 130, 54, wall=BONE[4], windows=2, timber=True)
+    s.house(100, 168, 74, 96, 42, wall=BONE[3], roof_colour=SLATE[2], windows=1)
+    s.house(180, 164, 96, 110, 40, wall="#b8a582", windows=2, timber=True)
+    s.house(282, 168, 70, 86, 46, wall=BONE[3], roof_colour=SLATE[2], windows=1)
+    s.house(360, 196, 140, 120, 50, wall=BONE[4], windows=2)
+    # shutters closed over the windows
+    sh = []
+    for x, y, w, h in ((-7, 118, 19, 34), (53, 118, 19, 34), (113, 85, 12, 25),
+                       (197, 73, 15, 28), (243, 73, 15, 28), (293, 90, 11, 22),
+                       (383, 122, 22, 31), (452, 122, 22, 31)):
+        sh.append(f'<rect x="{x}" y="{y}" width="{w}" height="{h}" fill="{EARTH[5]}" '
+                  f'stroke="{INK}" stroke-width="0.9"/><path d="M{x + w / 2},{y} L{x + w / 2},'
+                  f'{y + h}" stroke="{INK}" stroke-width="0.7"/>')
+    s.add("".join(sh))
+    # the cobbled square in perspective
+    ground = [(94, 168), (356, 168), (480, 200), (480, 336), (0, 336), (0, 200)]
+    s.poly(ground, SLATE[3], width=1.0)
     r = s.rand
     cob = []
-    y = 176
+    y = 172
     while y < 336:
-        h = 2 + (y - 172) / 14
+        h = 2 + (y - 168) / 14
         x = r.uniform(-h, 0)
         while x < PW:
             w = h * r.uniform(1.6, 2.4)
@@ -483,15 +589,25 @@ def square(s: Scene):
             x += w
         y += h + 1
     s.add(f'<g fill="{SLATE[4]}" stroke="{INK}" stroke-width="0.5" opacity="0.55">{"".join(cob)}</g>')
-    # a lamp post, unlit, and a few leaves blowing across
-    s.path("M352,300 L352,200", width=4)
-    s.path("M352,200 L352,190", width=2)
-    s.poly([(344, 190), (360, 190), (364, 176), (340, 176)], SLATE[1], width=1.2)
-    s.path("M340,176 L352,168 L364,176", width=1.2)
-    s.rect(346, 296, 12, 8, INK, width=0)
+    # the old market cross in the middle, with its stepped base
+    for i, (w, h) in enumerate(((90, 10), (68, 10), (46, 10))):
+        yb = 262 - i * 10
+        s.poly([(240 - w / 2, yb), (240 + w / 2, yb), (240 + w / 2 - 4, yb - h),
+                (240 - w / 2 + 4, yb - h)], SLATE[4], width=1.2)
+    s.rect(234, 170, 12, 62, SLATE[4], width=1.2)
+    s.rect(222, 176, 36, 10, SLATE[4], width=1.2)
+    s.hatch("M240,170 h6 v62 h-6 Z", angle=10, gap=2.5, opacity=0.4)
+    # an unlit lamp post, an upturned crate and a few leaves blowing across
+    s.path("M404,306 L404,206", width=4)
+    s.poly([(396, 206), (412, 206), (416, 190), (392, 190)], SLATE[1], width=1.2)
+    s.path("M392,190 L404,182 L416,190", width=1.2)
+    s.rect(398, 302, 12, 8, INK, width=0)
+    s.poly([(90, 300), (128, 296), (132, 320), (94, 326)], EARTH[5], width=1.2)
+    s.path("M92,312 L130,308 M110,298 L112,324", width=0.8)
     leaves = "".join(f'<ellipse cx="{x}" cy="{y}" rx="3" ry="1.5" fill="{EARTH[6]}" '
                      f'transform="rotate({a} {x} {y})"/>' for x, y, a in (
-                         (140, 260, 20), (180, 300, -30), (260, 280, 50), (300, 318, 10)))
+                         (160, 286, 20), (196, 312, 50), (300, 296, -30), (330, 320, 10),
+                         (270, 326, 70)))
     s.add(leaves)
     s.fog(190, 30, NIGHT[5], 0.25)
 
