@@ -361,14 +361,22 @@ def beach(s: Scene):
     s.path("M0,232 Q160,222 300,236 Q400,244 480,234", stroke=BONE[0], width=2, opacity=0.7)
     s.hatch("M0,228 Q160,218 300,232 Q400,240 480,230 L480,336 L0,336 Z", angle=8, gap=6,
             opacity=0.18)
-    # the rowing boat pulled up on the sand
-    s.path("M150,280 Q210,300 300,284 L318,266 Q230,276 136,262 Z", fill=EARTH[4], width=1.5)
-    s.path("M150,280 Q210,300 300,284", stroke=EARTH[6], width=1.0)
-    s.path("M140,266 Q230,280 316,268", stroke=EARTH[6], width=1.2)
-    s.path("M190,272 L196,286 M250,276 L252,290", width=1.4)
-    s.path("M230,280 L380,310", width=1.5)
-    s.path("M300,270 L330,236", stroke=EARTH[5], width=2)
-    s.add(f'<path d="M232,280 L236,292 L244,292 Z" fill="{INK}"/>')
+    # the rowing boat pulled up on the sand, seen from above its bow: hull, inside,
+    # thwarts and a pair of oars
+    hull = "M120,262 Q140,300 230,306 Q320,304 352,272 Q300,256 230,254 Q160,252 120,262 Z"
+    s.path(hull, fill=EARTH[4], width=1.8)
+    inside = "M134,264 Q150,290 230,294 Q310,292 338,272 Q296,262 230,262 Q168,260 134,264 Z"
+    s.path(inside, fill="#3a2a1e", width=1.2)
+    s.hatch(inside, angle=20, gap=3, opacity=0.4)
+    s.path("M122,268 Q140,302 230,308 Q322,306 352,276", stroke=EARTH[6], width=1.2)
+    s.path("M190,260 L188,292 M262,260 L266,294", stroke=EARTH[6], width=4)
+    s.path("M190,260 L188,292 M262,260 L266,294", width=0.8)
+    s.path("M150,250 L300,300", stroke=EARTH[6], width=2.6)
+    s.path("M296,298 l22,8 l-4,6 l-22,-8 Z", fill=EARTH[6], width=1.0)
+    s.path("M170,300 L330,250", stroke=EARTH[6], width=2.6)
+    s.path("M326,252 l22,-6 l2,6 l-22,6 Z", fill=EARTH[6], width=1.0)
+    s.path("M352,272 Q380,290 410,318", width=1.4)
+    s.add(f'<ellipse cx="236" cy="312" rx="120" ry="6" fill="{INK}" opacity="0.25"/>')
     # seagulls
     gulls = []
     for x, y, w in ((120, 90, 10), (150, 70, 8), (400, 120, 7), (90, 120, 6)):
@@ -541,10 +549,24 @@ def shoppe(s: Scene):
         s.poly([(x, 290), (x + 24, 128 + i * 3), (x + 31, 130 + i * 3), (x + 8, 290)],
                EARTH[5] if i % 2 else EARTH[6], width=1.0)
     s.ground(280, EARTH[1])
-    s.poly([(260, 300), (300, 300), (296, 306), (264, 306)], EARTH[6], width=1.0)
-    s.path("M264,306 L254,330 M272,306 L280,330 M296,306 L306,330 M288,306 L280,330", width=2)
-    s.rect(20, 240, 34, 46, EARTH[5], width=1.3, rx=4)
-    s.path("M20,252 h34 M20,274 h34", width=1.4)
+    # a sawhorse with a plank half sawn through
+    s.poly([(250, 292), (320, 292), (316, 300), (254, 300)], EARTH[6], width=1.2)
+    s.path("M256,300 L242,334 M266,300 L278,334 M314,300 L328,334 M304,300 L292,334",
+           stroke=EARTH[4], width=3.4)
+    s.poly([(230, 284), (340, 278), (342, 286), (232, 292)], BONE[3], width=1.1)
+    s.path("M300,262 L306,286", stroke=SLATE[4], width=3)
+    s.path("M292,258 L304,256 L306,262 L294,264 Z", fill=EARTH[6], width=0.8)
+    # a pile of logs, their cut ends showing the rings
+    for x, y, rr in ((30, 318, 13), (56, 318, 13), (82, 318, 13), (43, 296, 13),
+                     (69, 296, 13), (56, 275, 12)):
+        s.ellipse(x, y, rr, rr, BONE[3], width=1.3)
+        s.add(f'<circle cx="{x}" cy="{y}" r="{rr * 0.6:.1f}" fill="none" stroke="{EARTH[5]}" '
+              f'stroke-width="0.8"/><circle cx="{x}" cy="{y}" r="{rr * 0.25:.1f}" '
+              f'fill="none" stroke="{EARTH[5]}" stroke-width="0.8"/>')
+    # boards hanging loose from the walls, a patch on the roof
+    s.path("M300,160 L312,196 M306,150 L318,188", stroke=EARTH[6], width=5)
+    s.path("M300,160 L312,196 M306,150 L318,188", width=0.8)
+    s.poly([(180, 96), (226, 90), (230, 104), (184, 110)], EARTH[5], width=1.0)
     s.grass(280, 336, 90, EARTH[3])
     # sawdust and offcuts
     s.path("M150,300 l14,-4 M170,310 l10,4 M200,300 l12,2", stroke=BONE[2], width=2.4)
@@ -653,26 +675,53 @@ def well(s: Scene):
     s.house(370, 186, 100, 80, 40, wall=BONE[4], windows=2, door=False)
     s.ground(184, EARTH[2])
     s.grass(184, 336, 200, EARTH[1])
-    # the ornate wishing well: round stone wall, carved posts, a little shingled roof
-    s.ellipse(240, 262, 96, 24, SLATE[2], width=1.4)
-    s.path("M144,262 L144,300 Q240,334 336,300 L336,262", fill=SLATE[3], width=1.4)
-    s.path("M144,262 Q240,292 336,262 L336,300 Q240,334 144,300 Z", fill=SLATE[3], width=1.4)
-    s.stones(144, 270, 192, 40, 3, opacity=0.45)
-    s.ellipse(240, 262, 80, 16, "#08090b", width=1.2)
-    for x in (158, 314):
-        s.rect(x, 142, 10, 124, EARTH[5], width=1.3)
-        s.path(f"M{x},160 q5,6 10,0 M{x},180 q5,6 10,0 M{x},200 q5,6 10,0", width=0.8)
-    s.poly([(128, 150), (240, 96), (352, 150), (340, 160), (240, 112), (140, 160)], SLATE[1],
-           width=1.4)
-    s.path("M240,96 L240,86", width=2)
-    s.add(f'<circle cx="240" cy="84" r="3" fill="{SLATE[4]}" stroke="{INK}"/>')
-    s.path("M168,180 L314,180", stroke=EARTH[6], width=4)
-    s.path("M314,180 l14,0 l0,14", width=2)
-    s.path("M240,180 L240,222", width=0.9)
-    s.rect(230, 222, 20, 16, EARTH[5], width=1.2)
-    s.path("M230,228 h20", width=0.8)
-    s.hatch("M144,262 Q240,292 336,262 L336,300 Q240,334 144,300 Z", angle=20, gap=4,
-            opacity=0.25)
+    # the ornate wishing well: a round stone wall with a coping, carved posts and a
+    # shingled roof with fretted bargeboards and a crescent on its finial
+    s.path("M144,262 Q240,292 336,262 L336,304 Q240,336 144,304 Z", fill=SLATE[3], width=1.4)
+    s.stones(144, 272, 192, 40, 3, opacity=0.45)
+    s.hatch("M290,270 Q320,266 336,262 L336,304 Q320,312 290,318 Z", angle=20, gap=3,
+            opacity=0.35)
+    s.ellipse(240, 262, 98, 25, SLATE[4], width=1.5)
+    s.ellipse(240, 262, 82, 17, "#08090b", width=1.2)
+    for x in (156, 314):
+        s.rect(x, 140, 12, 126, EARTH[5], width=1.4)
+        s.path(f"M{x},158 q6,7 12,0 M{x},176 q6,7 12,0 M{x},236 q6,7 12,0 M{x},254 q6,7 12,0",
+               width=0.9)
+        s.add(f'<circle cx="{x + 6}" cy="206" r="4" fill="none" stroke="{INK}" '
+              f'stroke-width="1"/>')
+    # roof: gable face with rows of scalloped shingles
+    roof = [(120, 152), (240, 88), (360, 152), (346, 162), (240, 106), (134, 162)]
+    s.poly([(120, 152), (240, 88), (360, 152)], SLATE[1], width=1.6)
+    scallops = []
+    for row in range(4):
+        y = 104 + row * 12
+        half = (y - 88) * 120 / 64
+        x = 240 - half + 6
+        while x < 240 + half - 6:
+            scallops.append(f"M{f(x - 5)},{f(y)} a5,5 0 0 0 10,0")
+            x += 10
+    s.add(f'<path d="{" ".join(scallops)}" stroke="{INK}" stroke-width="0.8" fill="none" '
+          f'opacity="0.8"/>')
+    s.poly(roof, EARTH[6], width=1.3)
+    fret = " ".join(f"M{f(x)},{f(y)} a3,3 0 1 0 0.1,0" for x, y in
+                    ((150, 150), (172, 138), (194, 126), (216, 114), (264, 114), (286, 126),
+                     (308, 138), (330, 150)))
+    s.path(fret, width=1.0)
+    s.path("M240,88 L240,70", width=2)
+    s.add(f'<path d="M236,62 a7,7 0 1 0 8,10 a5,5 0 1 1 -8,-10 Z" fill="{SLATE[4]}" '
+          f'stroke="{INK}" stroke-width="0.8"/>')
+    # the windlass, its handle, the rope and the bucket
+    s.path("M168,182 L314,182", stroke=EARTH[6], width=6)
+    s.path("M168,182 L314,182", width=0.8)
+    s.path("M326,182 l12,0 l0,16 l6,0", width=2.2)
+    s.path("M240,185 L240,222", width=1.0)
+    s.path("M228,222 L252,222 L249,240 L231,240 Z", fill=EARTH[5], width=1.2)
+    s.path("M229,230 h22 M228,222 q12,-10 24,0", width=0.9)
+    # dry leaves round the foot of the well
+    leaves = "".join(f'<ellipse cx="{x}" cy="{y}" rx="3" ry="1.5" fill="{EARTH[6]}" '
+                     f'transform="rotate({a} {x} {y})"/>' for x, y, a in (
+                         (130, 316, 20), (356, 312, -40), (380, 326, 60), (110, 330, -10)))
+    s.add(leaves)
     s.branch_frame("right", reach=150, width=6)
 
 
@@ -684,8 +733,8 @@ def church(s: Scene):
     s.clouds(100, 2)
     # the steeple and nave, a great arched door, a round window
     s.rect(270, 70, 70, 200, BONE[4], width=1.4)
-    s.poly([(262, 70), (305, -10), (348, 70)], SLATE[1], width=1.4)
-    s.path("M305,-10 L305,-30 M297,-22 L313,-22", width=2)
+    s.poly([(262, 70), (305, 24), (348, 70)], SLATE[1], width=1.4)
+    s.path("M305,24 L305,8 M298,14 L312,14", width=2)
     s.window(296, 96, 18, 34, arch=True, bars=False)
     s.rect(120, 130, 160, 140, BONE[3], width=1.4)
     s.poly([(110, 130), (200, 70), (290, 130)], SLATE[1], width=1.4)
@@ -832,14 +881,19 @@ def monastery(s: Scene):
     s.ground(258, EARTH[1])
     s.grass(258, 336, 120, EARTH[3])
     # the large bell on its stone plinth in front of the gate
-    s.rect(392, 262, 56, 62, SLATE[4], width=1.4)
-    s.stones(392, 262, 56, 62, 4, opacity=0.4)
-    s.path("M398,262 L398,196 L442,196 L442,262", width=4, stroke=EARTH[4])
-    s.path("M396,196 L444,196", width=5)
-    s.path("M404,252 Q404,214 420,206 Q436,214 436,252 L442,258 L398,258 Z", fill=LAMP[3],
-           width=1.4)
-    s.path("M412,246 Q412,220 420,214", stroke=BONE[1], width=1.2, opacity=0.5)
-    s.add(f'<circle cx="420" cy="262" r="3" fill="{INK}"/>')
+    s.rect(370, 252, 92, 72, SLATE[4], width=1.5)
+    s.stones(370, 252, 92, 72, 4, opacity=0.45)
+    s.rect(364, 246, 104, 8, SLATE[3], width=1.2)
+    s.hatch("M440,254 h22 v70 h-22 Z", angle=15, gap=3, opacity=0.35)
+    s.path("M380,246 L380,168 L452,168 L452,246", width=6, stroke=EARTH[4])
+    s.path("M380,246 L380,168 L452,168 L452,246", width=0.8)
+    s.path("M372,168 L460,168", width=7)
+    s.path("M390,236 Q390,186 416,176 Q442,186 442,236 L450,244 L382,244 Z", fill=LAMP[3],
+           width=1.6)
+    s.path("M386,232 L446,232", stroke=LAMP[2], width=2)
+    s.path("M400,228 Q400,196 416,186", stroke=BONE[1], width=1.4, opacity=0.5)
+    s.add(f'<circle cx="416" cy="248" r="4" fill="{INK}"/>')
+    s.path("M416,176 L416,168", width=3)
     s.branch_frame("left", reach=120, width=5)
 
 
@@ -917,9 +971,15 @@ def field(s: Scene):
            f"L{x - 46},198 Z", fill=EARTH[4], width=1.3)
     s.path(f"M{x - 20},196 L{x + 18},196 M{x - 4},174 L{x - 8},236", width=0.8, opacity=0.7)
     s.ellipse(x, 146, 14, 16, BONE[3], width=1.3)
-    s.path(f"M{x - 28},136 L{x + 28},134 L{x + 20},128 L{x + 12},108 L{x - 10},110 "
-           f"L{x - 18},128 Z", fill=INK, width=1.0)
-    s.path(f"M{x - 6},144 l3,2 M{x + 4},144 l3,2 M{x - 6},154 q6,3 12,0", width=1.1)
+    s.path(f"M{x - 30},138 Q{x},128 {x + 30},136 Q{x + 20},130 {x + 14},112 "
+           f"Q{x},104 {x - 14},114 Q{x - 20},130 {x - 30},138 Z", fill=EARTH[0], width=1.2)
+    s.path(f"M{x - 14},132 Q{x},126 {x + 14},131", stroke=EARTH[5], width=2)
+    s.add(f'<circle cx="{x - 6}" cy="146" r="2.2" fill="{INK}"/>'
+          f'<circle cx="{x + 6}" cy="146" r="2.2" fill="{INK}"/>')
+    s.path(f"M{x - 7},155 L{x + 7},155 M{x - 5},153 l0,4 M{x - 1},153 l0,4 M{x + 3},153 l0,4",
+           width=0.9)
+    s.path(f"M{x - 12},160 l-4,6 M{x - 6},161 l-1,7 M{x + 6},161 l2,7 M{x + 12},159 l5,5",
+           stroke="#c2a460", width=1.2)
     s.path(f"M{x - 54},172 l-6,6 M{x - 52},176 l-8,2 M{x + 44},196 l4,6 M{x + 50},190 l8,4",
            stroke="#c2a460", width=1.2)
     crow = f"M{x + 40},120 q6,-6 12,0 q6,-6 12,0"
@@ -1019,47 +1079,76 @@ def inside_tavern(s: Scene):
 @scene(25, "The End (failure)")
 def end_failure(s: Scene):
     s.sky([(0, "#0b0e15"), (0.6, NIGHT[1]), (1, NIGHT[2])])
-    s.stars(20, 110)
-    s.clouds(70, 4, NIGHT[2], 0.8)
-    s.ridge(180, 8, NIGHT[2], step=44)
-    # a dark, empty road running away to nothing
-    s.ground(186, EARTH[0])
-    s.path("M226,186 L254,186 L420,336 L60,336 Z", fill=SLATE[1], width=1.2)
-    s.path("M240,190 L240,200 M240,214 L240,230 M240,248 L240,272 M240,294 L240,330",
-           stroke=SLATE[3], width=2)
-    s.hatch("M226,186 L254,186 L420,336 L60,336 Z", angle=0, gap=5, opacity=0.3)
-    for x, h in ((90, 170), (400, 200)):
-        s.bare_tree(x, 300, h, width=4, colour=INK)
-    s.path("M330,260 L330,200 M322,206 L346,202", width=2.5)
-    s.path("M334,202 L346,214", width=1.0)
-    s.fog(200, 40, NIGHT[4], 0.4)
-    s.add(f'<circle cx="362" cy="146" r="1.6" fill="{BLOOD}"/>'
-          f'<circle cx="370" cy="146" r="1.6" fill="{BLOOD}"/>')
+    s.engrave_sky(opacity=0.3)
+    s.stars(16, 90)
+    s.clouds(60, 4, NIGHT[2], 0.85)
+    s.clouds(100, 3, "#151b27", 0.8)
+    s.ridge(176, 8, NIGHT[2], step=44)
+    s.ground(182, EARTH[0])
+    # a dark, empty dirt road running away to nothing, rutted by cart wheels
+    road = "M228,182 L250,182 Q300,250 440,336 L40,336 Q190,250 228,182 Z"
+    s.path(road, fill="#2d2a27", width=1.2)
+    s.hatch(road, angle=0, gap=4, opacity=0.35)
+    s.path("M234,184 Q200,250 120,336 M244,184 Q270,250 330,336", stroke="#1c1a18", width=3)
+    s.path("M236,186 Q212,250 150,336 M242,186 Q258,250 300,336", stroke="#1c1a18", width=2)
+    for x, y, rx in ((200, 300, 22), (282, 270, 14), (236, 232, 8)):
+        s.ellipse(x, y, rx, rx * 0.22, SLATE[3], width=0.8, opacity=0.8)
+    s.grass(182, 336, 140, EARTH[2], h=10)
+    for x, h, lean in ((70, 200, 0.15), (410, 220, -0.1), (150, 90, 0.0), (330, 100, 0.05)):
+        s.bare_tree(x, 300 if h > 150 else 214, h, width=4 if h > 150 else 2, lean=lean)
+    # a leaning signpost, its arm pointing back the way you came
+    s.path("M352,292 L346,206", stroke=EARTH[4], width=5)
+    s.path("M352,292 L346,206", width=0.8)
+    s.poly([(334, 214), (382, 206), (392, 214), (384, 222), (336, 228)], EARTH[5], width=1.2)
+    s.fog(196, 40, NIGHT[4], 0.4)
+    # something watches from the trees
+    s.add(f'<circle cx="118" cy="206" r="1.7" fill="{BLOOD}"/>'
+          f'<circle cx="126" cy="206" r="1.7" fill="{BLOOD}"/>')
+    s.path("M160,74 q5,-4 10,0 q5,-4 10,0", width=1.4)
 
 
 @scene(26, "The End (success)")
 def end_success(s: Scene):
-    s.sky([(0, NIGHT[3]), (0.45, "#a3a3a6"), (0.75, "#d8b88a"), (1, "#e8c890")], y1=220)
-    s.glow(240, 214, 220, LAMP[0], 0.55)
-    s.add(f'<circle cx="240" cy="214" r="26" fill="{LAMP[0]}" opacity="0.9"/>')
-    s.clouds(120, 3, "#b09a88", 0.5)
-    s.ridge(196, 8, "#6f7080", step=40, peaks=[(380, 40, 30)])
-    # the castle's broken towers far off, harmless now
-    s.rect(370, 140, 8, 24, "#6f7080", width=0.8)
-    s.rect(388, 146, 8, 18, "#6f7080", width=0.8)
-    # the village below, roofs catching the first light
-    for i, x in enumerate(range(20, 470, 46)):
-        h = 30 + (i * 17) % 20
-        s.house(x, 262, 36, h, 20, wall=BONE[2], roof_colour=SLATE[2], windows=1,
-                door=False, chimney=(i % 2 == 0))
-    s.poly([(214, 230), (214, 180), (222, 160), (230, 180), (230, 230)], BONE[3], width=1.0)
+    s.sky([(0, "#3c4a66"), (0.35, "#8d7f8a"), (0.62, "#d9a878"), (0.8, "#f0cc8a"),
+           (1, "#f6dea0")], y1=210)
+    # the sun rising behind the hills, its rays fanning up the sky
+    rays = " ".join(f"M250,196 L{f(250 + 400 * c)},{f(196 - 400 * s_)}"
+                    for c, s_ in ((-0.95, 0.3), (-0.8, 0.6), (-0.55, 0.83), (-0.25, 0.97),
+                                  (0.05, 1.0), (0.35, 0.94), (0.62, 0.78), (0.85, 0.52)))
+    s.path(rays, stroke=LAMP[0], width=10, opacity=0.18)
+    s.glow(250, 196, 200, LAMP[0], 0.6)
+    s.add(f'<circle cx="250" cy="196" r="30" fill="#fbe6b0" stroke="{LAMP[1]}" '
+          f'stroke-width="1.2"/>')
+    s.clouds(110, 3, "#c8a08a", 0.5)
+    s.clouds(70, 2, "#9a8c98", 0.5)
+    s.ridge(190, 6, "#7c7888", step=40, peaks=[(400, 36, 34), (90, 14, 60)])
+    # the castle's broken towers far off on their hill, harmless now
+    s.poly([(378, 160), (378, 140), (384, 134), (390, 142), (390, 160)], "#5e5a6a", width=0.9)
+    s.poly([(396, 160), (396, 146), (402, 150), (406, 144), (408, 160)], "#5e5a6a", width=0.9)
+    s.fog(214, 30, "#f0d8b0", 0.45)
+    # the village in the valley, roofs catching the first light
+    houses = [(30, 38, 30), (74, 44, 36), (126, 34, 28), (300, 40, 32), (348, 46, 38),
+              (400, 36, 28), (446, 40, 34)]
+    for x, w, h in houses:
+        s.house(x, 262, w, h, 20, wall=BONE[2], roof_colour="#6e5a5a", windows=1,
+                door=False, chimney=(x % 2 == 0))
+        s.add(f'<path d="M{x},{262 - h} l{w * 0.45},0 l0,{h} l{-w * 0.45},0 Z" '
+              f'fill="{LAMP[0]}" opacity="0.25"/>')
+    # the church, its spire and cross against the sunrise
+    s.rect(190, 206, 80, 56, BONE[3], width=1.2)
+    s.poly([(184, 206), (230, 180), (276, 206)], "#6e5a5a", width=1.2)
+    s.rect(250, 150, 22, 112, BONE[3], width=1.2)
+    s.poly([(246, 150), (261, 108), (276, 150)], "#6e5a5a", width=1.2)
+    s.path("M261,108 L261,94 M255,100 L267,100", width=1.8)
+    s.window(214, 224, 12, 20, arch=True, bars=False)
     s.ground(258, EARTH[3])
-    s.grass(258, 336, 160, EARTH[2])
-    for x, y in ((60, 300), (120, 320), (380, 306), (420, 326)):
-        s.add(f'<circle cx="{x}" cy="{y}" r="3" fill="{BLOOD}" stroke="{INK}" '
+    s.grass(258, 336, 180, EARTH[2], h=10)
+    # poppies in the near grass, and birds going up
+    for x, y in ((60, 300), (84, 318), (120, 326), (380, 306), (410, 324), (440, 312)):
+        s.add(f'<circle cx="{x}" cy="{y}" r="3.2" fill="{BLOOD}" stroke="{INK}" '
               f'stroke-width="0.5"/>')
-    birds = "M150,100 q5,-4 10,0 q5,-4 10,0 M180,86 q4,-3 8,0 q4,-3 8,0"
-    s.path(birds, width=1.2)
+    s.path("M140,90 q5,-4 10,0 q5,-4 10,0 M172,74 q4,-3 8,0 q4,-3 8,0 "
+           "M120,66 q4,-3 8,0 q4,-3 8,0", width=1.2)
 
 
 @scene(27, "The Bottom of the Well")
