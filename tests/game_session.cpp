@@ -1,5 +1,7 @@
 #include "game_session.h"
 
+#include <gtest/gtest.h>
+
 #include "shell/game.h"
 #include "view/frontend.h"
 #include "view/location_view.h"
@@ -68,4 +70,15 @@ std::vector<std::string> answer(const std::string& line)
     for (const std::string& l : type(line).lines)
         if (!l.empty() && l.rfind("**", 0) != 0) out.push_back(l);
     return out;
+}
+
+void play(const std::vector<Step>& steps)
+{
+    for (const Step& step : steps) {
+        const Reply reply = type(step.command);
+        std::string printedText;
+        for (const std::string& line : reply.lines) printedText += line + "\n";
+        EXPECT_TRUE(reply.says(step.says))
+            << step.command << " should answer \"" << step.says << "\" but the game printed:\n" << printedText;
+    }
 }

@@ -28,6 +28,14 @@ Reply type(const std::string& line);
 // Shows one message in the pane as the interpreter does; returns the lines it printed.
 Reply show_message(const std::string& message);
 
+// One command and a game text its answer must hold.
+struct Step {
+    std::string command;
+    std::string says;
+};
+// Types each command in turn and checks that its answer holds the step's text.
+void play(const std::vector<Step>& steps);
+
 // What the front end was asked for since the last new_game().
 extern bool gameEnded;
 extern std::vector<std::string> musicCalls;

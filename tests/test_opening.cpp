@@ -17,13 +17,9 @@ const std::string helpBody =
     "location)~INV (display objects carried)~PLAY/STOP (music on/off)~SAVE/LOAD (save/load game)~"
     "QUIT (quit game)~~Press F12 to toggle screen mode.~~";
 
-// One command and a text its answer must hold. Texts the game quotes are written
-// out; where a rule's wording is its own, the step names the rule and outcome
-// whose text must appear, which shows that rule and no other decided.
-struct Step {
-    std::string command;
-    std::string answer;
-};
+// Texts the game quotes are written out in the steps; where a rule's wording is its own,
+// the step names the rule and outcome whose text must appear, which shows that rule and
+// no other decided.
 
 std::string success(int rule) { return action[rule].successText; }
 std::string failure(int rule) { return action[rule].failureText; }
@@ -39,15 +35,6 @@ class Opening : public ::testing::Test {
 protected:
     void SetUp() override { new_game(); }
 
-    static void play(const std::vector<Step>& steps)
-    {
-        for (const Step& step : steps) {
-            const Reply reply = type(step.command);
-            EXPECT_TRUE(reply.says(step.answer))
-                << step.command << " should answer \"" << step.answer << "\" but the game printed:\n"
-                << printed(reply);
-        }
-    }
 
     // START and the way out of the inn, with or without the garlic from the drawer.
     static void walk_to_the_green(bool withGarlic)

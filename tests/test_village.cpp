@@ -10,10 +10,6 @@
 namespace {
 
 // One command and a piece of the game's answer to it ("" when only the effect matters).
-struct Step {
-    const char* command;
-    const char* says;
-};
 
 constexpr const char* theEnd = "Your adventure is over. Enter 'RESTART' to try again.";
 
@@ -21,15 +17,6 @@ class Village : public ::testing::Test {
 protected:
     void SetUp() override { new_game(); }
 
-    // Types each command and checks the answer holds the expected text.
-    static void play(std::initializer_list<Step> steps)
-    {
-        for (const Step& step : steps) {
-            SCOPED_TRACE(step.command);
-            Reply reply = type(step.command);
-            EXPECT_TRUE(reply.says(step.says)) << "got: " << reply.flat();
-        }
-    }
 
     // Types commands whose answers belong to other scenes, and checks where the walk ends.
     static void walk(std::initializer_list<const char*> commands, int endsAt)

@@ -11,10 +11,6 @@
 namespace {
 
 // One command and a piece of the game's answer to it.
-struct Step {
-    const char* command;
-    const char* says;
-};
 
 constexpr const char* theEnd = "Your adventure is over. Enter 'RESTART' to try again.";
 constexpr const char* victory =
@@ -28,14 +24,6 @@ class Wilds : public ::testing::Test {
 protected:
     void SetUp() override { new_game(); }
 
-    static void play(std::initializer_list<Step> steps)
-    {
-        for (const Step& step : steps) {
-            SCOPED_TRACE(step.command);
-            Reply reply = type(step.command);
-            EXPECT_TRUE(reply.says(step.says)) << "got: " << reply.flat();
-        }
-    }
 
     static bool lists_objects(const Reply& reply) { return reply.flat().find("You can see:") != std::string::npos; }
 
