@@ -69,7 +69,9 @@ def build(assets: Path) -> None:
 
 
 def report(wav: Path, mp3: Path) -> None:
-    """Prints the loop's length, level and how smoothly its end joins its beginning."""
+    """Prints the loop's length, level and how smoothly its end joins its beginning.
+    sox's MP3 reader keeps the encoder's lead-in and padding (about 26 ms more); the
+    game's mixer reads the LAME tag and plays exactly the loop's frames."""
     with wave.open(str(wav)) as w:
         pcm = np.frombuffer(w.readframes(w.getnframes()), dtype="<i2").reshape(-1, 2) / 32768
     steps = np.abs(np.diff(pcm, axis=0))

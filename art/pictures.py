@@ -1064,17 +1064,25 @@ def inside_tavern(s: Scene):
     s.planks(40, 206, 400, 60, 10)
     s.candle(360, 196, 12)
     s.add(f'<path d="M200,190 l8,-10 l8,10 Z" fill="{LAMP[2]}" stroke="{INK}"/>')
-    # furniture strewn about after some disturbance
-    s.path("M70,300 L130,316 L126,326 L66,310 Z", fill=EARTH[5], width=1.2)
-    s.path("M80,312 L70,336 M120,324 L116,336", width=3)
-    s.path("M300,276 L340,262 L346,272 L306,286 Z", fill=EARTH[5], width=1.2)
-    s.path("M304,284 L318,316 M340,270 L370,296 M316,278 L300,306", width=2.6)
-    s.add(f'<ellipse cx="230" cy="300" rx="12" ry="5" fill="{SLATE[4]}" stroke="{INK}"/>'
-          f'<path d="M260,318 l16,-4 l-2,8 Z" fill="{SLATE[3]}" stroke="{INK}"/>')
-    s.bottle(400, 320, 20, "#3b4a2e")
+    # furniture strewn about after some disturbance: a table on its side, a chair on
+    # its back, a broken stool, spilt tankards
+    s.poly([(20, 262), (150, 250), (160, 330), (28, 344)], EARTH[5], width=1.6)
+    s.planks(20, 250, 140, 94, 5, opacity=0.4)
+    s.hatch(pts_d([(20, 262), (150, 250), (160, 330), (28, 344)]), angle=60, gap=4,
+            opacity=0.3)
+    s.path("M150,262 L214,248 M156,300 L222,290 M150,262 L156,300", stroke=EARTH[4],
+           width=6)
+    s.path("M150,262 L214,248 M156,300 L222,290", width=0.9)
+    s.poly([(300, 300), (372, 280), (380, 296), (308, 316)], EARTH[5], width=1.4)
+    s.path("M304,314 L296,336 M376,294 L392,320 M300,300 L272,262 M330,292 L306,256",
+           stroke=EARTH[4], width=4)
+    s.path("M272,262 L306,256", stroke=EARTH[4], width=4)
+    s.path("M420,300 L452,318 M436,290 L430,330", stroke=EARTH[4], width=3.5)
+    s.add(f'<ellipse cx="240" cy="304" rx="12" ry="5" fill="{SLATE[4]}" stroke="{INK}"/>'
+          f'<path d="M248,320 l16,-4 l-2,8 Z" fill="{SLATE[3]}" stroke="{INK}"/>')
+    s.bottle(200, 330, 20, "#3b4a2e")
+    s.path("M192,334 q20,4 40,0", stroke="#3b2a1a", width=3, opacity=0.7)
 
-
-# ---- the end pages and the journal ----------------------------------------------------
 
 @scene(25, "The End (failure)")
 def end_failure(s: Scene):

@@ -43,8 +43,14 @@ enum class Format { Png, Jpeg };
 class Assets : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        // The dummy drivers only for this suite: the window tests in the same program
+        // want the real display.
+        for (Saved& s : saved) {
+            const char* value = std::getenv(s.name);
+            s.had = value != nullptr;
+            s.value = s.had ? value : "";
+            setenv(s.name, "dummy", 1);
+        }
         ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO), 0) << SDL_GetError();
         ASSERT_NE(IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG) & (IMG_INIT_PNG | IMG_INIT_JPG), 0);
         ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
@@ -53,7 +59,20 @@ protected:
         TTF_Quit();
         IMG_Quit();
         SDL_Quit();
+        for (const Saved& s : saved) {
+            if (s.had)
+                setenv(s.name, s.value.c_str(), 1);
+            else
+                unsetenv(s.name);
+        }
     }
+
+    struct Saved {
+        const char* name;
+        bool had;
+        std::string value;
+    };
+    static inline Saved saved[] = {{"SDL_VIDEODRIVER", false, ""}, {"SDL_AUDIODRIVER", false, ""}};
 
     // Checks the file's own signature, then decodes it and returns its size.
     static SDL_Point decoded_size(const std::string& name, Format format) {
