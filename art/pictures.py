@@ -177,43 +177,60 @@ def green(s: Scene):
 @scene(5, "The Forest")
 def forest(s: Scene):
     s.sky([(0, NIGHT[0]), (0.5, NIGHT[2]), (1, NIGHT[3])])
-    s.glow(260, 40, 220, NIGHT[5], 0.45)
+    s.glow(250, 60, 240, NIGHT[5], 0.45)
     r = s.rand
-    # far trunks, pale in the mist
-    for i in range(16):
-        x = i * 31 + r.uniform(-8, 8)
-        s.trunk(x, -10, 250, r.uniform(5, 8), NIGHT[4])
-    s.fog(230, 90, NIGHT[5], 0.4)
-    # middle rank, darker
-    for i in range(9):
-        x = i * 56 + r.uniform(-10, 10)
-        s.trunk(x, -10, 280, r.uniform(11, 15), SLATE[1])
-    s.fog(270, 60, NIGHT[4], 0.35)
-    # the canopy closing overhead
-    top = [(-10, 0)]
-    for x in range(-10, 500, 16):
-        top.append((x, r.uniform(14, 46)))
-    top.append((490, 0))
-    s.path(smooth_path(top) + " Z", fill=EARTH[0], width=1.0)
+    # far trunks, faint in the mist
+    far = []
+    for i in range(22):
+        x = i * 22 + r.uniform(-6, 6)
+        w = r.uniform(3, 6)
+        far.append(f'<rect x="{f(x)}" y="-10" width="{f(w)}" height="270" fill="{NIGHT[3]}"/>')
+    s.add("".join(far))
+    s.fog(220, 120, NIGHT[5], 0.45)
+    # middle rank, darker, with a few drooping boughs
+    for i in range(8):
+        x = 20 + i * 62 + r.uniform(-12, 12)
+        s.trunk(x, -10, 282, r.uniform(10, 14), SLATE[1])
+        for k in range(3):
+            y = r.uniform(30, 160)
+            side = r.choice((-1, 1))
+            s.path(f"M{f(x)},{f(y)} q{f(side * 20)},6 {f(side * 34)},22", stroke=SLATE[1],
+                   width=2.4)
+    s.fog(276, 60, NIGHT[4], 0.35)
     # the forest floor and a faint path between the trees
     s.ridge(286, 4, EARTH[0], step=60)
-    s.path("M200,336 Q230,310 250,296 Q262,288 270,286 L282,286 Q280,300 300,336 Z",
-           fill=SLATE[2], width=0.8, opacity=0.6)
+    s.path("M196,336 Q228,312 248,298 Q260,290 268,288 L280,288 Q282,302 304,336 Z",
+           fill=SLATE[2], width=0.8, opacity=0.7)
     # moonlight falling between the trunks
-    s.add(f'<path d="M232,0 L268,0 L330,336 L262,336 Z" fill="{BONE[1]}" opacity="0.10"/>')
-    s.add(f'<path d="M130,0 L150,0 L196,336 L160,336 Z" fill="{BONE[1]}" opacity="0.06"/>')
-    # near trunks: tall, dark, with roots gripping the ground
-    for x, w in ((46, 46), (170, 30), (370, 38), (452, 52)):
-        s.trunk(x, -10, 336, w, EARTH[0])
-        s.hatch(f"M{x + w * 0.1},-10 h{w * 0.4} v346 h{-w * 0.4} Z", angle=15, gap=3,
-                opacity=0.4)
-        s.path(f"M{x - w * 0.5},{318} q{-w * 0.5},10 {-w},18 M{x + w * 0.5},{320} "
-               f"q{w * 0.5},8 {w * 0.9},16", stroke=EARTH[0], width=w * 0.18)
-    s.path("M178,120 q30,-20 60,-24 M178,150 q-28,-14 -40,-30 M372,90 q-30,-12 -50,-34",
-           stroke=EARTH[0], width=3)
-    # ferns
+    s.add(f'<path d="M226,0 L262,0 L330,336 L262,336 Z" fill="{BONE[1]}" opacity="0.10"/>')
+    # near trunks: tall and dark, rimmed with moonlight on one side, roots gripping
+    for x, w in ((40, 44), (160, 26), (372, 34), (452, 50)):
+        s.trunk(x, -10, 336, w, "#2a231c")
+        s.add(f'<path d="M{f(x - w * 0.36)},-10 L{f(x - w * 0.44)},336" stroke="{SLATE[4]}" '
+              f'stroke-width="{f(w * 0.12)}" opacity="0.55"/>')
+        s.hatch(f"M{x},-10 h{w * 0.4} v346 h{-w * 0.4} Z", angle=12, gap=3, opacity=0.5)
+        s.path(f"M{x - w * 0.5},318 q{-w * 0.5},10 {-w},18 M{x + w * 0.5},320 "
+               f"q{w * 0.5},8 {w * 0.9},16", stroke="#2a231c", width=w * 0.2)
+    # the canopy closing overhead, with hanging boughs of needles
+    top = [(-10, 0)]
+    for x in range(-10, 500, 16):
+        top.append((x, r.uniform(10, 40)))
+    top.append((490, 0))
+    s.path(smooth_path(top) + " Z", fill=EARTH[0], width=1.0)
+    for x0, y0, side, ln in ((40, 70, 1, 90), (160, 50, -1, 70), (372, 90, -1, 80),
+                             (452, 60, -1, 100), (160, 130, 1, 60)):
+        needles = []
+        for k in range(int(ln / 6)):
+            bx = x0 + side * k * 6
+            by = y0 + k * 1.6
+            needles.append(f"M{f(bx)},{f(by)} l{f(side * 3)},{f(8 + k * 0.3)} "
+                           f"M{f(bx)},{f(by)} l{f(-side * 2)},{f(7 + k * 0.3)}")
+        s.path(f"M{x0},{y0} q{side * ln * 0.5},4 {side * ln},{ln * 0.28}", stroke=EARTH[0],
+               width=3)
+        s.add(f'<path d="{" ".join(needles)}" stroke="{EARTH[1]}" stroke-width="1.6"/>')
+    # ferns on the floor
     ferns = []
-    for _ in range(40):
+    for _ in range(46):
         x, y = r.uniform(0, PW), r.uniform(300, 336)
         ferns.append(f"M{f(x)},{f(y)} q{f(r.uniform(-14, 14))},-10 {f(r.uniform(-20, 20))},-8")
     s.add(f'<path d="{" ".join(ferns)}" stroke="{EARTH[3]}" stroke-width="1.2" fill="none"/>')
@@ -259,8 +276,17 @@ def river(s: Scene):
     water = ("M-10,196 Q120,182 240,186 Q360,190 490,180 L490,336 L-10,336 Z")
     s.path(water, fill=SLATE[2], width=1.4)
     s.hatch(water, angle=0, gap=3, opacity=0.25)
-    s.add(f'<path d="M280,188 L320,188 L350,336 L250,336 Z" fill="{BONE[1]}" opacity="0.16"/>')
     r = s.rand
+    # the moon's broken reflection: glints on the ripples under it
+    glints = []
+    for _ in range(46):
+        y = r.uniform(192, 334)
+        half = 8 + (y - 190) * 0.25
+        x = 300 + r.uniform(-half, half)
+        w = 4 + (y - 190) / 10
+        glints.append(f"M{f(x - w / 2)},{f(y)} L{f(x + w / 2)},{f(y)}")
+    s.add(f'<path d="{" ".join(glints)}" stroke="{BONE[0]}" stroke-width="1.6" '
+          f'opacity="0.7"/>')
     rip = []
     for _ in range(70):
         y = r.uniform(192, 330)
@@ -1188,7 +1214,15 @@ def well_bottom(s: Scene):
             x2 = cx + math.cos(a) * (rx - 14)
             y2 = cy + (i - 1) * 6 + math.sin(a) * (ry - 10)
             joints.append(f'M{f(x)},{f(y)} L{f(x2)},{f(y2)}')
-    s.add(f'<path d="{" ".join(joints)}" stroke="{INK}" stroke-width="0.8" opacity="0.55"/>')
+    s.add(f'<path d="{" ".join(joints)}" stroke="{INK}" stroke-width="1.1" opacity="0.8"/>')
+    # the side away from the light in shadow; moss and damp low down
+    s.hatch(f"M{cx - 300},{cy + 10} L{cx + 300},{cy + 10} L{cx + 300},{PH} L{cx - 300},{PH} Z",
+            angle=-20, gap=3.5, opacity=0.3)
+    moss = "".join(f'<ellipse cx="{f(x)}" cy="{f(y)}" rx="{f(rx)}" ry="{f(rx * 0.4)}" '
+                   f'fill="{EARTH[2]}" opacity="0.7"/>' for x, y, rx in (
+                       (60, 250, 18), (420, 240, 22), (120, 280, 14), (380, 284, 16),
+                       (30, 200, 10), (455, 190, 12)))
+    s.add(moss)
     # the rope hanging down the shaft, and the water round the ankles
     s.path(f"M{cx + 4},{cy + 10} Q{cx + 10},250 {cx + 2},336", stroke=LAMP[3], width=3)
     s.path(f"M{cx + 4},{cy + 10} Q{cx + 10},250 {cx + 2},336", stroke=INK, width=0.6,
