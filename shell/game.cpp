@@ -10,7 +10,6 @@ void initialise_world()
     initialise_locations();
     initialise_objects();
     initialise_actions();
-    initialise_text_area();
 }
 
 void command_line_key(std::string& inputString, char key)

@@ -3,8 +3,8 @@
 
 #include <string>
 
-// Start-up steps that build the world: a fresh player, map, objects and rules, and an
-// empty text pane. Run at first start and again on every RESTART.
+// Start-up steps that build the world: a fresh player, map, objects and rules.
+// Run at first start and again on every RESTART.
 void initialise_world();
 
 constexpr std::size_t maxInputString = 36;

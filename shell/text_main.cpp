@@ -11,6 +11,7 @@
 #include "shell/game.h"
 #include "view/frontend.h"
 #include "view/location_view.h"
+#include "view/text_pane.h"
 #include "world/world.h"
 
 void frontend_line_scrolled_in(const std::string& line) { std::cout << line << '\n'; }
@@ -31,6 +32,7 @@ int main()
     const bool interactive = isatty(STDIN_FILENO);
     for (;;) {
         initialise_world();
+        initialise_text_area();
         display_location(player.location);
         restartRequested = false;
         std::string line;

@@ -5,6 +5,7 @@
 #include "shell/game.h"
 #include "view/frontend.h"
 #include "view/location_view.h"
+#include "view/text_pane.h"
 
 bool gameEnded = false;
 std::vector<std::string> musicCalls;
@@ -44,6 +45,7 @@ Reply new_game()
     picturesShown.clear();
     restartRequested = false;
     initialise_world();
+    initialise_text_area();
     display_location(player.location);
     return Reply{printed};
 }

@@ -5,6 +5,7 @@
 // A rule's number is its priority: the lowest-numbered rule that answers a
 // command and is recognised where the player stands decides it alone. The
 // rules below rely on that in several places, noted where they do.
+#include "world/vocabulary.h"
 #include "world/world.h"
 
 namespace {
@@ -18,7 +19,6 @@ const std::string helpText =
     "(quit game)~~Press F12 to toggle screen mode.~~";
 
 // Word lists that two or three rules answer alike, told apart by what they recognise.
-using Words = std::array<std::string, 30>;
 
 // The drawer, closed (9) or already open (10). "DRAW" is kept because players type it.
 const Words drawerVerbs = {"OPEN", "BREAK", "UNLOCK", "HIT", "SMASH", "FORCE"};

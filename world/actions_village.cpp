@@ -5,12 +5,12 @@
 // simply carries the lower number.
 #include <algorithm>
 
+#include "world/vocabulary.h"
 #include "world/world.h"
 
 namespace {
 
 // Word lists that several rules answer alike, told apart by what they recognise.
-using Words = std::array<std::string, 30>;
 
 // The same list with one more entry after its last.
 Words adding(Words words, const std::string& more)
@@ -56,24 +56,6 @@ const Words unlockChurchCommands = {
     "PUT THE SMALL KEY IN THE LOCK", "UNLOCK CHURCH WITH SMALL KEY",
     "UNLOCK THE CHURCH WITH THE SMALL KEY", "USE KEY", "USE SMALL KEY", "USE THE SMALL KEY",
     "USE THE KEY"};
-
-// Picking the church lock, with the hairpin (76) or without it (77).
-const Words pickLockNouns = {
-    "LOCK", "THE LOCK", "LOCK WITH PIN", "LOCK WITH THE PIN", "LOCK WITH HAIRPIN",
-    "LOCK WITH THE HAIRPIN", "LOCK WITH HAIR PIN", "LOCK WITH THE HAIR PIN", "THE LOCK WITH PIN",
-    "THE LOCK WITH THE PIN", "THE LOCK WITH HAIRPIN", "THE LOCK WITH THE HAIRPIN",
-    "THE LOCK WITH THE HAIR PIN"};
-const Words pickLockCommands = {
-    "USE HAIRPIN", "USE HAIRPIN TO PICK LOCK", "USE HAIRPIN TO PICK THE LOCK",
-    "USE HAIRPIN TO UNLOCK DOOR", "USE HAIRPIN TO UNLOCK THE DOOR", "USE THE HAIRPIN",
-    "USE THE HAIRPIN TO PICK LOCK", "USE THE HAIRPIN TO PICK THE LOCK",
-    "USE THE HAIRPIN TO UNLOCK THE DOOR", "USE HAIR PIN", "USE HAIR PIN TO PICK LOCK",
-    "USE HAIR PIN TO PICK THE LOCK", "USE HAIR PIN TO UNLOCK DOOR",
-    "USE HAIR PIN TO UNLOCK THE DOOR", "USE THE HAIR PIN", "USE THE HAIR PIN TO PICK LOCK",
-    "USE THE HAIR PIN TO PICK THE LOCK", "USE THE HAIR PIN TO UNLOCK THE DOOR", "USE PIN",
-    "USE PIN TO PICK LOCK", "USE PIN TO PICK THE LOCK", "USE PIN TO UNLOCK DOOR",
-    "USE PIN TO UNLOCK THE DOOR", "USE THE PIN", "USE THE PIN TO PICK LOCK",
-    "USE THE PIN TO PICK THE LOCK", "USE THE PIN TO UNLOCK THE DOOR"};
 
 // Locking the church door, from outside (79) or inside (84).
 const Words lockChurchNouns = {"DOOR", "THE DOOR", "CHURCH DOOR", "THE CHURCH DOOR"};

@@ -1,12 +1,12 @@
 // The rules of the wild half of the map: the forest, the river, the beach,
 // the wolf's cave, the drunken men at the bridge (and the rum wherever it goes)
 // and the castle, where the story ends in victory or death.
+#include "world/vocabulary.h"
 #include "world/world.h"
 
 namespace {
 
 // Word lists that two or three rules answer alike, told apart by what they recognise.
-using Words = std::array<std::string, 30>;
 
 // The wolf attacked, without the dagger (21) or with it (22).
 const Words attackWolfVerbs = {"KILL", "ATTACK", "STAB"};
@@ -74,25 +74,6 @@ const Words unlockCastleCommands = {
     "USE KEY", "USE THE KEY", "USE LARGE KEY", "USE THE LARGE KEY", "USE KEY TO UNLOCK DOOR",
     "USE THE KEY TO UNLOCK THE DOOR", "USE THE LARGE KEY TO UNLOCK THE DOOR",
     "USE KEY TO UNLOCK THE DOOR", "USE LARGE KEY TO UNLOCK DOOR"};
-
-// Picking the castle lock, with the hairpin (59) or without it (60), in the same words
-// as at the church.
-const Words pickLockNouns = {
-    "LOCK", "THE LOCK", "LOCK WITH PIN", "LOCK WITH THE PIN", "THE LOCK WITH PIN",
-    "THE LOCK WITH THE PIN", "LOCK WITH HAIRPIN", "LOCK WITH THE HAIRPIN", "THE LOCK WITH HAIRPIN",
-    "THE LOCK WITH THE HAIRPIN", "LOCK WITH HAIR PIN", "LOCK WITH THE HAIR PIN",
-    "THE LOCK WITH THE HAIR PIN"};
-const Words pickLockCommands = {
-    "USE HAIRPIN", "USE HAIRPIN TO PICK LOCK", "USE HAIRPIN TO PICK THE LOCK",
-    "USE HAIRPIN TO UNLOCK DOOR", "USE HAIRPIN TO UNLOCK THE DOOR", "USE THE HAIRPIN",
-    "USE THE HAIRPIN TO PICK LOCK", "USE THE HAIRPIN TO PICK THE LOCK",
-    "USE THE HAIRPIN TO UNLOCK THE DOOR", "USE HAIR PIN", "USE HAIR PIN TO PICK LOCK",
-    "USE HAIR PIN TO PICK THE LOCK", "USE HAIR PIN TO UNLOCK DOOR",
-    "USE HAIR PIN TO UNLOCK THE DOOR", "USE THE HAIR PIN", "USE THE HAIR PIN TO PICK LOCK",
-    "USE THE HAIR PIN TO PICK THE LOCK", "USE THE HAIR PIN TO UNLOCK THE DOOR", "USE PIN",
-    "USE PIN TO PICK LOCK", "USE PIN TO PICK THE LOCK", "USE PIN TO UNLOCK DOOR",
-    "USE PIN TO UNLOCK THE DOOR", "USE THE PIN", "USE THE PIN TO PICK LOCK",
-    "USE THE PIN TO PICK THE LOCK", "USE THE PIN TO UNLOCK THE DOOR"};
 
 void add_forest_actions()
 {

@@ -66,6 +66,7 @@ void WindowTest::TearDownTestSuite() { release_media(); }
 void WindowTest::SetUp()
 {
     initialise_world();
+    initialise_text_area();
     initialise_other_variables();
     initialise_assets();
     initialise_fonts();

@@ -1,0 +1,26 @@
+// Word lists that rules in more than one region answer alike.
+#pragma once
+
+#include <array>
+#include <string>
+
+using Words = std::array<std::string, 30>;
+
+// Picking a lock with the hairpin, or trying to without it: the church (76, 77) and the
+// castle (59, 60) answer the same words.
+inline const Words pickLockNouns = {
+    "LOCK", "THE LOCK", "LOCK WITH PIN", "LOCK WITH THE PIN", "LOCK WITH HAIRPIN",
+    "LOCK WITH THE HAIRPIN", "LOCK WITH HAIR PIN", "LOCK WITH THE HAIR PIN", "THE LOCK WITH PIN",
+    "THE LOCK WITH THE PIN", "THE LOCK WITH HAIRPIN", "THE LOCK WITH THE HAIRPIN",
+    "THE LOCK WITH THE HAIR PIN"};
+inline const Words pickLockCommands = {
+    "USE HAIRPIN", "USE HAIRPIN TO PICK LOCK", "USE HAIRPIN TO PICK THE LOCK",
+    "USE HAIRPIN TO UNLOCK DOOR", "USE HAIRPIN TO UNLOCK THE DOOR", "USE THE HAIRPIN",
+    "USE THE HAIRPIN TO PICK LOCK", "USE THE HAIRPIN TO PICK THE LOCK",
+    "USE THE HAIRPIN TO UNLOCK THE DOOR", "USE HAIR PIN", "USE HAIR PIN TO PICK LOCK",
+    "USE HAIR PIN TO PICK THE LOCK", "USE HAIR PIN TO UNLOCK DOOR",
+    "USE HAIR PIN TO UNLOCK THE DOOR", "USE THE HAIR PIN", "USE THE HAIR PIN TO PICK LOCK",
+    "USE THE HAIR PIN TO PICK THE LOCK", "USE THE HAIR PIN TO UNLOCK THE DOOR", "USE PIN",
+    "USE PIN TO PICK LOCK", "USE PIN TO PICK THE LOCK", "USE PIN TO UNLOCK DOOR",
+    "USE PIN TO UNLOCK THE DOOR", "USE THE PIN", "USE THE PIN TO PICK LOCK",
+    "USE THE PIN TO PICK THE LOCK", "USE THE PIN TO UNLOCK THE DOOR"};
