@@ -5,6 +5,7 @@
 // A rule's number is its priority: the lowest-numbered rule that answers a
 // command and is recognised where the player stands decides it alone. The
 // rules below rely on that in several places, noted where they do.
+#include "world/names.h"
 #include "world/vocabulary.h"
 #include "world/world.h"
 
@@ -63,9 +64,9 @@ void add_opening_actions()
         a.verb = {"START", "BEGIN"};
         a.noun = {"ZZZ"};
         a.input = {"START", "BEGIN"};
-        a.recLocation = {34};
+        a.recLocation = {place::journal};
         a.successText = "You open your eyes...";
-        a.successChangePlayerLocation = 1;
+        a.successChangePlayerLocation = place::bedroom;
         a.failureText = "You cannot do that.";
     }
 
@@ -73,7 +74,7 @@ void add_opening_actions()
     {
         Action& a = action[115];
         a.input = {"HELP"};
-        a.recLocation = {34};
+        a.recLocation = {place::journal};
         a.successText = helpText + "Enter 'START' to begin.";
         a.failureText = "You cannot do that.";
     }
@@ -115,11 +116,11 @@ void add_opening_actions()
         Action& a = action[124];
         a.verb = eatVerbs;
         a.noun = garlicNouns;
-        a.recObjectHere = {11};
-        a.criteriaObjectHere = {11};
+        a.recObjectHere = {thing::garlic};
+        a.criteriaObjectHere = {thing::garlic};
         a.successText = garlicEatenText;
-        a.successObjectMakeNotVisible = {11};
-        a.successObjectDropHere = {11};
+        a.successObjectMakeNotVisible = {thing::garlic};
+        a.successObjectDropHere = {thing::garlic};
         a.failureText = "You cannot do that.";
     }
 
@@ -128,10 +129,10 @@ void add_opening_actions()
         Action& a = action[139];
         a.verb = eatVerbs;
         a.noun = garlicNouns;
-        a.recObjectHeld = {11};
+        a.recObjectHeld = {thing::garlic};
         a.successText = garlicEatenText;
-        a.successObjectMakeNotVisible = {11};
-        a.successObjectDropHere = {11};
+        a.successObjectMakeNotVisible = {thing::garlic};
+        a.successObjectDropHere = {thing::garlic};
         a.failureText = "You cannot do that.";
     }
 
@@ -151,8 +152,8 @@ void add_opening_actions()
                    "CHECK UNDER BED",        "CHECK UNDER THE BED",
                    "CHECK BENEATH BED",      "CHECK BENEATH THE BED",
                    "CHECK UNDERNEATH BED",   "CHECK UNDERNEATH THE BED"};
-        a.recLocation = {1};
-        a.recObjectHere = {4};
+        a.recLocation = {place::bedroom};
+        a.recObjectHere = {thing::bed};
         a.successText = "You kneel down and peer into the dark, dusty space under the bed. You "
                         "search it with your hands, but you find nothing, and you stand up again.";
         a.failureText = "You see nothing special.";
@@ -164,8 +165,8 @@ void add_opening_actions()
         a.verb = {"CRAWL", "GO", "SNEAK"};
         a.noun = {"BED", "UNDER BED", "UNDER THE BED", "BENEATH BED", "BENEATH THE BED",
                   "UNDERNEATH BED", "UNDERNEATH THE BED"};
-        a.recLocation = {1};
-        a.recObjectHere = {4};
+        a.recLocation = {place::bedroom};
+        a.recObjectHere = {thing::bed};
         a.successText = "The gap under the bed is far too small for you to crawl into.";
         a.failureText = "You cannot do that.";
     }
@@ -177,7 +178,7 @@ void add_opening_actions()
         a.noun = {"WALL", "THE WALL", "WALLS", "THE WALLS"};
         a.input = {"LOOK AT WALL", "LOOK AT WALLS", "LOOK WALLS", "LOOK WALL", "LOOK AT THE WALL",
                    "LOOK AT THE WALLS"};
-        a.recLocation = {1};
+        a.recLocation = {place::bedroom};
         a.successText = "Grey mould covers the walls in patches, spreading out from the corners "
                         "where the damp has crept in.";
         a.failureText = "You see nothing special.";
@@ -189,10 +190,10 @@ void add_opening_actions()
         Action& a = action[45];
         a.verb = {"OPEN", "GO", "BREAK", "SMASH", "KICK"};
         a.noun = {"DOOR", "THE DOOR", "OPEN THE DOOR", "OPEN DOOR", "DOWN DOOR", "DOWN THE DOOR"};
-        a.recLocation = {1};
-        a.criteriaObjectClosed = {3};
+        a.recLocation = {place::bedroom};
+        a.criteriaObjectClosed = {thing::bedroomDoor};
         a.successText = "The door creaks open onto a narrow passage leading South.";
-        a.successObjectMakeOpen = {3};
+        a.successObjectMakeOpen = {thing::bedroomDoor};
         a.successChangeDirectionStatus[0][S] = "Open";
         a.failureText = "The door is already open.";
     }
@@ -203,10 +204,10 @@ void add_opening_actions()
         a.verb = {"SHUT", "CLOSE", "SLAM", "KICK"};
         a.noun = {"DOOR", "THE DOOR", "SHUT THE DOOR", "SHUT DOOR", "DOOR SHUT", "THE DOOR SHUT"};
         a.input = {"SLAM THE DOOR SHUT", "SLAM DOOR SHUT"};
-        a.recLocation = {1};
-        a.criteriaObjectOpen = {3};
+        a.recLocation = {place::bedroom};
+        a.criteriaObjectOpen = {thing::bedroomDoor};
         a.successText = "You close the door.";
-        a.successObjectMakeClosed = {3};
+        a.successObjectMakeClosed = {thing::bedroomDoor};
         a.successChangeDirectionStatus[0][S] = "The door is closed.";
         a.failureText = "The door is already closed.";
     }
@@ -224,8 +225,8 @@ void add_opening_actions()
         a.input = {"BREAK THE LOCK",  "SMASH THE LOCK",      "FORCE THE DOOR OPEN",
                    "FORCE DOOR",      "FORCE DOOR OPEN",     "BREAK THE DOOR OPEN",
                    "SMASH DOOR OPEN", "SMASH THE DOOR OPEN", "FORCE THE LOCK"};
-        a.recLocation = {2};
-        a.criteriaObjectLocked = {8};
+        a.recLocation = {place::kitchen};
+        a.criteriaObjectLocked = {thing::kitchenDoor};
         a.successText = "You try to force the door open, but it is too strong.";
         a.failureText = "You try to force the door open, but it is too strong.";
     }
@@ -236,11 +237,11 @@ void add_opening_actions()
         a.verb = drawerVerbs;
         a.noun = drawerNouns;
         a.input = drawerCommands;
-        a.recLocation = {2};
-        a.recObjectHere = {10};
-        a.recObjectClosed = {10};
+        a.recLocation = {place::kitchen};
+        a.recObjectHere = {thing::drawer};
+        a.recObjectClosed = {thing::drawer};
         a.successText = "You open the drawer.";
-        a.successObjectMakeOpen = {10};
+        a.successObjectMakeOpen = {thing::drawer};
         a.failureText = "You cannot do that.";
     }
 
@@ -250,9 +251,9 @@ void add_opening_actions()
         a.verb = drawerVerbs;
         a.noun = drawerNouns;
         a.input = drawerCommands;
-        a.recLocation = {2};
-        a.recObjectHere = {10};
-        a.recObjectOpen = {10};
+        a.recLocation = {place::kitchen};
+        a.recObjectHere = {thing::drawer};
+        a.recObjectOpen = {thing::drawer};
         a.successText = "The drawer is already open.";
         a.failureText = "You cannot do that.";
     }
@@ -262,11 +263,11 @@ void add_opening_actions()
         Action& a = action[13];
         a.verb = {"CLOSE", "SHUT"};
         a.noun = {"DRAWER", "THE DRAWER", "DRAW", "THE DRAW"};
-        a.recLocation = {2};
-        a.recObjectHere = {10};
-        a.criteriaObjectOpen = {10};
+        a.recLocation = {place::kitchen};
+        a.recObjectHere = {thing::drawer};
+        a.criteriaObjectOpen = {thing::drawer};
         a.successText = "You close the drawer.";
-        a.successObjectMakeClosed = {10};
+        a.successObjectMakeClosed = {thing::drawer};
         a.failureText = "The drawer is already closed.";
     }
 
@@ -324,12 +325,12 @@ void add_opening_actions()
                    "PICK LOCK WITH PIN",
                    "USE THE HAIR PIN",
                    "USE HAIR PIN"};
-        a.recLocation = {2};
-        a.criteriaObjectLocked = {8};
-        a.criteriaObjectHeld = {2};
+        a.recLocation = {place::kitchen};
+        a.criteriaObjectLocked = {thing::kitchenDoor};
+        a.criteriaObjectHeld = {thing::hairpin};
         a.successText = "You bend the hairpin and work it into the old lock. It takes a few "
                         "minutes of patient probing, and then, with a click, the lock gives.";
-        a.successObjectMakeUnlocked = {8};
+        a.successObjectMakeUnlocked = {thing::kitchenDoor};
         a.failureText = "You cannot unlock the door.";
     }
 
@@ -340,11 +341,11 @@ void add_opening_actions()
         a.verb = kitchenDoorVerbs;
         a.noun = {"DOOR", "THE DOOR", "OPEN THE DOOR", "OPEN DOOR", "DOWN DOOR", "DOWN THE DOOR"};
         a.input = kitchenDoorCommands;
-        a.recLocation = {2};
-        a.recObjectClosed = {8};
-        a.criteriaObjectNotLocked = {8};
+        a.recLocation = {place::kitchen};
+        a.recObjectClosed = {thing::kitchenDoor};
+        a.criteriaObjectNotLocked = {thing::kitchenDoor};
         a.successText = "The kitchen door swings open onto a path leading South.";
-        a.successObjectMakeOpen = {8};
+        a.successObjectMakeOpen = {thing::kitchenDoor};
         a.successChangeDirectionStatus[0][S] = "Open";
         a.failureText = "You cannot open the door. It is locked.";
     }
@@ -355,8 +356,8 @@ void add_opening_actions()
         a.verb = kitchenDoorVerbs;
         a.noun = {"DOOR", "THE DOOR", "OPEN THE DOOR", "OPEN DOOR", "DOWN THE DOOR"};
         a.input = kitchenDoorCommands;
-        a.recLocation = {2};
-        a.recObjectOpen = {8};
+        a.recLocation = {place::kitchen};
+        a.recObjectOpen = {thing::kitchenDoor};
         a.successText = "The door is already open.";
         a.failureText = "You cannot do that.";
     }
@@ -365,10 +366,10 @@ void add_opening_actions()
         Action& a = action[50];
         a.verb = {"CLOSE", "SHUT"};
         a.noun = {"DOOR", "THE DOOR"};
-        a.recLocation = {2};
-        a.criteriaObjectOpen = {8};
+        a.recLocation = {place::kitchen};
+        a.criteriaObjectOpen = {thing::kitchenDoor};
         a.successText = "You close the door.";
-        a.successObjectMakeClosed = {8};
+        a.successObjectMakeClosed = {thing::kitchenDoor};
         a.successChangeDirectionStatus[0][S] = "The door is closed.";
         a.failureText = "The door is already closed.";
     }
@@ -391,12 +392,12 @@ void add_opening_actions()
                   "DOOR WITH THE HAIR PIN",
                   "THE DOOR WITH HAIR PIN",
                   "THE DOOR WITH THE HAIR PIN"};
-        a.recLocation = {2};
-        a.recObjectHeld = {2};
-        a.criteriaObjectNotLocked = {8};
+        a.recLocation = {place::kitchen};
+        a.recObjectHeld = {thing::hairpin};
+        a.criteriaObjectNotLocked = {thing::kitchenDoor};
         a.successText = "You lock the door with the hairpin.";
-        a.successObjectMakeClosed = {8};
-        a.successObjectMakeLocked = {8};
+        a.successObjectMakeClosed = {thing::kitchenDoor};
+        a.successObjectMakeLocked = {thing::kitchenDoor};
         a.successChangeDirectionStatus[0][S] = "The door is closed.";
         a.failureText = "The door is already locked.";
     }
@@ -406,9 +407,9 @@ void add_opening_actions()
         Action& a = action[52];
         a.verb = {"LOCK"};
         a.noun = {"DOOR", "THE DOOR"};
-        a.recLocation = {2};
-        a.recObjectNotHeld = {2};
-        a.criteriaObjectNotLocked = {8};
+        a.recLocation = {place::kitchen};
+        a.recObjectNotHeld = {thing::hairpin};
+        a.criteriaObjectNotLocked = {thing::kitchenDoor};
         a.successText = "You cannot lock the door.";
         a.failureText = "The door is already locked.";
     }
@@ -429,8 +430,8 @@ void add_opening_actions()
                    "SPEAK",              "TALK WITH MAN",       "SPEAK WITH MAN",
                    "CHAT",               "TALK TO THE MAN",     "TALK TO THE OLD MAN",
                    "CALL"};
-        a.recObjectHere = {12};
-        a.criteriaObjectHere = {12};
+        a.recObjectHere = {thing::oldMan};
+        a.criteriaObjectHere = {thing::oldMan};
         a.criteriaMaxTimesSuccess = 1;
         a.successText =
             "The old man turns his wild eyes towards you. 'I was the vicar here once,' he mutters in "
@@ -439,7 +440,7 @@ void add_opening_actions()
             "the holy jewel of the church, and its most sacred relic, the beads of St Marevin. I "
             "hid. I locked the church and I fled. Let death take them all, every one!'~~With a "
             "bitter cry he throws something to the ground.";
-        a.successObjectMakeVisible = {13};
+        a.successObjectMakeVisible = {thing::smallKey};
         a.failureText = "The old man gives no answer. He does not seem to hear you at all. Tears run "
                         "down his face, and he weeps quietly.";
     }
@@ -451,13 +452,13 @@ void add_opening_actions()
         Action& a = action[2];
         a.verb = {"ATTACK", "KILL", "HIT", "PUNCH", "STRANGLE", "THUMP"};
         a.noun = {"MAN", "THE MAN", "OLD MAN", "THE OLD MAN"};
-        a.recObjectHere = {12};
-        a.criteriaObjectHere = {12};
+        a.recObjectHere = {thing::oldMan};
+        a.criteriaObjectHere = {thing::oldMan};
         a.criteriaMaxTimesSuccess = 1;
         a.successText = "You fall upon the old man. He offers no resistance at all, and with a "
                         "faint sigh he sinks to the ground and dies almost at once.";
-        a.successObjectMakeVisible = {14, 19};
-        a.successObjectMakeNotVisible = {12};
+        a.successObjectMakeVisible = {thing::deadOldMan, thing::mansEyesOpen};
+        a.successObjectMakeNotVisible = {thing::oldMan};
         a.failureText = "Nothing happens.";
     }
 
@@ -467,16 +468,16 @@ void add_opening_actions()
         Action& a = action[3];
         a.verb = {"CLOSE", "SHUT"};
         a.noun = {"EYES", "MANS EYES", "THE MANS EYES", "THE OLD MANS EYES", "HIS MANS EYES"};
-        a.recObjectHere = {14};
-        a.recObjectVisible = {19};
+        a.recObjectHere = {thing::deadOldMan};
+        a.recObjectVisible = {thing::mansEyesOpen};
         a.successText = "You reach down and gently close the old man's eyes. At last he looks at "
                         "peace.";
-        a.successObjectNewLongDescripion[0] = 14;
+        a.successObjectNewLongDescripion[0] = thing::deadOldMan;
         a.successObjectNewLongDescripionText[0] =
             "The old man looks like a beggar. He lies dead on the ground, and his eyes are "
             "closed.";
-        a.successObjectMakeVisible = {20};
-        a.successObjectMakeNotVisible = {19};
+        a.successObjectMakeVisible = {thing::mansEyesClosed};
+        a.successObjectMakeNotVisible = {thing::mansEyesOpen};
         a.successCallListObjects = false;
         a.failureText = "You cannot do that.";
     }
@@ -487,15 +488,15 @@ void add_opening_actions()
         Action& a = action[11];
         a.verb = {"OPEN"};
         a.noun = eyesNouns;
-        a.recObjectHere = {14};
-        a.recObjectVisible = {20};
+        a.recObjectHere = {thing::deadOldMan};
+        a.recObjectVisible = {thing::mansEyesClosed};
         a.successText = "You lift the old man's eyelids, and shudder: his eyes stare up at you, wide "
                         "and mad.";
-        a.successObjectNewLongDescripion[0] = 14;
+        a.successObjectNewLongDescripion[0] = thing::deadOldMan;
         a.successObjectNewLongDescripionText[0] =
             "The old beggar lies dead on the ground. His eyes are wide open, staring at nothing.";
-        a.successObjectMakeVisible = {19};
-        a.successObjectMakeNotVisible = {20};
+        a.successObjectMakeVisible = {thing::mansEyesOpen};
+        a.successObjectMakeNotVisible = {thing::mansEyesClosed};
         a.successCallListObjects = false;
         a.failureText = "You cannot do that.";
     }
@@ -504,8 +505,8 @@ void add_opening_actions()
         Action& a = action[14];
         a.verb = {"OPEN"};
         a.noun = eyesNouns;
-        a.recObjectHere = {14};
-        a.recObjectVisible = {19};
+        a.recObjectHere = {thing::deadOldMan};
+        a.recObjectVisible = {thing::mansEyesOpen};
         a.successText = "The old man's eyes are already open.";
         a.failureText = "You cannot do that.";
     }
@@ -514,9 +515,9 @@ void add_opening_actions()
         Action& a = action[15];
         a.verb = {"CLOSE", "SHUT"};
         a.noun = eyesNouns;
-        a.recObjectHere = {14};
-        a.recObjectVisible = {20};
-        a.criteriaObjectVisible = {20};
+        a.recObjectHere = {thing::deadOldMan};
+        a.recObjectVisible = {thing::mansEyesClosed};
+        a.criteriaObjectVisible = {thing::mansEyesClosed};
         a.successText = "The old man's eyes are already closed.";
         a.failureText = "You cannot do that.";
     }
@@ -527,15 +528,15 @@ void add_opening_actions()
         Action& a = action[4];
         a.verb = {"DROP", "DISCARD"};
         a.noun = {"GARLIC", "THE GARLIC", "BUNCH OF GARLIC", "THE BUNCH OF GARLIC"};
-        a.recObjectHere = {12};
-        a.recObjectVisible = {12};
-        a.recObjectHeld = {11};
+        a.recObjectHere = {thing::oldMan};
+        a.recObjectVisible = {thing::oldMan};
+        a.recObjectHeld = {thing::garlic};
         a.criteriaMaxTimesSuccess = 1;
         a.successText = "The garlic falls to the ground. The old man laughs bitterly. 'That will "
                         "not save you from HIM,' he says.";
-        a.successObjectDropHere = {11};
+        a.successObjectDropHere = {thing::garlic};
         a.failureText = "The garlic falls to the ground. The old man just looks away.";
-        a.failObjectDropHere = {11};
+        a.failObjectDropHere = {thing::garlic};
     }
 
     // Offering it to him: he refuses once; after that he lets it fall.
@@ -560,14 +561,14 @@ void add_opening_actions()
                    "SHOW GARLIC TO THE MAN",       "GIVE GARLIC TO THE MAN",
                    "OFFER THE GARLIC TO THE MAN",  "SHOW THE GARLIC TO THE MAN",
                    "GIVE THE GARLIC TO THE MAN",   "SHOW MAN GARLIC"};
-        a.recObjectHere = {12};
-        a.recObjectVisible = {12};
-        a.recObjectHeld = {11};
+        a.recObjectHere = {thing::oldMan};
+        a.recObjectVisible = {thing::oldMan};
+        a.recObjectHeld = {thing::garlic};
         a.criteriaMaxTimesSuccess = 1;
         a.successText = "The old man shakes his head. 'I do not want it,' he says. 'It will not "
                         "help you. Nothing will.'";
         a.failureText = "The old man looks away and says nothing.";
-        a.failObjectDropHere = {11};
+        a.failObjectDropHere = {thing::garlic};
     }
 
     // The flowers exist only in the player's hands: picking them is the one way to
@@ -576,12 +577,12 @@ void add_opening_actions()
         Action& a = action[16];
         a.verb = {"GET", "TAKE", "COLLECT", "PICK", "GATHER"};
         a.noun = flowerNouns;
-        a.recLocation = {4};
-        a.criteriaObjectNotHeld = {15};
+        a.recLocation = {place::villageGreen};
+        a.criteriaObjectNotHeld = {thing::flowers};
         a.successText = "You take some flowers.";
-        a.successObjectMakeVisible = {15};
-        a.successObjectTaken = {15};
-        a.successObjectMakeList = {15};
+        a.successObjectMakeVisible = {thing::flowers};
+        a.successObjectTaken = {thing::flowers};
+        a.successObjectMakeList = {thing::flowers};
         a.failureText = "You already have some flowers.";
     }
 
@@ -593,8 +594,8 @@ void add_opening_actions()
         a.input = {"LOOK AT POPPIES", "LOOK AT POPPY", "LOOK AT THE POPPIES", "LOOK AT THE POPPY",
                    "LOOK POPPY", "LOOK AT FLOWERS", "LOOK AT FLOWER", "LOOK AT THE FLOWERS",
                    "LOOK AT THE FLOWER", "LOOK FLOWER"};
-        a.recLocation = {4};
-        a.recObjectNotHeld = {15};
+        a.recLocation = {place::villageGreen};
+        a.recObjectNotHeld = {thing::flowers};
         a.successText = "The flowers are wild poppies, as red as blood.";
         a.failureText = "You see nothing special.";
     }

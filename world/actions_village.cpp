@@ -5,6 +5,7 @@
 // simply carries the lower number.
 #include <algorithm>
 
+#include "world/names.h"
 #include "world/vocabulary.h"
 #include "world/world.h"
 
@@ -91,9 +92,9 @@ void add_tavern()
                   "INTO THE VILLAGE TAVERN", "INSIDE VILLAGE TAVERN", "INSIDE THE VILLAGE TAVERN", "PUB",
                   "THE PUB", "INTO PUB", "INTO THE PUB", "INSIDE PUB", "INSIDE THE PUB"};
         a.input = {"ENTER", "GO IN", "GO INSIDE"};
-        a.recLocation = {20};
+        a.recLocation = {place::tavern};
         a.successText = "You push at the tavern door. It gives easily, and you step inside.";
-        a.successChangePlayerLocation = 30;
+        a.successChangePlayerLocation = place::insideTavern;
         a.failureText = "You cannot do that.";
     }
 
@@ -110,12 +111,12 @@ void add_tavern()
                    "GET A BOTTLE OF RUM", "TAKE A BOTTLE OF RUM", "TAKE SOME BOTTLES",
                    "GET SOME BOTTLES OF RUM", "TAKE SOME BOTTLES OF RUM", "GET BOTTLES OF RUM",
                    "TAKE BOTTLES OF RUM"};
-        a.recLocation = {30};
-        a.criteriaObjectNotHeld = {32};
+        a.recLocation = {place::insideTavern};
+        a.criteriaObjectNotHeld = {thing::rum};
         a.successText = "You take some rum.";
-        a.successObjectMakeVisible = {32};
-        a.successObjectTaken = {32};
-        a.successObjectMakeList = {32};
+        a.successObjectMakeVisible = {thing::rum};
+        a.successObjectTaken = {thing::rum};
+        a.successObjectMakeList = {thing::rum};
         a.successCallListObjects = false;
         a.failureText = "You already have some rum and there is no need to carry any more.";
     }
@@ -127,8 +128,8 @@ void add_tavern()
         a.verb = examineRumVerbs;
         a.noun = examineRumNouns;
         a.input = examineRumCommands;
-        a.recLocation = {30};
-        a.recObjectNotHeld = {32};
+        a.recLocation = {place::insideTavern};
+        a.recObjectNotHeld = {thing::rum};
         a.successText = "The bottles on the shelf are old and thick with dust. Nobody has touched them "
                         "for a long time.";
         a.failureText = "You see nothing special.";
@@ -140,8 +141,8 @@ void add_tavern()
         a.verb = examineRumVerbs;
         a.noun = examineRumNouns;
         a.input = examineRumCommands;
-        a.recObjectHeld = {32};
-        a.criteriaObjectHeld = {32};
+        a.recObjectHeld = {thing::rum};
+        a.criteriaObjectHeld = {thing::rum};
         a.successText = fullBottleText;
         a.failureText = "You see nothing special.";
     }
@@ -152,8 +153,8 @@ void add_tavern()
         a.verb = examineRumVerbs;
         a.noun = examineRumNouns;
         a.input = examineRumCommands;
-        a.recObjectHere = {32};
-        a.criteriaObjectHere = {32};
+        a.recObjectHere = {thing::rum};
+        a.criteriaObjectHere = {thing::rum};
         a.successText = fullBottleText;
         a.failureText = "You see nothing special.";
     }
@@ -164,11 +165,11 @@ void add_tavern()
         a.verb = {"SMASH", "BREAK", "POUR"};
         a.noun = {"RUM", "THE RUM", "BOTTLE", "THE BOTTLE", "BOTTLE OF RUM", "THE BOTTLE OF RUM",
                   "BOTTLES", "THE BOTTLES", "BOTTLES OF RUM", "THE BOTTLES OF RUM"};
-        a.recLocation = {30};
-        a.recObjectNotHeld = {32};
+        a.recLocation = {place::insideTavern};
+        a.recObjectNotHeld = {thing::rum};
         a.successText = "The rum spills out on to the floor, uselessly.";
-        a.successObjectMakeNotVisible = {32};
-        a.successObjectDropHere = {32};
+        a.successObjectMakeNotVisible = {thing::rum};
+        a.successObjectDropHere = {thing::rum};
         a.failureText = "You cannot do that.";
     }
 
@@ -178,8 +179,8 @@ void add_tavern()
         a.verb = {"DRINK", "SWALLOW", "CONSUME", "TASTE", "EAT"};
         a.noun = {"RUM", "BOTTLE", "BOTTLE OF RUM", "THE RUM", "THE BOTTLE", "DRINK", "THE DRINK",
                   "THE BOTTLE OF RUM"};
-        a.recLocation = {30};
-        a.recObjectNotHeld = {32};
+        a.recLocation = {place::insideTavern};
+        a.recObjectNotHeld = {thing::rum};
         a.successText = "You take a bottle down from the shelf, pull out the cork and try a swig. The "
                         "rum is so vile that you choke on it. Coughing, you seal the bottle again and "
                         "put it back on the shelf.";
@@ -192,8 +193,8 @@ void add_tavern()
         a.verb = {"OPEN"};
         a.noun = {"RUM", "BOTTLE", "BOTTLE OF RUM", "THE RUM", "THE BOTTLE", "A BOTTLE"};
         a.input = {"OPEN THE BOTTLE OF RUM", "OPEN BOTTLE OF RUM"};
-        a.recLocation = {30};
-        a.recObjectNotHeld = {32};
+        a.recLocation = {place::insideTavern};
+        a.recObjectNotHeld = {thing::rum};
         a.successText = "You pick up a bottle from the shelf and ease out the cork. The smell of the "
                         "rum is very strong. You push the cork back in and return the bottle to the "
                         "shelf.";
@@ -210,9 +211,9 @@ void add_tavern()
                   "PUB", "THE PUB", "OUT OF PUB", "OUT OF THE PUB", "OUTSIDE PUB", "OUTSIDE THE PUB",
                   "OUTSIDE"};
         a.input = {"EXIT", "GO OUT", "GO OUTSIDE", "LEAVE"};
-        a.recLocation = {30};
+        a.recLocation = {place::insideTavern};
         a.successText = "You leave the Village Tavern.";
-        a.successChangePlayerLocation = 20;
+        a.successChangePlayerLocation = place::tavern;
         a.failureText = "You cannot do that.";
     }
 }
@@ -226,12 +227,12 @@ void add_carpenter()
         Action& a = action[63];
         a.verb = {"TAKE", "GET"};
         a.noun = {"STAKE", "THE STAKE", "WOODEN STAKE", "THE WOODEN STAKE"};
-        a.recLocation = {21};
-        a.recObjectHere = {43};
-        a.recObjectVisible = {43};
-        a.criteriaObjectNotVisible = {47};
+        a.recLocation = {place::shoppe};
+        a.recObjectHere = {thing::stake};
+        a.recObjectVisible = {thing::stake};
+        a.criteriaObjectNotVisible = {thing::carpenter};
         a.successText = "You take the wooden stake.";
-        a.successObjectTaken = {43};
+        a.successObjectTaken = {thing::stake};
         a.failureText = "The Carpenter steps in front of you and blocks your way.~~'Not so fast,' he "
                         "says. 'My work is valuable. One gold coin, and the stake is yours.'";
     }
@@ -246,14 +247,14 @@ void add_carpenter()
                   "THE COIN TO MAN", "THE COIN TO THE MAN", "MAN COIN", "MAN THE COIN",
                   "THE MAN THE COIN"};
         a.input = {"BUY STAKE", "BUY THE STAKE", "PURCHASE STAKE", "PURCHASE THE STAKE"};
-        a.recLocation = {21};
-        a.recObjectVisible = {47};
-        a.criteriaObjectHeld = {5};
+        a.recLocation = {place::shoppe};
+        a.recObjectVisible = {thing::carpenter};
+        a.criteriaObjectHeld = {thing::coin};
         a.successText = "The Carpenter takes the coin, turns it over in his huge fingers and nods.~~'A "
                         "deal is a deal,' he says. 'The stake is yours. Take it.'";
-        a.successObjectMakeVisible = {48};
-        a.successObjectMakeNotVisible = {47, 50, 5};
-        a.successObjectDropHere = {5};
+        a.successObjectMakeVisible = {thing::carpenterPaid};
+        a.successObjectMakeNotVisible = {thing::carpenter, thing::deadCarpenter, thing::coin};
+        a.successObjectDropHere = {thing::coin};
         a.successCallListObjects = false;
         a.failureText = "You are not holding a coin.";
     }
@@ -266,7 +267,7 @@ void add_carpenter()
                   "MAN", "TO MAN", "TO THE MAN", "WITH MAN", "WITH THE MAN"};
         a.input = {"SAY HELLO TO CARPENTER", "SAY HELLO", "SAY HELLO TO THE CARPENDER", "SAY HELLO TO MAN",
                    "SAY HELLO TO THE MAN", "TALK", "SPEAK", "HELLO", "CHAT", "CALL"};
-        a.recLocation = {21};
+        a.recLocation = {place::shoppe};
         a.successText = "The Carpenter looks at you for a long time before he answers, slowly.~~'My "
                         "family has lived in this village for generations. I will not leave it. Not "
                         "even to escape from HIM.'";
@@ -292,22 +293,22 @@ void add_carpenter()
                    "KILL THE MAN", "THROW THE DAGGER", "THROW DAGGER AT MAN", "THROW DAGGER AT THE MAN",
                    "THROW THE DAGGER AT THE MAN", "THROW THE DAGGER AT MAN", "THROW DAGGER AT CARPENTER",
                    "THROW THE DAGGER AT CARPENTER"};
-        a.recLocation = {21};
-        a.recObjectNotVisible = {50};
-        a.criteriaObjectHeld = {36};
+        a.recLocation = {place::shoppe};
+        a.recObjectNotVisible = {thing::deadCarpenter};
+        a.criteriaObjectHeld = {thing::dagger};
         a.successText = "You take the Carpenter by surprise. Before he can raise a hand, the dagger "
                         "finds his heart. He staggers and falls, and within moments he is dead.";
-        a.successChangeLocation = {21};
+        a.successChangeLocation = {place::shoppe};
         a.successChangeLocationText = {
             "You are outside the carpenter's run-down workshop, a building that still smells of "
             "freshly cut wood. Paths lead south-west, north-east and north.~~The carpenter's body "
             "lies in front of the building."};
-        a.successObjectMakeVisible = {50};
-        a.successObjectMakeNotVisible = {47, 48};
+        a.successObjectMakeVisible = {thing::deadCarpenter};
+        a.successObjectMakeNotVisible = {thing::carpenter, thing::carpenterPaid};
         a.failureText = "The Carpenter is far too strong for you. He seizes you by the throat with his "
                         "great hands and squeezes. You struggle, but his grip only tightens, and the "
                         "world fades slowly into darkness.";
-        a.failChangePlayerLocation = 31;
+        a.failChangePlayerLocation = place::endFailed;
     }
 
     // Anything else given, handed, passed, dropped or shown to him: he wants the coin.
@@ -316,8 +317,8 @@ void add_carpenter()
         Action& a = action[67];
         a.verb = {"GIVE", "HAND", "PASS", "DROP", "SHOW"};
         a.noun = {"ZZZ"};
-        a.recLocation = {21};
-        a.criteriaObjectNotHeld = {5};
+        a.recLocation = {place::shoppe};
+        a.criteriaObjectNotHeld = {thing::coin};
         a.successText = "The Carpenter shakes his head.~~'I want a gold coin for my work,' he says, 'and "
                         "nothing else. Not even jewels. What use are jewels to me now?' He laughs "
                         "bitterly.";
@@ -333,8 +334,8 @@ void add_carpenter()
                   "THE CARPENTER THE RUBY", "RUBY TO MAN", "RUBY TO THE MAN", "THE RUBY TO MAN",
                   "THE RUBY TO THE MAN", "MAN RUBY", "MAN THE RUBY"};
         a.input = {"BUY STAKE", "BUY THE STAKE", "PURCHASE STAKE", "PURCHASE THE STAKE"};
-        a.recLocation = {21};
-        a.criteriaObjectHeld = {41};
+        a.recLocation = {place::shoppe};
+        a.criteriaObjectHeld = {thing::ruby};
         a.successText = "The Carpenter recoils from the ruby as though it burned.~~'That is the sacred "
                         "ruby of the church,' he says. 'I am no thief, and I will not touch it. Real "
                         "money would be another matter.'";
@@ -347,7 +348,7 @@ void add_carpenter()
         Action& a = action[135];
         a.verb = offerVerbs;
         a.noun = {"ZZZ"};
-        a.recLocation = {21};
+        a.recLocation = {place::shoppe};
         a.successText = "The carpenter turns away, uninterested.~~'Money is what I want,' he says. 'Fair "
                         "pay for a fair day's work. Nothing else.'";
         a.successCallListObjects = false;
@@ -367,7 +368,7 @@ void add_carpenter()
                   "BUILDING", "THE BUILDING", "INTO BUILDING", "INTO THE BUILDING", "INSIDE BUILDING",
                   "INSIDE THE BUILDING"};
         a.input = {"ENTER", "GO IN", "GO INSIDE"};
-        a.recLocation = {21};
+        a.recLocation = {place::shoppe};
         a.successText = "The Carpenter steps politely into your way.~~'I am sorry,' he says, 'but this "
                         "is my home as well as my workplace, and these are not ordinary times.'";
         a.failureText = "You cannot do that.";
@@ -384,12 +385,12 @@ void add_well()
         a.noun = {"WELL", "THE WELL", "ROPE", "THE ROPE", "DOWN THE WELL", "DOWN", "DOWN WELL",
                   "DOWN TO BOTTOM", "TO BOTTOM", "TO THE BOTTOM", "DOWN TO THE BOTTOM", "D"};
         a.input = climbDownCommands;
-        a.recLocation = {22};
-        a.recObjectHeld = {51};
+        a.recLocation = {place::well};
+        a.recObjectHeld = {thing::rope};
         a.successText = "You tie the rope to the edge of the well and climb slowly down.";
-        a.successObjectDropHere = {51};
+        a.successObjectDropHere = {thing::rope};
         a.successCallListObjects = false;
-        a.successChangePlayerLocation = 33;
+        a.successChangePlayerLocation = place::bottomOfWell;
         a.failureText = "You cannot do that";
     }
 
@@ -399,12 +400,12 @@ void add_well()
         a.verb = wellRopeVerbs;
         a.noun = {"WELL", "THE WELL", "ROPE", "THE ROPE", "DOWN THE WELL", "DOWN", "DOWN WELL"};
         a.input = adding(climbDownCommands, "CLIMB");
-        a.recLocation = {22};
-        a.recObjectHere = {51};
+        a.recLocation = {place::well};
+        a.recObjectHere = {thing::rope};
         a.successText = "Using the rope, you climb slowly down the well.";
-        a.successObjectDropHere = {51};
+        a.successObjectDropHere = {thing::rope};
         a.successCallListObjects = false;
-        a.successChangePlayerLocation = 33;
+        a.successChangePlayerLocation = place::bottomOfWell;
         a.failureText = "You cannot do that";
     }
 
@@ -418,7 +419,7 @@ void add_well()
                    "EXAMINE BOTTOM OF WELL", "LOOK OVER SIDE OF WELL", "LOOK OVER THE SIDE OF THE WELL",
                    "LOOK SIDE OF THE WELL", "LOOK OVER SIDE OF THE WELL", "LOOK OVER SIDE",
                    "LOOK OVER THE SIDE"};
-        a.recLocation = {22};
+        a.recLocation = {place::well};
         a.successText = "The well is ornate, like a wishing well. You lean over the edge and peer down "
                         "into the darkness, wondering what lies below. It is very deep. You will need a "
                         "rope to get down.";
@@ -433,11 +434,11 @@ void add_well()
                   "OVER EDGE", "OVER THE EDGE", "D"};
         a.input = {"JUMP", "JUMP DOWN WELL", "JUMP DOWN THE WELL", "JUMP OVER EDGE", "JUMP OVER THE EDGE",
                    "JUMP DOWN"};
-        a.recLocation = {22};
+        a.recLocation = {place::well};
         a.successText = "You climb over the edge and jump. You fall for a long time before you land, "
                         "with a sickening crack. Your leg is broken, and a deep wound is bleeding badly. "
                         "Mercifully, you lose consciousness.";
-        a.successChangePlayerLocation = 31;
+        a.successChangePlayerLocation = place::endFailed;
         a.failureText = "You cannot do that";
     }
 
@@ -449,9 +450,9 @@ void add_well()
         a.input = {"USE ROPE", "USE THE ROPE", "USE SKIPPING ROPE", "USE THE SKIPPING ROPE",
                    "PLAY WITH ROPE", "PLAY WITH SKIPPING ROPE", "PLAY WITH THE ROPE",
                    "PLAY WITH THE SKIPPING ROPE", "PLAY ROPE", "PLAY SKIPPING ROPE"};
-        a.recNotLocation = {22};
-        a.recObjectHeld = {51};
-        a.criteriaObjectHeld = {51};
+        a.recNotLocation = {place::well};
+        a.recObjectHeld = {thing::rope};
+        a.criteriaObjectHeld = {thing::rope};
         a.successText = "You try to skip with the rope, but it is far too long to skip with on your "
                         "own. It was made for several players.";
         a.failureText = "You are not carrying the skipping rope.";
@@ -467,10 +468,10 @@ void add_well()
                    "CLIMB UP WELL", "USE ROPE", "USE THE ROPE", "U", "CLIMB THE WELL", "CLIMB ROPE",
                    "CLIMB THE ROPE", "DOWN WELL", "DOWN THE WELL", "U WELL", "CLIMB", "LEAVE WELL",
                    "LEAVE THE WELL", "EXIT WELL", "EXIT THE WELL", "LEAVE", "EXIT"};
-        a.recLocation = {33};
+        a.recLocation = {place::bottomOfWell};
         a.successText = "You climb up the rope, out of the well.";
         a.successCallListObjects = false;
-        a.successChangePlayerLocation = 22;
+        a.successChangePlayerLocation = place::well;
         a.failureText = "You cannot do that";
     }
 }
@@ -486,14 +487,14 @@ void add_church()
         a.verb = {"UNLOCK"};
         a.noun = unlockChurchNouns;
         a.input = unlockChurchCommands;
-        a.recLocation = {23};
-        a.recObjectHeld = {13};
-        a.criteriaObjectLocked = {53};
+        a.recLocation = {place::church};
+        a.recObjectHeld = {thing::smallKey};
+        a.criteriaObjectLocked = {thing::churchDoor};
         a.successText = "You put the small key into the lock and turn it. The lock gives with a click, "
                         "and then the key snaps in two in your hand. Its last task is done.";
-        a.successObjectMakeNotVisible = {13};
-        a.successObjectDropHere = {13};
-        a.successObjectMakeUnlocked = {53};
+        a.successObjectMakeNotVisible = {thing::smallKey};
+        a.successObjectDropHere = {thing::smallKey};
+        a.successObjectMakeUnlocked = {thing::churchDoor};
         a.successChangeDirectionStatus[0][E] = "The door is closed.";
         a.failureText = "The church door is already unlocked.";
     }
@@ -504,9 +505,9 @@ void add_church()
         a.verb = {"UNLOCK"};
         a.noun = unlockChurchNouns;
         a.input = unlockChurchCommands;
-        a.recLocation = {23, 24};
-        a.recObjectNotHeld = {13};
-        a.criteriaObjectLocked = {53};
+        a.recLocation = {place::church, place::insideChurch};
+        a.recObjectNotHeld = {thing::smallKey};
+        a.criteriaObjectLocked = {thing::churchDoor};
         a.successText = "You cannot unlock the door.";
         a.failureText = "The church door is already unlocked.";
     }
@@ -516,9 +517,9 @@ void add_church()
         Action& a = action[74];
         a.verb = {"OPEN"};
         a.noun = {"DOOR", "THE DOOR", "CHURCH DOOR", "THE CHURCH DOOR", "CHURCH", "THE CHURCH"};
-        a.recLocation = {23, 24};
-        a.recObjectLocked = {53};
-        a.criteriaObjectClosed = {53};
+        a.recLocation = {place::church, place::insideChurch};
+        a.recObjectLocked = {thing::churchDoor};
+        a.criteriaObjectClosed = {thing::churchDoor};
         a.successText = "You cannot open the door. It is locked.";
         a.failureText = "The church door is already open.";
     }
@@ -528,12 +529,12 @@ void add_church()
         Action& a = action[75];
         a.verb = {"OPEN"};
         a.noun = {"DOOR", "THE DOOR", "CHURCH DOOR", "THE CHURCH DOOR", "CHURCH", "THE CHURCH"};
-        a.recLocation = {23};
-        a.recObjectNotLocked = {53};
-        a.criteriaObjectClosed = {53};
+        a.recLocation = {place::church};
+        a.recObjectNotLocked = {thing::churchDoor};
+        a.criteriaObjectClosed = {thing::churchDoor};
         a.successText = "The door swings open. It leads into the church to the east, but from out here "
                         "you can see little of what lies inside.";
-        a.successObjectMakeOpen = {53};
+        a.successObjectMakeOpen = {thing::churchDoor};
         a.successChangeDirectionStatus[0][E] = "Open";
         a.failureText = "The church door is already open.";
     }
@@ -544,9 +545,9 @@ void add_church()
         a.verb = {"PICK"};
         a.noun = pickLockNouns;
         a.input = pickLockCommands;
-        a.recLocation = {23, 24};
-        a.recObjectHeld = {2};
-        a.criteriaObjectLocked = {53};
+        a.recLocation = {place::church, place::insideChurch};
+        a.recObjectHeld = {thing::hairpin};
+        a.criteriaObjectLocked = {thing::churchDoor};
         a.successText = "You work at the lock with the hairpin for a while, but the lock is small, strong "
                         "and far too complex. In the end you have to give up.";
         a.failureText = "The door to the church is already unlocked.";
@@ -558,9 +559,9 @@ void add_church()
         a.verb = {"PICK"};
         a.noun = pickLockNouns;
         a.input = pickLockCommands;
-        a.recLocation = {23, 24};
-        a.recObjectNotHeld = {2};
-        a.criteriaObjectLocked = {53};
+        a.recLocation = {place::church, place::insideChurch};
+        a.recObjectNotHeld = {thing::hairpin};
+        a.criteriaObjectLocked = {thing::churchDoor};
         a.successText = "You try to pick the lock, but after a while you are forced to give up.";
         a.failureText = "The door to the church is already unlocked.";
     }
@@ -570,10 +571,10 @@ void add_church()
         Action& a = action[78];
         a.verb = {"CLOSE", "SHUT"};
         a.noun = {"DOOR", "THE DOOR"};
-        a.recLocation = {23};
-        a.criteriaObjectOpen = {53};
+        a.recLocation = {place::church};
+        a.criteriaObjectOpen = {thing::churchDoor};
         a.successText = "You close the door to the church.";
-        a.successObjectMakeClosed = {53};
+        a.successObjectMakeClosed = {thing::churchDoor};
         a.successChangeDirectionStatus[0][E] = "The door is closed.";
         a.failureText = "The door is already closed.";
     }
@@ -583,12 +584,12 @@ void add_church()
         Action& a = action[79];
         a.verb = {"LOCK"};
         a.noun = lockChurchNouns;
-        a.recLocation = {23};
-        a.criteriaObjectNotLocked = {53};
-        a.criteriaObjectHeld = {13};
+        a.recLocation = {place::church};
+        a.criteriaObjectNotLocked = {thing::churchDoor};
+        a.criteriaObjectHeld = {thing::smallKey};
         a.successText = "You lock the door with the small key.";
-        a.successObjectMakeClosed = {53};
-        a.successObjectMakeLocked = {53};
+        a.successObjectMakeClosed = {thing::churchDoor};
+        a.successObjectMakeLocked = {thing::churchDoor};
         a.successChangeDirectionStatus[0][E] = "The door to the church is locked.";
         a.failureText = "You cannot lock the door.";
     }
@@ -599,12 +600,12 @@ void add_church()
         a.input = {"PRAY", "SAY A PRAYER", "KNEEL", "KNEEL DOWN", "BOW", "BOW DOWN", "BOW HEAD",
                    "BOW MY HEAD", "SAY PRAYER", "GIVE THANKS", "PRAY HELP", "PRAY FOR HELP",
                    "SAY PRAYER FOR HELP"};
-        a.recLocation = {24};
-        a.criteriaObjectNotVisible = {45};
+        a.recLocation = {place::insideChurch};
+        a.criteriaObjectNotVisible = {thing::crucifix};
         a.successText = "You kneel among the dusty pews and pray. As you do, a shaft of sunlight falls "
                         "through the faded window and lights up something on the floor that you had not "
                         "noticed before.";
-        a.successObjectMakeVisible = {45};
+        a.successObjectMakeVisible = {thing::crucifix};
         a.failureText = "You kneel and pray. You feel a little braver, but nothing happens.";
     }
 
@@ -614,11 +615,11 @@ void add_church()
         a.verb = {"UNLOCK"};
         a.noun = {"DOOR", "THE DOOR", "CHURCH DOOR", "THE CHURCH DOOR", "CHURCH", "THE CHURCH"};
         a.input = unlockChurchCommands;
-        a.recLocation = {24};
-        a.recObjectHeld = {13};
-        a.criteriaObjectLocked = {53};
+        a.recLocation = {place::insideChurch};
+        a.recObjectHeld = {thing::smallKey};
+        a.criteriaObjectLocked = {thing::churchDoor};
         a.successText = "You unlock the church door with the small key.";
-        a.successObjectMakeUnlocked = {53};
+        a.successObjectMakeUnlocked = {thing::churchDoor};
         a.successChangeDirectionStatus[0][W] = "The door is closed.";
         a.failureText = "The church door is already unlocked.";
     }
@@ -629,12 +630,12 @@ void add_church()
         a.verb = {"OPEN"};
         a.noun = {"DOOR", "THE DOOR", "CHURCH DOOR", "THE CHURCH DOOR", "CHURCH"};
         a.input = {"OPEN THE CHURCH"};
-        a.recLocation = {24};
-        a.recObjectNotLocked = {53};
-        a.criteriaObjectClosed = {53};
+        a.recLocation = {place::insideChurch};
+        a.recObjectNotLocked = {thing::churchDoor};
+        a.criteriaObjectClosed = {thing::churchDoor};
         a.successText = "The door opens, and daylight pours into the church. The way out lies to the "
                         "west.";
-        a.successObjectMakeOpen = {53};
+        a.successObjectMakeOpen = {thing::churchDoor};
         a.successChangeDirectionStatus[0][W] = "Open";
         a.failureText = "The church door is already open.";
     }
@@ -644,10 +645,10 @@ void add_church()
         Action& a = action[83];
         a.verb = {"CLOSE", "SHUT"};
         a.noun = {"DOOR", "THE DOOR"};
-        a.recLocation = {24};
-        a.criteriaObjectOpen = {53};
+        a.recLocation = {place::insideChurch};
+        a.criteriaObjectOpen = {thing::churchDoor};
         a.successText = "You close the door to the church.";
-        a.successObjectMakeClosed = {53};
+        a.successObjectMakeClosed = {thing::churchDoor};
         a.successChangeDirectionStatus[0][W] = "The door is closed.";
         a.failureText = "The door is already closed.";
     }
@@ -657,12 +658,12 @@ void add_church()
         Action& a = action[84];
         a.verb = {"LOCK"};
         a.noun = lockChurchNouns;
-        a.recLocation = {24};
-        a.criteriaObjectNotLocked = {53};
-        a.criteriaObjectHeld = {13};
+        a.recLocation = {place::insideChurch};
+        a.criteriaObjectNotLocked = {thing::churchDoor};
+        a.criteriaObjectHeld = {thing::smallKey};
         a.successText = "You lock the door with the small key.";
-        a.successObjectMakeClosed = {53};
-        a.successObjectMakeLocked = {53};
+        a.successObjectMakeClosed = {thing::churchDoor};
+        a.successObjectMakeLocked = {thing::churchDoor};
         a.successChangeDirectionStatus[0][W] = "The door to the church is locked.";
         a.failureText = "You cannot lock the door.";
     }
@@ -674,10 +675,10 @@ void add_church()
         a.noun = {"CHURCH", "THE CHURCH", "INTO CHURCH", "INTO THE CHURCH", "IN CHURCH", "IN THE CHURCH",
                   "INSIDE CHURCH", "INSIDE THE CHURCH"};
         a.input = {"ENTER", "GO IN", "GO INSIDE"};
-        a.recLocation = {23};
-        a.criteriaObjectOpen = {53};
+        a.recLocation = {place::church};
+        a.criteriaObjectOpen = {thing::churchDoor};
         a.successText = "You enter the church.";
-        a.successChangePlayerLocation = 24;
+        a.successChangePlayerLocation = place::insideChurch;
         a.failureText = "You cannot do that. The door is closed.";
     }
 
@@ -688,10 +689,10 @@ void add_church()
         a.noun = {"CHURCH", "THE CHURCH", "OUT OF CHURCH", "OUT OF THE CHURCH", "OUTSIDE CHURCH",
                   "OUTSIDE THE CHURCH", "OUTSIDE"};
         a.input = {"EXIT", "GO OUT", "GO OUTSIDE", "LEAVE"};
-        a.recLocation = {24};
-        a.criteriaObjectOpen = {53};
+        a.recLocation = {place::insideChurch};
+        a.criteriaObjectOpen = {thing::churchDoor};
         a.successText = "You leave the church.";
-        a.successChangePlayerLocation = 23;
+        a.successChangePlayerLocation = place::church;
         a.failureText = "You cannot do that. The door is closed.";
     }
 }
@@ -719,17 +720,17 @@ void add_cemetery()
                    "KILL VAMPIRE WITH CROSS", "KILL THE VAMPIRE WITH THE CROSS",
                    "KILL VAMPIRE WITH THE CRUCIFIX", "SHOW THE CROSS TO VAMPIRE", "SHOW THE CROSS TO WOMAN",
                    "SHOW THE CRUCIFIX TO VAMPIRE", "SHOW THE CRUCIFIX TO WOMAN", "KILL", "ATTACK"};
-        a.recLocation = {25};
-        a.recObjectVisible = {55};
-        a.criteriaObjectHeld = {45};
+        a.recLocation = {place::cemetery};
+        a.recObjectVisible = {thing::woman};
+        a.criteriaObjectHeld = {thing::crucifix};
         a.successText = "You hold up the crucifix. The woman shrieks and recoils from it, then turns and "
                         "flees, wailing, until she is out of sight.~~You put the crucifix back in your "
                         "pocket and give silent thanks.";
-        a.successChangeLocation = {25};
+        a.successChangeLocation = {place::cemetery};
         a.successChangeLocationText = {
             "You are in an old cemetery. The stones are worn, their inscriptions long past reading, "
             "but you no longer feel any fear here: the evil has gone. Paths lead north and south."};
-        a.successObjectMakeNotVisible = {55};
+        a.successObjectMakeNotVisible = {thing::woman};
         a.successChangeDirectionStatus[0][S] = "Open";
         a.failureText = "You cannot do that.";
     }
@@ -747,9 +748,9 @@ void add_cemetery()
                    "KILL WOMAN WITH GARLIC", "KILL THE WOMAN WITH THE GARLIC", "KILL VAMPIRE WITH GARLIC",
                    "KILL THE VAMPIRE WITH THE GARLIC", "KILL VAMPIRE WITH THE GARLIC",
                    "SHOW THE GARLIC TO VAMPIRE", "SHOW THE GARLIC TO WOMAN", "KILL", "ATTACK"};
-        a.recLocation = {25};
-        a.recObjectVisible = {55};
-        a.criteriaObjectHeld = {11};
+        a.recLocation = {place::cemetery};
+        a.recObjectVisible = {thing::woman};
+        a.criteriaObjectHeld = {thing::garlic};
         a.successText = "The woman seems unsettled for a moment. Then she laughs.~~'Garlic will not help "
                         "you,' she says. 'I will not let you pass.'~~Cursing, you put the garlic away.";
         a.failureText = "You cannot do that.";
@@ -767,8 +768,8 @@ void add_cemetery()
                    "KILL VAMPIRE WITH DAGGER", "KILL VAMPIRE WITH THE DAGGER", "KILL THE VAMPIRE WITH STAKE",
                    "KILL THE VAMPIRE WITH THE STAKE", "KILL THE VAMPIRE WITH DAGGER",
                    "KILL THE VAMPIRE WITH THE DAGGER"};
-        a.recLocation = {25};
-        a.recObjectVisible = {55};
+        a.recLocation = {place::cemetery};
+        a.recObjectVisible = {thing::woman};
         a.successText = "You lunge at the woman, but she dodges in a blur and is back in the path at "
                         "once, laughing.~~'You are no match for me,' she says.";
         a.failureText = "You cannot do that.";
@@ -783,7 +784,7 @@ void add_cemetery()
         a.input = {"SAY HELLO TO WOMAN", "SAY HELLO", "SAY HELLO TO THE WOMAN", "TALK TO VAMPIRE",
                    "TALK TO THE VAMPIRE", "SAY HELLO TO VAMPIRE", "SAY HELLO TO THE VAMPIRE",
                    "SPEAK WITH VAMPIRE", "SPEAK WITH THE VAMPIRE", "TALK", "SPEAK", "CHAT", "HELLO", "CALL"};
-        a.recLocation = {25};
+        a.recLocation = {place::cemetery};
         a.successText = "The woman laughs wildly.~~'I serve HIM,' she says. 'I shall live for ever at "
                         "His side. You shall not harm Him while I live!'";
         a.failureText = "There is nothing here to talk to.";
@@ -799,7 +800,7 @@ void add_cemetery()
         a.input = {"READ GRAVESTONE", "READ THE GRAVESTONE", "READ GRAVESTONES", "READ THE GRAVESTONES",
                    "READ EPITAPH", "READ THE EPITAPH", "READ EPITAPHS", "READ THE EPITAPHS",
                    "EXAMINE EPITAPHS", "EXAMINE THE EPITAPHS"};
-        a.recLocation = {25};
+        a.recLocation = {place::cemetery};
         a.successText = "The gravestones are very old. Their epitaphs are partly illegible, and what "
                         "you can read is unremarkable.";
         a.failureText = "You cannot do that.";
@@ -818,7 +819,7 @@ void add_monastery()
                   "THE MONASTERY GATE"};
         a.input = {"ENTER", "ENTER MONASTERY", "ENTER THE MONASTERY", "GO MONASTERY", "INSIDE",
                    "GO INSIDE"};
-        a.recLocation = {26};
+        a.recLocation = {place::monastery};
         a.successText = "The gate is far too big to open, and far too high to climb. There is no way "
                         "into the monastery.";
         a.failureText = "You cannot do that.";
@@ -829,11 +830,11 @@ void add_monastery()
         Action& a = action[98];
         a.verb = {"RING", "SHAKE"};
         a.noun = {"BELL", "THE BELL"};
-        a.recLocation = {26};
-        a.criteriaObjectNotVisible = {57};
+        a.recLocation = {place::monastery};
+        a.criteriaObjectNotVisible = {thing::peeringMan};
         a.successText = "With an effort you ring the heavy bell. It makes a great din. After a while a "
                         "voice calls out from behind the gate.~~'Who is there? What do you want?'";
-        a.successObjectMakeVisible = {57};
+        a.successObjectMakeVisible = {thing::peeringMan};
         a.failureText = "With an effort you ring the heavy bell. It makes a great din, and nothing more "
                         "happens.";
     }
@@ -843,7 +844,7 @@ void add_monastery()
         Action& a = action[99];
         a.verb = {"CLIMB"};
         a.noun = {"GATE", "THE GATE", "UP THE GATE", "UP GATE"};
-        a.recLocation = {26};
+        a.recLocation = {place::monastery};
         a.successText = "You try to climb up the gate, but it is impossible.";
         a.failureText = "You cannot do that.";
     }
@@ -858,9 +859,9 @@ void add_monastery()
                    "TALK TO THE ABBOT", "SAY HELLO TO ABBOT", "SAY HELLO TO THE ABBOT", "SPEAK WITH ABBOT",
                    "SPEAK WITH THE ABBOT", "TALK ABBOT", "SPEAK ABBOT", "TALK", "SPEAK", "CHAT", "HELLO",
                    "CALL"};
-        a.recLocation = {26};
-        a.recObjectVisible = {57};
-        a.criteriaObjectNotVisible = {31};
+        a.recLocation = {place::monastery};
+        a.recObjectVisible = {thing::peeringMan};
+        a.criteriaObjectNotVisible = {thing::largeKey};
         a.successText = "'I am the Abbot of this monastery,' says the man behind the slit. 'Few of us "
                         "monks are left now, and we open the gate to nobody. Our hope failed when the "
                         "sacred beads of St Marevin were taken. Whoever brings them back will be rewarded "
@@ -880,18 +881,18 @@ void add_monastery()
                    "GIVE BEADS TO THE ABBOT", "SHOW BEADS TO THE MAN", "SHOW BEADS TO THE ABBOT",
                    "DISPLAY BEADS TO THE MAN", "DISPLAY BEADS TO THE ABBOT", "PASS BEADS TO THE MAN",
                    "PASS BEADS TO THE ABBOT", "DROP BEADS OF ST MAREVIN", "DROP THE BEADS OF ST MAREVIN"};
-        a.recLocation = {26};
-        a.recObjectHeld = {60};
-        a.recObjectVisible = {57};
-        a.criteriaObjectNotVisible = {31};
+        a.recLocation = {place::monastery};
+        a.recObjectHeld = {thing::beads};
+        a.recObjectVisible = {thing::peeringMan};
+        a.criteriaObjectNotVisible = {thing::largeKey};
         a.successText = "The Abbot's eyes widen when he sees the beads.~~'The sacred beads of St "
                         "Marevin!' he cries. 'Please, give them to me!'~~You pass the beads through the "
                         "slit. At once something falls out of it in return.~~'That may help you to "
                         "unlock the mystery,' says the Abbot. 'I wish you well.' Then he goes back to "
                         "his prayers.";
-        a.successObjectMakeVisible = {31};
-        a.successObjectMakeNotVisible = {60, 57};
-        a.successObjectDropHere = {60};
+        a.successObjectMakeVisible = {thing::largeKey};
+        a.successObjectMakeNotVisible = {thing::beads, thing::peeringMan};
+        a.successObjectDropHere = {thing::beads};
         a.failureText = "Nothing happens.";
     }
 
@@ -900,8 +901,8 @@ void add_monastery()
         Action& a = action[128];
         a.verb = {"KILL", "ATTACK", "STAB"};
         a.noun = {"MAN", "THE MAN", "ABBOT", "THE ABBOT"};
-        a.recLocation = {26};
-        a.recObjectVisible = {57};
+        a.recLocation = {place::monastery};
+        a.recObjectVisible = {thing::peeringMan};
         a.successText = "You cannot reach the man to attack him.";
         a.failureText = "You cannot do that.";
     }
@@ -911,8 +912,8 @@ void add_monastery()
         Action& a = action[136];
         a.verb = offerVerbs;
         a.noun = {"ZZZ"};
-        a.recLocation = {26};
-        a.recObjectVisible = {57};
+        a.recLocation = {place::monastery};
+        a.recObjectVisible = {thing::peeringMan};
         a.successText = "The Abbot looks away. He is not interested.";
         a.successCallListObjects = false;
         a.failureText = "I do not understand.";
@@ -927,7 +928,7 @@ void add_grove_and_field()
         a.verb = {"CLIMB", "ASCEND"};
         a.noun = {"TREE", "A TREE", "THE TREE", "UP TREE", "UP A TREE"};
         a.input = {"CLIMB A TREE", "CLIMB UP A TREE", "CLIMB THE TREE", "CLIMB UP THE TREE"};
-        a.recLocation = {27};
+        a.recLocation = {place::grove};
         a.successText = "The trees in the grove are small. You climb one of them, find nothing of "
                         "interest and climb down again.";
         a.failureText = "You cannot do that.";
@@ -938,12 +939,12 @@ void add_grove_and_field()
         Action& a = action[104];
         a.verb = {"GET", "TAKE", "COLLECT"};
         a.noun = wheatNouns;
-        a.recLocation = {28};
-        a.criteriaObjectNotHeld = {63};
+        a.recLocation = {place::field};
+        a.criteriaObjectNotHeld = {thing::wheat};
         a.successText = "You take some wheat.";
-        a.successObjectMakeVisible = {63};
-        a.successObjectTaken = {63};
-        a.successObjectMakeList = {63};
+        a.successObjectMakeVisible = {thing::wheat};
+        a.successObjectTaken = {thing::wheat};
+        a.successObjectMakeList = {thing::wheat};
         a.successCallListObjects = false;
         a.failureText = "You already have some wheat and there is no need to carry any more.";
     }
@@ -952,8 +953,8 @@ void add_grove_and_field()
         Action& a = action[105];
         a.verb = {"EXAMINE", "INSPECT", "SEARCH", "EXPLORE"};
         a.noun = wheatNouns;
-        a.recLocation = {28};
-        a.recObjectNotHeld = {63};
+        a.recLocation = {place::field};
+        a.recObjectNotHeld = {thing::wheat};
         a.successText = "The wheat is long and golden, ripe for the harvest.";
         a.failureText = "You see nothing special.";
     }
@@ -968,7 +969,7 @@ void add_gypsy_camp()
         a.verb = {"GET", "TAKE", "CATCH"};
         a.noun = {"CHICKEN", "THE CHICKEN", "CHICKENS", "THE CHICKENS", "HEN", "THE HEN", "HENS",
                   "THE HENS", "SOME CHICKENS", "SOME HENS", "A HEN", "A CHICKEN"};
-        a.recLocation = {29};
+        a.recLocation = {place::gypsyCamp};
         a.successText = "You make a grab for a chicken, but it darts away, squawking. The gypsies "
                         "laugh.~~'Our chickens are like us,' says one of them. 'They go nowhere unless "
                         "they choose to.'";
@@ -980,7 +981,7 @@ void add_gypsy_camp()
         a.verb = {"ENTER", "GO"};
         a.noun = {"CARAVAN", "A CARAVAN", "THE CARAVAN", "INTO CARAVAN", "INTO A CARAVAN",
                   "INTO THE CARAVAN"};
-        a.recLocation = {29};
+        a.recLocation = {place::gypsyCamp};
         a.successText = "The gypsies move to block your way, and their leader scowls at you.~~'The "
                         "caravan is our home,' he says quietly. 'It is not for outsiders.'";
         a.failureText = "You cannot do that.";
@@ -991,8 +992,8 @@ void add_gypsy_camp()
         Action& a = action[108];
         a.verb = {"EXAMINE", "INSPECT", "SEARCH", "EXPLORE"};
         a.noun = {"BEADS", "THE BEADS", "BEADS OF ST MAREVIN", "THE BEADS OF ST MAREVIN"};
-        a.recLocation = {29};
-        a.recObjectNotVisible = {60};
+        a.recLocation = {place::gypsyCamp};
+        a.recObjectNotVisible = {thing::beads};
         a.successText = "The beads in the leader's hand are bright blue. They seem to be lit from "
                         "within.";
         a.failureText = "You see nothing special.";
@@ -1011,8 +1012,8 @@ void add_gypsy_camp()
                    "SAY HELLO TO THE LEADER", "SAY HELLO TO GYPSIES", "SAY HELLO TO THE GYPSIES",
                    "TALK TO GYPSIES", "TALK TO THE GYPSIES", "SPEAK WITH LEADER", "SPEAK TO THE LEADER",
                    "SPEAK WITH GYPSIES", "CHAT", "HELLO", "CALL"};
-        a.recLocation = {29};
-        a.criteriaObjectNotVisible = {60};
+        a.recLocation = {place::gypsyCamp};
+        a.criteriaObjectNotVisible = {thing::beads};
         a.successText = "The leader holds up the beads for you to see.~~'We found these in the church,' "
                         "he says. 'They are worth a ruby at the very least. We shall sell them in town "
                         "next week, unless somebody makes us a better offer.'";
@@ -1039,8 +1040,8 @@ void add_gypsy_camp()
                    "ASK THE GYPSIES FOR THE BEADS", "TAKE BEADS FROM GYPSY", "TAKE BEADS FROM THE GYPSY",
                    "TAKE THE BEADS FROM GYPSY", "TAKE THE BEADS FROM THE GYPSY", "GET BEADS FROM GYPSY",
                    "GET BEADS FROM THE GYPSY", "GET THE BEADS FROM GYPSY", "GET THE BEADS FROM THE GYPSY"};
-        a.recLocation = {29};
-        a.recObjectNotVisible = {60};
+        a.recLocation = {place::gypsyCamp};
+        a.recObjectNotVisible = {thing::beads};
         a.successText = "The leader steps quickly back out of your reach.~~'These beads are sacred, or "
                         "so I have heard,' he says. 'They will cost you a ruby.'";
         a.failureText = "You cannot do that.";
@@ -1053,7 +1054,7 @@ void add_gypsy_camp()
                   "LEADER OF THE GYPSIES", "THE LEADER OF THE GYPSIES", "MAN", "THE MAN", "GYPSY LEADER",
                   "THE GYPSY LEADER", "GYPSIES", "THE GYPSIES", "GYSPIES LEADER", "THE GYPSIES LEADER"};
         a.input = {"KILL", "ATTACK", "STAB", "PUNCH"};
-        a.recLocation = {29};
+        a.recLocation = {place::gypsyCamp};
         a.successText = "The gypsies overpower you with ease and throw you to the ground. You pick "
                         "yourself up and back away, while their leader mocks you.~~'A gentleman like you "
                         "should know better,' he says.";
@@ -1075,19 +1076,19 @@ void add_gypsy_camp()
                    "GIVE THE GYPSY RUBY", "SHOW THE GYPSIES THE RUBY", "GIVE THE GYPSIES THE RUBY",
                    "SHOW THE LEADER THE RUBY", "GIVE THE LEADER THE RUBY", "SHOW THE GYPSY THE RUBY",
                    "GIVE THE GYPSY THE RUBY"};
-        a.recLocation = {29};
-        a.recObjectNotVisible = {60};
-        a.criteriaObjectHeld = {41};
+        a.recLocation = {place::gypsyCamp};
+        a.recObjectNotVisible = {thing::beads};
+        a.criteriaObjectHeld = {thing::ruby};
         a.successText = "The leader leaps forward and takes the ruby from your hand, laughing.~~'This "
                         "will feed us for a long time,' he says. 'The beads are yours.'";
-        a.successChangeLocation = {29};
+        a.successChangeLocation = {place::gypsyCamp};
         a.successChangeLocationText = {
             "You are in a gypsy camp. A gaudy caravan stands at its heart, and chickens roam free "
             "around it. Paths lead north-east and east.~~The gypsies smile at you and wave in "
             "greeting."};
-        a.successObjectMakeVisible = {60};
-        a.successObjectMakeNotVisible = {41};
-        a.successObjectDropHere = {41};
+        a.successObjectMakeVisible = {thing::beads};
+        a.successObjectMakeNotVisible = {thing::ruby};
+        a.successObjectDropHere = {thing::ruby};
         a.failureText = "You are not carrying a ruby.";
     }
 
@@ -1097,11 +1098,11 @@ void add_gypsy_camp()
         a.verb = giveCoinVerbs;
         a.noun = coinToGypsiesNouns;
         a.input = {"BUY BEADS", "BUY THE BEADS", "PURCHASE BEADS", "PURCHASE THE BEADS"};
-        a.recLocation = {29};
-        a.recObjectHere = {60};
-        a.recObjectNotVisible = {60};
-        a.recObjectNotHeld = {60};
-        a.criteriaObjectHeld = {5};
+        a.recLocation = {place::gypsyCamp};
+        a.recObjectHere = {thing::beads};
+        a.recObjectNotVisible = {thing::beads};
+        a.recObjectNotHeld = {thing::beads};
+        a.criteriaObjectHeld = {thing::coin};
         a.successText = "The leader looks at the coin and shakes his head.~~'That is not nearly enough,' "
                         "he says. 'For the beads you will need something far more valuable.'";
         a.successCallListObjects = false;
@@ -1113,8 +1114,8 @@ void add_gypsy_camp()
         Action& a = action[132];
         a.verb = giveCoinVerbs;
         a.noun = coinToGypsiesNouns;
-        a.recLocation = {29};
-        a.criteriaObjectHeld = {5};
+        a.recLocation = {place::gypsyCamp};
+        a.criteriaObjectHeld = {thing::coin};
         a.successText = "The gypsies laugh.~~'You have given us more than enough already,' says the "
                         "leader. 'Keep your coin. You may need it.'";
         a.successCallListObjects = false;
@@ -1126,7 +1127,7 @@ void add_gypsy_camp()
         Action& a = action[134];
         a.verb = offerVerbs;
         a.noun = {"ZZZ"};
-        a.recLocation = {29};
+        a.recLocation = {place::gypsyCamp};
         a.successText = "The gypsies look away. They are not interested.";
         a.successCallListObjects = false;
         a.failureText = "I do not understand.";

@@ -1,6 +1,7 @@
 // The rules of the wild half of the map: the forest, the river, the beach,
 // the wolf's cave, the drunken men at the bridge (and the rum wherever it goes)
 // and the castle, where the story ends in victory or death.
+#include "world/names.h"
 #include "world/vocabulary.h"
 #include "world/world.h"
 
@@ -83,7 +84,7 @@ void add_forest_actions()
         a.verb = {"CLIMB", "ASCEND", "UP", "GO"};
         a.noun = {"TREE", "A TREE", "THE TREE", "UP TREE", "UP A TREE"};
         a.input = {"CLIMB", "UP", "U"};
-        a.recLocation = {5, 6, 7, 8, 9, 10};
+        a.recLocation = {place::forestEdge, place::forestWest, place::forestSouthWest, place::forestByCave, place::forestSouth, place::forestFarEdge};
         a.successText = "You reach for the lowest branches and start to climb, but they are far too thin to bear your weight. "
                         "They bend and crack beneath you, and you slide back down the trunk to the ground, cursing.";
         a.failureText = "You cannot do that.";
@@ -94,13 +95,13 @@ void add_forest_actions()
         Action& a = action[18];
         a.verb = {"GET", "TAKE", "COLLECT"};
         a.noun = {"BRANCH", "A BRANCH", "THE BRANCH", "BRANCHES", "SOME BRANCHES", "THE BRANCHES"};
-        a.recLocation = {5, 6, 7, 8, 9, 10, 27};
-        a.recObjectNotHere = {27};
-        a.recObjectVisible = {27};
-        a.criteriaObjectNotHeld = {27};
+        a.recLocation = {place::forestEdge, place::forestWest, place::forestSouthWest, place::forestByCave, place::forestSouth, place::forestFarEdge, place::grove};
+        a.recObjectNotHere = {thing::branch};
+        a.recObjectVisible = {thing::branch};
+        a.criteriaObjectNotHeld = {thing::branch};
         a.successText = "You take the branch.";
-        a.successObjectTaken = {27};
-        a.successObjectMakeList = {27};
+        a.successObjectTaken = {thing::branch};
+        a.successObjectMakeList = {thing::branch};
         a.successCallListObjects = false;
         a.failureText = "You already have a branch.";
     }
@@ -110,8 +111,8 @@ void add_forest_actions()
         Action& a = action[24];
         a.verb = {"EXAMINE", "INSPECT", "SEARCH", "EXPLORE"};
         a.noun = {"BRANCH", "A BRANCH", "THE BRANCH", "BRANCHES", "THE BRANCHES"};
-        a.recLocation = {5, 6, 7, 8, 9, 10, 27};
-        a.recObjectNotHeld = {27};
+        a.recLocation = {place::forestEdge, place::forestWest, place::forestSouthWest, place::forestByCave, place::forestSouth, place::forestFarEdge, place::grove};
+        a.recObjectNotHeld = {thing::branch};
         a.successText = "The branches are thin and bend easily at the slightest touch. They look to be of little use to anyone.";
         a.failureText = "You see nothing special.";
     }
@@ -121,15 +122,15 @@ void add_forest_actions()
         Action& a = action[125];
         a.verb = {"GET", "TAKE", "COLLECT"};
         a.noun = {"BRANCH", "A BRANCH", "THE BRANCH", "BRANCHES", "SOME BRANCHES"};
-        a.recLocation = {5, 6, 7, 8, 9, 10, 27};
-        a.recObjectNotHere = {27};
-        a.recObjectNotVisible = {27};
-        a.criteriaObjectNotHeld = {27};
+        a.recLocation = {place::forestEdge, place::forestWest, place::forestSouthWest, place::forestByCave, place::forestSouth, place::forestFarEdge, place::grove};
+        a.recObjectNotHere = {thing::branch};
+        a.recObjectNotVisible = {thing::branch};
+        a.criteriaObjectNotHeld = {thing::branch};
         a.successText = "You break off a branch and take it with you. It bends easily in your hands and is plainly far too weak "
                         "to be of much use.";
-        a.successObjectMakeVisible = {27};
-        a.successObjectTaken = {27};
-        a.successObjectMakeList = {27};
+        a.successObjectMakeVisible = {thing::branch};
+        a.successObjectTaken = {thing::branch};
+        a.successObjectMakeList = {thing::branch};
         a.successCallListObjects = false;
         a.failureText = "You already have a branch.";
     }
@@ -143,7 +144,7 @@ void add_river_actions()
         a.verb = {"DRINK", "CONSUME", "SWALLOW"};
         a.noun = {"WATER", "THE WATER", "SOME WATER"};
         a.input = {"DRINK"};
-        a.recLocation = {12, 14, 33};
+        a.recLocation = {place::upperRiver, place::lowerRiver, place::bottomOfWell};
         a.successText = "You cup your hands and drink a little of the water. It tastes horrible, thick and oily, "
                         "and you wish at once that you had not.";
         a.failureText = "You cannot do that.";
@@ -154,7 +155,7 @@ void add_river_actions()
         Action& a = action[32];
         a.verb = {"EXAMINE", "INSPECT", "EXPLORE", "SEARCH"};
         a.noun = {"WATER", "THE WATER", "SOME WATER"};
-        a.recLocation = {12, 13, 14};
+        a.recLocation = {place::upperRiver, place::bridge, place::lowerRiver};
         a.successText = "The water is grey and cold. Nothing seems to live in it, and it does nothing to invite you in.";
         a.failureText = "You cannot do that.";
     }
@@ -166,7 +167,7 @@ void add_river_actions()
         a.noun = {"RIVER", "IN THE RIVER", "IN RIVER", "WATER", "IN WATER", "IN THE WATER", "SWIM", "SWIMMING",
                   "SWIM IN THE WATER", "SWIM IN THE RIVER", "SWIMMING IN THE WATER", "SWIMMING IN THE RIVER"};
         a.input = {"SWIM", "GO FOR A SWIM", "GO SWIMMING"};
-        a.recLocation = {12, 14};
+        a.recLocation = {place::upperRiver, place::lowerRiver};
         a.successText = "You stride into the river. The freezing water takes your breath away, and you jump straight back out "
                         "on to the bank, shivering.";
         a.failureText = "You cannot do that.";
@@ -182,7 +183,7 @@ void add_beach_actions()
         a.noun = {"SEA", "IN THE SEA", "IN SEA", "THE SEA"};
         a.input = {"GO FOR SWIM", "SWIM", "SWIM IN THE SEA", "JUMP IN THE WATER", "GO FOR A SWIM", "JUMP IN THE SEA",
                    "GO SWIMMING"};
-        a.recLocation = {15};
+        a.recLocation = {place::beach};
         a.successText = "The sea is far too cold for swimming. You wade a few steps into the grey waves, then turn and run "
                         "back to the sand.";
         a.failureText = "You cannot do that.";
@@ -194,7 +195,7 @@ void add_beach_actions()
         a.verb = {"DRINK", "SWALLOW", "CONSUME"};
         a.noun = {"SEA", "THE SEA", "WATER", "THE WATER", "SEAWATER", "THE SEAWATER", "SEA WATER", "THE SEA WATER"};
         a.input = {"DRINK"};
-        a.recLocation = {15};
+        a.recLocation = {place::beach};
         a.successText = "You scoop up a mouthful of sea water and spit it out at once. It is bitter with salt.";
         a.failureText = "You cannot do that.";
     }
@@ -209,11 +210,11 @@ void add_beach_actions()
         a.input = {"GET IN BOAT", "GET IN THE BOAT", "ENTER BOAT", "ENTER THE BOAT", "GET IN ROWING BOAT",
                    "GET IN THE ROWING BOAT", "GO IN ROWING BOAT", "GO IN THE ROWING BOAT", "GO IN THE BOAT",
                    "GET INTO BOAT", "GET INTO THE BOAT", "GET INTO ROWING BOAT", "GET INTO THE ROWING BOAT"};
-        a.recLocation = {15};
-        a.criteriaObjectNotVisible = {7};
+        a.recLocation = {place::beach};
+        a.criteriaObjectNotVisible = {thing::deadManInBoat};
         a.successText = "You climb into the rowing boat. At once a sudden stench of decay rises around you, and you recoil "
                         "in horror.";
-        a.successObjectMakeVisible = {7};
+        a.successObjectMakeVisible = {thing::deadManInBoat};
         a.failureText = "You are already in the boat.";
     }
 
@@ -224,10 +225,10 @@ void add_beach_actions()
         a.noun = {"BOAT", "THE BOAT", "ROWING BOAT", "THE ROWING BOAT", "OF THE BOAT", "OF THE ROWING BOAT",
                   "OUT OF BOAT", "OUT OF ROWING BOAT", "OUT OF THE BOAT", "OUT OF THE ROWING BOAT", "OUT BOAT",
                   "OUT ROWING BOAT"};
-        a.recLocation = {15};
-        a.criteriaObjectVisible = {7};
+        a.recLocation = {place::beach};
+        a.criteriaObjectVisible = {thing::deadManInBoat};
         a.successText = "You leave the boat.";
-        a.successObjectMakeNotVisible = {7};
+        a.successObjectMakeNotVisible = {thing::deadManInBoat};
         a.failureText = "You are not in the boat.";
     }
 }
@@ -240,12 +241,12 @@ void add_cave_actions()
         a.verb = attackWolfVerbs;
         a.noun = attackWolfNouns;
         a.input = attackWolfCommands;
-        a.recLocation = {16};
-        a.recObjectNotHeld = {36};
-        a.criteriaObjectVisible = {16};
+        a.recLocation = {place::cave};
+        a.recObjectNotHeld = {thing::dagger};
+        a.criteriaObjectVisible = {thing::wolf};
         a.successText = "You throw yourself at the wolf, but it is much too strong for you. Its teeth tear into your arm "
                         "and you fall to the ground.~~The last thing you see is its strange eyes, gleaming in triumph.";
-        a.successChangePlayerLocation = 31;
+        a.successChangePlayerLocation = place::endFailed;
         a.failureText = "The wolf is already dead.";
     }
 
@@ -255,13 +256,13 @@ void add_cave_actions()
         a.verb = attackWolfVerbs;
         a.noun = attackWolfNouns;
         a.input = attackWolfCommands;
-        a.recLocation = {16};
-        a.recObjectHeld = {36};
-        a.criteriaObjectVisible = {16};
+        a.recLocation = {place::cave};
+        a.recObjectHeld = {thing::dagger};
+        a.criteriaObjectVisible = {thing::wolf};
         a.successText = "The wolf springs at you. You swing the dagger and strike home, and blood spurts from the wound. "
                         "The beast staggers, and a few moments later it lies dead at your feet.";
-        a.successObjectMakeVisible = {17};
-        a.successObjectMakeNotVisible = {16};
+        a.successObjectMakeVisible = {thing::deadWolf};
+        a.successObjectMakeNotVisible = {thing::wolf};
         a.successChangeDirectionStatus[0][S] = "Open";
         a.successCallListObjects = false;
         a.failureText = "The wolf is already dead.";
@@ -273,13 +274,13 @@ void add_cave_actions()
         a.verb = {"SNEAK", "CREEP"};
         a.noun = {"WOLF", "THE WOLF", "PAST WOLF", "PAST THE WOLF"};
         a.input = {"SNEAK PAST WOLF", "CREEP PAST WOLF", "SNEAK PAST THE WOLF", "CREEP PAST THE WOLF"};
-        a.recLocation = {16};
-        a.criteriaObjectVisible = {16};
+        a.recLocation = {place::cave};
+        a.criteriaObjectVisible = {thing::wolf};
         a.successText = "You edge slowly towards the cave, but the wolf bares its teeth and bars the way in. You back away, "
                         "trembling.";
         a.successCallListObjects = false;
         a.failureText = "The dead wolf pays you no attention as you slip past it and go South into the cave.";
-        a.failChangePlayerLocation = 17;
+        a.failChangePlayerLocation = place::insideCave;
     }
 
     // The message scrawled on the cave wall.
@@ -289,7 +290,7 @@ void add_cave_actions()
         a.noun = {"MESSAGE", "THE MESSAGE", "WALL", "THE WALL", "WORDS", "THE WORDS", "MESSAGE ON WALL",
                   "THE MESSAGE ON WALL", "MESSAGE ON THE WALL", "THE MESSAGE ON THE WALL", "WORDS ON WALL",
                   "THE WORDS ON WALL", "WORDS ON THE WALL", "THE WORDS ON THE WALL"};
-        a.recLocation = {17};
+        a.recLocation = {place::insideCave};
         a.successText = "The message is barely legible, and it takes you some time to make out the shaky letters."
                         "~~'Lord, forgive me my sins, and deliver me from this darkness.'";
         a.failureText = "You cannot do that.";
@@ -302,11 +303,11 @@ void add_cave_actions()
         a.noun = {"CAVE", "THE CAVE", "FOREST CAVE", "THE FOREST CAVE"};
         a.input = {"GO INTO THE CAVE", "GO INTO CAVE", "GO INTO FOREST CAVE", "GO INTO THE FOREST CAVE", "GO IN THE CAVE",
                    "GO IN CAVE", "GO IN FOREST CAVE", "GO IN THE FOREST CAVE", "ENTER", "GO IN"};
-        a.recLocation = {16};
-        a.criteriaObjectVisible = {17};
+        a.recLocation = {place::cave};
+        a.criteriaObjectVisible = {thing::deadWolf};
         a.successText = "You enter the cave.";
         a.successChangeDirectionStatus[0][S] = "Open";
-        a.successChangePlayerLocation = 17;
+        a.successChangePlayerLocation = place::insideCave;
         a.failureText = "The wolf bares its teeth and growls at you. It will not let you into the cave.";
     }
 
@@ -317,8 +318,8 @@ void add_cave_actions()
         a.noun = {"CAVE", "THE CAVE", "ENTRANCE", "THE ENTRANCE", "CAVE ENTRANCE", "THE CAVE ENTRANCE",
                   "ENTRANCE TO CAVE", "THE ENTRANCE TO CAVE", "ENTRANCE TO THE CAVE", "THE ENTRANCE TO THE CAVE"};
         a.input = {"LOOK INSIDE CAVE", "LOOK INSIDE THE CAVE", "LOOK INSIDE ENTRANCE", "LOOK INSIDE THE ENTRANCE"};
-        a.recLocation = {16};
-        a.recObjectHere = {37};
+        a.recLocation = {place::cave};
+        a.recObjectHere = {thing::cave};
         a.successText = "The cave is small and dark. You cannot see inside it from here.";
         a.failureText = "You cannot do that.";
     }
@@ -331,9 +332,9 @@ void add_cave_actions()
         a.input = {"LEAVE THE CAVE", "GO OUT OF CAVE", "GO OUT OF FOREST CAVE", "GO OUT OF THE FOREST CAVE",
                    "GO OUT OF THE CAVE", "GO OUT CAVE", "GO OUT FOREST CAVE", "GO OUT THE FOREST CAVE", "EXIT", "GO OUT",
                    "OUT", "OUTSIDE"};
-        a.recLocation = {17};
+        a.recLocation = {place::insideCave};
         a.successText = "You leave the cave.";
-        a.successChangePlayerLocation = 16;
+        a.successChangePlayerLocation = place::cave;
         a.failureText = "You cannot do that.";
     }
 }
@@ -346,12 +347,12 @@ void add_bridge_actions()
         a.verb = {"SNEAK", "CREEP", "RACE", "RUN"};
         a.noun = {"MEN", "THE MEN", "PAST THE MEN", "PAST MEN", "THROUGH THE MEN", "THROUGH MEN", "ROUND THE MEN",
                   "ROUND MEN", "AROUND THE MEN", "AROUND MEN", "THROUGH", "PAST", "ROUND", "AROUND"};
-        a.recLocation = {13};
+        a.recLocation = {place::bridge};
         a.criteriaDirectionNotOpen[E] = true;
         a.successText = "The men close around you and bar your way East.~~'Not so fast,' says one of them. 'Pay the toll "
                         "or go back where you came from. And the toll is a strong drink.'";
         a.failureText = "You cross the bridge to the East. The men pay you no attention.";
-        a.failChangePlayerLocation = 11;
+        a.failChangePlayerLocation = place::ruinedCastle;
     }
 
     // A swig from the rum lying at your feet (anywhere but the bridge).
@@ -360,9 +361,9 @@ void add_bridge_actions()
         a.verb = {"DRINK", "SWALLOW", "CONSUME", "TASTE", "GLUG"};
         a.noun = {"RUM", "BOTTLE", "BOTTLE OF RUM", "THE RUM", "THE BOTTLE", "THE BOTTLE OF RUM"};
         a.input = {"DRINK"};
-        a.recNotLocation = {13};
-        a.recObjectHere = {32};
-        a.criteriaObjectVisible = {32};
+        a.recNotLocation = {place::bridge};
+        a.recObjectHere = {thing::rum};
+        a.criteriaObjectVisible = {thing::rum};
         a.successText = swigOfRumText;
         a.failureText = "You cannot do that.";
     }
@@ -379,7 +380,7 @@ void add_bridge_actions()
                   "DRINK FROM MAN", "DRINK FROM THE MAN", "DRINK FROM MEN", "DRINK FROM THE MEN",
                   "THE DRINK FROM MAN", "THE DRINK FROM THE MAN", "THE DRINK FROM MEN", "THE DRINK FROM THE MEN"};
         a.input = {"GET THE DRINK", "TAKE THE DRINK", "STEAL THE DRINK", "GRAB THE DRINK"};
-        a.recLocation = {13};
+        a.recLocation = {place::bridge};
         a.successText = "The men pull their bottles out of your reach, laughing bitterly.~~'Drink is all we have left,' "
                         "says one of them. 'We have none to spare.'";
         a.failureText = "You cannot do that.";
@@ -391,7 +392,7 @@ void add_bridge_actions()
         a.verb = {"KILL", "ATTACK", "STAB", "PUNCH", "HIT"};
         a.noun = {"MEN", "THE MEN", "A MAN", "MAN"};
         a.input = {"KILL", "ATTACK", "STAB", "PUNCH"};
-        a.recLocation = {13};
+        a.recLocation = {place::bridge};
         a.successText = "The men gather around you. After a brief and unequal struggle they throw you to the ground.~~"
                         "'We'll not hurt you,' says one of them. 'HE will do that soon enough. All we want is a strong "
                         "drink.'";
@@ -404,13 +405,13 @@ void add_bridge_actions()
         a.verb = giveRumVerbs;
         a.noun = giveRumNouns;
         a.input = giveRumCommands;
-        a.recLocation = {13};
+        a.recLocation = {place::bridge};
         a.recDirectionNotOpen[E] = true;
-        a.criteriaObjectHeld = {32};
+        a.criteriaObjectHeld = {thing::rum};
         a.successText = "You bring out the bottle of rum, and one of the men snatches it from your hand.~~'That's the "
                         "stuff!' he says. 'You may pass, friend. We'll enjoy this in the time that's left to us.'";
-        a.successObjectMakeNotVisible = {32};
-        a.successObjectDropHere = {32};
+        a.successObjectMakeNotVisible = {thing::rum};
+        a.successObjectDropHere = {thing::rum};
         a.successChangeDirectionStatus[0][E] = "Open";
         a.successCallListObjects = false;
         a.failureText = "You cannot do that.";
@@ -422,13 +423,13 @@ void add_bridge_actions()
         a.verb = giveRumVerbs;
         a.noun = giveRumNouns;
         a.input = giveRumCommands;
-        a.recLocation = {13};
+        a.recLocation = {place::bridge};
         a.recDirectionOpen[E] = true;
-        a.criteriaObjectHeld = {32};
+        a.criteriaObjectHeld = {thing::rum};
         a.successText = "One of the men snatches the bottle from you.~~'Thank you kindly,' he says. 'We're always glad of "
                         "a drink, and we need it badly.'";
-        a.successObjectMakeNotVisible = {32};
-        a.successObjectDropHere = {32};
+        a.successObjectMakeNotVisible = {thing::rum};
+        a.successObjectDropHere = {thing::rum};
         a.successChangeDirectionStatus[0][E] = "Open";
         a.failureText = "You cannot do that.";
     }
@@ -438,13 +439,13 @@ void add_bridge_actions()
         Action& a = action[39];
         a.verb = drinkRumVerbs;
         a.noun = drinkRumNouns;
-        a.recLocation = {13};
-        a.criteriaObjectHeld = {32};
-        a.criteriaObjectVisible = {32};
+        a.recLocation = {place::bridge};
+        a.criteriaObjectHeld = {thing::rum};
+        a.criteriaObjectVisible = {thing::rum};
         a.successText = "Before you can raise the bottle to your lips, the men see the rum and snatch it from you.~~'Just "
                         "what we need!' laughs one of them. 'You may pass now.'";
-        a.successObjectMakeNotVisible = {32};
-        a.successObjectDropHere = {32};
+        a.successObjectMakeNotVisible = {thing::rum};
+        a.successObjectDropHere = {thing::rum};
         a.successChangeDirectionStatus[0][E] = "Open";
         a.failureText = "You cannot do that.";
     }
@@ -454,9 +455,9 @@ void add_bridge_actions()
         Action& a = action[40];
         a.verb = drinkRumVerbs;
         a.noun = drinkRumNouns;
-        a.recNotLocation = {13};
-        a.recObjectVisible = {32};
-        a.recObjectHeld = {32};
+        a.recNotLocation = {place::bridge};
+        a.recObjectVisible = {thing::rum};
+        a.recObjectHeld = {thing::rum};
         a.successText = swigOfRumText;
         a.failureText = "You cannot do that.";
     }
@@ -469,7 +470,7 @@ void add_bridge_actions()
         a.input = {"SAY HELLO", "SAY HELLO TO MEN", "SAY HELLO TO THE MEN", "TALK TO THE MEN", "SPEAK TO THE MEN",
                    "TALK TO MAN", "SAY HELLO TO MAN", "SAY HELLO TO THE MAN", "TALK TO THE MAN", "SPEAK TO THE MAN",
                    "TALK", "CHAT TO THE MAN", "CHAT TO THE MEN", "CHAT TO MAN", "CHAT TO MEN", "CHAT", "CALL"};
-        a.recLocation = {13};
+        a.recLocation = {place::bridge};
         a.recDirectionNotOpen[E] = true;
         a.successText = "The men look at you blearily, and one of them stumbles forward.~~'Have ye got a drink?' he begs. "
                         "'It's all we have left now. No drink, no passage.'";
@@ -484,7 +485,7 @@ void add_bridge_actions()
         a.input = {"SAY HELLO", "SAY HELLO TO MEN", "SAY HELLO TO THE MEN", "TALK TO THE MEN", "SPEAK TO THE MEN",
                    "TALK TO MAN", "SAY HELLO TO MAN", "SAY HELLO TO THE MAN", "TALK TO THE MAN", "SPEAK TO THE MAN",
                    "TALK", "CHAT TO THE MAN", "CHAT TO THE MEN", "CHAT TO MAN", "HELLO", "CHAT", "CALL"};
-        a.recLocation = {13};
+        a.recLocation = {place::bridge};
         a.recDirectionOpen[E] = true;
         a.successText = "The men raise their bottles to you.~~'Good lad!' calls one of them. 'Bring us more drink if ye "
                         "find any.'";
@@ -497,7 +498,7 @@ void add_bridge_actions()
         a.verb = {"OPEN"};
         a.noun = openRumNouns;
         a.input = openRumCommands;
-        a.recObjectHeld = {32};
+        a.recObjectHeld = {thing::rum};
         a.successText = sniffOfRumText;
         a.failureText = "You cannot do that.";
     }
@@ -508,7 +509,7 @@ void add_bridge_actions()
         a.verb = {"OPEN"};
         a.noun = openRumNouns;
         a.input = openRumCommands;
-        a.recObjectHere = {32};
+        a.recObjectHere = {thing::rum};
         a.successText = sniffOfRumText;
         a.failureText = "You cannot do that.";
     }
@@ -518,8 +519,8 @@ void add_bridge_actions()
         Action& a = action[61];
         a.verb = {"GIVE", "HAND", "PASS", "SHOW", "OFFER"};
         a.noun = {"ZZZ"};
-        a.recLocation = {13};
-        a.criteriaObjectNotHeld = {32};
+        a.recLocation = {place::bridge};
+        a.criteriaObjectNotHeld = {thing::rum};
         a.successText = "One of the men shakes his head.~~'We only want drink,' he says. 'Nothing else can help us now.'";
         a.failureText = "One of the men shakes his head.~~'We only want drink,' he says. 'Have ye got any?'";
     }
@@ -530,10 +531,10 @@ void add_bridge_actions()
         a.verb = {"SMASH", "BREAK", "POUR"};
         a.noun = {"RUM", "THE RUM", "BOTTLE", "THE BOTTLE", "BOTTLE OF RUM", "THE BOTTLE OF RUM", "BOTTLES",
                   "THE BOTTLES", "BOTTLES OF RUM", "THE BOTTLES OF RUM"};
-        a.recObjectHeld = {32};
+        a.recObjectHeld = {thing::rum};
         a.successText = "The rum spills out on to the floor, uselessly.";
-        a.successObjectMakeNotVisible = {32};
-        a.successObjectDropHere = {32};
+        a.successObjectMakeNotVisible = {thing::rum};
+        a.successObjectDropHere = {thing::rum};
         a.failureText = "You cannot do that.";
     }
 }
@@ -546,11 +547,11 @@ void add_castle_door_actions()
         a.verb = {"UNLOCK"};
         a.noun = castleDoorNouns;
         a.input = unlockCastleCommands;
-        a.recLocation = {11};
-        a.recObjectHeld = {31};
-        a.criteriaObjectLocked = {34};
+        a.recLocation = {place::ruinedCastle};
+        a.recObjectHeld = {thing::largeKey};
+        a.criteriaObjectLocked = {thing::castleDoor};
         a.successText = "The old lock is stiff, but with an effort the large key turns in it and the bolt slides back.";
-        a.successObjectMakeUnlocked = {34};
+        a.successObjectMakeUnlocked = {thing::castleDoor};
         a.successChangeDirectionStatus[0][E] = "The door is closed.";
         a.failureText = "The door to the castle is already unlocked.";
     }
@@ -563,12 +564,12 @@ void add_castle_door_actions()
         a.input = {"USE KEY", "USE THE KEY", "USE LARGE KEY", "USE THE LARGE KEY", "USE KEY TO LOCK DOOR",
                    "USE THE KEY TO LOCK THE DOOR", "USE THE LARGE KEY TO LOCK THE DOOR", "USE KEY TO LOCK THE DOOR",
                    "USE LARGE KEY TO LOCK DOOR"};
-        a.recLocation = {11};
-        a.criteriaObjectNotLocked = {34};
-        a.criteriaObjectHeld = {31};
+        a.recLocation = {place::ruinedCastle};
+        a.criteriaObjectNotLocked = {thing::castleDoor};
+        a.criteriaObjectHeld = {thing::largeKey};
         a.successText = "You lock the door with the large key.";
-        a.successObjectMakeClosed = {34};
-        a.successObjectMakeLocked = {34};
+        a.successObjectMakeClosed = {thing::castleDoor};
+        a.successObjectMakeLocked = {thing::castleDoor};
         a.successChangeDirectionStatus[0][E] = "The door to the castle is locked.";
         a.failureText = "You cannot lock the door.";
     }
@@ -578,11 +579,11 @@ void add_castle_door_actions()
         Action& a = action[55];
         a.verb = {"OPEN"};
         a.noun = {"DOOR", "THE DOOR"};
-        a.recLocation = {11};
-        a.recObjectNotLocked = {34};
-        a.criteriaObjectClosed = {34};
+        a.recLocation = {place::ruinedCastle};
+        a.recObjectNotLocked = {thing::castleDoor};
+        a.criteriaObjectClosed = {thing::castleDoor};
         a.successText = "The castle door creaks slowly open. Inside, to the East, it is very dark.";
-        a.successObjectMakeOpen = {34};
+        a.successObjectMakeOpen = {thing::castleDoor};
         a.successChangeDirectionStatus[0][E] = "Open";
         a.failureText = "The door is already open.";
     }
@@ -592,10 +593,10 @@ void add_castle_door_actions()
         Action& a = action[56];
         a.verb = {"CLOSE", "SHUT"};
         a.noun = {"DOOR", "THE DOOR"};
-        a.recLocation = {11};
-        a.criteriaObjectOpen = {34};
+        a.recLocation = {place::ruinedCastle};
+        a.criteriaObjectOpen = {thing::castleDoor};
         a.successText = "You close the door to the castle.";
-        a.successObjectMakeClosed = {34};
+        a.successObjectMakeClosed = {thing::castleDoor};
         a.successChangeDirectionStatus[0][E] = "The door to the castle is closed.";
         a.failureText = "The door is already closed.";
     }
@@ -605,8 +606,8 @@ void add_castle_door_actions()
         Action& a = action[57];
         a.verb = {"OPEN"};
         a.noun = {"DOOR", "THE DOOR"};
-        a.recLocation = {11, 18};
-        a.recObjectLocked = {34};
+        a.recLocation = {place::ruinedCastle, place::insideCastle};
+        a.recObjectLocked = {thing::castleDoor};
         a.successText = "The door to the castle is locked.";
         a.failureText = "You cannot do that.";
     }
@@ -617,9 +618,9 @@ void add_castle_door_actions()
         a.verb = {"UNLOCK"};
         a.noun = castleDoorNouns;
         a.input = unlockCastleCommands;
-        a.recLocation = {11, 18};
-        a.recObjectNotHeld = {31};
-        a.criteriaObjectLocked = {34};
+        a.recLocation = {place::ruinedCastle, place::insideCastle};
+        a.recObjectNotHeld = {thing::largeKey};
+        a.criteriaObjectLocked = {thing::castleDoor};
         a.successText = "You cannot unlock the door to the castle. You are not holding a key.";
         a.failureText = "The door to the castle is already unlocked.";
     }
@@ -630,9 +631,9 @@ void add_castle_door_actions()
         a.verb = {"PICK"};
         a.noun = pickLockNouns;
         a.input = pickLockCommands;
-        a.recLocation = {11, 18};
-        a.recObjectHeld = {2};
-        a.criteriaObjectLocked = {34};
+        a.recLocation = {place::ruinedCastle, place::insideCastle};
+        a.recObjectHeld = {thing::hairpin};
+        a.criteriaObjectLocked = {thing::castleDoor};
         a.successText = "You work at the lock with the hairpin, but you soon see that this lock is far too big and "
                         "complex for it. You will need the key.";
         a.failureText = "The door to the castle is already unlocked.";
@@ -644,9 +645,9 @@ void add_castle_door_actions()
         a.verb = {"PICK"};
         a.noun = pickLockNouns;
         a.input = pickLockCommands;
-        a.recLocation = {11, 18};
-        a.recObjectNotHeld = {2};
-        a.criteriaObjectLocked = {34};
+        a.recLocation = {place::ruinedCastle, place::insideCastle};
+        a.recObjectNotHeld = {thing::hairpin};
+        a.criteriaObjectLocked = {thing::castleDoor};
         a.successText = "You have no hairpin, and one glance at the lock tells you that it would be of no use on a lock "
                         "this big and complex anyway. You will need the key.";
         a.failureText = "The door to the castle is already unlocked.";
@@ -657,11 +658,11 @@ void add_castle_door_actions()
         Action& a = action[85];
         a.verb = {"OPEN"};
         a.noun = {"DOOR", "THE DOOR"};
-        a.recLocation = {18};
-        a.recObjectNotLocked = {34};
-        a.criteriaObjectClosed = {34};
+        a.recLocation = {place::insideCastle};
+        a.recObjectNotLocked = {thing::castleDoor};
+        a.criteriaObjectClosed = {thing::castleDoor};
         a.successText = "You open the door to the castle.";
-        a.successObjectMakeOpen = {34};
+        a.successObjectMakeOpen = {thing::castleDoor};
         a.successChangeDirectionStatus[0][W] = "Open";
         a.failureText = "The door is already open.";
     }
@@ -671,10 +672,10 @@ void add_castle_door_actions()
         Action& a = action[86];
         a.verb = {"CLOSE", "SHUT"};
         a.noun = {"DOOR", "THE DOOR"};
-        a.recLocation = {18};
-        a.criteriaObjectOpen = {34};
+        a.recLocation = {place::insideCastle};
+        a.criteriaObjectOpen = {thing::castleDoor};
         a.successText = "You close the door to the castle.";
-        a.successObjectMakeClosed = {34};
+        a.successObjectMakeClosed = {thing::castleDoor};
         a.successChangeDirectionStatus[0][W] = "The door to the castle is closed.";
         a.failureText = "The door is already closed.";
     }
@@ -686,12 +687,12 @@ void add_castle_door_actions()
         a.noun = {"DOOR", "THE DOOR"};
         a.input = {"USE KEY", "USE THE KEY", "USE LARGE KEY", "USE THE LARGE KEY", "USE KEY TO LOCK DOOR",
                    "USE THE KEY TO LOCK THE DOOR", "USE THE LARGE KEY TO LOCK THE DOOR", "USE KEY TO LOCK THE DOOR"};
-        a.recLocation = {18};
-        a.criteriaObjectNotLocked = {34};
-        a.criteriaObjectHeld = {31};
+        a.recLocation = {place::insideCastle};
+        a.criteriaObjectNotLocked = {thing::castleDoor};
+        a.criteriaObjectHeld = {thing::largeKey};
         a.successText = "You lock the door with the large key.";
-        a.successObjectMakeClosed = {34};
-        a.successObjectMakeLocked = {34};
+        a.successObjectMakeClosed = {thing::castleDoor};
+        a.successObjectMakeLocked = {thing::castleDoor};
         a.successChangeDirectionStatus[0][W] = "The door to the castle is locked.";
         a.failureText = "You cannot lock the door.";
     }
@@ -709,11 +710,11 @@ void add_castle_door_actions()
                    "USE THE KEY TO UNLOCK THE CASTLE", "USE KEY TO UNLOCK THE CASTLE", "USE THE KEY TO UNLOCK CASTLE",
                    "USE LARGE KEY TO UNLOCK CASTLE", "USE LARGE KEY TO UNLOCK THE CASTLE",
                    "USE THE LARGE KEY TO UNLOCK CASTLE"};
-        a.recLocation = {18};
-        a.recObjectHeld = {31};
-        a.criteriaObjectLocked = {34};
+        a.recLocation = {place::insideCastle};
+        a.recObjectHeld = {thing::largeKey};
+        a.criteriaObjectLocked = {thing::castleDoor};
         a.successText = "You unlock the door with the large key.";
-        a.successObjectMakeUnlocked = {34};
+        a.successObjectMakeUnlocked = {thing::castleDoor};
         a.successChangeDirectionStatus[0][W] = "The door is closed.";
         a.failureText = "The door to the castle is already unlocked.";
     }
@@ -725,10 +726,10 @@ void add_castle_door_actions()
         a.noun = {"CASTLE", "THE CASTLE", "INTO CASTLE", "INTO THE CASTLE", "IN CASTLE", "IN THE CASTLE",
                   "INSIDE CASTLE", "INSIDE THE CASTLE"};
         a.input = {"ENTER", "GO IN", "GO INSIDE"};
-        a.recLocation = {11};
-        a.criteriaObjectOpen = {34};
+        a.recLocation = {place::ruinedCastle};
+        a.criteriaObjectOpen = {thing::castleDoor};
         a.successText = "You enter the castle.";
-        a.successChangePlayerLocation = 18;
+        a.successChangePlayerLocation = place::insideCastle;
         a.failureText = "You cannot do that. The door is closed.";
     }
 
@@ -739,10 +740,10 @@ void add_castle_door_actions()
         a.noun = {"CASTLE", "THE CASTLE", "OUT OF CASTLE", "OUT OF THE CASTLE", "OUTSIDE CASTLE", "OUTSIDE THE CASTLE",
                   "OUTSIDE"};
         a.input = {"EXIT", "GO OUT", "GO OUTSIDE", "LEAVE"};
-        a.recLocation = {18};
-        a.criteriaObjectOpen = {34};
+        a.recLocation = {place::insideCastle};
+        a.criteriaObjectOpen = {thing::castleDoor};
         a.successText = "You leave the castle.";
-        a.successChangePlayerLocation = 11;
+        a.successChangePlayerLocation = place::ruinedCastle;
         a.failureText = "You cannot do that. The door is closed.";
     }
 }
@@ -758,11 +759,11 @@ void add_vampire_actions()
         a.input = {"OPEN COFFIN", "OPEN THE COFFIN", "OPEN UP THE COFFIN", "LIFT UP LID", "LIFT UP THE LID",
                    "LIFT UP THE COFFIN LID", "OPEN LID", "OPEN THE LID", "OPEN THE COFFIN LID", "OPEN COFFIN LID",
                    "LIFT UP COFFIN LID", "OPEN UP COFFIN LID", "OPEN UP THE COFFIN LID"};
-        a.recObjectHere = {42};
-        a.criteriaObjectClosed = {42};
+        a.recObjectHere = {thing::coffin};
+        a.criteriaObjectClosed = {thing::coffin};
         a.successText = "You open the coffin and peer inside.";
-        a.successObjectMakeVisible = {44};
-        a.successObjectMakeOpen = {42};
+        a.successObjectMakeVisible = {thing::vampire};
+        a.successObjectMakeOpen = {thing::coffin};
         a.failureText = "The coffin is already open.";
     }
 
@@ -771,11 +772,11 @@ void add_vampire_actions()
         Action& a = action[96];
         a.verb = {"CLOSE", "SHUT"};
         a.noun = {"COFFIN", "THE COFFIN", "LID", "THE LID", "COFFIN LID", "THE COFFIN LID"};
-        a.recLocation = {18};
-        a.criteriaObjectOpen = {42};
+        a.recLocation = {place::insideCastle};
+        a.criteriaObjectOpen = {thing::coffin};
         a.successText = "You close the coffin.";
-        a.successObjectMakeNotVisible = {44};
-        a.successObjectMakeClosed = {42};
+        a.successObjectMakeNotVisible = {thing::vampire};
+        a.successObjectMakeClosed = {thing::coffin};
         a.failureText = "The coffin is already closed.";
     }
 
@@ -785,8 +786,8 @@ void add_vampire_actions()
         a.verb = {"TALK", "SPEAK", "SAY", "CHAT", "HELLO", "CALL"};
         a.noun = {"VAMPIRE", "TO VAMPIRE", "TO THE VAMPIRE", "WITH VAMPIRE", "WITH THE VAMPIRE"};
         a.input = {"SAY HELLO TO VAMPIRE", "SAY HELLO", "SAY HELLO TO THE VAMPIRE", "HELLO", "TALK", "CHAT", "CALL"};
-        a.recLocation = {18};
-        a.criteriaObjectVisible = {44};
+        a.recLocation = {place::insideCastle};
+        a.criteriaObjectVisible = {thing::vampire};
         a.successText = "The vampire laughs softly.~~'So you have found me at last,' he says. 'My servants told me of you. "
                         "But are you sure, fool, that you have what you need? Only the very bravest, armed with the stake "
                         "and the cross, can defeat me. Leave now, while you still can.'";
@@ -801,9 +802,9 @@ void add_vampire_actions()
                   "VAMPIRE WITH THE GARLIC", "THE VAMPIRE WITH GARLIC", "THE VAMPIRE WITH THE GARLIC"};
         a.input = {"SHOW GARLIC TO VAMPIRE", "SHOW THE GARLIC TO THE VAMPIRE", "SHOW GARLIC TO THE VAMPIRE",
                    "KILL VAMPIRE WITH GARLIC", "KILL THE VAMPIRE WITH THE GARLIC", "KILL VAMPIRE WITH THE GARLIC"};
-        a.recLocation = {18};
-        a.recObjectVisible = {44};
-        a.criteriaObjectHeld = {11};
+        a.recLocation = {place::insideCastle};
+        a.recObjectVisible = {thing::vampire};
+        a.criteriaObjectHeld = {thing::garlic};
         a.successText = "The vampire laughs at you.~~'Garlic may trouble my disciples,' he says, 'but I am far too "
                         "powerful for such things.'~~Shaking, you put the garlic away.";
         a.failureText = "You cannot do that.";
@@ -821,16 +822,16 @@ void add_vampire_actions()
                    "USE STAKE AND THE CROSS", "USE STAKE AND CRUCIFIX", "USE THE STAKE AND CRUCIFIX",
                    "USE THE STAKE AND THE CRUCIFIX", "USE STAKE AND THE CRUCIFIX", "SHOW CRUCIFIX", "SHOW THE CRUCIFIX",
                    "SHOW CROSS", "SHOW THE CROSS"};
-        a.recLocation = {18};
-        a.criteriaObjectHeld = {43, 45};
+        a.recLocation = {place::insideCastle};
+        a.criteriaObjectHeld = {thing::stake, thing::crucifix};
         a.successText = "Raising the stake in one hand and holding up the crucifix in the other, you approach the coffin. "
                         "The vampire tries to rise, but falls back before the cross.~~With a cry you drive the stake deep "
                         "into its heart. The creature screams, and within seconds it crumbles to dust.";
-        a.successChangePlayerLocation = 32;
+        a.successChangePlayerLocation = place::endCompleted;
         a.failureText = "The vampire rises from the coffin and mocks you.~~'Fool! Only the stake and the cross together "
                         "can destroy me.'~~He throws you down with ease. The last thing you see are his white, pointed "
                         "teeth, sinking towards your neck.";
-        a.failChangePlayerLocation = 31;
+        a.failChangePlayerLocation = place::endFailed;
     }
 
     // The crucifix held out by name, with the coffin open: he cannot rise.
@@ -854,12 +855,12 @@ void add_vampire_actions()
                    "ATTACK THE VAMPIRE WITH THE CRUCIFIX", "KILL VAMPIRE WITH STAKE", "KILL VAMPIRE WITH THE STAKE",
                    "KILL THE VAMPIRE WITH THE STAKE", "KILL THE VAMPIRE WITH STAKE", "ATTACK VAMPIRE WITH STAKE",
                    "ATTACK VAMPIRE WITH THE STAKE", "ATTACK THE VAMPIRE WITH THE STAKE", "KILL", "ATTACK"};
-        a.recLocation = {18};
-        a.recObjectVisible = {44};
-        a.criteriaObjectHeld = {45};
+        a.recLocation = {place::insideCastle};
+        a.recObjectVisible = {thing::vampire};
+        a.criteriaObjectHeld = {thing::crucifix};
         a.successText = "You hold out the crucifix before you. The creature hisses with rage and shrinks from the silver "
                         "cross, unable to rise from its coffin.";
-        a.successChangePlayerLocation = 32;
+        a.successChangePlayerLocation = place::endCompleted;
         a.failureText = "You are not holding the crucifix.";
     }
 }

@@ -2,6 +2,7 @@
 // creatures, the doors and locks, the scenery, and the items of the story.
 // Everything not set here keeps the start values of a fresh Object: nowhere,
 // unseen, not takeable, listed.
+#include "world/names.h"
 #include "world/world.h"
 
 #include <string>
@@ -28,8 +29,8 @@ void add_objects()
 
     // The bedroom table. It has no short description: it is never listed and can never be carried.
     {
-        Object& o = object[1];
-        o.location = 1;
+        Object& o = object[thing::table];
+        o.location = place::bedroom;
         o.visible = true;
         o.list = false;
         o.name = {"TABLE", "THE TABLE", "DESK", "THE DESK"};
@@ -39,11 +40,11 @@ void add_objects()
 
     // The hairpin, hidden on the table until the player looks closely.
     {
-        Object& o = object[2];
+        Object& o = object[thing::hairpin];
         o.descriptionShort = "a hairpin";
-        o.location = 1;
+        o.location = place::bedroom;
         o.canTake = true;
-        o.findIfExamine = 1;
+        o.findIfExamine = thing::table;
         o.name = {"HAIRPIN", "THE HAIRPIN", "PIN", "OLD HAIRPIN", "THE PIN", "OLD PIN",
                   "THE OLD HAIRPIN", "THE OLD PIN"};
         o.descriptionLong = "The hairpin is very old, and bent slightly out of shape.";
@@ -51,9 +52,9 @@ void add_objects()
 
     // The bedroom door: shut, but it has no lock.
     {
-        Object& o = object[3];
+        Object& o = object[thing::bedroomDoor];
         o.descriptionShort = "a door";
-        o.location = 1;
+        o.location = place::bedroom;
         o.visible = true;
         o.list = false;
         o.closed = Tri::True;
@@ -64,9 +65,9 @@ void add_objects()
     }
 
     {
-        Object& o = object[4];
+        Object& o = object[thing::bed];
         o.descriptionShort = "a bed";
-        o.location = 1;
+        o.location = place::bedroom;
         o.visible = true;
         o.list = false;
         o.name = {"BED", "THE BED"};
@@ -76,9 +77,9 @@ void add_objects()
 
     // The coin at the bottom of the well.
     {
-        Object& o = object[5];
+        Object& o = object[thing::coin];
         o.descriptionShort = "a coin";
-        o.location = 33;
+        o.location = place::bottomOfWell;
         o.visible = true;
         o.canTake = true;
         o.name = {"COIN", "OLD COIN", "THE COIN", "THE OLD COIN"};
@@ -87,9 +88,9 @@ void add_objects()
 
     // The boat on the beach; looking at it shows the dead man inside.
     {
-        Object& o = object[6];
+        Object& o = object[thing::rowingBoat];
         o.descriptionShort = "a rowing boat";
-        o.location = 15;
+        o.location = place::beach;
         o.visible = true;
         o.name = {"BOAT", "THE BOAT", "ROWING BOAT", "THE ROWING BOAT"};
         o.descriptionLong = "The rowing boat has washed up on the shore and been left to rot. No "
@@ -98,10 +99,10 @@ void add_objects()
 
     // The dead man in the boat; looking at him shows the dagger.
     {
-        Object& o = object[7];
+        Object& o = object[thing::deadManInBoat];
         o.descriptionShort = "a dead man, inside the boat";
-        o.location = 15;
-        o.findIfExamine = 6;
+        o.location = place::beach;
+        o.findIfExamine = thing::rowingBoat;
         o.name = {"BODY", "THE BODY", "MAN", "THE MAN", "CORPSE", "THE CORPSE", "DEAD MAN",
                   "THE DEAD MAN"};
         o.descriptionLong = "The man has been dead for a long time, and he smells of decay. On his "
@@ -110,24 +111,24 @@ void add_objects()
 
     // The kitchen door out of the inn, locked; the hairpin picks its lock.
     {
-        Object& o = object[8];
+        Object& o = object[thing::kitchenDoor];
         o.descriptionShort = "a door";
-        o.location = 2;
+        o.location = place::kitchen;
         o.visible = true;
         o.list = false;
         o.closed = Tri::True;
         o.locked = Tri::True;
         o.leadsTo = "S";
-        o.unlockWith = 2;
+        o.unlockWith = thing::hairpin;
         o.name = {"DOOR", "THE DOOR", "LOCK", "THE LOCK", "OLD LOCK", "THE OLD LOCK",
                   "OLD FASHIONED LOCK", "THE OLD FASHIONED LOCK"};
         o.descriptionLong = "The door is made of solid oak, and it has an old-fashioned lock.";
     }
 
     {
-        Object& o = object[9];
+        Object& o = object[thing::kitchenLock];
         o.descriptionShort = "a lock";
-        o.location = 2;
+        o.location = place::kitchen;
         o.visible = true;
         o.list = false;
         o.name = {"LOCK", "THE LOCK", "DOOR LOCK", "THE DOOR LOCK"};
@@ -136,9 +137,9 @@ void add_objects()
 
     // The kitchen drawer, which holds the garlic.
     {
-        Object& o = object[10];
+        Object& o = object[thing::drawer];
         o.descriptionShort = "a drawer";
-        o.location = 2;
+        o.location = place::kitchen;
         o.visible = true;
         o.list = false;
         o.closed = Tri::True;
@@ -151,20 +152,20 @@ void add_objects()
 
     // Shown when the drawer is opened.
     {
-        Object& o = object[11];
+        Object& o = object[thing::garlic];
         o.descriptionShort = "some garlic";
-        o.location = 2;
+        o.location = place::kitchen;
         o.canTake = true;
-        o.inside = 10;
+        o.inside = thing::drawer;
         o.name = {"GARLIC", "THE GARLIC", "BUNCH OF GARLIC", "THE BUNCH OF GARLIC", "BUNCH"};
         o.descriptionLong = "The garlic is not fresh, but a hint of its smell still clings to it.";
     }
 
     // The old man on the green, alive; object 14 takes his place when he dies.
     {
-        Object& o = object[12];
+        Object& o = object[thing::oldMan];
         o.descriptionShort = "an old man, dressed in shabby clothes";
-        o.location = 4;
+        o.location = place::villageGreen;
         o.visible = true;
         o.name = {"MAN", "THE MAN", "OLD MAN", "THE OLD MAN", "VICAR", "THE VICAR", "OLD VICAR",
                   "THE OLD VICAR"};
@@ -174,20 +175,20 @@ void add_objects()
 
     // The church key, found on the dead old man (or given when he is spoken to).
     {
-        Object& o = object[13];
+        Object& o = object[thing::smallKey];
         o.descriptionShort = "a small key";
-        o.location = 4;
+        o.location = place::villageGreen;
         o.canTake = true;
-        o.findIfExamine = 14;
+        o.findIfExamine = thing::deadOldMan;
         o.name = {"KEY", "THE KEY", "SMALL KEY", "THE SMALL KEY", "IRON KEY", "THE IRON KEY",
                   "SMALL IRON KEY", "THE SMALL IRON KEY"};
         o.descriptionLong = "It is a small, simple key made of iron.";
     }
 
     {
-        Object& o = object[14];
+        Object& o = object[thing::deadOldMan];
         o.descriptionShort = "an old man, lying dead on the ground";
-        o.location = 4;
+        o.location = place::villageGreen;
         o.name = {"MAN", "THE MAN", "OLD MAN", "THE OLD MAN", "VICAR", "THE VICAR", "OLD VICAR",
                   "THE OLD VICAR", "BODY", "THE BODY", "DEAD MAN", "THE DEAD MAN", "CORPSE",
                   "THE CORPSE"};
@@ -197,9 +198,9 @@ void add_objects()
 
     // Out of play until a rule hands them over.
     {
-        Object& o = object[15];
+        Object& o = object[thing::flowers];
         o.descriptionShort = "some flowers";
-        o.location = 999;
+        o.location = place::nowhere;
         o.visible = true;
         o.list = false;
         o.canTake = true;
@@ -212,9 +213,9 @@ void add_objects()
 
     // The wolf at the cave, alive; object 17 takes its place when it dies.
     {
-        Object& o = object[16];
+        Object& o = object[thing::wolf];
         o.descriptionShort = "a wolf, blocking the cave entrance";
-        o.location = 16;
+        o.location = place::cave;
         o.visible = true;
         o.name = {"WOLF", "THE WOLF"};
         o.descriptionLong = "The wolf is huge. It prowls back and forth, growling, and its eyes gleam "
@@ -223,9 +224,9 @@ void add_objects()
     }
 
     {
-        Object& o = object[17];
+        Object& o = object[thing::deadWolf];
         o.descriptionShort = "the body of a dead wolf";
-        o.location = 16;
+        o.location = place::cave;
         o.name = {"WOLF", "THE WOLF", "BODY", "BODY OF WOLF", "THE BODY", "DEAD WOLF",
                   "THE DEAD WOLF", "THE BODY OF THE WOLF", "BODY OF THE WOLF", "CORPSE",
                   "THE CORPSE", "THE WOLF CORPSE"};
@@ -234,9 +235,9 @@ void add_objects()
     }
 
     {
-        Object& o = object[18];
+        Object& o = object[thing::mould];
         o.descriptionShort = "some mould";
-        o.location = 1;
+        o.location = place::bedroom;
         o.visible = true;
         o.list = false;
         o.name = {"MOULD", "THE MOULD"};
@@ -245,9 +246,9 @@ void add_objects()
 
     // The old man's eyes, open; object 20 once they have been closed.
     {
-        Object& o = object[19];
+        Object& o = object[thing::mansEyesOpen];
         o.descriptionShort = "the man's eyes";
-        o.location = 4;
+        o.location = place::villageGreen;
         o.visible = true;
         o.list = false;
         o.name = eyesNames;
@@ -255,9 +256,9 @@ void add_objects()
     }
 
     {
-        Object& o = object[20];
+        Object& o = object[thing::mansEyesClosed];
         o.descriptionShort = "the man's eyes";
-        o.location = 4;
+        o.location = place::villageGreen;
         o.list = false;
         o.name = eyesNames;
         o.descriptionLong = "You see nothing special.";
@@ -265,9 +266,9 @@ void add_objects()
 
     // The forest trees: one copy at each of the six forest places.
     {
-        Object& o = object[21];
+        Object& o = object[thing::forestWestTrees];
         o.descriptionShort = "some trees";
-        o.location = 6;
+        o.location = place::forestWest;
         o.visible = true;
         o.list = false;
         o.name = forestTreeNames;
@@ -275,9 +276,9 @@ void add_objects()
     }
 
     {
-        Object& o = object[22];
+        Object& o = object[thing::forestEdgeTrees];
         o.descriptionShort = "some trees";
-        o.location = 5;
+        o.location = place::forestEdge;
         o.visible = true;
         o.list = false;
         o.name = forestTreeNames;
@@ -285,9 +286,9 @@ void add_objects()
     }
 
     {
-        Object& o = object[23];
+        Object& o = object[thing::forestSouthWestTrees];
         o.descriptionShort = "some trees";
-        o.location = 7;
+        o.location = place::forestSouthWest;
         o.visible = true;
         o.list = false;
         o.name = forestTreeNames;
@@ -295,9 +296,9 @@ void add_objects()
     }
 
     {
-        Object& o = object[24];
+        Object& o = object[thing::forestByCaveTrees];
         o.descriptionShort = "some trees";
-        o.location = 8;
+        o.location = place::forestByCave;
         o.visible = true;
         o.list = false;
         o.name = forestTreeNames;
@@ -305,9 +306,9 @@ void add_objects()
     }
 
     {
-        Object& o = object[25];
+        Object& o = object[thing::forestSouthTrees];
         o.descriptionShort = "some trees";
-        o.location = 9;
+        o.location = place::forestSouth;
         o.visible = true;
         o.list = false;
         o.name = forestTreeNames;
@@ -315,9 +316,9 @@ void add_objects()
     }
 
     {
-        Object& o = object[26];
+        Object& o = object[thing::forestFarEdgeTrees];
         o.descriptionShort = "some trees";
-        o.location = 10;
+        o.location = place::forestFarEdge;
         o.visible = true;
         o.list = false;
         o.name = forestTreeNames;
@@ -325,9 +326,9 @@ void add_objects()
     }
 
     {
-        Object& o = object[27];
+        Object& o = object[thing::branch];
         o.descriptionShort = "a branch";
-        o.location = 999;
+        o.location = place::nowhere;
         o.list = false;
         o.canTake = true;
         o.name = {"BRANCH", "THE BRANCH", "BRANCHES", "THE BRANCHES", "SOME BRANCHES", "A BRANCH",
@@ -339,9 +340,9 @@ void add_objects()
 
     // The river, one copy at each of its two places.
     {
-        Object& o = object[28];
+        Object& o = object[thing::upperRiver];
         o.descriptionShort = "the river";
-        o.location = 12;
+        o.location = place::upperRiver;
         o.visible = true;
         o.list = false;
         o.name = {"RIVER", "THE RIVER", "THE STREAM", "STREAM"};
@@ -349,9 +350,9 @@ void add_objects()
     }
 
     {
-        Object& o = object[29];
+        Object& o = object[thing::lowerRiver];
         o.descriptionShort = "the river";
-        o.location = 14;
+        o.location = place::lowerRiver;
         o.visible = true;
         o.list = false;
         o.name = {"RIVER", "THE RIVER", "THE STREAM", "STREAM"};
@@ -361,9 +362,9 @@ void add_objects()
 
     // The drunken men who guard the bridge.
     {
-        Object& o = object[30];
+        Object& o = object[thing::men];
         o.descriptionShort = "some men, dressed in ragged clothes";
-        o.location = 13;
+        o.location = place::bridge;
         o.visible = true;
         o.name = {"MEN", "GROUP OF MEN", "THE MEN", "THE GROUP OF MEN", "GROUP", "MAN", "THE MAN"};
         o.descriptionLong = "The men hold bottles of a clear liquid. They are drunk and smell of "
@@ -372,18 +373,18 @@ void add_objects()
 
     // The castle key, hidden at the monastery until a rule brings it out.
     {
-        Object& o = object[31];
+        Object& o = object[thing::largeKey];
         o.descriptionShort = "a large key";
-        o.location = 26;
+        o.location = place::monastery;
         o.canTake = true;
         o.name = {"KEY", "THE KEY", "LARGE KEY", "THE LARGE KEY"};
         o.descriptionLong = "The key is very large and ornate. It must fit a very large lock.";
     }
 
     {
-        Object& o = object[32];
+        Object& o = object[thing::rum];
         o.descriptionShort = "a bottle of rum";
-        o.location = 999;
+        o.location = place::nowhere;
         o.visible = true;
         o.canTake = true;
         o.name = {"BOTTLE", "BOTTLE OF RUM", "RUM", "THE RUM", "THE BOTTLE", "SOME RUM",
@@ -393,9 +394,9 @@ void add_objects()
     }
 
     {
-        Object& o = object[33];
+        Object& o = object[thing::woodenBridge];
         o.descriptionShort = "a wooden bridge";
-        o.location = 13;
+        o.location = place::bridge;
         o.visible = true;
         o.list = false;
         o.name = {"BRIDGE", "THE BRIDGE", "WOODEN BRIDGE", "THE WOODEN BRIDGE"};
@@ -404,24 +405,24 @@ void add_objects()
 
     // The castle door, locked; the large key opens it.
     {
-        Object& o = object[34];
+        Object& o = object[thing::castleDoor];
         o.descriptionShort = "a door";
-        o.location = 11;
+        o.location = place::ruinedCastle;
         o.visible = true;
         o.list = false;
         o.closed = Tri::True;
         o.locked = Tri::True;
         o.leadsTo = "E";
-        o.unlockWith = 31;
+        o.unlockWith = thing::largeKey;
         o.name = {"DOOR", "THE DOOR", "LOCK", "THE LOCK", "STURDY LOCK", "THE STURDY LOCK",
                   "LARGE STURDY LOCK", "THE LARGE STURDY LOCK", "LARGE LOCK", "THE LARGE LOCK"};
         o.descriptionLong = "The door is huge and strong, with a large, sturdy lock.";
     }
 
     {
-        Object& o = object[35];
+        Object& o = object[thing::castleLock];
         o.descriptionShort = "a lock";
-        o.location = 11;
+        o.location = place::ruinedCastle;
         o.visible = true;
         o.list = false;
         o.name = {"LOCK", "THE LOCK"};
@@ -430,19 +431,19 @@ void add_objects()
     }
 
     {
-        Object& o = object[36];
+        Object& o = object[thing::dagger];
         o.descriptionShort = "a dagger";
-        o.location = 15;
+        o.location = place::beach;
         o.canTake = true;
-        o.findIfExamine = 7;
+        o.findIfExamine = thing::deadManInBoat;
         o.name = {"DAGGER", "THE DAGGER", "KNIFE", "THE KNIFE"};
         o.descriptionLong = "The dagger is very sharp to the touch.";
     }
 
     {
-        Object& o = object[37];
+        Object& o = object[thing::cave];
         o.descriptionShort = "a cave";
-        o.location = 16;
+        o.location = place::cave;
         o.visible = true;
         o.list = false;
         o.name = {"CAVE", "THE CAVE"};
@@ -450,9 +451,9 @@ void add_objects()
     }
 
     {
-        Object& o = object[38];
+        Object& o = object[thing::redTrail];
         o.descriptionShort = "a red trail";
-        o.location = 16;
+        o.location = place::cave;
         o.visible = true;
         o.list = false;
         o.name = {"TRAIL", "THE TRAIL", "RED TRAIL", "THE RED TRAIL", "RED", "THE RED", "BLOOD",
@@ -464,9 +465,9 @@ void add_objects()
     // The body in the cave; looking at it shows the ruby. Name slots 5 to 8 stay empty and BODY sits
     // in slot 9, the order the saved games hold.
     {
-        Object& o = object[39];
+        Object& o = object[thing::bodyInCave];
         o.descriptionShort = "the body of a man, lying on the ground";
-        o.location = 17;
+        o.location = place::insideCave;
         o.visible = true;
         o.name = {"MAN", "THE MAN", "OLD MAN", "THE OLD MAN", "", "", "", "", "BODY", "THE BODY",
                   "DEAD MAN", "THE DEAD MAN", "CORPSE", "THE CORPSE"};
@@ -476,9 +477,9 @@ void add_objects()
 
     // The chalk message on the cave wall. It answers to THE WALL, but not to WALL alone.
     {
-        Object& o = object[40];
+        Object& o = object[thing::message];
         o.descriptionShort = "a message";
-        o.location = 17;
+        o.location = place::insideCave;
         o.visible = true;
         o.list = false;
         o.name = {"MESSAGE", "THE MESSAGE", "THE WALL", "WORDS", "THE WORDS", "MESSAGE ON WALL",
@@ -489,11 +490,11 @@ void add_objects()
     }
 
     {
-        Object& o = object[41];
+        Object& o = object[thing::ruby];
         o.descriptionShort = "a ruby";
-        o.location = 17;
+        o.location = place::insideCave;
         o.canTake = true;
-        o.findIfExamine = 39;
+        o.findIfExamine = thing::bodyInCave;
         o.name = {"RUBY", "THE RUBY", "RED RUBY", "THE RED RUBY", "JEWEL", "THE JEWEL", "RED JEWEL",
                   "THE RED JEWEL"};
         o.descriptionLong = "The ruby is huge, and it must be extremely valuable.";
@@ -501,9 +502,9 @@ void add_objects()
 
     // The coffin in the castle. It has no lock; what opening it shows is up to the rules.
     {
-        Object& o = object[42];
+        Object& o = object[thing::coffin];
         o.descriptionShort = "a coffin";
-        o.location = 18;
+        o.location = place::insideCastle;
         o.visible = true;
         o.list = false;
         o.closed = Tri::True;
@@ -513,9 +514,9 @@ void add_objects()
     }
 
     {
-        Object& o = object[43];
+        Object& o = object[thing::stake];
         o.descriptionShort = "a wooden stake";
-        o.location = 21;
+        o.location = place::shoppe;
         o.visible = true;
         o.canTake = true;
         o.name = {"STAKE", "THE STAKE", "WOODEN STAKE", "THE WOODEN STAKE"};
@@ -523,18 +524,18 @@ void add_objects()
     }
 
     {
-        Object& o = object[44];
+        Object& o = object[thing::vampire];
         o.descriptionShort = "a vampire, staring at you and smiling";
-        o.location = 18;
+        o.location = place::insideCastle;
         o.name = {"VAMPIRE", "THE VAMPIRE"};
         o.descriptionLong = "The vampire looks like a middle-aged man, but his eyes gleam with "
                             "malevolence and his teeth are sharp.";
     }
 
     {
-        Object& o = object[45];
+        Object& o = object[thing::crucifix];
         o.descriptionShort = "a crucifix";
-        o.location = 24;
+        o.location = place::insideChurch;
         o.canTake = true;
         o.name = {"CROSS", "THE CROSS", "CRUCIFIX", "THE CRUCIFIX", "SILVER CROSS",
                   "THE SILVER CROSS", "SILVER CRUCIFIX", "THE SILVER CRUCIFIX"};
@@ -542,9 +543,9 @@ void add_objects()
     }
 
     {
-        Object& o = object[46];
+        Object& o = object[thing::tavern];
         o.descriptionShort = "a tavern";
-        o.location = 20;
+        o.location = place::tavern;
         o.visible = true;
         o.list = false;
         o.name = {"TAVERN", "THE TAVERN", "VILLAGE TAVERN", "THE VILLAGE TAVERN", "PUB", "THE PUB",
@@ -554,9 +555,9 @@ void add_objects()
 
     // The carpenter: 47 at first, 48 once he has been paid, 50 dead.
     {
-        Object& o = object[47];
+        Object& o = object[thing::carpenter];
         o.descriptionShort = "the Carpenter";
-        o.location = 21;
+        o.location = place::shoppe;
         o.visible = true;
         o.list = false;
         o.name = carpenterNames;
@@ -564,18 +565,18 @@ void add_objects()
     }
 
     {
-        Object& o = object[48];
+        Object& o = object[thing::carpenterPaid];
         o.descriptionShort = "the Carpenter";
-        o.location = 21;
+        o.location = place::shoppe;
         o.list = false;
         o.name = carpenterNames;
         o.descriptionLong = carpenterText;
     }
 
     {
-        Object& o = object[49];
+        Object& o = object[thing::doll];
         o.descriptionShort = "a doll";
-        o.location = 999;
+        o.location = place::nowhere;
         o.visible = true;
         o.canTake = true;
         o.name = {"DOLL", "THE DOLL"};
@@ -584,9 +585,9 @@ void add_objects()
     }
 
     {
-        Object& o = object[50];
+        Object& o = object[thing::deadCarpenter];
         o.descriptionShort = "the Carpenter, lying dead on the floor";
-        o.location = 21;
+        o.location = place::shoppe;
         o.list = false;
         o.name = {"CARPENTER", "THE CARPENTER", "BODY", "THE BODY", "CORPSE", "THE CORPSE", "MAN",
                   "THE MAN", "MAN'S BODY", "THE MAN'S BODY", "THE MANS BODY", "MANS BODY",
@@ -598,9 +599,9 @@ void add_objects()
     }
 
     {
-        Object& o = object[51];
+        Object& o = object[thing::rope];
         o.descriptionShort = "a rope";
-        o.location = 27;
+        o.location = place::grove;
         o.visible = true;
         o.canTake = true;
         o.name = {"ROPE", "THE ROPE", "SKIPPING ROPE", "THE SKIPPING ROPE"};
@@ -609,9 +610,9 @@ void add_objects()
     }
 
     {
-        Object& o = object[52];
+        Object& o = object[thing::well];
         o.descriptionShort = "the well";
-        o.location = 22;
+        o.location = place::well;
         o.visible = true;
         o.list = false;
         o.name = {"WELL", "THE WELL", "WISHING WELL", "THE WISHING WELL"};
@@ -622,9 +623,9 @@ void add_objects()
     // The church door. It has no leadsTo and no unlockWith, and its lock (54) is itself marked closed
     // and locked.
     {
-        Object& o = object[53];
+        Object& o = object[thing::churchDoor];
         o.descriptionShort = "the door";
-        o.location = 23;
+        o.location = place::church;
         o.visible = true;
         o.list = false;
         o.closed = Tri::True;
@@ -634,9 +635,9 @@ void add_objects()
     }
 
     {
-        Object& o = object[54];
+        Object& o = object[thing::churchLock];
         o.descriptionShort = "the lock";
-        o.location = 23;
+        o.location = place::church;
         o.visible = true;
         o.list = false;
         o.closed = Tri::True;
@@ -648,9 +649,9 @@ void add_objects()
 
     // The woman who bars the way south from the cemetery.
     {
-        Object& o = object[55];
+        Object& o = object[thing::woman];
         o.descriptionShort = "the woman";
-        o.location = 25;
+        o.location = place::cemetery;
         o.visible = true;
         o.list = false;
         o.name = {"WOMAN", "THE WOMAN", "VAMPIRE", "THE VAMPIRE", "VAMPIRE WOMAN",
@@ -660,9 +661,9 @@ void add_objects()
     }
 
     {
-        Object& o = object[56];
+        Object& o = object[thing::gravestones];
         o.descriptionShort = "the gravestones";
-        o.location = 25;
+        o.location = place::cemetery;
         o.visible = true;
         o.list = false;
         o.name = {"GRAVESTONE", "THE GRAVESTONE", "GRAVESTONES", "THE GRAVESTONES", "TOMBSTONE",
@@ -674,17 +675,17 @@ void add_objects()
     }
 
     {
-        Object& o = object[57];
+        Object& o = object[thing::peeringMan];
         o.descriptionShort = "a man, peering through a slit in the door";
-        o.location = 26;
+        o.location = place::monastery;
         o.name = {"ABBOT", "THE ABBOT", "MAN", "THE MAN"};
         o.descriptionLong = "Only his piercing blue eyes show through the slit in the door.";
     }
 
     {
-        Object& o = object[58];
+        Object& o = object[thing::gate];
         o.descriptionShort = "the gate";
-        o.location = 26;
+        o.location = place::monastery;
         o.visible = true;
         o.list = false;
         o.name = {"GATE", "THE GATE", "MONASTERY GATE", "THE MONASTERY GATE", "WOODEN GATE",
@@ -693,9 +694,9 @@ void add_objects()
     }
 
     {
-        Object& o = object[59];
+        Object& o = object[thing::bell];
         o.descriptionShort = "a bell, standing on a stone plinth";
-        o.location = 26;
+        o.location = place::monastery;
         o.visible = true;
         o.list = false;
         o.name = {"BELL", "THE BELL"};
@@ -704,9 +705,9 @@ void add_objects()
 
     // The beads of St Marevin, held by the gypsy leader until the ruby buys them.
     {
-        Object& o = object[60];
+        Object& o = object[thing::beads];
         o.descriptionShort = "some beads";
-        o.location = 29;
+        o.location = place::gypsyCamp;
         o.canTake = true;
         o.name = {"BEADS", "THE BEADS", "BEADS OF ST MAREVIN", "THE BEADS OF ST MAREVIN",
                   "SOME BEADS"};
@@ -714,9 +715,9 @@ void add_objects()
     }
 
     {
-        Object& o = object[61];
+        Object& o = object[thing::groveTrees];
         o.descriptionShort = "some trees";
-        o.location = 27;
+        o.location = place::grove;
         o.visible = true;
         o.list = false;
         o.name = {"TREE", "TREES", "THE TREES", "THE TREE"};
@@ -724,9 +725,9 @@ void add_objects()
     }
 
     {
-        Object& o = object[62];
+        Object& o = object[thing::scarecrow];
         o.descriptionShort = "a scarecrow";
-        o.location = 28;
+        o.location = place::field;
         o.visible = true;
         o.list = false;
         o.name = {"SCARECROW", "THE SCARECROW"};
@@ -734,9 +735,9 @@ void add_objects()
     }
 
     {
-        Object& o = object[63];
+        Object& o = object[thing::wheat];
         o.descriptionShort = "some wheat";
-        o.location = 999;
+        o.location = place::nowhere;
         o.visible = true;
         o.canTake = true;
         o.name = {"WHEAT", "THE WHEAT", "SOME WHEAT"};
@@ -744,9 +745,9 @@ void add_objects()
     }
 
     {
-        Object& o = object[64];
+        Object& o = object[thing::chickens];
         o.descriptionShort = "some chickens";
-        o.location = 29;
+        o.location = place::gypsyCamp;
         o.visible = true;
         o.list = false;
         o.name = {"CHICKEN", "THE CHICKEN", "CHICKENS", "THE CHICKENS", "SOME CHICKENS", "HEN",
@@ -755,9 +756,9 @@ void add_objects()
     }
 
     {
-        Object& o = object[65];
+        Object& o = object[thing::gypsies];
         o.descriptionShort = "some gypsies";
-        o.location = 29;
+        o.location = place::gypsyCamp;
         o.visible = true;
         o.list = false;
         o.name = {"GYPSY", "THE GYPSY", "GYPSIES", "THE GYPSIES", "MEN", "THE MEN"};
@@ -765,9 +766,9 @@ void add_objects()
     }
 
     {
-        Object& o = object[66];
+        Object& o = object[thing::gypsyLeader];
         o.descriptionShort = "the gypsy leader";
-        o.location = 29;
+        o.location = place::gypsyCamp;
         o.visible = true;
         o.list = false;
         o.name = {"GYPSY LEADER", "THE GYPSY LEADER", "LEADER", "THE LEADER", "MAN", "THE MAN"};
