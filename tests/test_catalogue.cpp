@@ -5,16 +5,15 @@
 // Rules not yet written are empty records and pass untouched.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "world/names.h"
 #include "world/world.h"
 
 namespace {
-
-constexpr int lastObjectOfTheGame = 66;
-constexpr int lastPlaceOfTheMap = 34;
 
 using ObjectSlots = std::array<int, 5>;
 using WordSlots = std::array<std::string, 30>;
@@ -83,15 +82,16 @@ void check_object(std::vector<std::string>& slips, int rule, const std::string& 
     if (number < 1 || number >= maxObjects)
         slips.push_back(at(rule, field) + std::to_string(number) + " is outside the object table (1 to " +
                         std::to_string(maxObjects - 1) + ")");
-    else if (number > lastObjectOfTheGame)
+    else if (number > lastThing)
         slips.push_back(at(rule, field) + std::to_string(number) +
-                        " is no object of the game (1 to 66)");
+                        " is no object of the game (1 to " + std::to_string(lastThing) + ")");
 }
 
 void check_place(std::vector<std::string>& slips, int rule, const std::string& field, int number)
 {
-    if (number != 0 && (number < 1 || number > lastPlaceOfTheMap))
-        slips.push_back(at(rule, field) + std::to_string(number) + " is no place of the map (1 to 34)");
+    if (number != 0 && (number < 1 || number > lastPlace))
+        slips.push_back(at(rule, field) + std::to_string(number) + " is no place of the map (1 to " +
+                        std::to_string(lastPlace) + ")");
 }
 
 // A word entry must be something the command line can produce after the blanks
@@ -300,13 +300,14 @@ TEST(Catalogue, CheckNamesTheRuleAndFieldOfEachSlip)
          "rule 7, failObjectDropHere5: "},
         {"negative object", [](Action& a) { a.successObjectTaken[0] = -1; }, "rule 7, successObjectTaken1: "},
         {"place beyond the map", [](Action& a) { a.recLocation[9] = 35; }, "rule 7, recLocation10: "},
-        {"move to nowhere", [](Action& a) { a.failChangePlayerLocation = 999; },
+        {"move to nowhere", [](Action& a) { a.failChangePlayerLocation = place::nowhere; },
          "rule 7, failChangePlayerLocation: "},
         {"separator in text", [](Action& a) { a.successText = "A|B"; }, "rule 7, successText: "},
         {"line break in status",
          [](Action& a) { a.successChangeDirectionStatus[1][S] = "The door\nis closed."; },
          "rule 7, successChangeDirectionSStatus2: "},
-        {"description without text", [](Action& a) { a.successObjectNewLongDescripion[0] = 14; },
+        {"description without text",
+         [](Action& a) { a.successObjectNewLongDescripion[0] = thing::deadOldMan; },
          "rule 7, successObjectNewLongDescripion1: "},
         {"text without description", [](Action& a) { a.failObjectNewLongDescripionText[2] = "Dead."; },
          "rule 7, failObjectNewLongDescripion3Text: "},
@@ -324,8 +325,8 @@ TEST(Catalogue, CheckNamesTheRuleAndFieldOfEachSlip)
     fine.verb = {"TALK"};
     fine.noun = {"ZZZ", "TO THE OLD MAN", "DOOR WITH HAIR PIN"};
     fine.input = {"OFFER BUNCH OF GARLIC TO THE OLD MAN", "D"};
-    fine.recObjectHere = {1, 66};
-    fine.recLocation = {1, 34};
+    fine.recObjectHere = {1, lastThing};
+    fine.recLocation = {1, lastPlace};
     fine.successChangeDirectionStatus[0][S] = "Open";
     EXPECT_TRUE(slips_in(7, fine).empty());
 
@@ -333,9 +334,179 @@ TEST(Catalogue, CheckNamesTheRuleAndFieldOfEachSlip)
     EXPECT_TRUE(fields_off_default(Action{}).empty());
     Action touched{};
     touched.failCallListObjects = false;
-    touched.criteriaObjectNotHere[3] = 5;
+    touched.criteriaObjectNotHere[3] = thing::coin;
     EXPECT_EQ(fields_off_default(touched),
               (std::vector<std::string>{"failCallListObjects", "criteriaObjectNotHere"}));
+}
+
+// The names of the places and things stand for fixed numbers: the saved game and the
+// order of every scan depend on them. Each name is checked against the number written
+// out here and against the label or short description that number carries, so a name
+// given the wrong number cannot pass, even though the catalogues, which use the names,
+// would move along with it.
+TEST(Catalogue, EveryNameStandsForThePlaceOrThingItIsNamedAfter)
+{
+    initialise_locations();
+    initialise_objects();
+
+    struct Named {
+        int name;
+        int number;
+        const char* text;  // the label of the place, the short description of the thing
+    };
+    const Named places[] = {
+        {place::bedroom, 1, "The Bedroom"},
+        {place::kitchen, 2, "The Kitchen"},
+        {place::outsideInn, 3, "Outside the Inn"},
+        {place::villageGreen, 4, "The Village Green"},
+        {place::forestEdge, 5, "The Forest"},
+        {place::forestWest, 6, "The Forest"},
+        {place::forestSouthWest, 7, "The Forest"},
+        {place::forestByCave, 8, "The Forest"},
+        {place::forestSouth, 9, "The Forest"},
+        {place::forestFarEdge, 10, "The Forest"},
+        {place::ruinedCastle, 11, "The Ruined Castle"},
+        {place::upperRiver, 12, "The River"},
+        {place::bridge, 13, "The Bridge"},
+        {place::lowerRiver, 14, "The River"},
+        {place::beach, 15, "The Beach"},
+        {place::cave, 16, "The Cave"},
+        {place::insideCave, 17, "Inside the Cave"},
+        {place::insideCastle, 18, "Inside the Castle"},
+        {place::villageSquare, 19, "The Village Square"},
+        {place::tavern, 20, "The Tavern"},
+        {place::shoppe, 21, "The Shoppe"},
+        {place::well, 22, "The Well"},
+        {place::church, 23, "The Church"},
+        {place::insideChurch, 24, "Inside the Church"},
+        {place::cemetery, 25, "The Cemetery"},
+        {place::monastery, 26, "The Monastery"},
+        {place::grove, 27, "The Grove"},
+        {place::field, 28, "The Field"},
+        {place::gypsyCamp, 29, "The Gypsy Camp"},
+        {place::insideTavern, 30, "Inside the Tavern"},
+        {place::endFailed, 31, "The End"},
+        {place::endCompleted, 32, "The End"},
+        {place::bottomOfWell, 33, "The Bottom of the Well"},
+        {place::journal, 34, "Varnholt"},
+    };
+    const Named things[] = {
+        {thing::table, 1, ""},
+        {thing::hairpin, 2, "a hairpin"},
+        {thing::bedroomDoor, 3, "a door"},
+        {thing::bed, 4, "a bed"},
+        {thing::coin, 5, "a coin"},
+        {thing::rowingBoat, 6, "a rowing boat"},
+        {thing::deadManInBoat, 7, "a dead man, inside the boat"},
+        {thing::kitchenDoor, 8, "a door"},
+        {thing::kitchenLock, 9, "a lock"},
+        {thing::drawer, 10, "a drawer"},
+        {thing::garlic, 11, "some garlic"},
+        {thing::oldMan, 12, "an old man, dressed in shabby clothes"},
+        {thing::smallKey, 13, "a small key"},
+        {thing::deadOldMan, 14, "an old man, lying dead on the ground"},
+        {thing::flowers, 15, "some flowers"},
+        {thing::wolf, 16, "a wolf, blocking the cave entrance"},
+        {thing::deadWolf, 17, "the body of a dead wolf"},
+        {thing::mould, 18, "some mould"},
+        {thing::mansEyesOpen, 19, "the man's eyes"},
+        {thing::mansEyesClosed, 20, "the man's eyes"},
+        {thing::forestWestTrees, 21, "some trees"},
+        {thing::forestEdgeTrees, 22, "some trees"},
+        {thing::forestSouthWestTrees, 23, "some trees"},
+        {thing::forestByCaveTrees, 24, "some trees"},
+        {thing::forestSouthTrees, 25, "some trees"},
+        {thing::forestFarEdgeTrees, 26, "some trees"},
+        {thing::branch, 27, "a branch"},
+        {thing::upperRiver, 28, "the river"},
+        {thing::lowerRiver, 29, "the river"},
+        {thing::men, 30, "some men, dressed in ragged clothes"},
+        {thing::largeKey, 31, "a large key"},
+        {thing::rum, 32, "a bottle of rum"},
+        {thing::woodenBridge, 33, "a wooden bridge"},
+        {thing::castleDoor, 34, "a door"},
+        {thing::castleLock, 35, "a lock"},
+        {thing::dagger, 36, "a dagger"},
+        {thing::cave, 37, "a cave"},
+        {thing::redTrail, 38, "a red trail"},
+        {thing::bodyInCave, 39, "the body of a man, lying on the ground"},
+        {thing::message, 40, "a message"},
+        {thing::ruby, 41, "a ruby"},
+        {thing::coffin, 42, "a coffin"},
+        {thing::stake, 43, "a wooden stake"},
+        {thing::vampire, 44, "a vampire, staring at you and smiling"},
+        {thing::crucifix, 45, "a crucifix"},
+        {thing::tavern, 46, "a tavern"},
+        {thing::carpenter, 47, "the Carpenter"},
+        {thing::carpenterPaid, 48, "the Carpenter"},
+        {thing::doll, 49, "a doll"},
+        {thing::deadCarpenter, 50, "the Carpenter, lying dead on the floor"},
+        {thing::rope, 51, "a rope"},
+        {thing::well, 52, "the well"},
+        {thing::churchDoor, 53, "the door"},
+        {thing::churchLock, 54, "the lock"},
+        {thing::woman, 55, "the woman"},
+        {thing::gravestones, 56, "the gravestones"},
+        {thing::peeringMan, 57, "a man, peering through a slit in the door"},
+        {thing::gate, 58, "the gate"},
+        {thing::bell, 59, "a bell, standing on a stone plinth"},
+        {thing::beads, 60, "some beads"},
+        {thing::groveTrees, 61, "some trees"},
+        {thing::scarecrow, 62, "a scarecrow"},
+        {thing::wheat, 63, "some wheat"},
+        {thing::chickens, 64, "some chickens"},
+        {thing::gypsies, 65, "some gypsies"},
+        {thing::gypsyLeader, 66, "the gypsy leader"},
+    };
+
+    std::set<int> named;
+    for (const Named& p : places) {
+        EXPECT_EQ(p.name, p.number) << p.text;
+        EXPECT_EQ(location[p.number].imageLabel, p.text) << "place " << p.number;
+        named.insert(p.name);
+    }
+    std::set<int> expected;
+    for (int i = 1; i <= 34; ++i) expected.insert(i);
+    EXPECT_EQ(named, expected) << "every place of the map has exactly one name";
+
+    named.clear();
+    for (const Named& t : things) {
+        EXPECT_EQ(t.name, t.number) << t.text;
+        EXPECT_EQ(object[t.number].descriptionShort, t.text) << "thing " << t.number;
+        named.insert(t.name);
+    }
+    expected.clear();
+    for (int i = 1; i <= 66; ++i) expected.insert(i);
+    EXPECT_EQ(named, expected) << "every thing of the game has exactly one name";
+
+    EXPECT_EQ(lastPlace, 34);
+    EXPECT_EQ(lastThing, 66);
+    EXPECT_EQ(place::carried, -1);
+    EXPECT_EQ(place::nowhere, 999);
+
+    // Where things share a description, the name tells them apart by where they start.
+    const std::pair<int, int> startsAt[] = {
+        {thing::bedroomDoor, place::bedroom},
+        {thing::kitchenDoor, place::kitchen},
+        {thing::kitchenLock, place::kitchen},
+        {thing::castleDoor, place::ruinedCastle},
+        {thing::castleLock, place::ruinedCastle},
+        {thing::churchDoor, place::church},
+        {thing::churchLock, place::church},
+        {thing::forestEdgeTrees, place::forestEdge},
+        {thing::forestWestTrees, place::forestWest},
+        {thing::forestSouthWestTrees, place::forestSouthWest},
+        {thing::forestByCaveTrees, place::forestByCave},
+        {thing::forestSouthTrees, place::forestSouth},
+        {thing::forestFarEdgeTrees, place::forestFarEdge},
+        {thing::groveTrees, place::grove},
+        {thing::upperRiver, place::upperRiver},
+        {thing::lowerRiver, place::lowerRiver},
+        {thing::bodyInCave, place::insideCave},
+        {thing::deadManInBoat, place::beach},
+    };
+    for (const auto& [thingNumber, placeNumber] : startsAt)
+        EXPECT_EQ(object[thingNumber].location, placeNumber) << "thing " << thingNumber;
 }
 
 // Needs the whole catalogue: the opening, the village and the wilds together.

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "game_session.h"
+#include "world/names.h"
 
 namespace {
 
@@ -48,8 +49,8 @@ protected:
         }
         type("S");
         type("W");
-        ASSERT_EQ(player.location, 4);
-        ASSERT_EQ(object[11].location, withGarlic ? -1 : 2);
+        ASSERT_EQ(player.location, place::villageGreen);
+        ASSERT_EQ(object[thing::garlic].location, withGarlic ? place::carried : place::kitchen);
     }
 };
 
@@ -57,13 +58,13 @@ TEST_F(Opening, HelpOnTheJournalPageAndElsewhere)
 {
     const Reply onThePage = type("HELP");
     EXPECT_TRUE(onThePage.says(helpBody + "Enter 'START' to begin.")) << printed(onThePage);
-    EXPECT_EQ(player.location, 34);
+    EXPECT_EQ(player.location, place::journal);
 
     type("START");
     const Reply inTheBedroom = type("HELP");
     EXPECT_TRUE(inTheBedroom.says(helpBody + "Enter 'LOOK' to continue.")) << printed(inTheBedroom);
     EXPECT_FALSE(inTheBedroom.says("Enter 'START' to begin."));
-    EXPECT_EQ(player.location, 1);
+    EXPECT_EQ(player.location, place::bedroom);
 }
 
 TEST_F(Opening, StartTurnsThePageOnlyOnTheJournal)
@@ -73,14 +74,14 @@ TEST_F(Opening, StartTurnsThePageOnlyOnTheJournal)
         new_game();
         const Reply reply = type(command);
         EXPECT_TRUE(reply.says("You open your eyes...")) << command;
-        EXPECT_TRUE(reply.says(location[1].description)) << command;
+        EXPECT_TRUE(reply.says(location[place::bedroom].description)) << command;
         EXPECT_FALSE(reply.says("You can see:")) << command << ": the bedroom's things are all scenery";
-        EXPECT_EQ(player.location, 1) << command;
+        EXPECT_EQ(player.location, place::bedroom) << command;
     }
 
     // Elsewhere nothing knows START or BEGIN.
     play({{"START", "I do not understand."}, {"BEGIN", "I do not understand."}});
-    EXPECT_EQ(player.location, 1);
+    EXPECT_EQ(player.location, place::bedroom);
 }
 
 TEST_F(Opening, EscapeFromTheInn)
@@ -98,13 +99,13 @@ TEST_F(Opening, EscapeFromTheInn)
         {"OPEN DOOR", success(47)},
         {"S", "You go South."},
     });
-    EXPECT_EQ(player.location, 3);
-    EXPECT_EQ(object[2].location, -1);
-    EXPECT_EQ(object[3].closed, Tri::False);
-    EXPECT_EQ(location[1].exitStatus[S], "Open");
-    EXPECT_EQ(object[8].locked, Tri::False);
-    EXPECT_EQ(object[8].closed, Tri::False);
-    EXPECT_EQ(location[2].exitStatus[S], "Open");
+    EXPECT_EQ(player.location, place::outsideInn);
+    EXPECT_EQ(object[thing::hairpin].location, place::carried);
+    EXPECT_EQ(object[thing::bedroomDoor].closed, Tri::False);
+    EXPECT_EQ(location[place::bedroom].exitStatus[S], "Open");
+    EXPECT_EQ(object[thing::kitchenDoor].locked, Tri::False);
+    EXPECT_EQ(object[thing::kitchenDoor].closed, Tri::False);
+    EXPECT_EQ(location[place::kitchen].exitStatus[S], "Open");
 }
 
 TEST_F(Opening, BedroomDoorInAllItsForms)
@@ -116,8 +117,8 @@ TEST_F(Opening, BedroomDoorInAllItsForms)
         {"OPEN DOOR", "The door is already open."},
         {"SHUT THE DOOR", "You close the door."},
     });
-    EXPECT_EQ(object[3].closed, Tri::True);
-    EXPECT_EQ(location[1].exitStatus[S], "The door is closed.");
+    EXPECT_EQ(object[thing::bedroomDoor].closed, Tri::True);
+    EXPECT_EQ(location[place::bedroom].exitStatus[S], "The door is closed.");
 
     play({
         {"CLOSE DOOR", "The door is already closed."},
@@ -128,7 +129,7 @@ TEST_F(Opening, BedroomDoorInAllItsForms)
         {"BREAK DOOR", success(45)},
         {"GO SOUTH", "You go South."},
     });
-    EXPECT_EQ(player.location, 2);
+    EXPECT_EQ(player.location, place::kitchen);
 }
 
 TEST_F(Opening, BedroomScenery)
@@ -155,7 +156,7 @@ TEST_F(Opening, KitchenDoorHoldsUntilTheLockIsPicked)
     type("START");
     type("OPEN DOOR");
     type("S");
-    ASSERT_EQ(player.location, 2);
+    ASSERT_EQ(player.location, place::kitchen);
     const std::string tooStrong = "You try to force the door open, but it is too strong.";
 
     // Without the hairpin.
@@ -167,7 +168,7 @@ TEST_F(Opening, KitchenDoorHoldsUntilTheLockIsPicked)
         {"PICK LOCK", "You cannot unlock the door."},
         {"LOCK DOOR", "The door is already locked."},
     });
-    EXPECT_EQ(object[8].locked, Tri::True);
+    EXPECT_EQ(object[thing::kitchenDoor].locked, Tri::True);
     EXPECT_EQ(action[6].timesSuccess, 3);
 
     // With it.
@@ -179,8 +180,8 @@ TEST_F(Opening, KitchenDoorHoldsUntilTheLockIsPicked)
         {"LOCK DOOR WITH THE HAIRPIN", "The door is already locked."},
         {"UNLOCK THE DOOR WITH THE HAIRPIN", success(48)},
     });
-    EXPECT_EQ(object[8].locked, Tri::False);
-    EXPECT_EQ(location[2].exitStatus[S], "The door is closed.");
+    EXPECT_EQ(object[thing::kitchenDoor].locked, Tri::False);
+    EXPECT_EQ(location[place::kitchen].exitStatus[S], "The door is closed.");
 
     // Unlocked, the door still cannot be forced, and says so in the same words.
     play({
@@ -193,7 +194,7 @@ TEST_F(Opening, KitchenDoorHoldsUntilTheLockIsPicked)
         {"CLOSE DOOR", "The door is already closed."},
     });
     EXPECT_EQ(action[6].timesSuccess, 3);
-    EXPECT_EQ(location[2].exitStatus[S], "The door is closed.");
+    EXPECT_EQ(location[place::kitchen].exitStatus[S], "The door is closed.");
 
     // Locking it again needs the hairpin in hand.
     play({
@@ -203,8 +204,8 @@ TEST_F(Opening, KitchenDoorHoldsUntilTheLockIsPicked)
         {"DROP HAIRPIN", "You drop the hairpin."},
         {"LOCK DOOR", "You cannot lock the door."},
     });
-    EXPECT_EQ(object[8].locked, Tri::False);
-    EXPECT_EQ(object[8].closed, Tri::True);
+    EXPECT_EQ(object[thing::kitchenDoor].locked, Tri::False);
+    EXPECT_EQ(object[thing::kitchenDoor].closed, Tri::True);
 }
 
 TEST_F(Opening, DrawerHidesAndShowsTheGarlic)
@@ -218,8 +219,8 @@ TEST_F(Opening, DrawerHidesAndShowsTheGarlic)
         {"OPEN THE DRAW", "The drawer is already open."},
         {"CLOSE DRAWER", "You close the drawer."},
     });
-    EXPECT_FALSE(object[11].visible);
-    EXPECT_EQ(object[10].closed, Tri::True);
+    EXPECT_FALSE(object[thing::garlic].visible);
+    EXPECT_EQ(object[thing::drawer].closed, Tri::True);
 
     play({
         {"SHUT THE DRAWER", "The drawer is already closed."},
@@ -228,21 +229,21 @@ TEST_F(Opening, DrawerHidesAndShowsTheGarlic)
         {"TAKE GARLIC", "You take the garlic."},
         {"CLOSE DRAWER", "You close the drawer."},  // the garlic in hand stays in hand
     });
-    EXPECT_EQ(object[11].location, -1);
-    EXPECT_TRUE(object[11].visible);
+    EXPECT_EQ(object[thing::garlic].location, place::carried);
+    EXPECT_TRUE(object[thing::garlic].visible);
 
     // Eaten, from the hand or from the drawer, the garlic is gone for good.
     play({
         {"EAT GARLIC", success(139)},
         {"INVENTORY", "You are not carrying anything."},
     });
-    EXPECT_FALSE(object[11].visible);
-    EXPECT_EQ(object[11].location, 2);
+    EXPECT_FALSE(object[thing::garlic].visible);
+    EXPECT_EQ(object[thing::garlic].location, place::kitchen);
 
     new_game();
     for (const char* command : {"START", "OPEN DOOR", "S", "OPEN DRAWER"}) type(command);
     play({{"SWALLOW THE GARLIC", success(124)}, {"TAKE GARLIC", "You cannot take that."}});
-    EXPECT_FALSE(object[11].visible);
+    EXPECT_FALSE(object[thing::garlic].visible);
 }
 
 TEST_F(Opening, OldManSpeaksOnceAndGivesUpTheKey)
@@ -253,7 +254,7 @@ TEST_F(Opening, OldManSpeaksOnceAndGivesUpTheKey)
         {"SAY HELLO TO THE MAN", failure(1)},
         {"TALK", failure(1)},
     });
-    EXPECT_TRUE(object[13].visible);
+    EXPECT_TRUE(object[thing::smallKey].visible);
     EXPECT_EQ(action[1].timesSuccess, 1);
 
     play({
@@ -261,10 +262,10 @@ TEST_F(Opening, OldManSpeaksOnceAndGivesUpTheKey)
         {"KILL MAN", success(2)},  // he can still be killed after he has spoken
         {"KILL THE OLD MAN", "Nothing happens."},
     });
-    EXPECT_FALSE(object[12].visible);
-    EXPECT_TRUE(object[14].visible);
-    EXPECT_TRUE(object[19].visible);
-    EXPECT_EQ(object[13].location, -1);
+    EXPECT_FALSE(object[thing::oldMan].visible);
+    EXPECT_TRUE(object[thing::deadOldMan].visible);
+    EXPECT_TRUE(object[thing::mansEyesOpen].visible);
+    EXPECT_EQ(object[thing::smallKey].location, place::carried);
 }
 
 TEST_F(Opening, OldManKilledBeforeHeSpeaks)
@@ -273,13 +274,13 @@ TEST_F(Opening, OldManKilledBeforeHeSpeaks)
     const Reply killed = type("KILL");  // a bare KILL here is meant for him
     EXPECT_TRUE(killed.says(success(2))) << printed(killed);
     EXPECT_TRUE(killed.says("You can see:~an old man, lying dead on the ground")) << printed(killed);
-    EXPECT_FALSE(object[12].visible);
-    EXPECT_TRUE(object[14].visible);
-    EXPECT_TRUE(object[19].visible);
+    EXPECT_FALSE(object[thing::oldMan].visible);
+    EXPECT_TRUE(object[thing::deadOldMan].visible);
+    EXPECT_TRUE(object[thing::mansEyesOpen].visible);
 
     play({
         {"KILL", "Nothing happens."},
-        {"EXAMINE BODY", object[14].descriptionLong + "~~You find:~a small key"},
+        {"EXAMINE BODY", object[thing::deadOldMan].descriptionLong + "~~You find:~a small key"},
         {"TAKE KEY", "You take the small key."},
         // His living self still lies here unseen, so the story is told once even now.
         {"TALK TO THE MAN", success(1)},
@@ -292,31 +293,31 @@ TEST_F(Opening, OldManKilledBeforeHeSpeaks)
 TEST_F(Opening, TheDeadMansEyes)
 {
     walk_to_the_green(false);
-    const std::string staring = object[14].descriptionLong;
+    const std::string staring = object[thing::deadOldMan].descriptionLong;
 
     // His eyes can be closed even while he lives: the open eyes are there from the start.
     play({{"CLOSE EYES", success(3)}});
-    EXPECT_TRUE(object[20].visible);
-    EXPECT_FALSE(object[19].visible);
+    EXPECT_TRUE(object[thing::mansEyesClosed].visible);
+    EXPECT_FALSE(object[thing::mansEyesOpen].visible);
     play({{"OPEN HIS EYES", success(11)}});
-    EXPECT_TRUE(object[19].visible);
-    EXPECT_FALSE(object[20].visible);
+    EXPECT_TRUE(object[thing::mansEyesOpen].visible);
+    EXPECT_FALSE(object[thing::mansEyesClosed].visible);
 
     type("KILL MAN");
     const Reply closing = type("SHUT THE MANS EYES");
     EXPECT_TRUE(closing.says(success(3))) << printed(closing);
     EXPECT_FALSE(closing.says("You can see:")) << printed(closing);
-    EXPECT_NE(object[14].descriptionLong, staring);
+    EXPECT_NE(object[thing::deadOldMan].descriptionLong, staring);
 
     play({
-        {"EXAMINE MAN", object[14].descriptionLong},
+        {"EXAMINE MAN", object[thing::deadOldMan].descriptionLong},
         {"CLOSE EYES", "The old man's eyes are already closed."},
         {"CLOSE HIS EYES", "The old man's eyes are already closed."},
         {"OPEN THE OLD MANS EYES", success(11)},
         {"OPEN EYES", "The old man's eyes are already open."},
     });
     // Opening them gives the body back the very description it had.
-    EXPECT_EQ(object[14].descriptionLong, staring);
+    EXPECT_EQ(object[thing::deadOldMan].descriptionLong, staring);
 }
 
 TEST_F(Opening, GarlicBeforeTheOldMan)
@@ -328,13 +329,13 @@ TEST_F(Opening, GarlicBeforeTheOldMan)
         {"TAKE GARLIC", "You take the garlic."},
         {"DISCARD THE BUNCH OF GARLIC", failure(4)},  // he only looks away now
     });
-    EXPECT_EQ(object[11].location, 4);
+    EXPECT_EQ(object[thing::garlic].location, place::villageGreen);
 
     play({
         {"TAKE GARLIC", "You take the garlic."},
         {"OFFER GARLIC", "The old man looks away and says nothing.~~You can see:~some garlic"},
     });
-    EXPECT_EQ(object[11].location, 4);
+    EXPECT_EQ(object[thing::garlic].location, place::villageGreen);
 
     // Once he is dead the garlic drops as anything else does.
     play({
@@ -345,7 +346,7 @@ TEST_F(Opening, GarlicBeforeTheOldMan)
         {"EAT GARLIC", success(124)},
         {"TAKE GARLIC", "You cannot take that."},
     });
-    EXPECT_FALSE(object[11].visible);
+    EXPECT_FALSE(object[thing::garlic].visible);
 }
 
 TEST_F(Opening, FlowersOnTheGreen)
@@ -356,14 +357,15 @@ TEST_F(Opening, FlowersOnTheGreen)
         {"LOOK AT THE POPPIES", success(17)},
         {"PICK A POPPY", "You take some flowers."},
         {"TAKE FLOWERS", "You already have some flowers."},
-        {"EXAMINE FLOWERS", object[15].descriptionLong},  // in hand they are an object like any other
+        // In hand they are an object like any other.
+        {"EXAMINE FLOWERS", object[thing::flowers].descriptionLong},
         {"E", "You go East."},
         {"DROP FLOWERS", "You drop the flowers."},
         {"LOOK", "You can see:~some flowers"},  // picked flowers are listed where they lie
         {"W", "You go West."},
         {"GATHER THE FLOWERS", "You take some flowers."},
     });
-    EXPECT_EQ(object[15].location, -1);
+    EXPECT_EQ(object[thing::flowers].location, place::carried);
 }
 
 TEST_F(Opening, PrayerAndSelfHarmAnywhere)
@@ -379,7 +381,7 @@ TEST_F(Opening, PrayerAndSelfHarmAnywhere)
     walk_to_the_green(false);
     // On the green KILL MYSELF is still refused: it is not a way to kill the old man.
     play({{"KILL MYSELF", "You cannot do that. If you wish to quit the game, enter 'QUIT'."}});
-    EXPECT_TRUE(object[12].visible);
+    EXPECT_TRUE(object[thing::oldMan].visible);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game_session.h"
+#include "world/names.h"
 
 using ::testing::ElementsAre;
 
@@ -14,7 +15,7 @@ protected:
     {
         new_game();
         action.fill(Action{});  // only the fixture rules below
-        player.location = 3;
+        player.location = place::outsideInn;
     }
 };
 
@@ -55,9 +56,9 @@ TEST_F(RuleEngine, PairsToldApartByOppositeConditions)
     open.recDirectionOpen[E] = true;
     open.successText = "You slip past.";
 
-    location[3].exitStatus[E] = "Barred.";
+    location[place::outsideInn].exitStatus[E] = "Barred.";
     EXPECT_THAT(answer("PASS"), ElementsAre("The way east is barred."));
-    location[3].exitStatus[E] = "Open";
+    location[place::outsideInn].exitStatus[E] = "Open";
     EXPECT_THAT(answer("PASS"), ElementsAre("You slip past."));
     EXPECT_EQ(blocked.timesSuccess, 1);
     EXPECT_EQ(open.timesSuccess, 1);
@@ -68,19 +69,19 @@ TEST_F(RuleEngine, UnrecognisedRuleLetsLaterRulesAndBuiltInsAnswer)
     Action& a = action[1];
     a.verb = {"TAKE"};
     a.noun = {"HAIRPIN"};
-    a.recLocation = {1};
+    a.recLocation = {place::bedroom};
     a.successText = "Not here.";
-    player.location = 1;
-    object[2].visible = true;
+    player.location = place::bedroom;
+    object[thing::hairpin].visible = true;
     EXPECT_THAT(answer("TAKE HAIRPIN"), ElementsAre("Not here."));
-    a.recLocation = {2};
+    a.recLocation = {place::kitchen};
     EXPECT_THAT(answer("TAKE HAIRPIN"), ElementsAre("You take the hairpin."));
     // A family whose first slot is 0 is off, whatever the later slots hold.
-    a.recLocation = {0, 2};
+    a.recLocation = {0, place::kitchen};
     EXPECT_THAT(answer("TAKE HAIRPIN"), ElementsAre("Not here."));
     a.recLocation = {};
-    a.recNotLocation = {5, 1};
-    object[2].location = 1;
+    a.recNotLocation = {place::forestEdge, place::bedroom};
+    object[thing::hairpin].location = place::bedroom;
     EXPECT_THAT(answer("TAKE HAIRPIN"), ElementsAre("You take the hairpin."));
 }
 
@@ -94,14 +95,14 @@ TEST_F(RuleEngine, ThreeValuedFieldsInRecognitionAndCriteria)
         bool succeeds;
     };
     const Case cases[] = {
-        {"recOpen", [](Action& a) { a.recObjectOpen = {1}; }, false, false},
-        {"recClosed", [](Action& a) { a.recObjectClosed = {1}; }, false, false},
-        {"recLocked", [](Action& a) { a.recObjectLocked = {1}; }, false, false},
-        {"recNotLocked", [](Action& a) { a.recObjectNotLocked = {1}; }, false, false},
-        {"criteriaOpen", [](Action& a) { a.criteriaObjectOpen = {1}; }, true, true},
-        {"criteriaClosed", [](Action& a) { a.criteriaObjectClosed = {1}; }, true, true},
-        {"criteriaLocked", [](Action& a) { a.criteriaObjectLocked = {1}; }, true, false},
-        {"criteriaNotLocked", [](Action& a) { a.criteriaObjectNotLocked = {1}; }, true, true},
+        {"recOpen", [](Action& a) { a.recObjectOpen = {thing::table}; }, false, false},
+        {"recClosed", [](Action& a) { a.recObjectClosed = {thing::table}; }, false, false},
+        {"recLocked", [](Action& a) { a.recObjectLocked = {thing::table}; }, false, false},
+        {"recNotLocked", [](Action& a) { a.recObjectNotLocked = {thing::table}; }, false, false},
+        {"criteriaOpen", [](Action& a) { a.criteriaObjectOpen = {thing::table}; }, true, true},
+        {"criteriaClosed", [](Action& a) { a.criteriaObjectClosed = {thing::table}; }, true, true},
+        {"criteriaLocked", [](Action& a) { a.criteriaObjectLocked = {thing::table}; }, true, false},
+        {"criteriaNotLocked", [](Action& a) { a.criteriaObjectNotLocked = {thing::table}; }, true, true},
     };
     for (const Case& c : cases) {
         action[7] = Action{};
@@ -119,19 +120,19 @@ TEST_F(RuleEngine, CriteriaDecideAndAllAreTested)
 {
     Action& a = action[3];
     a.verb = {"USE"};
-    a.criteriaObjectHere = {5};  // the coin
+    a.criteriaObjectHere = {thing::coin};
     a.criteriaMaxTimesSuccess = 1;
     a.successText = "Done.";
     a.failureText = "Not now.";
-    a.failObjectDropHere = {11};
+    a.failObjectDropHere = {thing::garlic};
 
-    object[5].location = 9;  // elsewhere
+    object[thing::coin].location = place::forestSouth;  // elsewhere
     EXPECT_THAT(answer("USE"), ElementsAre("Not now."));
-    EXPECT_EQ(object[11].location, 3);  // failure effects apply
+    EXPECT_EQ(object[thing::garlic].location, place::outsideInn);  // failure effects apply
     EXPECT_EQ(a.timesSuccess, 0);
-    object[5].location = -1;  // carried counts as here
+    object[thing::coin].location = place::carried;  // carried counts as here
     EXPECT_THAT(answer("USE").front(), "Done.");
-    object[5].location = 3;
+    object[thing::coin].location = place::outsideInn;
     EXPECT_THAT(answer("USE").front(), "Not now.");  // spent: the limit holds
     EXPECT_EQ(a.timesSuccess, 1);
 
@@ -148,32 +149,32 @@ TEST_F(RuleEngine, EffectsComeInTheirOrder)
     Action& a = action[2];
     a.verb = {"OPEN"};
     a.successText = "You open it.";
-    a.successObjectMakeNotVisible = {11};
-    a.successObjectMakeOpen = {10};
-    object[10].location = 3;
-    object[10].list = false;
-    object[10].closed = Tri::True;
-    object[11].location = 3;
-    object[11].visible = true;
-    object[11].list = false;
-    object[11].inside = 10;
-    object[13].location = -1;  // carried things inside are never touched
-    object[13].inside = 10;
-    object[13].visible = false;
+    a.successObjectMakeNotVisible = {thing::garlic};
+    a.successObjectMakeOpen = {thing::drawer};
+    object[thing::drawer].location = place::outsideInn;
+    object[thing::drawer].list = false;
+    object[thing::drawer].closed = Tri::True;
+    object[thing::garlic].location = place::outsideInn;
+    object[thing::garlic].visible = true;
+    object[thing::garlic].list = false;
+    object[thing::garlic].inside = thing::drawer;
+    object[thing::smallKey].location = place::carried;  // carried things inside are never touched
+    object[thing::smallKey].inside = thing::drawer;
+    object[thing::smallKey].visible = false;
     EXPECT_THAT(answer("OPEN"), ElementsAre("You open it.", "You can see:", "some garlic"));
-    EXPECT_TRUE(object[11].visible);
-    EXPECT_TRUE(object[11].list);
-    EXPECT_FALSE(object[13].visible);
-    EXPECT_EQ(object[10].closed, Tri::False);
+    EXPECT_TRUE(object[thing::garlic].visible);
+    EXPECT_TRUE(object[thing::garlic].list);
+    EXPECT_FALSE(object[thing::smallKey].visible);
+    EXPECT_EQ(object[thing::drawer].closed, Tri::False);
 
     // Closing hides the visible things inside that lie here.
     a = Action{};
     a.verb = {"SHUT"};
     a.successText = "Shut.";
-    a.successObjectMakeClosed = {10};
+    a.successObjectMakeClosed = {thing::drawer};
     EXPECT_THAT(answer("SHUT"), ElementsAre("Shut."));
-    EXPECT_FALSE(object[11].visible);
-    EXPECT_FALSE(object[11].list);
+    EXPECT_FALSE(object[thing::garlic].visible);
+    EXPECT_FALSE(object[thing::garlic].list);
 }
 
 TEST_F(RuleEngine, ListFlagSuppressesTheObjectList)
@@ -181,12 +182,13 @@ TEST_F(RuleEngine, ListFlagSuppressesTheObjectList)
     Action& a = action[4];
     a.verb = {"CONJURE"};
     a.successText = "A coin appears.";
-    a.successObjectDropHere = {5};
-    a.successObjectMakeVisible = {5};
+    a.successObjectDropHere = {thing::coin};
+    a.successObjectMakeVisible = {thing::coin};
     a.successCallListObjects = false;
     EXPECT_THAT(answer("CONJURE"), ElementsAre("A coin appears."));
     a.successCallListObjects = true;
-    EXPECT_THAT(answer("CONJURE"), ElementsAre("A coin appears.", "You can see:", object[5].descriptionShort));
+    EXPECT_THAT(answer("CONJURE"),
+                ElementsAre("A coin appears.", "You can see:", object[thing::coin].descriptionShort));
 }
 
 TEST_F(RuleEngine, ExitChangesLandWhereTheCommandWasGivenBeforeTheMove)
@@ -198,17 +200,17 @@ TEST_F(RuleEngine, ExitChangesLandWhereTheCommandWasGivenBeforeTheMove)
     a.successChangeDirectionStatus[2][E] = "Sealed.";  // a later group overwrites an earlier one
     a.successChangeDirectionStatus[1][W] = "Open";
     a.successChangeLocationText = {"A changed place."};
-    a.successChangePlayerLocation = 4;
-    location[3].exitStatus[W] = "Blocked.";
+    a.successChangePlayerLocation = place::villageGreen;
+    location[place::outsideInn].exitStatus[W] = "Blocked.";
     const Reply reply = type("LEAVE");
-    EXPECT_EQ(location[3].exitStatus[E], "Sealed.");
-    EXPECT_EQ(location[3].exitStatus[W], "Open");
-    EXPECT_EQ(location[3].description, "A changed place.");
-    EXPECT_NE(location[4].description, "A changed place.");
-    EXPECT_EQ(player.location, 4);
+    EXPECT_EQ(location[place::outsideInn].exitStatus[E], "Sealed.");
+    EXPECT_EQ(location[place::outsideInn].exitStatus[W], "Open");
+    EXPECT_EQ(location[place::outsideInn].description, "A changed place.");
+    EXPECT_NE(location[place::villageGreen].description, "A changed place.");
+    EXPECT_EQ(player.location, place::villageGreen);
     EXPECT_TRUE(reply.says("You leave."));
-    EXPECT_TRUE(reply.says(location[4].description));
-    EXPECT_EQ(picturesShown.back(), location[4].image);
+    EXPECT_TRUE(reply.says(location[place::villageGreen].description));
+    EXPECT_EQ(picturesShown.back(), location[place::villageGreen].image);
 }
 
 TEST_F(RuleEngine, DefaultRecordsAreNeverRecognised)

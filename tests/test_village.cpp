@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "game_session.h"
+#include "world/names.h"
 
 namespace {
 
@@ -29,25 +30,27 @@ protected:
     static void to_square()
     {
         walk({"START", "EXAMINE TABLE", "TAKE HAIRPIN", "OPEN DOOR", "S", "PICK LOCK", "OPEN DOOR", "S", "E"},
-             19);
+             place::villageSquare);
     }
     // The old man's small key, from the square and back.
     static void fetch_small_key()
     {
-        walk({"W", "W", "TALK TO THE MAN", "TAKE KEY", "E", "E"}, 19);
-        ASSERT_EQ(object[13].location, -1);
+        walk({"W", "W", "TALK TO THE MAN", "TAKE KEY", "E", "E"}, place::villageSquare);
+        ASSERT_EQ(object[thing::smallKey].location, place::carried);
     }
     // The crucifix from the church, which the small key opens; back to the square.
     static void fetch_crucifix()
     {
-        walk({"S", "SW", "UNLOCK DOOR", "OPEN DOOR", "E", "PRAY", "TAKE CRUCIFIX", "W", "NE", "N"}, 19);
-        ASSERT_EQ(object[45].location, -1);
+        walk({"S", "SW", "UNLOCK DOOR", "OPEN DOOR", "E", "PRAY", "TAKE CRUCIFIX", "W", "NE", "N"},
+             place::villageSquare);
+        ASSERT_EQ(object[thing::crucifix].location, place::carried);
     }
     // The rope from the grove, then the coin from the bottom of the well; back to the square.
     static void fetch_rope_and_coin()
     {
-        walk({"W", "W", "W", "N", "TAKE ROPE", "S", "E", "E", "E", "E", "DOWN", "TAKE COIN", "UP", "W"}, 19);
-        ASSERT_EQ(object[5].location, -1);
+        walk({"W", "W", "W", "N", "TAKE ROPE", "S", "E", "E", "E", "E", "DOWN", "TAKE COIN", "UP", "W"},
+             place::villageSquare);
+        ASSERT_EQ(object[thing::coin].location, place::carried);
     }
     // The dagger from the dead man in the boat, and with it the ruby from the wolf's cave.
     static void fetch_dagger_and_ruby()
@@ -55,31 +58,31 @@ protected:
         walk({"W", "W", "S", "SW", "S", "SE", "S", "S", "S", "EXAMINE BOAT", "EXAMINE MAN", "TAKE DAGGER",
               "N", "N", "N", "NW", "NW", "S", "KILL WOLF", "S", "EXAMINE BODY", "TAKE RUBY", "N", "N", "NE",
               "E", "N", "E", "E"},
-             19);
-        ASSERT_EQ(object[36].location, -1);
-        ASSERT_EQ(object[41].location, -1);
+             place::villageSquare);
+        ASSERT_EQ(object[thing::dagger].location, place::carried);
+        ASSERT_EQ(object[thing::ruby].location, place::carried);
     }
 };
 
 TEST_F(Village, TavernHandsOutTheOneBottleOfRumAgainAndAgain)
 {
     to_square();
-    walk({"N"}, 20);
+    walk({"N"}, place::tavern);
     play({
         {"ENTER", "It gives easily"},
         {"EXAMINE RUM", "The bottles on the shelf are old and thick with dust."},
         {"DRINK RUM", "try a swig"},
         {"OPEN BOTTLE", "You push the cork back in"},
     });
-    EXPECT_EQ(player.location, 30);
-    EXPECT_EQ(object[32].location, 999);
+    EXPECT_EQ(player.location, place::insideTavern);
+    EXPECT_EQ(object[thing::rum].location, place::nowhere);
 
     Reply taken = type("TAKE THE BOTTLE OF RUM");
     EXPECT_TRUE(taken.says("You take some rum."));
     EXPECT_EQ(taken.flat().find("You can see:"), std::string::npos);
-    EXPECT_EQ(object[32].location, -1);
-    EXPECT_TRUE(object[32].visible);
-    EXPECT_TRUE(object[32].list);
+    EXPECT_EQ(object[thing::rum].location, place::carried);
+    EXPECT_TRUE(object[thing::rum].visible);
+    EXPECT_TRUE(object[thing::rum].list);
 
     play({
         {"TAKE RUM", "You already have some rum and there is no need to carry any more."},
@@ -90,16 +93,16 @@ TEST_F(Village, TavernHandsOutTheOneBottleOfRumAgainAndAgain)
         // Smashing a bottle from the shelf spills this one, out of sight on the floor.
         {"SMASH BOTTLE", "The rum spills out on to the floor, uselessly."},
     });
-    EXPECT_EQ(object[32].location, 30);
-    EXPECT_FALSE(object[32].visible);
+    EXPECT_EQ(object[thing::rum].location, place::insideTavern);
+    EXPECT_FALSE(object[thing::rum].visible);
 
     play({
         {"TAKE RUM", "You take some rum."},
         {"LEAVE", "You leave the Village Tavern."},
     });
-    EXPECT_EQ(player.location, 20);
-    EXPECT_EQ(object[32].location, -1);
-    EXPECT_TRUE(object[32].visible);
+    EXPECT_EQ(player.location, place::tavern);
+    EXPECT_EQ(object[thing::rum].location, place::carried);
+    EXPECT_TRUE(object[thing::rum].visible);
 
     // Away from the tavern: the full bottle in the hands or at the feet.
     play({
@@ -115,7 +118,7 @@ TEST_F(Village, TavernHandsOutTheOneBottleOfRumAgainAndAgain)
 TEST_F(Village, CarpenterGuardsTheStakeUntilPaid)
 {
     to_square();
-    walk({"S"}, 21);
+    walk({"S"}, place::shoppe);
     play({
         {"TAKE STAKE", "One gold coin, and the stake is yours."},
         {"CHAT CARPENTER", "My family has lived in this village for generations."},
@@ -129,18 +132,18 @@ TEST_F(Village, CarpenterGuardsTheStakeUntilPaid)
         {"ENTER THE CARPENTERS SHOPPE", "this is my home as well as my workplace"},
         {"GO IN", "this is my home as well as my workplace"},
     });
-    EXPECT_EQ(object[43].location, 21);
-    EXPECT_EQ(object[2].location, -1);
+    EXPECT_EQ(object[thing::stake].location, place::shoppe);
+    EXPECT_EQ(object[thing::hairpin].location, place::carried);
 
-    walk({"N"}, 19);
+    walk({"N"}, place::villageSquare);
     fetch_rope_and_coin();
-    walk({"S"}, 21);
+    walk({"S"}, place::shoppe);
     play({{"GIVE COIN TO CARPENTER", "A deal is a deal"}});
-    EXPECT_TRUE(object[48].visible);
-    EXPECT_FALSE(object[47].visible);
-    EXPECT_FALSE(object[50].visible);
-    EXPECT_EQ(object[5].location, 21);
-    EXPECT_FALSE(object[5].visible);
+    EXPECT_TRUE(object[thing::carpenterPaid].visible);
+    EXPECT_FALSE(object[thing::carpenter].visible);
+    EXPECT_FALSE(object[thing::deadCarpenter].visible);
+    EXPECT_EQ(object[thing::coin].location, place::shoppe);
+    EXPECT_FALSE(object[thing::coin].visible);
 
     play({
         {"TAKE STAKE", "You take the wooden stake."},
@@ -149,14 +152,14 @@ TEST_F(Village, CarpenterGuardsTheStakeUntilPaid)
         // Once paid he asks for nothing more than he had.
         {"GIVE COIN", "I want a gold coin for my work"},
     });
-    EXPECT_EQ(object[43].location, -1);
+    EXPECT_EQ(object[thing::stake].location, place::carried);
 }
 
 TEST_F(Village, CarpenterPaymentShowsNoObjectList)
 {
     to_square();
     fetch_rope_and_coin();
-    walk({"S"}, 21);
+    walk({"S"}, place::shoppe);
     Reply paid = type("HAND THE COIN TO THE MAN");
     EXPECT_TRUE(paid.says("A deal is a deal"));
     EXPECT_EQ(paid.flat().find("You can see:"), std::string::npos);
@@ -166,22 +169,23 @@ TEST_F(Village, CarpenterKilledWithTheDagger)
 {
     to_square();
     fetch_dagger_and_ruby();
-    walk({"S"}, 21);
+    walk({"S"}, place::shoppe);
     play({
         {"OFFER RUBY TO CARPENTER", "I am no thief"},
         {"GIVE RUBY TO CARPENTER", "Not even jewels."},
     });
-    EXPECT_EQ(object[41].location, -1);
+    EXPECT_EQ(object[thing::ruby].location, place::carried);
 
     Reply killed = type("KILL THE CARPENTER WITH THE DAGGER");
     EXPECT_TRUE(killed.says("the dagger finds his heart"));
     EXPECT_TRUE(killed.says("You can see:~a wooden stake"));
-    EXPECT_EQ(player.location, 21);
-    EXPECT_TRUE(object[50].visible);
-    EXPECT_FALSE(object[47].visible);
-    EXPECT_FALSE(object[48].visible);
-    EXPECT_NE(location[21].description.find("body lies in front of the building"), std::string::npos);
-    EXPECT_EQ(location[21].description.find("watches you in silence"), std::string::npos);
+    EXPECT_EQ(player.location, place::shoppe);
+    EXPECT_TRUE(object[thing::deadCarpenter].visible);
+    EXPECT_FALSE(object[thing::carpenter].visible);
+    EXPECT_FALSE(object[thing::carpenterPaid].visible);
+    EXPECT_NE(location[place::shoppe].description.find("body lies in front of the building"),
+              std::string::npos);
+    EXPECT_EQ(location[place::shoppe].description.find("watches you in silence"), std::string::npos);
 
     play({
         {"LOOK", "body lies in front of the building"},
@@ -190,7 +194,7 @@ TEST_F(Village, CarpenterKilledWithTheDagger)
         // After the killing the ruby is still refused, and BUY STAKE reaches the ruby rule.
         {"BUY STAKE", "I am no thief"},
     });
-    EXPECT_EQ(object[43].location, -1);
+    EXPECT_EQ(object[thing::stake].location, place::carried);
 }
 
 TEST_F(Village, CarpenterIsTooStrongWithoutTheDagger)
@@ -199,34 +203,34 @@ TEST_F(Village, CarpenterIsTooStrongWithoutTheDagger)
         SCOPED_TRACE(attack);
         new_game();
         to_square();
-        walk({"S"}, 21);
+        walk({"S"}, place::shoppe);
         Reply reply = type(attack);
         EXPECT_TRUE(reply.says("far too strong for you"));
         EXPECT_TRUE(reply.says(theEnd));
-        EXPECT_EQ(player.location, 31);
-        EXPECT_TRUE(object[47].visible);
+        EXPECT_EQ(player.location, place::endFailed);
+        EXPECT_TRUE(object[thing::carpenter].visible);
     }
 }
 
 TEST_F(Village, WellWithTheRope)
 {
     to_square();
-    walk({"W", "W", "W", "N", "TAKE ROPE", "S", "E", "E", "E", "E"}, 22);
+    walk({"W", "W", "W", "N", "TAKE ROPE", "S", "E", "E", "E", "E"}, place::well);
 
     // Tying the rope: no list of the place left behind, then the bottom of the well.
     Reply down = type("DOWN");
     EXPECT_TRUE(down.says("You tie the rope to the edge of the well and climb slowly down."));
     EXPECT_TRUE(down.says("You can see:~a coin"));
     EXPECT_EQ(down.flat().find("a rope"), std::string::npos);
-    EXPECT_EQ(player.location, 33);
-    EXPECT_EQ(object[51].location, 22);
+    EXPECT_EQ(player.location, place::bottomOfWell);
+    EXPECT_EQ(object[thing::rope].location, place::well);
 
     play({
         {"TAKE COIN", "You take the coin."},
         {"U", "You climb up the rope, out of the well."},
     });
-    EXPECT_EQ(player.location, 22);
-    EXPECT_EQ(object[5].location, -1);
+    EXPECT_EQ(player.location, place::well);
+    EXPECT_EQ(object[thing::coin].location, place::carried);
 
     // The rope stays tied at the top.
     play({
@@ -235,7 +239,7 @@ TEST_F(Village, WellWithTheRope)
         {"CLIMB", "Using the rope, you climb slowly down the well."},
         {"LEAVE THE WELL", "You climb up the rope, out of the well."},
     });
-    EXPECT_EQ(player.location, 22);
+    EXPECT_EQ(player.location, place::well);
 
     // Away from the well the rope is only a skipping rope.
     play({
@@ -247,32 +251,32 @@ TEST_F(Village, WellWithTheRope)
         {"E", "You go East."},
         {"TIE ROPE TO THE WELL", "You tie the rope to the edge of the well and climb slowly down."},
     });
-    EXPECT_EQ(player.location, 33);
+    EXPECT_EQ(player.location, place::bottomOfWell);
 }
 
 TEST_F(Village, WellWithoutTheRope)
 {
     to_square();
-    walk({"E"}, 22);
+    walk({"E"}, place::well);
     play({
         {"DOWN", "You cannot get down the well. You will need a rope."},
         {"GO DOWN", "You cannot get down the well. You will need a rope."},
         {"LOOK DOWN THE WELL", "You will need a rope to get down."},
         {"USE ROPE", "I do not understand."},
     });
-    EXPECT_EQ(player.location, 22);
-    EXPECT_EQ(location[22].exitStatus[Down], "You cannot get down the well. You will need a rope.");
+    EXPECT_EQ(player.location, place::well);
+    EXPECT_EQ(location[place::well].exitStatus[Down], "You cannot get down the well. You will need a rope.");
 
     Reply jumped = type("JUMP");
     EXPECT_TRUE(jumped.says("Mercifully, you lose consciousness."));
     EXPECT_TRUE(jumped.says(theEnd));
-    EXPECT_EQ(player.location, 31);
+    EXPECT_EQ(player.location, place::endFailed);
 }
 
 TEST_F(Village, ChurchDoorFromBothSides)
 {
     to_square();
-    walk({"S", "SW"}, 23);
+    walk({"S", "SW"}, place::church);
     play({
         {"UNLOCK DOOR", "You cannot unlock the door."},
         {"OPEN DOOR", "You cannot open the door. It is locked."},
@@ -283,19 +287,19 @@ TEST_F(Village, ChurchDoorFromBothSides)
         {"PICK THE LOCK WITH THE HAIRPIN", "You try to pick the lock, but after a while you are forced to give up."},
         {"TAKE HAIRPIN", "You take the hairpin."},
     });
-    EXPECT_EQ(object[53].locked, Tri::True);
+    EXPECT_EQ(object[thing::churchDoor].locked, Tri::True);
 
-    walk({"NE", "N"}, 19);
+    walk({"NE", "N"}, place::villageSquare);
     fetch_small_key();
-    walk({"S", "SW"}, 23);
+    walk({"S", "SW"}, place::church);
 
     // The small key turns once and breaks.
     play({{"PUT THE KEY IN THE LOCK", "the key snaps in two"}});
-    EXPECT_EQ(object[53].locked, Tri::False);
-    EXPECT_EQ(object[53].closed, Tri::True);
-    EXPECT_EQ(object[13].location, 23);
-    EXPECT_FALSE(object[13].visible);
-    EXPECT_EQ(location[23].exitStatus[E], "The door is closed.");
+    EXPECT_EQ(object[thing::churchDoor].locked, Tri::False);
+    EXPECT_EQ(object[thing::churchDoor].closed, Tri::True);
+    EXPECT_EQ(object[thing::smallKey].location, place::church);
+    EXPECT_FALSE(object[thing::smallKey].visible);
+    EXPECT_EQ(location[place::church].exitStatus[E], "The door is closed.");
 
     play({
         {"UNLOCK DOOR", "The church door is already unlocked."},
@@ -306,9 +310,9 @@ TEST_F(Village, ChurchDoorFromBothSides)
         {"OPEN DOOR", "The church door is already open."},
         {"ENTER THE CHURCH", "You enter the church."},
     });
-    EXPECT_EQ(object[53].closed, Tri::False);
-    EXPECT_EQ(location[23].exitStatus[E], "Open");
-    EXPECT_EQ(player.location, 24);
+    EXPECT_EQ(object[thing::churchDoor].closed, Tri::False);
+    EXPECT_EQ(location[place::church].exitStatus[E], "Open");
+    EXPECT_EQ(player.location, place::insideChurch);
 
     // Closing from inside leaves the outside's way as it was.
     play({
@@ -320,9 +324,9 @@ TEST_F(Village, ChurchDoorFromBothSides)
         {"LOCK DOOR", "You cannot lock the door."},
         {"UNLOCK DOOR", "The church door is already unlocked."},
     });
-    EXPECT_EQ(location[24].exitStatus[W], "The door is closed.");
-    EXPECT_EQ(location[23].exitStatus[E], "Open");
-    EXPECT_EQ(object[53].closed, Tri::True);
+    EXPECT_EQ(location[place::insideChurch].exitStatus[W], "The door is closed.");
+    EXPECT_EQ(location[place::church].exitStatus[E], "Open");
+    EXPECT_EQ(object[thing::churchDoor].closed, Tri::True);
 
     play({
         {"OPEN THE CHURCH", "daylight pours into the church"},
@@ -334,7 +338,7 @@ TEST_F(Village, ChurchDoorFromBothSides)
         {"E", "You go East."},
         {"W", "You go West."},
     });
-    EXPECT_EQ(location[24].exitStatus[W], "Open");
+    EXPECT_EQ(location[place::insideChurch].exitStatus[W], "Open");
 }
 
 TEST_F(Village, ChurchLocksOnlyWithTheSmallKey)
@@ -343,9 +347,9 @@ TEST_F(Village, ChurchLocksOnlyWithTheSmallKey)
     // locking rules at work the broken key is put back into the player's hand.
     to_square();
     fetch_small_key();
-    walk({"S", "SW", "UNLOCK DOOR"}, 23);
-    object[13].location = -1;
-    object[13].visible = true;
+    walk({"S", "SW", "UNLOCK DOOR"}, place::church);
+    object[thing::smallKey].location = place::carried;
+    object[thing::smallKey].visible = true;
 
     play({
         {"LOCK DOOR", "You lock the door with the small key."},
@@ -353,8 +357,8 @@ TEST_F(Village, ChurchLocksOnlyWithTheSmallKey)
         {"OPEN DOOR", "You cannot open the door. It is locked."},
         {"UNLOCK DOOR WITH THE SMALL KEY", "the key snaps in two"},
     });
-    object[13].location = -1;
-    object[13].visible = true;
+    object[thing::smallKey].location = place::carried;
+    object[thing::smallKey].visible = true;
     play({
         {"OPEN DOOR", "The door swings open."},
         {"E", "You go East."},
@@ -365,13 +369,13 @@ TEST_F(Village, ChurchLocksOnlyWithTheSmallKey)
         {"PICK LOCK", "You work at the lock with the hairpin"},
         {"LOCK DOOR", "You cannot lock the door."},
     });
-    EXPECT_EQ(object[53].locked, Tri::True);
-    EXPECT_EQ(location[23].exitStatus[E], "Open");  // only the inside was locked
+    EXPECT_EQ(object[thing::churchDoor].locked, Tri::True);
+    EXPECT_EQ(location[place::church].exitStatus[E], "Open");  // only the inside was locked
 
     play({{"UNLOCK DOOR", "You unlock the church door with the small key."}});
-    EXPECT_EQ(object[53].locked, Tri::False);
-    EXPECT_EQ(object[13].location, -1);  // from inside the key does not break
-    EXPECT_EQ(location[24].exitStatus[W], "The door is closed.");
+    EXPECT_EQ(object[thing::churchDoor].locked, Tri::False);
+    EXPECT_EQ(object[thing::smallKey].location, place::carried);  // from inside the key does not break
+    EXPECT_EQ(location[place::insideChurch].exitStatus[W], "The door is closed.");
     play({
         {"OPEN DOOR", "daylight pours into the church"},
         {"W", "You go West."},
@@ -382,19 +386,19 @@ TEST_F(Village, PrayerInTheChurchShowsTheCrucifixOnce)
 {
     to_square();
     fetch_small_key();
-    walk({"S", "SW", "UNLOCK DOOR", "OPEN DOOR", "E"}, 24);
+    walk({"S", "SW", "UNLOCK DOOR", "OPEN DOOR", "E"}, place::insideChurch);
 
     Reply prayer = type("SAY A PRAYER");
     EXPECT_TRUE(prayer.says("a shaft of sunlight"));
     EXPECT_TRUE(prayer.says("You can see:~a crucifix"));
-    EXPECT_TRUE(object[45].visible);
+    EXPECT_TRUE(object[thing::crucifix].visible);
 
     play({
         {"KNEEL DOWN", "You feel a little braver, but nothing happens."},
         {"TAKE CRUCIFIX", "You take the crucifix."},
         {"PRAY FOR HELP", "You feel a little braver, but nothing happens."},
     });
-    EXPECT_EQ(object[45].location, -1);
+    EXPECT_EQ(object[thing::crucifix].location, place::carried);
 }
 
 TEST_F(Village, WomanAtTheCemeteryDrivenOffWithTheCrucifix)
@@ -402,10 +406,10 @@ TEST_F(Village, WomanAtTheCemeteryDrivenOffWithTheCrucifix)
     // The garlic from the kitchen drawer comes along, to be laughed at.
     walk({"START", "EXAMINE TABLE", "TAKE HAIRPIN", "OPEN DOOR", "S", "OPEN DRAWER", "TAKE GARLIC", "PICK LOCK",
           "OPEN DOOR", "S", "E"},
-         19);
-    ASSERT_EQ(object[11].location, -1);
+         place::villageSquare);
+    ASSERT_EQ(object[thing::garlic].location, place::carried);
     fetch_small_key();
-    walk({"S", "SW", "S"}, 25);
+    walk({"S", "SW", "S"}, place::cemetery);
 
     // Without the crucifix she holds the way.
     play({
@@ -419,17 +423,17 @@ TEST_F(Village, WomanAtTheCemeteryDrivenOffWithTheCrucifix)
         {"READ THE EPITAPHS", "The gravestones are very old."},
         {"EXAMINE STONES", "The gravestones are very old."},
     });
-    EXPECT_TRUE(object[55].visible);
-    EXPECT_EQ(player.location, 25);
+    EXPECT_TRUE(object[thing::woman].visible);
+    EXPECT_EQ(player.location, place::cemetery);
 
-    walk({"N", "NE", "N"}, 19);
+    walk({"N", "NE", "N"}, place::villageSquare);
     fetch_crucifix();
-    walk({"S", "SW", "S"}, 25);
+    walk({"S", "SW", "S"}, place::cemetery);
     play({{"KILL", "You hold up the crucifix."}});  // the bare KILL, crucifix in hand
-    EXPECT_FALSE(object[55].visible);
-    EXPECT_EQ(object[45].location, -1);
-    EXPECT_EQ(location[25].exitStatus[S], "Open");
-    EXPECT_NE(location[25].description.find("the evil has gone"), std::string::npos);
+    EXPECT_FALSE(object[thing::woman].visible);
+    EXPECT_EQ(object[thing::crucifix].location, place::carried);
+    EXPECT_EQ(location[place::cemetery].exitStatus[S], "Open");
+    EXPECT_NE(location[place::cemetery].description.find("the evil has gone"), std::string::npos);
 
     play({
         {"LOOK", "the evil has gone"},
@@ -437,7 +441,7 @@ TEST_F(Village, WomanAtTheCemeteryDrivenOffWithTheCrucifix)
         {"TALK TO THE WOMAN", "I serve HIM"},
         {"S", "You go South."},
     });
-    EXPECT_EQ(player.location, 26);
+    EXPECT_EQ(player.location, place::monastery);
 }
 
 TEST_F(Village, CrucifixShownByNameOpensTheWaySouth)
@@ -448,9 +452,9 @@ TEST_F(Village, CrucifixShownByNameOpensTheWaySouth)
         to_square();
         fetch_small_key();
         fetch_crucifix();
-        walk({"S", "SW", "S"}, 25);
+        walk({"S", "SW", "S"}, place::cemetery);
         play({{deed, "You hold up the crucifix."}});
-        EXPECT_EQ(location[25].exitStatus[S], "Open");
+        EXPECT_EQ(location[place::cemetery].exitStatus[S], "Open");
     }
 }
 
@@ -463,7 +467,7 @@ TEST_F(Village, BellAbbotBeadsAndTheLargeKey)
     fetch_dagger_and_ruby();
 
     // The gypsy camp: the beads are not for sale for a coin.
-    walk({"W", "W", "W", "W"}, 29);
+    walk({"W", "W", "W", "W"}, place::gypsyCamp);
     play({
         {"TALK TO THE GYPSIES", "They are worth a ruby at the very least."},
         {"EXAMINE BEADS", "They seem to be lit from within."},
@@ -473,15 +477,15 @@ TEST_F(Village, BellAbbotBeadsAndTheLargeKey)
         {"BUY BEADS", "That is not nearly enough"},
         {"GIVE THE LEADER THE COIN", "That is not nearly enough"},
     });
-    EXPECT_EQ(object[5].location, -1);
-    EXPECT_FALSE(object[60].visible);
+    EXPECT_EQ(object[thing::coin].location, place::carried);
+    EXPECT_FALSE(object[thing::beads].visible);
 
     // The ruby buys them, and the camp turns friendly.
     play({{"GIVE RUBY TO THE LEADER", "The beads are yours."}});
-    EXPECT_TRUE(object[60].visible);
-    EXPECT_EQ(object[41].location, 29);
-    EXPECT_FALSE(object[41].visible);
-    EXPECT_NE(location[29].description.find("smile at you and wave"), std::string::npos);
+    EXPECT_TRUE(object[thing::beads].visible);
+    EXPECT_EQ(object[thing::ruby].location, place::gypsyCamp);
+    EXPECT_FALSE(object[thing::ruby].visible);
+    EXPECT_NE(location[place::gypsyCamp].description.find("smile at you and wave"), std::string::npos);
     play({
         {"LOOK", "smile at you and wave"},
         {"TAKE BEADS", "You take the beads."},
@@ -490,23 +494,23 @@ TEST_F(Village, BellAbbotBeadsAndTheLargeKey)
         {"TALK TO LEADER", "Are you enjoying the beads?"},
         {"EXAMINE BEADS", "as if with an inner light"},  // in the hand now: the built-in EXAMINE
     });
-    EXPECT_EQ(object[60].location, -1);
-    EXPECT_EQ(object[5].location, -1);
+    EXPECT_EQ(object[thing::beads].location, place::carried);
+    EXPECT_EQ(object[thing::coin].location, place::carried);
 
     // Past the woman to the monastery.
-    walk({"E", "E", "E", "E", "S", "SW", "S", "SHOW CROSS TO WOMAN", "S"}, 26);
+    walk({"E", "E", "E", "E", "S", "SW", "S", "SHOW CROSS TO WOMAN", "S"}, place::monastery);
     play({
         {"TALK", "I do not understand."},
         {"GIVE BEADS TO ABBOT", "I do not understand."},  // nobody at the gate yet
         {"CLIMB GATE", "There is no way into the monastery."},
         {"CLIMB UP THE GATE", "You try to climb up the gate, but it is impossible."},
     });
-    EXPECT_FALSE(object[57].visible);
+    EXPECT_FALSE(object[thing::peeringMan].visible);
 
     Reply rung = type("RING BELL");
     EXPECT_TRUE(rung.says("Who is there? What do you want?"));
     EXPECT_TRUE(rung.says("You can see:~a man, peering through a slit in the door"));
-    EXPECT_TRUE(object[57].visible);
+    EXPECT_TRUE(object[thing::peeringMan].visible);
     play({
         {"RING THE BELL", "nothing more happens"},
         {"TALK TO THE ABBOT", "Our hope failed when the sacred beads of St Marevin were taken."},
@@ -518,10 +522,10 @@ TEST_F(Village, BellAbbotBeadsAndTheLargeKey)
     Reply given = type("GIVE THE BEADS TO THE ABBOT");
     EXPECT_TRUE(given.says("The sacred beads of St Marevin!"));
     EXPECT_TRUE(given.says("You can see:~a large key"));
-    EXPECT_TRUE(object[31].visible);
-    EXPECT_FALSE(object[57].visible);
-    EXPECT_EQ(object[60].location, 26);
-    EXPECT_FALSE(object[60].visible);
+    EXPECT_TRUE(object[thing::largeKey].visible);
+    EXPECT_FALSE(object[thing::peeringMan].visible);
+    EXPECT_EQ(object[thing::beads].location, place::monastery);
+    EXPECT_FALSE(object[thing::beads].visible);
 
     play({
         {"TAKE KEY", "You take the large key."},
@@ -530,29 +534,29 @@ TEST_F(Village, BellAbbotBeadsAndTheLargeKey)
         {"RING BELL", "Who is there? What do you want?"},
         {"TALK TO ABBOT", "I have given you all the help I can"},
     });
-    EXPECT_EQ(object[31].location, -1);
+    EXPECT_EQ(object[thing::largeKey].location, place::carried);
 
     // With the beads gone to the monastery the gypsies still only laugh at the coin.
-    walk({"N", "N", "NE", "N", "W", "W", "W", "W"}, 29);
+    walk({"N", "N", "NE", "N", "W", "W", "W", "W"}, place::gypsyCamp);
     play({{"BUY BEADS", "I do not understand."}, {"OFFER COIN", "Keep your coin. You may need it."}});
 }
 
 TEST_F(Village, GroveAndField)
 {
     to_square();
-    walk({"W", "W", "W"}, 28);
+    walk({"W", "W", "W"}, place::field);
     play({
         {"EXAMINE WHEAT", "ripe for the harvest"},
         {"TAKE SOME WHEAT", "You take some wheat."},
         {"COLLECT WHEAT", "You already have some wheat and there is no need to carry any more."},
     });
-    EXPECT_EQ(object[63].location, -1);
-    EXPECT_TRUE(object[63].visible);
-    EXPECT_TRUE(object[63].list);
+    EXPECT_EQ(object[thing::wheat].location, place::carried);
+    EXPECT_TRUE(object[thing::wheat].visible);
+    EXPECT_TRUE(object[thing::wheat].list);
     Reply examined = type("EXAMINE WHEAT");  // in the hand: the built-in EXAMINE
     EXPECT_FALSE(examined.says("ripe for the harvest"));
 
-    walk({"N"}, 27);
+    walk({"N"}, place::grove);
     play({
         {"CLIMB UP A TREE", "You climb one of them, find nothing of interest"},
         {"TAKE ROPE", "You take the rope."},
@@ -563,7 +567,7 @@ TEST_F(Village, GroveAndField)
 TEST_F(Village, GypsyCampRefusesEverythingButTheRuby)
 {
     to_square();
-    walk({"W", "W", "W", "TAKE WHEAT", "W"}, 29);
+    walk({"W", "W", "W", "TAKE WHEAT", "W"}, place::gypsyCamp);
     play({
         {"TAKE", "The gypsies laugh."},  // a bare TAKE grabs at a chicken
         {"CATCH THE HENS", "They go nowhere unless they choose to."},
@@ -575,8 +579,8 @@ TEST_F(Village, GypsyCampRefusesEverythingButTheRuby)
         {"GIVE RUBY TO LEADER", "You are not carrying a ruby."},
         {"HAIL LEADER", "They are worth a ruby at the very least."},
     });
-    EXPECT_FALSE(object[60].visible);
-    EXPECT_EQ(object[63].location, -1);
+    EXPECT_FALSE(object[thing::beads].visible);
+    EXPECT_EQ(object[thing::wheat].location, place::carried);
 }
 
 }  // namespace

@@ -2,11 +2,13 @@
 // the wolf's cave, the drunken men at the bridge, the castle door and the vampire.
 // Each scene starts from a fresh game with the player set down where the scene begins.
 #include <initializer_list>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "game_session.h"
+#include "world/names.h"
 
 namespace {
 
@@ -29,44 +31,45 @@ protected:
 
     static void carry(int objectNumber)
     {
-        object[objectNumber].location = -1;
+        object[objectNumber].location = place::carried;
         object[objectNumber].visible = true;
     }
 
     // The bottle of rum as the tavern hands it out.
     static void carry_rum()
     {
-        carry(32);
-        object[32].list = true;
+        carry(thing::rum);
+        object[thing::rum].list = true;
     }
 };
 
 TEST_F(Wilds, ForestTreesCannotBeClimbedAndUpNeverMoves)
 {
-    for (int place : {5, 6, 7, 8, 9, 10}) {
-        player.location = place;
+    for (int forest : {place::forestEdge, place::forestWest, place::forestSouthWest, place::forestByCave,
+                       place::forestSouth, place::forestFarEdge}) {
+        player.location = forest;
         for (const char* command : {"UP", "U", "CLIMB", "CLIMB TREE", "GO UP A TREE", "ASCEND THE TREE"}) {
-            SCOPED_TRACE(std::string(command) + " at " + std::to_string(place));
+            SCOPED_TRACE(std::string(command) + " at " + std::to_string(forest));
             EXPECT_TRUE(type(command).says("far too thin to bear your weight"));
-            EXPECT_EQ(player.location, place);
+            EXPECT_EQ(player.location, forest);
         }
     }
     // Beyond the forest UP is plain movement again.
-    player.location = 27;
+    player.location = place::grove;
     EXPECT_TRUE(type("U").says("You cannot go that way."));
 }
 
 TEST_F(Wilds, BranchComesFromTheTreesOnceAndBackToTheHandFromAfar)
 {
-    player.location = 5;
+    player.location = place::forestEdge;
     play({{"EXAMINE BRANCHES", "look to be of little use"}});
 
     Reply first = type("TAKE A BRANCH");
     EXPECT_TRUE(first.says("You break off a branch"));
     EXPECT_FALSE(lists_objects(first));
-    EXPECT_EQ(object[27].location, -1);
-    EXPECT_TRUE(object[27].visible);
-    EXPECT_TRUE(object[27].list);
+    EXPECT_EQ(object[thing::branch].location, place::carried);
+    EXPECT_TRUE(object[thing::branch].visible);
+    EXPECT_TRUE(object[thing::branch].list);
 
     play({
         {"TAKE BRANCH", "You already have a branch."},
@@ -74,26 +77,26 @@ TEST_F(Wilds, BranchComesFromTheTreesOnceAndBackToTheHandFromAfar)
         {"DROP BRANCH", "You drop the branch."},
         {"W", "You go West."},
     });
-    ASSERT_EQ(player.location, 6);
-    ASSERT_EQ(object[27].location, 5);
+    ASSERT_EQ(player.location, place::forestWest);
+    ASSERT_EQ(object[thing::branch].location, place::forestEdge);
 
     // In another part of the forest the trees give the same branch back, wherever it was dropped.
     Reply again = type("COLLECT THE BRANCHES");
     EXPECT_TRUE(again.says("You take the branch."));
     EXPECT_FALSE(lists_objects(again));
-    EXPECT_EQ(object[27].location, -1);
+    EXPECT_EQ(object[thing::branch].location, place::carried);
 
     // Dropped here, it is an ordinary thing on the ground for the built-in TAKE.
     type("DROP BRANCH");
     play({{"GET BRANCH", "You take the branch."}});
-    EXPECT_EQ(object[27].location, -1);
+    EXPECT_EQ(object[thing::branch].location, place::carried);
 
     // Away from the trees nothing hands out branches.
-    player.location = 12;
+    player.location = place::upperRiver;
     type("DROP BRANCH");
-    player.location = 4;
+    player.location = place::villageGreen;
     play({{"TAKE BRANCH", "You cannot take that."}});
-    EXPECT_EQ(object[27].location, 12);
+    EXPECT_EQ(object[thing::branch].location, place::upperRiver);
 }
 
 TEST_F(Wilds, RiverWaterIsFoulAndColdWhereverItRuns)
@@ -103,19 +106,19 @@ TEST_F(Wilds, RiverWaterIsFoulAndColdWhereverItRuns)
         const char* command;
         const char* says;
     } cases[] = {
-        {12, "DRINK", "horrible, thick and oily"},
-        {14, "DRINK SOME WATER", "horrible, thick and oily"},
-        {33, "SWALLOW THE WATER", "horrible, thick and oily"},
-        {12, "EXAMINE WATER", "grey and cold"},
-        {13, "INSPECT THE WATER", "grey and cold"},
-        {14, "SEARCH SOME WATER", "grey and cold"},
-        {12, "SWIM", "freezing water takes your breath away"},
-        {14, "GO FOR A SWIM", "freezing water takes your breath away"},
-        {14, "JUMP IN THE RIVER", "freezing water takes your breath away"},
-        {15, "DRINK THE SEAWATER", "bitter with salt"},
-        {15, "DRINK", "bitter with salt"},
-        {15, "SWIM IN THE SEA", "far too cold for swimming"},
-        {15, "GO", "far too cold for swimming"},  // GO alone on the beach
+        {place::upperRiver, "DRINK", "horrible, thick and oily"},
+        {place::lowerRiver, "DRINK SOME WATER", "horrible, thick and oily"},
+        {place::bottomOfWell, "SWALLOW THE WATER", "horrible, thick and oily"},
+        {place::upperRiver, "EXAMINE WATER", "grey and cold"},
+        {place::bridge, "INSPECT THE WATER", "grey and cold"},
+        {place::lowerRiver, "SEARCH SOME WATER", "grey and cold"},
+        {place::upperRiver, "SWIM", "freezing water takes your breath away"},
+        {place::lowerRiver, "GO FOR A SWIM", "freezing water takes your breath away"},
+        {place::lowerRiver, "JUMP IN THE RIVER", "freezing water takes your breath away"},
+        {place::beach, "DRINK THE SEAWATER", "bitter with salt"},
+        {place::beach, "DRINK", "bitter with salt"},
+        {place::beach, "SWIM IN THE SEA", "far too cold for swimming"},
+        {place::beach, "GO", "far too cold for swimming"},  // GO alone on the beach
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.command) + " at " + std::to_string(c.place));
@@ -125,24 +128,24 @@ TEST_F(Wilds, RiverWaterIsFoulAndColdWhereverItRuns)
         EXPECT_EQ(player.location, c.place);
     }
     // The bridge's stream can be looked at but is no place to swim.
-    player.location = 13;
+    player.location = place::bridge;
     EXPECT_TRUE(type("SWIM").says("I do not understand."));
 }
 
 TEST_F(Wilds, DeadManInTheBoatHoldsTheDagger)
 {
-    player.location = 15;
+    player.location = place::beach;
     Reply inBoat = type("GET INTO THE ROWING BOAT");
     EXPECT_TRUE(inBoat.says("sudden stench of decay"));
     EXPECT_TRUE(inBoat.says("You can see:~a rowing boat~a dead man, inside the boat"));
-    EXPECT_TRUE(object[7].visible);
+    EXPECT_TRUE(object[thing::deadManInBoat].visible);
 
     play({
         {"ENTER BOAT", "You are already in the boat."},
         {"GET OUT OF THE BOAT", "You leave the boat."},
         {"LEAVE BOAT", "You are not in the boat."},
     });
-    EXPECT_FALSE(object[7].visible);
+    EXPECT_FALSE(object[thing::deadManInBoat].visible);
 
     // Examining the boat finds him too, and he hides the dagger.
     play({
@@ -150,12 +153,12 @@ TEST_F(Wilds, DeadManInTheBoatHoldsTheDagger)
         {"EXAMINE MAN", "You find:~a dagger"},
         {"TAKE DAGGER", "You take the dagger."},
     });
-    EXPECT_EQ(object[36].location, -1);
+    EXPECT_EQ(object[thing::dagger].location, place::carried);
 }
 
 TEST_F(Wilds, WolfKillsThePlayerWhoComesWithoutTheDagger)
 {
-    player.location = 16;
+    player.location = place::cave;
     play({
         {"S", "The wolf bares its teeth and growls. It will not let you enter the cave."},
         {"ENTER CAVE", "It will not let you into the cave."},
@@ -164,30 +167,30 @@ TEST_F(Wilds, WolfKillsThePlayerWhoComesWithoutTheDagger)
     Reply backedOff = type("SNEAK PAST THE WOLF");
     EXPECT_TRUE(backedOff.says("bars the way in"));
     EXPECT_FALSE(lists_objects(backedOff));
-    EXPECT_EQ(player.location, 16);
+    EXPECT_EQ(player.location, place::cave);
 
     Reply killed = type("THROW THE DAGGER AT THE WOLF");
     EXPECT_TRUE(killed.says("gleaming in triumph"));
     EXPECT_TRUE(killed.says(theEnd));
-    EXPECT_EQ(player.location, 31);
+    EXPECT_EQ(player.location, place::endFailed);
 }
 
 TEST_F(Wilds, WolfDiesByTheDaggerAndTheCaveOpens)
 {
-    player.location = 16;
-    carry(36);
+    player.location = place::cave;
+    carry(thing::dagger);
     Reply killed = type("STAB THE WOLF WITH THE KNIFE");
     EXPECT_TRUE(killed.says("lies dead at your feet"));
     EXPECT_FALSE(lists_objects(killed));
-    EXPECT_TRUE(object[17].visible);
-    EXPECT_FALSE(object[16].visible);
-    EXPECT_EQ(location[16].exitStatus[S], "Open");
+    EXPECT_TRUE(object[thing::deadWolf].visible);
+    EXPECT_FALSE(object[thing::wolf].visible);
+    EXPECT_EQ(location[place::cave].exitStatus[S], "Open");
 
     play({
         {"KILL WOLF", "The wolf is already dead."},
         {"SNEAK PAST WOLF", "The dead wolf pays you no attention"},
     });
-    EXPECT_EQ(player.location, 17);
+    EXPECT_EQ(player.location, place::insideCave);
 
     play({
         {"READ THE WORDS ON THE WALL", "~~'Lord, forgive me my sins, and deliver me from this darkness.'"},
@@ -195,22 +198,22 @@ TEST_F(Wilds, WolfDiesByTheDaggerAndTheCaveOpens)
         {"EXAMINE BODY", "You find:~a ruby"},
         {"GO OUT", "You leave the cave."},
     });
-    EXPECT_EQ(player.location, 16);
+    EXPECT_EQ(player.location, place::cave);
     play({{"GO INTO THE FOREST CAVE", "You enter the cave."}});
-    EXPECT_EQ(player.location, 17);
+    EXPECT_EQ(player.location, place::insideCave);
     play({{"N", "You go North."}, {"S", "You go South."}});
-    EXPECT_EQ(player.location, 17);
+    EXPECT_EQ(player.location, place::insideCave);
 
     // Without the dagger the dead wolf is still only dead.
-    player.location = 16;
-    object[36].location = 16;
+    player.location = place::cave;
+    object[thing::dagger].location = place::cave;
     play({{"ATTACK WOLF", "The wolf is already dead."}});
-    EXPECT_EQ(player.location, 16);
+    EXPECT_EQ(player.location, place::cave);
 }
 
 TEST_F(Wilds, MenAtTheBridgeLetNobodyPassWithoutDrink)
 {
-    player.location = 13;
+    player.location = place::bridge;
     play({
         {"E", menBarTheWay},
         {"SNEAK PAST THE MEN", "bar your way East"},
@@ -225,25 +228,25 @@ TEST_F(Wilds, MenAtTheBridgeLetNobodyPassWithoutDrink)
         {"GIVE THE HAIRPIN TO THE MEN", "Nothing else can help us now."},
         {"PASS", "Nothing else can help us now."},
     });
-    EXPECT_EQ(player.location, 13);
-    EXPECT_NE(location[13].exitStatus[E], "Open");
+    EXPECT_EQ(player.location, place::bridge);
+    EXPECT_NE(location[place::bridge].exitStatus[E], "Open");
 
     // Carrying drink, anything else offered only makes them ask for it.
     carry_rum();
     play({{"GIVE FLOWERS", "Have ye got any?"}});
-    EXPECT_EQ(object[32].location, -1);
+    EXPECT_EQ(object[thing::rum].location, place::carried);
 }
 
 TEST_F(Wilds, RumPaysTheTollAndLaterBottlesAreWelcome)
 {
-    player.location = 13;
+    player.location = place::bridge;
     carry_rum();
     Reply paid = type("GIVE THE BOTTLE OF RUM TO THE MEN");
     EXPECT_TRUE(paid.says("That's the stuff!"));
     EXPECT_FALSE(lists_objects(paid));
-    EXPECT_EQ(location[13].exitStatus[E], "Open");
-    EXPECT_EQ(object[32].location, 13);
-    EXPECT_FALSE(object[32].visible);
+    EXPECT_EQ(location[place::bridge].exitStatus[E], "Open");
+    EXPECT_EQ(object[thing::rum].location, place::bridge);
+    EXPECT_FALSE(object[thing::rum].visible);
 
     play({
         {"TAKE RUM", "You cannot take that."},
@@ -252,7 +255,7 @@ TEST_F(Wilds, RumPaysTheTollAndLaterBottlesAreWelcome)
         {"GIVE RUM TO MEN", "You cannot do that."},
         {"SNEAK PAST MEN", "You cross the bridge to the East."},
     });
-    EXPECT_EQ(player.location, 11);
+    EXPECT_EQ(player.location, place::ruinedCastle);
     play({{"W", "You go West."}, {"E", "You go East."}, {"W", "You go West."}});
 
     // A second bottle from the tavern is welcomed, and the men are listed after it.
@@ -260,23 +263,23 @@ TEST_F(Wilds, RumPaysTheTollAndLaterBottlesAreWelcome)
     Reply welcomed = type("GIVE LEADER A DRINK");
     EXPECT_TRUE(welcomed.says("We're always glad of a drink"));
     EXPECT_TRUE(welcomed.says("You can see:~some men, dressed in ragged clothes"));
-    EXPECT_EQ(location[13].exitStatus[E], "Open");
+    EXPECT_EQ(location[place::bridge].exitStatus[E], "Open");
 }
 
 TEST_F(Wilds, RumDrunkAtTheBridgeIsSnatchedAndPaysTheToll)
 {
-    player.location = 13;
+    player.location = place::bridge;
     carry_rum();
     play({{"DRINK RUM", "Just what we need!"}});
-    EXPECT_EQ(location[13].exitStatus[E], "Open");
-    EXPECT_EQ(object[32].location, 13);
-    EXPECT_FALSE(object[32].visible);
+    EXPECT_EQ(location[place::bridge].exitStatus[E], "Open");
+    EXPECT_EQ(object[thing::rum].location, place::bridge);
+    EXPECT_FALSE(object[thing::rum].visible);
     play({{"E", "You go East."}});
 }
 
 TEST_F(Wilds, RumAwayFromTheBridgeOnlyTastesVile)
 {
-    player.location = 3;
+    player.location = place::outsideInn;
     carry_rum();
     play({
         {"DRINK", "so vile that you gag"},
@@ -286,19 +289,19 @@ TEST_F(Wilds, RumAwayFromTheBridgeOnlyTastesVile)
         {"OPEN BOTTLE", "The rum is very strong indeed"},
         {"TAKE RUM", "You take the bottle of rum."},
     });
-    EXPECT_EQ(object[32].location, -1);
-    EXPECT_TRUE(object[32].visible);
+    EXPECT_EQ(object[thing::rum].location, place::carried);
+    EXPECT_TRUE(object[thing::rum].visible);
 
     Reply spilt = type("POUR THE RUM");
     EXPECT_TRUE(spilt.says("The rum spills out on to the floor, uselessly."));
-    EXPECT_EQ(object[32].location, 3);
-    EXPECT_FALSE(object[32].visible);
+    EXPECT_EQ(object[thing::rum].location, place::outsideInn);
+    EXPECT_FALSE(object[thing::rum].visible);
     play({{"DRINK RUM", "You cannot do that."}, {"TAKE RUM", "You cannot take that."}});
 }
 
 TEST_F(Wilds, CastleDoorRefusesEveryoneWithoutTheLargeKey)
 {
-    player.location = 11;
+    player.location = place::ruinedCastle;
     play({
         {"E", "The door to the castle is closed."},
         {"ENTER THE CASTLE", "You cannot do that. The door is closed."},
@@ -308,17 +311,17 @@ TEST_F(Wilds, CastleDoorRefusesEveryoneWithoutTheLargeKey)
         {"LOCK DOOR", "You cannot lock the door."},
         {"PICK LOCK", "You have no hairpin"},
     });
-    carry(2);
+    carry(thing::hairpin);
     play({{"USE THE HAIR PIN TO PICK THE LOCK", "far too big and complex for it"}});
-    EXPECT_EQ(object[34].locked, Tri::True);
-    EXPECT_EQ(object[34].closed, Tri::True);
-    EXPECT_EQ(player.location, 11);
+    EXPECT_EQ(object[thing::castleDoor].locked, Tri::True);
+    EXPECT_EQ(object[thing::castleDoor].closed, Tri::True);
+    EXPECT_EQ(player.location, place::ruinedCastle);
 }
 
 TEST_F(Wilds, CastleDoorEachSideKeepsItsOwnExit)
 {
-    player.location = 11;
-    carry(31);
+    player.location = place::ruinedCastle;
+    carry(thing::largeKey);
     play({
         {"USE KEY", "with an effort the large key turns"},
         {"USE THE LARGE KEY", "The door to the castle is already unlocked."},
@@ -327,12 +330,12 @@ TEST_F(Wilds, CastleDoorEachSideKeepsItsOwnExit)
         {"OPEN THE DOOR", "very dark"},
         {"OPEN DOOR", "The door is already open."},
     });
-    EXPECT_EQ(object[34].locked, Tri::False);
-    EXPECT_EQ(object[34].closed, Tri::False);
-    EXPECT_EQ(location[11].exitStatus[E], "Open");
+    EXPECT_EQ(object[thing::castleDoor].locked, Tri::False);
+    EXPECT_EQ(object[thing::castleDoor].closed, Tri::False);
+    EXPECT_EQ(location[place::ruinedCastle].exitStatus[E], "Open");
 
     play({{"GO INSIDE", "You enter the castle."}});
-    ASSERT_EQ(player.location, 18);
+    ASSERT_EQ(player.location, place::insideCastle);
 
     // Inside, USE KEY always locks; only UNLOCK or the longer phrases open the lock again.
     play({
@@ -347,14 +350,14 @@ TEST_F(Wilds, CastleDoorEachSideKeepsItsOwnExit)
         {"SHUT DOOR", "The door is already closed."},
         {"OPEN DOOR", "You open the door to the castle."},
     });
-    EXPECT_EQ(location[18].exitStatus[W], "Open");
+    EXPECT_EQ(location[place::insideCastle].exitStatus[W], "Open");
     play({{"CLOSE THE DOOR", "You close the door to the castle."}});
-    EXPECT_EQ(location[18].exitStatus[W], "The door to the castle is closed.");
+    EXPECT_EQ(location[place::insideCastle].exitStatus[W], "The door to the castle is closed.");
     // Closed from inside: the way in from outside still reads as it did.
-    EXPECT_EQ(location[11].exitStatus[E], "Open");
+    EXPECT_EQ(location[place::ruinedCastle].exitStatus[E], "Open");
 
     play({{"OPEN DOOR", "You open the door to the castle."}, {"EXIT", "You leave the castle."}});
-    EXPECT_EQ(player.location, 11);
+    EXPECT_EQ(player.location, place::ruinedCastle);
     play({
         {"CLOSE DOOR", "You close the door to the castle."},
         {"CLOSE DOOR", "The door is already closed."},
@@ -363,15 +366,15 @@ TEST_F(Wilds, CastleDoorEachSideKeepsItsOwnExit)
         {"E", "The door to the castle is locked."},
         {"LOCK DOOR", "You cannot lock the door."},
     });
-    EXPECT_EQ(object[34].locked, Tri::True);
+    EXPECT_EQ(object[thing::castleDoor].locked, Tri::True);
     // Without the key, the way back in is shut for good.
-    object[31].location = 11;
+    object[thing::largeKey].location = place::ruinedCastle;
     play({{"UNLOCK DOOR", "You are not holding a key."}});
 }
 
 TEST_F(Wilds, CoffinHidesTheVampireUntilOpened)
 {
-    player.location = 18;
+    player.location = place::insideCastle;
     play({
         {"TALK TO THE VAMPIRE", "I do not understand."},
         {"ATTACK VAMPIRE", "I do not understand."},
@@ -381,8 +384,8 @@ TEST_F(Wilds, CoffinHidesTheVampireUntilOpened)
     Reply opened = type("LIFT UP THE COFFIN LID");
     EXPECT_TRUE(opened.says("You open the coffin and peer inside."));
     EXPECT_TRUE(opened.says("You can see:~a vampire, staring at you and smiling"));
-    EXPECT_TRUE(object[44].visible);
-    EXPECT_EQ(object[42].closed, Tri::False);
+    EXPECT_TRUE(object[thing::vampire].visible);
+    EXPECT_EQ(object[thing::coffin].closed, Tri::False);
 
     play({
         {"OPEN COFFIN", "The coffin is already open."},
@@ -393,14 +396,14 @@ TEST_F(Wilds, CoffinHidesTheVampireUntilOpened)
         {"SHOW GARLIC TO THE VAMPIRE", "You cannot do that."},
         {"SHOW CROSS TO VAMPIRE", "You are not holding the crucifix."},
     });
-    carry(11);
+    carry(thing::garlic);
     play({{"ATTACK", "Garlic may trouble my disciples"}, {"USE GARLIC", "Shaking, you put the garlic away."}});
-    EXPECT_EQ(object[11].location, -1);
-    EXPECT_EQ(player.location, 18);
+    EXPECT_EQ(object[thing::garlic].location, place::carried);
+    EXPECT_EQ(player.location, place::insideCastle);
 
     play({{"SHUT THE LID", "You close the coffin."}});
-    EXPECT_FALSE(object[44].visible);
-    EXPECT_EQ(object[42].closed, Tri::True);
+    EXPECT_FALSE(object[thing::vampire].visible);
+    EXPECT_EQ(object[thing::coffin].closed, Tri::True);
     play({{"TALK TO VAMPIRE", "I do not understand."}});
 }
 
@@ -414,21 +417,33 @@ struct Ending {
     const char* says;
 };
 
+// A short name that stays put when cases are added: what is carried, the lid, the words typed.
+std::string ending_name(const Ending& e)
+{
+    std::string name = std::string(e.stake ? "Stake" : "") + (e.crucifix ? "Cross" : "");
+    if (name.empty()) name = "EmptyHanded";
+    name += e.coffinOpen ? "OpenCoffin_" : "ShutCoffin_";
+    for (const char* c = e.command; *c != '\0'; ++c) name += *c == ' ' ? '_' : *c;
+    return name;
+}
+
+void PrintTo(const Ending& e, std::ostream* os) { *os << ending_name(e); }
+
 class VampireEnding : public Wilds, public ::testing::WithParamInterface<Ending> {};
 
 TEST_P(VampireEnding, EndsTheStoryWhereItShould)
 {
     const Ending& e = GetParam();
-    player.location = 18;
-    if (e.stake) carry(43);
-    if (e.crucifix) carry(45);
+    player.location = place::insideCastle;
+    if (e.stake) carry(thing::stake);
+    if (e.crucifix) carry(thing::crucifix);
     if (e.coffinOpen) {
         ASSERT_TRUE(type("OPEN COFFIN").says("You open the coffin and peer inside."));
     }
 
     Reply reply = type(e.command);
     EXPECT_TRUE(reply.says(e.says)) << reply.flat();
-    EXPECT_TRUE(reply.says(e.endsAt == 32 ? victory : theEnd)) << reply.flat();
+    EXPECT_TRUE(reply.says(e.endsAt == place::endCompleted ? victory : theEnd)) << reply.flat();
     EXPECT_EQ(player.location, e.endsAt);
 }
 
@@ -436,18 +451,20 @@ INSTANTIATE_TEST_SUITE_P(
     Castle, VampireEnding,
     ::testing::Values(
         // Stake and crucifix together win, even with the lid still shut.
-        Ending{true, true, false, "KILL VAMPIRE", 32, "crumbles to dust"},
-        Ending{true, true, true, "USE THE STAKE AND THE CROSS", 32, "crumbles to dust"},
-        Ending{true, true, true, "KILL", 32, "crumbles to dust"},
+        Ending{true, true, false, "KILL VAMPIRE", place::endCompleted, "crumbles to dust"},
+        Ending{true, true, true, "USE THE STAKE AND THE CROSS", place::endCompleted, "crumbles to dust"},
+        Ending{true, true, true, "KILL", place::endCompleted, "crumbles to dust"},
         // Anything less, in rule 28's words, is death, coffin open or not.
-        Ending{false, true, false, "KILL THE VAMPIRE", 31, "white, pointed teeth"},
-        Ending{false, true, true, "SHOW CROSS", 31, "white, pointed teeth"},
-        Ending{true, false, true, "HIT THE VAMPIRE WITH THE STAKE", 31, "white, pointed teeth"},
-        Ending{false, false, false, "KILL", 31, "white, pointed teeth"},
+        Ending{false, true, false, "KILL THE VAMPIRE", place::endFailed, "white, pointed teeth"},
+        Ending{false, true, true, "SHOW CROSS", place::endFailed, "white, pointed teeth"},
+        Ending{true, false, true, "HIT THE VAMPIRE WITH THE STAKE", place::endFailed, "white, pointed teeth"},
+        Ending{false, false, false, "KILL", place::endFailed, "white, pointed teeth"},
         // The crucifix held out by name before the open coffin is enough.
-        Ending{false, true, true, "SHOW CROSS TO VAMPIRE", 32, "hisses with rage"},
-        Ending{false, true, true, "ATTACK VAMPIRE", 32, "hisses with rage"},
-        Ending{false, true, true, "ATTACK THE VAMPIRE WITH THE CRUCIFIX", 32, "hisses with rage"},
-        Ending{false, true, true, "DISPLAY CRUCIFIX", 32, "hisses with rage"}));
+        Ending{false, true, true, "SHOW CROSS TO VAMPIRE", place::endCompleted, "hisses with rage"},
+        Ending{false, true, true, "ATTACK VAMPIRE", place::endCompleted, "hisses with rage"},
+        Ending{false, true, true, "ATTACK THE VAMPIRE WITH THE CRUCIFIX", place::endCompleted,
+               "hisses with rage"},
+        Ending{false, true, true, "DISPLAY CRUCIFIX", place::endCompleted, "hisses with rage"}),
+    [](const ::testing::TestParamInfo<Ending>& info) { return ending_name(info.param); });
 
 }  // namespace

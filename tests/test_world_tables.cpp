@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game_session.h"
+#include "world/names.h"
 #include "world/world.h"
 
 namespace {
@@ -37,10 +38,29 @@ TEST_F(WorldTables, ExitsThatTheStoryDependsOn)
         int to;
     };
     const Case cases[] = {
-        {1, S, 2},  {2, S, 3},     {3, E, 19},  {4, S, 5},   {5, SW, 7},  {5, W, 6},
-        {8, S, 16}, {16, S, 17},   {10, S, 12}, {12, E, 13}, {13, E, 11}, {11, E, 18},
-        {14, S, 15}, {20, N, 30},  {30, SE, 22}, {22, Down, 33}, {33, Up, 22},
-        {21, SW, 23}, {23, E, 24}, {25, S, 26}, {4, W, 28},  {28, W, 29}, {29, NE, 27},
+        {place::bedroom, S, place::kitchen},
+        {place::kitchen, S, place::outsideInn},
+        {place::outsideInn, E, place::villageSquare},
+        {place::villageGreen, S, place::forestEdge},
+        {place::forestEdge, SW, place::forestSouthWest},
+        {place::forestEdge, W, place::forestWest},
+        {place::forestByCave, S, place::cave},
+        {place::cave, S, place::insideCave},
+        {place::forestFarEdge, S, place::upperRiver},
+        {place::upperRiver, E, place::bridge},
+        {place::bridge, E, place::ruinedCastle},
+        {place::ruinedCastle, E, place::insideCastle},
+        {place::lowerRiver, S, place::beach},
+        {place::tavern, N, place::insideTavern},
+        {place::insideTavern, SE, place::well},
+        {place::well, Down, place::bottomOfWell},
+        {place::bottomOfWell, Up, place::well},
+        {place::shoppe, SW, place::church},
+        {place::church, E, place::insideChurch},
+        {place::cemetery, S, place::monastery},
+        {place::villageGreen, W, place::field},
+        {place::field, W, place::gypsyCamp},
+        {place::gypsyCamp, NE, place::grove},
     };
     for (const Case& c : cases)
         EXPECT_EQ(location[c.from].exit[c.way], c.to) << "from " << c.from << " way " << c.way;
@@ -55,18 +75,19 @@ TEST_F(WorldTables, EveryWayHasAWayBackExceptTheTwoOneWayPaths)
         for (int to : location[from].exit) {
             if (to == 0) continue;
             ASSERT_GE(to, 1) << "from " << from;
-            ASSERT_LE(to, 34) << "from " << from;
+            ASSERT_LE(to, lastPlace) << "from " << from;
             const auto& back = location[to].exit;
             if (std::find(back.begin(), back.end(), from) == back.end()) oneWay.insert({from, to});
         }
     }
-    const std::set<std::pair<int, int>> expected = {{5, 7}, {30, 22}};
+    const std::set<std::pair<int, int>> expected = {{place::forestEdge, place::forestSouthWest},
+                                                     {place::insideTavern, place::well}};
     EXPECT_EQ(oneWay, expected);
 }
 
 TEST_F(WorldTables, JournalAndEndPagesHaveNoWayOut)
 {
-    for (int page : {31, 32, 34})
+    for (int page : {place::endFailed, place::endCompleted, place::journal})
         for (int to : location[page].exit) EXPECT_EQ(to, 0) << "page " << page;
 }
 
@@ -78,17 +99,17 @@ TEST_F(WorldTables, ExactlyTheseExitsAreBarredAtTheStart)
         std::string status;
     };
     const std::vector<Case> cases = {
-        {1, S, "The door is closed."},
-        {2, S, "The door is closed."},
-        {11, E, "The door to the castle is closed."},
-        {13, E,
+        {place::bedroom, S, "The door is closed."},
+        {place::kitchen, S, "The door is closed."},
+        {place::ruinedCastle, E, "The door to the castle is closed."},
+        {place::bridge, E,
          "The men move quickly to bar your way. They will not let you pass.~~'Now then,' says one of "
          "the men, 'Nobody crosses this bridge without paying a toll. And the only toll we care about "
          "now is drink. Have ye got any?'"},
-        {16, S, "The wolf bares its teeth and growls. It will not let you enter the cave."},
-        {22, Down, "You cannot get down the well. You will need a rope."},
-        {23, E, "The door is locked."},
-        {25, S,
+        {place::cave, S, "The wolf bares its teeth and growls. It will not let you enter the cave."},
+        {place::well, Down, "You cannot get down the well. You will need a rope."},
+        {place::church, E, "The door is locked."},
+        {place::cemetery, S,
          "The woman blocks your path. 'You wish my Master harm,' she hisses. 'Soon I will join Him in "
          "everlasting life. You shall not pass!'"},
     };
@@ -112,14 +133,22 @@ TEST_F(WorldTables, PicturesAndLabels)
         std::string label;
     };
     const Case cases[] = {
-        {1, 1, "The Bedroom"},  {4, 4, "The Village Green"},
-        {5, 5, "The Forest"},   {6, 5, "The Forest"},
-        {7, 5, "The Forest"},   {8, 5, "The Forest"},
-        {9, 5, "The Forest"},   {10, 5, "The Forest"},
-        {12, 7, "The River"},   {14, 7, "The River"},
-        {19, 14, "The Village Square"}, {21, 13, "The Shoppe"},
-        {31, 25, "The End"},    {32, 26, "The End"},
-        {33, 27, "The Bottom of the Well"}, {34, 28, "Varnholt"},
+        {place::bedroom, 1, "The Bedroom"},
+        {place::villageGreen, 4, "The Village Green"},
+        {place::forestEdge, 5, "The Forest"},
+        {place::forestWest, 5, "The Forest"},
+        {place::forestSouthWest, 5, "The Forest"},
+        {place::forestByCave, 5, "The Forest"},
+        {place::forestSouth, 5, "The Forest"},
+        {place::forestFarEdge, 5, "The Forest"},
+        {place::upperRiver, 7, "The River"},
+        {place::lowerRiver, 7, "The River"},
+        {place::villageSquare, 14, "The Village Square"},
+        {place::shoppe, 13, "The Shoppe"},
+        {place::endFailed, 25, "The End"},
+        {place::endCompleted, 26, "The End"},
+        {place::bottomOfWell, 27, "The Bottom of the Well"},
+        {place::journal, 28, "Varnholt"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(location[c.at].image, c.image) << "at " << c.at;
@@ -140,8 +169,9 @@ TEST_F(WorldTables, PicturesAndLabels)
 
 TEST_F(WorldTables, EndPagesSayExactlyWhatToDoNext)
 {
-    EXPECT_EQ(location[31].description, "Your adventure is over. Enter 'RESTART' to try again.");
-    EXPECT_EQ(location[32].description,
+    EXPECT_EQ(location[place::endFailed].description,
+              "Your adventure is over. Enter 'RESTART' to try again.");
+    EXPECT_EQ(location[place::endCompleted].description,
               "You have completed this adventure. Enter 'RESTART' to play again or 'QUIT' to exit the "
               "game.");
 }
@@ -155,7 +185,11 @@ TEST_F(WorldTables, HiddenThingsAndWhatRevealsThem)
         int revealedBy;
     };
     // Table to hairpin; boat to dead man to dagger; dead old man to key; cave body to ruby.
-    const Case cases[] = {{2, 1}, {7, 6}, {36, 7}, {13, 14}, {41, 39}};
+    const Case cases[] = {
+        {thing::hairpin, thing::table},     {thing::deadManInBoat, thing::rowingBoat},
+        {thing::dagger, thing::deadManInBoat}, {thing::smallKey, thing::deadOldMan},
+        {thing::ruby, thing::bodyInCave},
+    };
     for (const Case& c : cases) {
         const Object& o = object[c.hidden];
         EXPECT_EQ(o.findIfExamine, c.revealedBy) << "object " << c.hidden;
@@ -173,23 +207,25 @@ TEST_F(WorldTables, HiddenThingsAndWhatRevealsThem)
 TEST_F(WorldTables, GarlicIsTheOnlyThingInAContainer)
 {
     for (int i = 0; i < maxObjects; ++i)
-        if (i != 11) {
+        if (i != thing::garlic) {
             EXPECT_EQ(object[i].inside, 0) << "object " << i;
         }
-    EXPECT_EQ(object[11].inside, 10);
-    EXPECT_EQ(object[11].location, object[10].location);
-    EXPECT_FALSE(object[11].visible);
-    EXPECT_EQ(object[10].closed, Tri::True);
-    EXPECT_EQ(object[10].locked, Tri::False);
+    EXPECT_EQ(object[thing::garlic].inside, thing::drawer);
+    EXPECT_EQ(object[thing::garlic].location, object[thing::drawer].location);
+    EXPECT_FALSE(object[thing::garlic].visible);
+    EXPECT_EQ(object[thing::drawer].closed, Tri::True);
+    EXPECT_EQ(object[thing::drawer].locked, Tri::False);
 }
 
 TEST_F(WorldTables, FiveThingsStartOutOfPlay)
 {
     std::set<int> outOfPlay;
     for (int i = 1; i < maxObjects; ++i)
-        if (object[i].location == 999) outOfPlay.insert(i);
-    EXPECT_EQ(outOfPlay, (std::set<int>{15, 27, 32, 49, 63}));
-    for (int i = 1; i < maxObjects; ++i) EXPECT_NE(object[i].location, -1) << "nothing starts carried";
+        if (object[i].location == place::nowhere) outOfPlay.insert(i);
+    EXPECT_EQ(outOfPlay,
+              (std::set<int>{thing::flowers, thing::branch, thing::rum, thing::doll, thing::wheat}));
+    for (int i = 1; i < maxObjects; ++i)
+        EXPECT_NE(object[i].location, place::carried) << "nothing starts carried";
 }
 
 TEST_F(WorldTables, DoorsLocksAndTheCoffin)
@@ -203,14 +239,15 @@ TEST_F(WorldTables, DoorsLocksAndTheCoffin)
         int unlockWith;
     };
     const Case cases[] = {
-        {3, 1, Tri::True, Tri::False, "S", 0},
-        {8, 2, Tri::True, Tri::True, "S", 2},
-        {34, 11, Tri::True, Tri::True, "E", 31},
-        {53, 23, Tri::True, Tri::True, "n/a", 0},
-        {54, 23, Tri::True, Tri::True, "n/a", 0},  // the church lock is itself closed and locked
-        {9, 2, Tri::NotApplicable, Tri::NotApplicable, "n/a", 0},
-        {35, 11, Tri::NotApplicable, Tri::NotApplicable, "n/a", 0},
-        {42, 18, Tri::True, Tri::NotApplicable, "n/a", 0},
+        {thing::bedroomDoor, place::bedroom, Tri::True, Tri::False, "S", 0},
+        {thing::kitchenDoor, place::kitchen, Tri::True, Tri::True, "S", thing::hairpin},
+        {thing::castleDoor, place::ruinedCastle, Tri::True, Tri::True, "E", thing::largeKey},
+        {thing::churchDoor, place::church, Tri::True, Tri::True, "n/a", 0},
+        // The church lock is itself closed and locked.
+        {thing::churchLock, place::church, Tri::True, Tri::True, "n/a", 0},
+        {thing::kitchenLock, place::kitchen, Tri::NotApplicable, Tri::NotApplicable, "n/a", 0},
+        {thing::castleLock, place::ruinedCastle, Tri::NotApplicable, Tri::NotApplicable, "n/a", 0},
+        {thing::coffin, place::insideCastle, Tri::True, Tri::NotApplicable, "n/a", 0},
     };
     for (const Case& c : cases) {
         const Object& o = object[c.obj];
@@ -224,10 +261,10 @@ TEST_F(WorldTables, DoorsLocksAndTheCoffin)
         EXPECT_EQ(o.unlockWith, c.unlockWith) << "object " << c.obj;
     }
     // A closed door stands in a barred exit.
-    EXPECT_NE(location[1].exitStatus[S], "Open");
-    EXPECT_NE(location[2].exitStatus[S], "Open");
-    EXPECT_NE(location[11].exitStatus[E], "Open");
-    EXPECT_NE(location[23].exitStatus[E], "Open");
+    EXPECT_NE(location[place::bedroom].exitStatus[S], "Open");
+    EXPECT_NE(location[place::kitchen].exitStatus[S], "Open");
+    EXPECT_NE(location[place::ruinedCastle].exitStatus[E], "Open");
+    EXPECT_NE(location[place::church].exitStatus[E], "Open");
 }
 
 TEST_F(WorldTables, StartingPlacesOfTheStoryItems)
@@ -240,24 +277,24 @@ TEST_F(WorldTables, StartingPlacesOfTheStoryItems)
         bool canTake;
     };
     const Case cases[] = {
-        {2, 1, false, true, true},     // hairpin
-        {5, 33, true, true, true},     // coin
-        {11, 2, false, true, true},    // garlic
-        {13, 4, false, true, true},    // small key
-        {15, 999, true, false, true},  // flowers
-        {27, 999, false, false, true}, // branch
-        {31, 26, false, true, true},   // large key
-        {32, 999, true, true, true},   // rum
-        {36, 15, false, true, true},   // dagger
-        {41, 17, false, true, true},   // ruby
-        {43, 21, true, true, true},    // stake
-        {44, 18, false, true, false},  // vampire
-        {45, 24, false, true, true},   // crucifix
-        {49, 999, true, true, true},   // doll
-        {51, 27, true, true, true},    // rope
-        {57, 26, false, true, false},  // the Abbot at the slit
-        {60, 29, false, true, true},   // beads
-        {63, 999, true, true, true},   // wheat
+        {thing::hairpin, place::bedroom, false, true, true},     // hairpin
+        {thing::coin, place::bottomOfWell, true, true, true},     // coin
+        {thing::garlic, place::kitchen, false, true, true},    // garlic
+        {thing::smallKey, place::villageGreen, false, true, true},    // small key
+        {thing::flowers, place::nowhere, true, false, true},  // flowers
+        {thing::branch, place::nowhere, false, false, true}, // branch
+        {thing::largeKey, place::monastery, false, true, true},   // large key
+        {thing::rum, place::nowhere, true, true, true},   // rum
+        {thing::dagger, place::beach, false, true, true},   // dagger
+        {thing::ruby, place::insideCave, false, true, true},   // ruby
+        {thing::stake, place::shoppe, true, true, true},    // stake
+        {thing::vampire, place::insideCastle, false, true, false},  // vampire
+        {thing::crucifix, place::insideChurch, false, true, true},   // crucifix
+        {thing::doll, place::nowhere, true, true, true},   // doll
+        {thing::rope, place::grove, true, true, true},    // rope
+        {thing::peeringMan, place::monastery, false, true, false},  // the Abbot at the slit
+        {thing::beads, place::gypsyCamp, false, true, true},   // beads
+        {thing::wheat, place::nowhere, true, true, true},   // wheat
     };
     for (const Case& c : cases) {
         const Object& o = object[c.obj];
@@ -272,7 +309,12 @@ TEST_F(WorldTables, StartingPlacesOfTheStoryItems)
 // the same place and answering to the same words as the first.
 TEST_F(WorldTables, OneThingInSeveralStatesShowsOneStateAtATime)
 {
-    const std::vector<std::vector<int>> states = {{12, 14}, {19, 20}, {16, 17}, {47, 48, 50}};
+    const std::vector<std::vector<int>> states = {
+        {thing::oldMan, thing::deadOldMan},
+        {thing::mansEyesOpen, thing::mansEyesClosed},
+        {thing::wolf, thing::deadWolf},
+        {thing::carpenter, thing::carpenterPaid, thing::deadCarpenter},
+    };
     for (const auto& group : states) {
         int visible = 0;
         for (int i : group) {
@@ -291,7 +333,7 @@ TEST_F(WorldTables, OneThingInSeveralStatesShowsOneStateAtATime)
 TEST_F(WorldTables, BedroomShowsNothingToListAtTheStart)
 {
     for (int i = 1; i < maxObjects; ++i)
-        if (object[i].location == 1) {
+        if (object[i].location == place::bedroom) {
             EXPECT_FALSE(object[i].visible && object[i].list) << "object " << i;
         }
 }
@@ -299,31 +341,32 @@ TEST_F(WorldTables, BedroomShowsNothingToListAtTheStart)
 TEST_F(WorldTables, NamesWithGapsAndRepeatsKeepTheirSlots)
 {
     // The cave message answers to THE WALL, never to WALL alone.
-    EXPECT_EQ(object[40].name[2], "THE WALL");
-    EXPECT_EQ(count_name(object[40], "WALL"), 0);
-    EXPECT_EQ(count_name(object[40], "WORDS"), 2);
-    EXPECT_EQ(count_name(object[40], "THE WORDS"), 2);
+    EXPECT_EQ(object[thing::message].name[2], "THE WALL");
+    EXPECT_EQ(count_name(object[thing::message], "WALL"), 0);
+    EXPECT_EQ(count_name(object[thing::message], "WORDS"), 2);
+    EXPECT_EQ(count_name(object[thing::message], "THE WORDS"), 2);
 
     // The body in the cave: slots 5 to 8 empty, BODY in slot 9.
-    for (int slot = 4; slot <= 7; ++slot) EXPECT_EQ(object[39].name[slot], "") << "slot " << slot + 1;
-    EXPECT_EQ(object[39].name[3], "THE OLD MAN");
-    EXPECT_EQ(object[39].name[8], "BODY");
-    EXPECT_EQ(object[39].name[13], "THE CORPSE");
+    for (int slot = 4; slot <= 7; ++slot)
+        EXPECT_EQ(object[thing::bodyInCave].name[slot], "") << "slot " << slot + 1;
+    EXPECT_EQ(object[thing::bodyInCave].name[3], "THE OLD MAN");
+    EXPECT_EQ(object[thing::bodyInCave].name[8], "BODY");
+    EXPECT_EQ(object[thing::bodyInCave].name[13], "THE CORPSE");
 
-    EXPECT_EQ(count_name(object[38], "BLOOD TRAIL"), 2);
-    EXPECT_EQ(count_name(object[38], "THE BLOOD TRAIL"), 2);
-    EXPECT_EQ(count_name(object[56], "TOMB STONE"), 2);
-    for (int eyes : {19, 20}) {
+    EXPECT_EQ(count_name(object[thing::redTrail], "BLOOD TRAIL"), 2);
+    EXPECT_EQ(count_name(object[thing::redTrail], "THE BLOOD TRAIL"), 2);
+    EXPECT_EQ(count_name(object[thing::gravestones], "TOMB STONE"), 2);
+    for (int eyes : {thing::mansEyesOpen, thing::mansEyesClosed}) {
         EXPECT_EQ(count_name(object[eyes], "THE MANS EYE"), 2);
         EXPECT_EQ(object[eyes].name[17], "HIS EYE");
     }
     // The Carpenter's body fills all twenty slots.
-    EXPECT_EQ(object[50].name[19], "MANS CORPSE");
+    EXPECT_EQ(object[thing::deadCarpenter].name[19], "MANS CORPSE");
 }
 
 TEST_F(WorldTables, EveryNameIsAWordAPlayerCouldType)
 {
-    for (int i = 1; i <= 66; ++i) {
+    for (int i = 1; i <= lastThing; ++i) {
         int named = 0;
         for (const std::string& word : object[i].name) {
             if (word.empty()) continue;
@@ -346,10 +389,11 @@ TEST_F(WorldTables, TextsAreCompleteAndSafeToSave)
         return text.find('|') == std::string::npos && text.find('\n') == std::string::npos &&
                text.find('\r') == std::string::npos;
     };
-    EXPECT_EQ(object[1].descriptionShort, "") << "the table is never listed, so it has no short name";
-    for (int i = 1; i <= 66; ++i) {
+    EXPECT_EQ(object[thing::table].descriptionShort, "")
+        << "the table is never listed, so it has no short name";
+    for (int i = 1; i <= lastThing; ++i) {
         const Object& o = object[i];
-        if (i > 1) {
+        if (i != thing::table) {
             const std::string& s = o.descriptionShort;
             EXPECT_TRUE(s.rfind("a ", 0) == 0 || s.rfind("an ", 0) == 0 || s.rfind("the ", 0) == 0 ||
                         s.rfind("some ", 0) == 0)
@@ -368,14 +412,14 @@ TEST_F(WorldTables, TextsAreCompleteAndSafeToSave)
 TEST_F(WorldTables, UnusedEntriesKeepTheirStartValues)
 {
     const Object fresh{};
-    for (int i : {0, 67, 80, 99}) {
+    for (int i : {0, lastThing + 1, 80, maxObjects - 1}) {
         const Object& o = object[i];
         EXPECT_EQ(o.location, fresh.location) << "object " << i;
         EXPECT_FALSE(o.visible) << "object " << i;
         EXPECT_EQ(o.name, fresh.name) << "object " << i;
         EXPECT_EQ(o.descriptionShort, "") << "object " << i;
     }
-    for (int i = 67; i < maxObjects; ++i) {
+    for (int i = lastThing + 1; i < maxObjects; ++i) {
         EXPECT_EQ(object[i].location, 0) << "object " << i;
         EXPECT_EQ(object[i].name[0], "") << "object " << i;
     }
@@ -386,16 +430,16 @@ TEST_F(WorldTables, UnusedEntriesKeepTheirStartValues)
 
 TEST_F(WorldTables, ResettingTheTablesUndoesPlay)
 {
-    object[2].location = -1;
-    object[13].visible = true;
-    location[1].exitStatus[S] = "Open";
-    location[25].description = "changed";
+    object[thing::hairpin].location = place::carried;
+    object[thing::smallKey].visible = true;
+    location[place::bedroom].exitStatus[S] = "Open";
+    location[place::cemetery].description = "changed";
     initialise_locations();
     initialise_objects();
-    EXPECT_EQ(object[2].location, 1);
-    EXPECT_FALSE(object[13].visible);
-    EXPECT_EQ(location[1].exitStatus[S], "The door is closed.");
-    EXPECT_NE(location[25].description, "changed");
+    EXPECT_EQ(object[thing::hairpin].location, place::bedroom);
+    EXPECT_FALSE(object[thing::smallKey].visible);
+    EXPECT_EQ(location[place::bedroom].exitStatus[S], "The door is closed.");
+    EXPECT_NE(location[place::cemetery].description, "changed");
 }
 
 // ---- How the texts sit in the pane -----------------------------------------------------
@@ -420,7 +464,7 @@ TEST(WorldText, JournalPageKeepsItsMenuOnScreen)
 TEST(WorldText, EveryPlaceFitsOnOneScreen)
 {
     new_game();
-    for (int at = 1; at <= 33; ++at) {
+    for (int at = 1; at <= place::bottomOfWell; ++at) {
         player.location = at;
         const Reply look = type("LOOK");
         EXPECT_LE(look.lines.size(), 16u) << "at " << at;

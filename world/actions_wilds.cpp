@@ -84,7 +84,8 @@ void add_forest_actions()
         a.verb = {"CLIMB", "ASCEND", "UP", "GO"};
         a.noun = {"TREE", "A TREE", "THE TREE", "UP TREE", "UP A TREE"};
         a.input = {"CLIMB", "UP", "U"};
-        a.recLocation = {place::forestEdge, place::forestWest, place::forestSouthWest, place::forestByCave, place::forestSouth, place::forestFarEdge};
+        a.recLocation = {place::forestEdge, place::forestWest, place::forestSouthWest,
+                         place::forestByCave, place::forestSouth, place::forestFarEdge};
         a.successText = "You reach for the lowest branches and start to climb, but they are far too thin to bear your weight. "
                         "They bend and crack beneath you, and you slide back down the trunk to the ground, cursing.";
         a.failureText = "You cannot do that.";
@@ -95,7 +96,8 @@ void add_forest_actions()
         Action& a = action[18];
         a.verb = {"GET", "TAKE", "COLLECT"};
         a.noun = {"BRANCH", "A BRANCH", "THE BRANCH", "BRANCHES", "SOME BRANCHES", "THE BRANCHES"};
-        a.recLocation = {place::forestEdge, place::forestWest, place::forestSouthWest, place::forestByCave, place::forestSouth, place::forestFarEdge, place::grove};
+        a.recLocation = {place::forestEdge, place::forestWest, place::forestSouthWest, place::forestByCave,
+                         place::forestSouth, place::forestFarEdge, place::grove};
         a.recObjectNotHere = {thing::branch};
         a.recObjectVisible = {thing::branch};
         a.criteriaObjectNotHeld = {thing::branch};
@@ -111,7 +113,8 @@ void add_forest_actions()
         Action& a = action[24];
         a.verb = {"EXAMINE", "INSPECT", "SEARCH", "EXPLORE"};
         a.noun = {"BRANCH", "A BRANCH", "THE BRANCH", "BRANCHES", "THE BRANCHES"};
-        a.recLocation = {place::forestEdge, place::forestWest, place::forestSouthWest, place::forestByCave, place::forestSouth, place::forestFarEdge, place::grove};
+        a.recLocation = {place::forestEdge, place::forestWest, place::forestSouthWest, place::forestByCave,
+                         place::forestSouth, place::forestFarEdge, place::grove};
         a.recObjectNotHeld = {thing::branch};
         a.successText = "The branches are thin and bend easily at the slightest touch. They look to be of little use to anyone.";
         a.failureText = "You see nothing special.";
@@ -122,7 +125,8 @@ void add_forest_actions()
         Action& a = action[125];
         a.verb = {"GET", "TAKE", "COLLECT"};
         a.noun = {"BRANCH", "A BRANCH", "THE BRANCH", "BRANCHES", "SOME BRANCHES"};
-        a.recLocation = {place::forestEdge, place::forestWest, place::forestSouthWest, place::forestByCave, place::forestSouth, place::forestFarEdge, place::grove};
+        a.recLocation = {place::forestEdge, place::forestWest, place::forestSouthWest, place::forestByCave,
+                         place::forestSouth, place::forestFarEdge, place::grove};
         a.recObjectNotHere = {thing::branch};
         a.recObjectNotVisible = {thing::branch};
         a.criteriaObjectNotHeld = {thing::branch};
