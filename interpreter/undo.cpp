@@ -26,6 +26,8 @@ struct WorldStep {
 std::deque<WorldStep> steps;  // the oldest first
 std::optional<WorldStep> beforeCommand;
 
+// What tells one state of the world from another. A step always puts back whole records;
+// a field missing here would only let a command that changed nothing else go unrecorded.
 auto fields(const Player& p) { return std::tie(p.location, p.carry, p.maxCarry); }
 auto fields(const Location& l)
 {
@@ -120,5 +122,3 @@ void undo_forget_all()
     steps.clear();
     beforeCommand.reset();
 }
-
-int undo_steps_available() { return static_cast<int>(steps.size()); }

@@ -16,6 +16,3 @@ void undo_command();
 
 // A new game, a RESTART or a LOAD: nothing before it can be taken back.
 void undo_forget_all();
-
-// How many steps UNDO could take back now.
-int undo_steps_available();
