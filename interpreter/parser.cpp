@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <initializer_list>
 
+#include "interpreter/undo.h"
 #include "persistence/save_game.h"
 #include "view/frontend.h"
 #include "view/location_view.h"
@@ -29,6 +30,8 @@ void load_command()
         say("There is no saved game to load.");
         return;
     }
+    // What came before the loaded game belongs to another story: UNDO cannot reach it.
+    undo_forget_all();
     say("Your saved game has been loaded.");
     display_location(player.location);
 }
@@ -92,6 +95,11 @@ void parser(std::string input)
     const std::string noun = firstSpace == std::string::npos ? std::string() : input.substr(firstSpace + 1);
 
     if (system_commands(input)) return;
-    if (evaluate_rules(input, verb, noun)) return;
-    built_in_commands(input, verb, noun);
+    if (input == "UNDO") {
+        undo_command();
+        return;
+    }
+    undo_before_command();
+    if (!evaluate_rules(input, verb, noun)) built_in_commands(input, verb, noun);
+    undo_after_command();
 }

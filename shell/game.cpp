@@ -1,6 +1,7 @@
 #include "shell/game.h"
 
 #include "interpreter/parser.h"
+#include "interpreter/undo.h"
 #include "view/text_pane.h"
 #include "world/world.h"
 
@@ -10,6 +11,7 @@ void initialise_world()
     initialise_locations();
     initialise_objects();
     initialise_actions();
+    undo_forget_all();
 }
 
 void command_line_key(std::string& inputString, char key)

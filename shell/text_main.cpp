@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <iostream>
 #include <string>
-#include <unistd.h>
 
 #include "interpreter/parser.h"
 #include "shell/game.h"
+#include "shell/line_input.h"
 #include "view/frontend.h"
 #include "view/location_view.h"
 #include "view/text_pane.h"
@@ -29,7 +29,6 @@ void frontend_end_game()
 int main()
 {
     std::ios::sync_with_stdio(false);
-    const bool interactive = isatty(STDIN_FILENO);
     for (;;) {
         initialise_world();
         initialise_text_area();
@@ -37,8 +36,7 @@ int main()
         restartRequested = false;
         std::string line;
         for (;;) {
-            if (interactive) std::cout << "> " << std::flush;
-            if (!std::getline(std::cin, line)) {
+            if (!read_command_line(line)) {
                 std::cout.flush();
                 return 0;
             }

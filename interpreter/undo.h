@@ -1,0 +1,18 @@
+// UNDO: the world as it stood before each of the last commands that changed it, so a
+// careless JUMP or KILL costs one word instead of a hundred moves.
+#pragma once
+
+// How many commands UNDO can take back, one after another.
+constexpr int maxUndoSteps = 100;
+
+// Around every command the interpreter hands on to the rules and the built-in commands:
+// the first notes the world as it stands, the second keeps that note only if the command
+// changed something (a LOOK or a refused move is not worth an UNDO).
+void undo_before_command();
+void undo_after_command();
+
+// The UNDO command: one step back and the place shown again, or word that there is none.
+void undo_command();
+
+// A new game, a RESTART or a LOAD: nothing before it can be taken back.
+void undo_forget_all();

@@ -1,0 +1,11 @@
+// The terminal edition's command line: one line of the player's typing at a time.
+#pragma once
+
+#include <string>
+
+// Reads the next line into `line`; false at the end of the input.
+// At a terminal the player gets the "> " prompt and, where the build has line editing,
+// Left and Right within the line, Up and Down through earlier commands and Ctrl-R to
+// search them. From a pipe or a file the lines are read exactly as they come, unprompted,
+// so a script of commands plays the same game every time.
+bool read_command_line(std::string& line);

@@ -1,0 +1,123 @@
+// The terminal edition played at a terminal: a pseudo-terminal stands in for the player's,
+// and the keys are the escape sequences a terminal sends for the arrows and Ctrl-R.
+#include <gtest/gtest.h>
+
+#ifdef VARNHOLT_LINE_EDITING
+#include <poll.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+#endif
+
+namespace {
+
+#ifdef VARNHOLT_LINE_EDITING
+
+const std::string up = "\x1b[A", down = "\x1b[B", left = "\x1b[D", searchBack = "\x12";
+
+class AtATerminal : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        home = std::filesystem::temp_directory_path() / ("varnholt-tty-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(home);
+        winsize size{};
+        size.ws_row = 40;
+        size.ws_col = 80;
+        child = forkpty(&terminal, nullptr, nullptr, &size);
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            setenv("HOME", home.c_str(), 1);
+            setenv("TERM", "xterm", 1);
+            execl(VARNHOLT_TEXT_BINARY, VARNHOLT_TEXT_BINARY, static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        ASSERT_TRUE(prompt_after(0)) << output;
+    }
+    void TearDown() override
+    {
+        if (child > 0) {
+            kill(child, SIGKILL);
+            waitpid(child, nullptr, 0);
+        }
+        if (terminal >= 0) close(terminal);
+        std::filesystem::remove_all(home);
+    }
+
+    // Reads what the game writes until `done` holds, for at most ten seconds.
+    template <class Done>
+    bool read_until(Done done)
+    {
+        for (int waited = 0; !done(); waited += 100) {
+            if (waited >= 10000) return false;
+            pollfd ready{terminal, POLLIN, 0};
+            if (poll(&ready, 1, 100) <= 0) continue;
+            char buffer[4096];
+            const ssize_t n = read(terminal, buffer, sizeof buffer);
+            if (n <= 0) return done();
+            output.append(buffer, static_cast<std::size_t>(n));
+        }
+        return true;
+    }
+
+    // The prompt came back after position `from`: the game is waiting for the next line.
+    bool prompt_after(std::size_t from)
+    {
+        return read_until([&] { return output.find("> ", from) != std::string::npos; });
+    }
+
+    // Types keys as the player would, then waits for the echo of the line the game was
+    // handed and the prompt after its answer. Returns how often that echo has been shown.
+    int enter(const std::string& keys, const std::string& echo)
+    {
+        const std::size_t from = output.size();
+        EXPECT_EQ(write(terminal, keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
+        const bool echoed = read_until([&] { return output.find(echo, from) != std::string::npos; });
+        EXPECT_TRUE(echoed) << "no " << echo << " after typing; the terminal shows:\n" << output.substr(from);
+        if (!echoed) return 0;
+        EXPECT_TRUE(prompt_after(output.find(echo, from)));
+        int times = 0;
+        for (std::size_t at = output.find(echo); at != std::string::npos; at = output.find(echo, at + 1)) ++times;
+        return times;
+    }
+
+    std::filesystem::path home;
+    pid_t child = -1;
+    int terminal = -1;
+    std::string output;
+};
+
+TEST_F(AtATerminal, ArrowsAndSearchRecallAndEditEarlierCommands)
+{
+    struct Step {
+        std::string keys;
+        std::string echo;
+        int timesShown;
+    };
+    const std::vector<Step> steps = {
+        {"inventory\r", "**INVENTORY**", 1},
+        {"lok" + left + "o\r", "**LOOK**", 1},         // Left, and a letter put in mid-line
+        {up + up + "\r", "**INVENTORY**", 2},           // Up twice: the command before last
+        {searchBack + "inv\r", "**INVENTORY**", 3},     // Ctrl-R finds it by a part of it
+        {"dro" + up + up + down + down + "\r", "**DRO**", 1},  // Down comes back to the half-typed line
+        {up + "p\r", "**DROP**", 1},                    // and a recalled line can be changed
+    };
+    for (const Step& step : steps) EXPECT_EQ(enter(step.keys, step.echo), step.timesShown) << step.echo;
+}
+
+#else
+
+TEST(AtATerminal, ArrowsAndSearchRecallAndEditEarlierCommands)
+{
+    GTEST_SKIP() << "built without libedit: the terminal edition reads plain lines";
+}
+
+#endif
+
+}  // namespace

@@ -1,0 +1,176 @@
+// UNDO: what it restores, what it leaves alone, and how far back it reaches.
+// The story's own walk through it (the hairpin, the well, the old man, RESTART and LOAD)
+// is the transcript tests/transcripts/undo.in.
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "game_session.h"
+#include "persistence/save_game.h"
+
+using ::testing::ElementsAre;
+
+namespace {
+
+const char* const undone = "You shiver, and the moment is undone.";
+const char* const nothingToUndo = "You have nothing to take back.";
+
+class Undo : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        home = std::filesystem::temp_directory_path() / ("varnholt-undo-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(home);
+        std::filesystem::create_directories(home);
+        oldHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+        setenv("HOME", home.c_str(), 1);
+        new_game();
+    }
+    void TearDown() override
+    {
+        setenv("HOME", oldHome.c_str(), 1);
+        std::filesystem::remove_all(home);
+    }
+
+    // The world as the saved game sees it, with the rules' success counters besides:
+    // everything UNDO promises to put back.
+    std::string whole_world()
+    {
+        EXPECT_TRUE(save_game());
+        std::string text;
+        for (const char* file : {"player.sav", "locations.sav", "objects.sav"}) {
+            std::ifstream in(save_folder() / file, std::ios::binary);
+            std::stringstream content;
+            content << in.rdbuf();
+            text += content.str();
+        }
+        for (const Action& a : action) text += std::to_string(a.timesSuccess) + ",";
+        std::filesystem::remove_all(save_folder());
+        return text;
+    }
+
+    std::filesystem::path home;
+    std::string oldHome;
+};
+
+void play_lines(const std::vector<std::string>& lines)
+{
+    for (const std::string& line : lines) type(line);
+}
+
+const std::vector<std::string> outOfTheInn = {"START", "EXAMINE TABLE", "TAKE HAIRPIN", "OPEN DOOR",
+                                              "S",     "PICK LOCK",     "OPEN DOOR",    "S"};
+
+std::vector<std::string> then(std::vector<std::string> lines, const std::vector<std::string>& more)
+{
+    lines.insert(lines.end(), more.begin(), more.end());
+    return lines;
+}
+
+// Each command changes a different part of the world; UNDO must put back every part.
+TEST_F(Undo, PutsBackTheWholeWorldAsItStoodBeforeTheCommand)
+{
+    struct Case {
+        std::vector<std::string> before;
+        std::string command;
+    };
+    const std::vector<Case> cases = {
+        {{"START"}, "EXAMINE TABLE"},                                  // a hidden thing revealed
+        {{"START", "EXAMINE TABLE"}, "TAKE HAIRPIN"},                  // carried
+        {{"START"}, "OPEN DOOR"},                                      // an exit and a door's state
+        {{"START", "EXAMINE TABLE", "TAKE HAIRPIN", "OPEN DOOR", "S"}, "PICK LOCK"},  // a lock
+        {{"START", "EXAMINE TABLE", "TAKE HAIRPIN", "DROP HAIRPIN"}, "TAKE HAIRPIN"},
+        {outOfTheInn, "W"},                                            // the player's place
+        {outOfTheInn, "E"},
+        {then(outOfTheInn, {"W"}), "TALK TO THE MAN"},               // a rule's success counter
+        {then(outOfTheInn, {"W"}), "KILL MAN"},                      // a death of another
+        {then(outOfTheInn, {"E", "E"}), "JUMP DOWN WELL"},           // the player's own death
+    };
+    for (const Case& c : cases) {
+        new_game();
+        play_lines(c.before);
+        const std::string before = whole_world();
+        type(c.command);
+        ASSERT_NE(whole_world(), before) << c.command << " should change the world";
+        const Reply reply = type("UNDO");
+        EXPECT_TRUE(reply.says(undone)) << c.command;
+        EXPECT_EQ(whole_world(), before) << "UNDO after " << c.command;
+    }
+}
+
+TEST_F(Undo, ShowsThePlaceAsLookDoes)
+{
+    play_lines(outOfTheInn);
+    const std::vector<std::string> look = answer("LOOK");
+    type("W");
+    std::vector<std::string> shown = answer("UNDO");
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.front(), undone);
+    shown.erase(shown.begin());
+    EXPECT_EQ(shown, look);
+    EXPECT_EQ(picturesShown.back(), location[player.location].image);
+}
+
+// Only a command that changed something is a step: UNDO passes over the rest.
+TEST_F(Undo, CommandsThatChangeNothingAreNotSteps)
+{
+    play_lines({"START", "EXAMINE TABLE", "TAKE HAIRPIN"});
+    play_lines({"LOOK", "I", "EXAMINE TABLE", "N", "S", "TAKE BED", "DROP KEY", "DANCE", "MUSIC OFF", "SAVE", "N"});
+    EXPECT_TRUE(type("UNDO").says(undone));
+    EXPECT_THAT(answer("I"), ElementsAre("You are not carrying anything."));
+    EXPECT_TRUE(type("UNDO").says(undone));  // and before it, EXAMINE TABLE
+    EXPECT_TRUE(type("EXAMINE TABLE").says("You find:~a hairpin"));
+}
+
+TEST_F(Undo, GoesBackAHundredCommandsAndNoFurther)
+{
+    play_lines(outOfTheInn);  // outside the inn, with the green to the west
+    const int outside = player.location;
+    for (int i = 0; i < 60; ++i) type(i % 2 == 0 ? "W" : "E");  // sixty moves back and forth
+    for (int i = 0; i < 60; ++i) ASSERT_TRUE(type("UNDO").says(undone)) << "step " << i + 1;
+    EXPECT_EQ(player.location, outside);
+
+    for (int i = 0; i < 150; ++i) type(i % 2 == 0 ? "W" : "E");
+    for (int i = 0; i < 100; ++i) ASSERT_TRUE(type("UNDO").says(undone)) << "step " << i + 1;
+    EXPECT_THAT(answer("UNDO"), ElementsAre(nothingToUndo));
+    EXPECT_EQ(player.location, outside);  // the fifty moves that fell off the end are kept
+}
+
+TEST_F(Undo, LeavesAPendingQuestionAsItStands)
+{
+    play_lines({"START", "EXAMINE TABLE", "TAKE HAIRPIN", "SAVE", "QUIT"});
+    type("UNDO");
+    EXPECT_TRUE(player.saveCheck);
+    EXPECT_TRUE(player.quitCheck);
+    EXPECT_THAT(answer("Y"), ElementsAre("Your game has been saved."));
+    EXPECT_THAT(answer("N"), ElementsAre("Ok. The adventure continues..."));
+
+    // And a question answered since is not asked again by going back.
+    type("TAKE HAIRPIN");
+    type("UNDO");
+    EXPECT_FALSE(player.saveCheck);
+    EXPECT_FALSE(player.quitCheck);
+}
+
+// SAVE keeps the steps; a LOAD that finds no saved game changed nothing, so it keeps them too.
+TEST_F(Undo, SaveAndAFailedLoadKeepTheSteps)
+{
+    play_lines({"START", "EXAMINE TABLE"});
+    EXPECT_THAT(answer("LOAD"), ElementsAre("There is no saved game to load."));
+    play_lines({"SAVE", "Y"});
+    EXPECT_TRUE(type("UNDO").says(undone));
+    EXPECT_TRUE(type("UNDO").says(undone));
+    EXPECT_EQ(player.location, 34);
+    EXPECT_TRUE(type("LOAD").says("Your saved game has been loaded."));
+    EXPECT_THAT(answer("UNDO"), ElementsAre(nothingToUndo));
+    EXPECT_EQ(player.location, 1);
+}
+
+}  // namespace
