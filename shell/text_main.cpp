@@ -5,10 +5,17 @@
 #include <cstdlib>
 #include <iostream>
 #include <string>
+#ifdef _WIN32
+#include <io.h>
+#define isatty _isatty
+#define STDIN_FILENO 0
+#else
 #include <unistd.h>
+#endif
 
 #include "interpreter/parser.h"
 #include "shell/game.h"
+#include "shell/options.h"
 #include "view/frontend.h"
 #include "view/location_view.h"
 #include "view/text_pane.h"
@@ -26,8 +33,9 @@ void frontend_end_game()
     std::exit(0);
 }
 
-int main()
+int main(int argc, char* argv[])
 {
+    if (const int status = handle_options(argc, argv, "varnholt-text", std::cout, std::cerr); status >= 0) return status;
     std::ios::sync_with_stdio(false);
     const bool interactive = isatty(STDIN_FILENO);
     for (;;) {
