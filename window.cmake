@@ -67,8 +67,11 @@ if(BUILD_TESTING)
     VARNHOLT_WINDOW_BINARY="$<TARGET_FILE:varnholt>"
     VARNHOLT_BINARY_DIR="${CMAKE_BINARY_DIR}"
     VARNHOLT_CMAKE="${CMAKE_COMMAND}"
+    VARNHOLT_INSTALL_PREFIX="${CMAKE_INSTALL_PREFIX}"
     VARNHOLT_VERSION="${PROJECT_VERSION}")
-  add_dependencies(varnholt-window-tests varnholt)
+  # The installed-game test installs both programs.
+  add_dependencies(varnholt-window-tests varnholt varnholt-text)
   gtest_discover_tests(varnholt-window-tests DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy")
+  add_test(NAME Packaging.DesktopEntry COMMAND desktop-file-validate ${CMAKE_CURRENT_BINARY_DIR}/varnholt.desktop)
 endif()
