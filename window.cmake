@@ -71,7 +71,7 @@ if(BUILD_TESTING)
     VARNHOLT_VERSION="${PROJECT_VERSION}")
   # The installed-game test installs both programs.
   add_dependencies(varnholt-window-tests varnholt varnholt-text)
-  gtest_discover_tests(varnholt-window-tests DISCOVERY_TIMEOUT 60
+  gtest_discover_tests(varnholt-window-tests DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
     PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy")
   add_test(NAME Packaging.DesktopEntry COMMAND desktop-file-validate ${CMAKE_CURRENT_BINARY_DIR}/varnholt.desktop)
 endif()
