@@ -5,7 +5,8 @@ set(VARNHOLT_MINGW x86_64-w64-mingw32)
 # The POSIX-threads flavour where Debian has both: std::thread and friends work in it.
 find_program(CMAKE_CXX_COMPILER NAMES ${VARNHOLT_MINGW}-g++-posix ${VARNHOLT_MINGW}-g++ REQUIRED)
 find_program(CMAKE_RC_COMPILER NAMES ${VARNHOLT_MINGW}-windres)
-set(CMAKE_FIND_ROOT_PATH /usr/${VARNHOLT_MINGW})
+# SDL2 for Windows unpacked anywhere and named with -DCMAKE_PREFIX_PATH is found as well.
+set(CMAKE_FIND_ROOT_PATH /usr/${VARNHOLT_MINGW} ${CMAKE_PREFIX_PATH})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
