@@ -4,10 +4,13 @@
 # where it installs quietly. Fake dpkg-query, pkg-config and apt-get stand in where a case
 # needs them; every other program is the real one. Usage: test_install_deps.sh SOURCE_DIR
 set -u
-script="$1/scripts/install-deps"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 chmod 755 "$work"
+# A copy the other user can read wherever the checkout lies (under /root, say).
+script="$work/install-deps"
+cp "$1/scripts/install-deps" "$script"
+chmod 755 "$script"
 failures=0
 
 # A folder of programs for PATH: the real ones named, plus the fakes given as NAME=script.
