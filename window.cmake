@@ -1,10 +1,26 @@
 # The windowed game: the same core as the terminal edition, drawn with SDL2.
-find_package(PkgConfig)
-if(PKG_CONFIG_FOUND)
-  pkg_check_modules(VARNHOLT_SDL IMPORTED_TARGET sdl2>=2.0.16 SDL2_image SDL2_ttf SDL2_mixer)
+# SDL2 is found through pkg-config where there is one for the machine being built for (Debian),
+# otherwise through SDL's own CMake files (SDL2 for Windows ships those).
+set(varnholt_sdl_libraries)
+find_package(PkgConfig QUIET)
+if(PKG_CONFIG_FOUND AND NOT CMAKE_CROSSCOMPILING)
+  pkg_check_modules(VARNHOLT_SDL QUIET IMPORTED_TARGET sdl2>=2.0.16 SDL2_image SDL2_ttf SDL2_mixer)
+  if(VARNHOLT_SDL_FOUND)
+    set(varnholt_sdl_libraries PkgConfig::VARNHOLT_SDL)
+  endif()
+endif()
+if(NOT varnholt_sdl_libraries)
+  find_package(SDL2 2.0.16 CONFIG QUIET)
+  find_package(SDL2_image CONFIG QUIET)
+  find_package(SDL2_ttf CONFIG QUIET)
+  find_package(SDL2_mixer CONFIG QUIET)
+  if(TARGET SDL2::SDL2 AND TARGET SDL2_image::SDL2_image AND TARGET SDL2_ttf::SDL2_ttf
+     AND TARGET SDL2_mixer::SDL2_mixer)
+    set(varnholt_sdl_libraries SDL2::SDL2 SDL2_image::SDL2_image SDL2_ttf::SDL2_ttf SDL2_mixer::SDL2_mixer)
+  endif()
 endif()
 
-if(NOT VARNHOLT_SDL_FOUND)
+if(NOT varnholt_sdl_libraries)
   message(WARNING "SDL2, SDL2_image, SDL2_ttf or SDL2_mixer not found: building the terminal edition only")
   return()
 endif()
@@ -13,10 +29,28 @@ endif()
 add_library(varnholt_window OBJECT
   view/sdl_view.cpp
   shell/sdl_game.cpp)
-target_link_libraries(varnholt_window PUBLIC varnholt_core PkgConfig::VARNHOLT_SDL)
+target_link_libraries(varnholt_window PUBLIC varnholt_core ${varnholt_sdl_libraries})
 
-add_executable(varnholt shell/sdl_main.cpp)
+# WIN32: on Windows a program of the desktop, which opens no console window of its own.
+add_executable(varnholt WIN32 shell/sdl_main.cpp)
 target_link_libraries(varnholt PRIVATE varnholt_window)
+
+# Installed: the program, its pictures, fonts and music (their licences with the
+# documentation), and what a desktop needs to offer it: the menu entry, the icons, the
+# software centre's description and the manual page.
+install(TARGETS varnholt RUNTIME DESTINATION ${VARNHOLT_INSTALL_GAMESDIR})
+install(DIRECTORY assets/ DESTINATION ${VARNHOLT_INSTALL_DATADIR} PATTERN "*-LICENSE.txt" EXCLUDE)
+file(GLOB varnholt_asset_licences ${CMAKE_CURRENT_SOURCE_DIR}/assets/*-LICENSE.txt)
+install(FILES ${varnholt_asset_licences} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+configure_file(desktop/varnholt.desktop.in varnholt.desktop @ONLY)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/varnholt.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES desktop/varnholt.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+foreach(size 16 22 24 32 48 64 128 256)
+  install(FILES desktop/icons/varnholt-${size}.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+          RENAME varnholt.png)
+endforeach()
+install(FILES desktop/icons/varnholt.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+install(FILES desktop/varnholt.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 
 if(BUILD_TESTING)
   file(GLOB window_test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/window/*.cpp)
@@ -30,8 +64,14 @@ if(BUILD_TESTING)
     GTest::gtest_main GTest::gmock)
   target_compile_definitions(varnholt-window-tests PRIVATE
     VARNHOLT_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
-    VARNHOLT_WINDOW_BINARY="$<TARGET_FILE:varnholt>")
-  add_dependencies(varnholt-window-tests varnholt)
-  gtest_discover_tests(varnholt-window-tests DISCOVERY_TIMEOUT 60
+    VARNHOLT_WINDOW_BINARY="$<TARGET_FILE:varnholt>"
+    VARNHOLT_BINARY_DIR="${CMAKE_BINARY_DIR}"
+    VARNHOLT_CMAKE="${CMAKE_COMMAND}"
+    VARNHOLT_INSTALL_PREFIX="${CMAKE_INSTALL_PREFIX}"
+    VARNHOLT_VERSION="${PROJECT_VERSION}")
+  # The installed-game test installs both programs.
+  add_dependencies(varnholt-window-tests varnholt varnholt-text)
+  gtest_discover_tests(varnholt-window-tests DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
     PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy")
+  add_test(NAME Packaging.DesktopEntry COMMAND desktop-file-validate ${CMAKE_CURRENT_BINARY_DIR}/varnholt.desktop)
 endif()

@@ -3,7 +3,9 @@ which first installs the Debian packages that this needs.
 
     python3 build.py ASSETS_DIR ART_DIR [part ...]
 
-Parts: fonts, screen, pictures, pages, music, licences (all of them when none is named).
+Parts: fonts, screen, pictures, pages, music, licences, icons (all of them when none is
+named). The icons are the desktop's: they go to desktop/icons/ beside assets/, since the
+game itself never loads them.
 Besides the assets it writes two files for looking at the art, which the game never
 reads: ART_DIR/contact-sheet.png (the 28 pictures) and ART_DIR/screen-mockup.png (the
 game screen with the journal page)."""
@@ -97,6 +99,9 @@ def main(assets: Path, art: Path, parts) -> None:
     if everything or "music" in parts:
         print("music: music.mp3")
         music.build(assets)
+    if everything or "icons" in parts:
+        print("icons: the desktop's icons at 16 to 256 pixels and as SVG")
+        screen.build_desktop_icons(assets.parent / "desktop" / "icons")
     if everything or "pictures" in parts or "screen" in parts:
         mockup.build(assets, art / "screen-mockup.png")
 

@@ -176,3 +176,16 @@ def build(assets: Path) -> None:
     save_png(full.crop((0, 788, 1600, 900)), assets / "backgroundBottom v3b.png", colours=256)
     save_png(render_svg(caret_svg(), 12, 24), assets / "square03.png")
     save_png(render_svg(icon_svg(), 128, 128), assets / "icon01.png")
+
+
+# The sizes of the desktop's icon theme (hicolor) that menus and docks ask for.
+DESKTOP_ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
+
+
+def build_desktop_icons(folder: Path) -> None:
+    """The window icon for the desktop: a PNG at each size, drawn afresh from the SVG
+    rather than shrunk from one picture, and the SVG itself as the scalable icon."""
+    folder.mkdir(parents=True, exist_ok=True)
+    for size in DESKTOP_ICON_SIZES:
+        save_png(render_svg(icon_svg(), size, size), folder / f"varnholt-{size}.png")
+    (folder / "varnholt.svg").write_text(icon_svg() + "\n")

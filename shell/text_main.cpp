@@ -9,6 +9,7 @@
 #include "interpreter/parser.h"
 #include "shell/game.h"
 #include "shell/line_input.h"
+#include "shell/options.h"
 #include "view/frontend.h"
 #include "view/location_view.h"
 #include "view/text_pane.h"
@@ -26,8 +27,9 @@ void frontend_end_game()
     std::exit(0);
 }
 
-int main()
+int main(int argc, char* argv[])
 {
+    if (const int status = handle_options(argc, argv, "varnholt-text", std::cout, std::cerr); status >= 0) return status;
     std::ios::sync_with_stdio(false);
     for (;;) {
         initialise_world();

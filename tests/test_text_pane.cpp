@@ -19,6 +19,9 @@ struct WrapCase {
     std::vector<std::string> lines;  // every line printed, the leading empty one included
 };
 
+// Test lists name a case by its name, not by a dump of its bytes.
+void PrintTo(const WrapCase& c, std::ostream* out) { *out << c.name; }
+
 std::string letters(int n) { return std::string(n, 'X'); }
 
 class Wrapping : public TextPane, public ::testing::WithParamInterface<WrapCase> {};

@@ -9,6 +9,7 @@
 
 #include <SDL_image.h>
 
+#include "shell/asset_folder.h"
 #include "view/frontend.h"
 
 int screenWidth = 0;
@@ -102,22 +103,15 @@ SDL_Color sdl_colour(Colour colour) { return SDL_Color{colour.r, colour.g, colou
 
 std::filesystem::path find_asset_folder()
 {
-    std::vector<std::filesystem::path> candidates{"assets"};
+    std::filesystem::path programFolder;
     if (char* base = SDL_GetBasePath()) {
-        std::filesystem::path beside(base);
+        programFolder = base;
         SDL_free(base);
-        if (!beside.has_filename()) beside = beside.parent_path();
-        candidates.push_back(beside / "assets");
-        // The game is built into build/, one folder below the assets.
-        candidates.push_back(beside.parent_path() / "assets");
+        if (!programFolder.has_filename()) programFolder = programFolder.parent_path();
     }
-    for (const auto& folder : candidates) {
-        std::error_code error;
-        if (std::filesystem::is_directory(folder, error)) return folder;
-    }
-    std::string looked;
-    for (std::size_t i = 1; i < candidates.size(); ++i) looked += (i > 1 ? ", " : "") + candidates[i].string();
-    asset_failure("assets", "no such folder here" + (looked.empty() ? "" : " nor at " + looked));
+    const auto candidates = asset_folder_candidates(programFolder);
+    if (auto folder = first_asset_folder(candidates)) return *folder;
+    asset_failure("assets", missing_asset_folder_message(candidates));
 }
 
 void initialise_other_variables()

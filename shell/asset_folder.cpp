@@ -1,0 +1,44 @@
+#include "shell/asset_folder.h"
+
+#include <system_error>
+
+#ifndef VARNHOLT_DATA_FROM_PROGRAMS
+#error "VARNHOLT_DATA_FROM_PROGRAMS is set by the build: the data folder relative to the programs' folder"
+#endif
+#ifndef VARNHOLT_DATA_FOLDER
+#error "VARNHOLT_DATA_FOLDER is set by the build: the installed data folder"
+#endif
+
+std::vector<std::filesystem::path> asset_folder_candidates(const std::filesystem::path& programFolder)
+{
+    std::vector<std::filesystem::path> candidates{"assets"};
+    if (!programFolder.empty()) {
+        candidates.push_back(programFolder / "assets");
+        candidates.push_back((programFolder / VARNHOLT_DATA_FROM_PROGRAMS).lexically_normal());
+        candidates.push_back((programFolder.parent_path() / "assets").lexically_normal());
+    }
+    const std::filesystem::path fixed(VARNHOLT_DATA_FOLDER);
+    bool seen = false;
+    for (const auto& c : candidates) seen = seen || c == fixed;
+    if (!seen) candidates.push_back(fixed);
+    return candidates;
+}
+
+std::optional<std::filesystem::path> first_asset_folder(const std::vector<std::filesystem::path>& candidates)
+{
+    for (const auto& folder : candidates) {
+        std::error_code error;
+        if (std::filesystem::is_directory(folder, error)) return folder;
+    }
+    return std::nullopt;
+}
+
+std::string missing_asset_folder_message(const std::vector<std::filesystem::path>& candidates)
+{
+    std::string message = "no folder of pictures, fonts and music found; looked in ";
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        if (i > 0) message += i + 1 == candidates.size() ? " and " : ", ";
+        message += candidates[i].string();
+    }
+    return message;
+}

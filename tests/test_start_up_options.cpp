@@ -1,0 +1,124 @@
+// What the two programs do with their command line, and where the window edition looks for
+// its pictures, fonts and music: both decided before anything else happens at start-up.
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "shell/asset_folder.h"
+#include "shell/options.h"
+
+namespace fs = std::filesystem;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::StartsWith;
+
+namespace {
+
+struct OptionCase {
+    const char* name;
+    std::vector<const char*> arguments;
+    int status;            // -1: the game starts
+    const char* out;       // the start of standard output ("" when nothing)
+    const char* err;       // a part of standard error ("" when nothing)
+};
+
+TEST(Options, HelpVersionAndAnythingElse)
+{
+    const std::vector<OptionCase> cases{
+        {"no options", {}, -1, "", ""},
+        {"--help", {"--help"}, 0, "Usage: varnholt-text [--help | --version]\n", ""},
+        {"--version", {"--version"}, 0, "varnholt-text " VARNHOLT_VERSION "\n", ""},
+        {"an unknown option", {"--fullscreen"}, 2, "", "varnholt-text: unknown option '--fullscreen'\nUsage: "},
+        {"a word that is no option", {"save"}, 2, "", "unknown option 'save'"},
+        {"a single dash", {"-h"}, 2, "", "unknown option '-h'"},
+        {"--help with more after it", {"--help", "--version"}, 2, "", "unknown option '--version'"},
+        {"an empty argument", {""}, 2, "", "unknown option ''"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<const char*> argv{"/usr/games/varnholt-text"};
+        argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
+        std::ostringstream out, err;
+        EXPECT_EQ(handle_options(static_cast<int>(argv.size()), argv.data(), "varnholt-text", out, err), c.status);
+        if (*c.out) EXPECT_THAT(out.str(), StartsWith(c.out)); else EXPECT_THAT(out.str(), IsEmpty());
+        if (*c.err) EXPECT_THAT(err.str(), HasSubstr(c.err)); else EXPECT_THAT(err.str(), IsEmpty());
+    }
+}
+
+// A folder tree of its own, and the working folder moved into an empty folder inside it, so
+// that no "assets" of the source tree is found by accident.
+class AssetFolder : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        root = fs::temp_directory_path() / ("varnholt-assets-" + std::to_string(getpid()));
+        fs::remove_all(root);
+        fs::create_directories(root / "elsewhere");
+        previous = fs::current_path();
+        fs::current_path(root / "elsewhere");
+    }
+    void TearDown() override
+    {
+        fs::current_path(previous);
+        fs::remove_all(root);
+    }
+    fs::path make(const fs::path& relative)
+    {
+        fs::create_directories(root / relative);
+        return root / relative;
+    }
+    fs::path root, previous;
+};
+
+TEST_F(AssetFolder, LooksInTheWorkingFolderBesideTheProgramInstalledDataThenTheBuiltInPlace)
+{
+    const auto candidates = asset_folder_candidates(root / "usr" / "games");
+    ASSERT_EQ(candidates.size(), 5u);
+    EXPECT_EQ(candidates[0], fs::path("assets"));
+    EXPECT_EQ(candidates[1], root / "usr" / "games" / "assets");
+    EXPECT_EQ(candidates[2], (root / "usr" / "games" / VARNHOLT_DATA_FROM_PROGRAMS).lexically_normal());
+    EXPECT_EQ(candidates[3], root / "usr" / "assets");
+    EXPECT_EQ(candidates[4], fs::path(VARNHOLT_DATA_FOLDER));
+    // Without the program's folder, only the working folder and the built-in place are left.
+    EXPECT_THAT(asset_folder_candidates({}), ElementsAre(fs::path("assets"), fs::path(VARNHOLT_DATA_FOLDER)));
+}
+
+TEST_F(AssetFolder, FindsTheFirstFolderThatExists)
+{
+    // An install moved to another prefix finds its data relative to the program.
+    const fs::path programs = make("moved/games");
+    const fs::path installed = make((fs::path("moved/games") / VARNHOLT_DATA_FROM_PROGRAMS).lexically_normal());
+    EXPECT_EQ(first_asset_folder(asset_folder_candidates(programs)), installed);
+    // A folder beside the program wins over the installed one.
+    const fs::path beside = make("moved/games/assets");
+    EXPECT_EQ(first_asset_folder(asset_folder_candidates(programs)), beside);
+    // And the working folder's wins over both.
+    make("elsewhere/assets");
+    EXPECT_EQ(first_asset_folder(asset_folder_candidates(programs)), fs::path("assets"));
+    // A build folder inside the source tree finds the source's assets.
+    fs::remove_all(root / "elsewhere" / "assets");
+    const fs::path source = make("source/assets");
+    EXPECT_EQ(first_asset_folder(asset_folder_candidates(make("source/build"))), source);
+}
+
+TEST_F(AssetFolder, AFileOfThatNameIsNoFolderAndTheMessageNamesEveryPlaceLooked)
+{
+    const fs::path programs = make("nowhere/games");
+    std::ofstream(programs / "assets") << "not a folder";
+    std::ofstream(root / "elsewhere" / "assets") << "not a folder";
+    const auto candidates = asset_folder_candidates(programs);
+    // Where the game is installed on this machine, its built-in place is found last.
+    if (!fs::is_directory(VARNHOLT_DATA_FOLDER)) EXPECT_EQ(first_asset_folder(candidates), std::nullopt);
+    else EXPECT_EQ(first_asset_folder(candidates), fs::path(VARNHOLT_DATA_FOLDER));
+    const std::string message = missing_asset_folder_message(candidates);
+    for (const auto& place : candidates) EXPECT_THAT(message, HasSubstr(place.string()));
+}
+
+}  // namespace
