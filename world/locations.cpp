@@ -15,7 +15,7 @@ void add_locations()
         l.exit[S] = place::kitchen;
         l.exitStatus[S] = "The door is closed.";
         l.description = "You are in a bare bedroom at the inn. There is little here but a bed and an old "
-                        "wooden table, and the air carries a faint smell of mould. A door leads south.";
+                        "wooden table, and the air is sour with the smell of mould. A door leads south.";
     }
 
     // The inn's kitchen; its door out to the lane is locked.
@@ -27,9 +27,9 @@ void add_locations()
         l.exit[N] = place::bedroom;
         l.exit[S] = place::outsideInn;
         l.exitStatus[S] = "The door is closed.";
-        l.description = "You are in the kitchen of the inn. Dust lies thick on every surface, and nobody "
-                        "has cooked here for a long time. An old drawer stands by the wall. The door to "
-                        "the south leads outside, and the bedroom is to the north.";
+        l.description = "You are in the kitchen of the inn. Dust lies thick on every surface; it is long "
+                        "since anyone cooked here. An old drawer is set into the wall. The door to the south "
+                        "leads outside, and the bedroom is to the north.";
     }
 
     {

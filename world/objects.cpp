@@ -34,8 +34,7 @@ void add_objects()
         o.visible = true;
         o.list = false;
         o.name = {"TABLE", "THE TABLE", "DESK", "THE DESK"};
-        o.descriptionLong = "The table is very old and thick with dust. Nobody has used it for a long "
-                            "time.";
+        o.descriptionLong = "The table is very old, and furred with dust from years of disuse.";
     }
 
     // The hairpin, hidden on the table until the player looks closely.
@@ -61,7 +60,7 @@ void add_objects()
         o.locked = Tri::False;
         o.leadsTo = "S";
         o.name = {"DOOR", "THE DOOR"};
-        o.descriptionLong = "It is a plain wooden door. It has no lock.";
+        o.descriptionLong = "A plain wooden door, without a lock.";
     }
 
     {
@@ -132,7 +131,7 @@ void add_objects()
         o.visible = true;
         o.list = false;
         o.name = {"LOCK", "THE LOCK", "DOOR LOCK", "THE DOOR LOCK"};
-        o.descriptionLong = "It is a poor lock. A suitable implement could pick it.";
+        o.descriptionLong = "It is a poor lock. Something thin and stiff could pick it.";
     }
 
     // The kitchen drawer, which holds the garlic.
@@ -208,7 +207,7 @@ void add_objects()
                   "POPPIES", "THE POPPIES", "POPPY", "BUNCH OF POPPIES", "THE BUNCH OF POPPIES",
                   "SOME FLOWERS", "SOME POPPIES", "A POPPY", "A FLOWER", "A BUNCH OF FLOWERS",
                   "A BUNCH OF POPPIES"};
-        o.descriptionLong = "They are wild poppies, as red as blood.";
+        o.descriptionLong = "A handful of wild poppies, as red as blood.";
     }
 
     // The wolf at the cave, alive; object 17 takes its place when it dies.
@@ -241,7 +240,8 @@ void add_objects()
         o.visible = true;
         o.list = false;
         o.name = {"MOULD", "THE MOULD"};
-        o.descriptionLong = "Foul mould creeps across the walls, and it gives off a stench.";
+        o.descriptionLong = "Grey mould spreads across the walls in foul patches. Close to, its stench "
+                            "catches in your throat.";
     }
 
     // The old man's eyes, open; object 20 once they have been closed.
