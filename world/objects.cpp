@@ -15,9 +15,9 @@ void add_objects()
     const std::string forestTreeText = "The trees are very old, with many small, thin branches. They "
                                        "are too weak for you to climb far.";
 
-    // Shared by the two live carpenters, before and after he has been paid.
+    // Shared by the two live Carpenters, before and after he has been paid.
     const std::array<std::string, 20> carpenterNames = {"CARPENTER", "THE CARPENTER", "MAN", "THE MAN"};
-    const std::string carpenterText = "The carpenter is a huge, proud man in dirty clothes. He is much "
+    const std::string carpenterText = "The Carpenter is a huge, proud man in dirty clothes, and much "
                                       "stronger than you.";
 
     // Shared by the old man's eyes, open (19) and closed (20). The apostrophe
@@ -82,7 +82,7 @@ void add_objects()
         o.visible = true;
         o.canTake = true;
         o.name = {"COIN", "OLD COIN", "THE COIN", "THE OLD COIN"};
-        o.descriptionLong = "The coin is very old. Perhaps it is still legal tender.";
+        o.descriptionLong = "The coin is gold, and very old. It might still buy something.";
     }
 
     // The boat on the beach; looking at it shows the dead man inside.
@@ -378,7 +378,7 @@ void add_objects()
         o.location = place::monastery;
         o.canTake = true;
         o.name = {"KEY", "THE KEY", "LARGE KEY", "THE LARGE KEY"};
-        o.descriptionLong = "The key is very large and ornate. It must fit a very large lock.";
+        o.descriptionLong = "The key is very large and ornate. It must belong to some great lock.";
     }
 
     {
@@ -553,7 +553,7 @@ void add_objects()
         o.descriptionLong = "The tavern is old and run down, and very quiet.";
     }
 
-    // The carpenter: 47 at first, 48 once he has been paid, 50 dead.
+    // The Carpenter: 47 at first, 48 once he has been paid, 50 dead.
     {
         Object& o = object[thing::carpenter];
         o.descriptionShort = "the Carpenter";
@@ -594,8 +594,8 @@ void add_objects()
                   "CARPENTER'S BODY", "THE CARPENTER'S BODY", "THE CARPENTERS BODY",
                   "CARPENTERS BODY", "MAN'S CORPSE", "THE MAN'S CORPSE", "THE MANS CORPSE",
                   "MANS CORPSE"};
-        o.descriptionLong = "The carpenter lies grotesquely in a pool of congealed blood. You search "
-                            "the body, but find nothing useful.";
+        o.descriptionLong = "The Carpenter lies grotesquely twisted in a pool of congealed blood. His "
+                            "pockets hold nothing of use.";
     }
 
     {
@@ -644,7 +644,8 @@ void add_objects()
         o.locked = Tri::True;
         o.name = {"LOCK", "THE LOCK", "CHURCH DOOR LOCK", "THE CHURCH DOOR LOCK", "CHURCH LOCK",
                   "THE CHURCH LOCK", "SMALL LOCK", "THE SMALL LOCK", "DOOR LOCK", "THE DOOR LOCK"};
-        o.descriptionLong = "The lock is sophisticated. It cannot be picked: you will need the key.";
+        o.descriptionLong = "The lock is a clever piece of work. No pin or wire will ever open it; it needs "
+                            "the key.";
     }
 
     // The woman who bars the way south from the cemetery.
@@ -670,8 +671,8 @@ void add_objects()
                   "THE TOMBSTONE", "GRAVE STONE", "THE GRAVE STONE", "GRAVE STONES",
                   "THE GRAVE STONES", "TOMB STONE", "THE TOMB STONE", "TOMB STONE",
                   "THE TOMB STONES", "GRAVE", "THE GRAVE", "GRAVES", "THE GRAVES"};
-        o.descriptionLong = "The gravestones are very old. Their epitaphs are partly illegible, and "
-                            "what you can read is unremarkable.";
+        o.descriptionLong = "The gravestones are very old, their epitaphs half worn away. What you can still "
+                            "make out is unremarkable.";
     }
 
     {
@@ -682,6 +683,8 @@ void add_objects()
         o.descriptionLong = "Only his piercing blue eyes show through the slit in the door.";
     }
 
+    // The monastery gate. The Abbot looks out through the slit in the small door set into it,
+    // so the door and the slit answer to the gate.
     {
         Object& o = object[thing::gate];
         o.descriptionShort = "the gate";
@@ -689,8 +692,10 @@ void add_objects()
         o.visible = true;
         o.list = false;
         o.name = {"GATE", "THE GATE", "MONASTERY GATE", "THE MONASTERY GATE", "WOODEN GATE",
-                  "THE WOODEN GATE"};
-        o.descriptionLong = "The gate is huge and made of wood. It towers above you, firmly closed.";
+                  "THE WOODEN GATE", "DOOR", "THE DOOR", "SMALL DOOR", "THE SMALL DOOR", "SLIT",
+                  "THE SLIT"};
+        o.descriptionLong = "The gate is huge and wooden, and it towers above you, firmly shut. Set into it "
+                            "is a small door, with a slit at the height of a man's eyes.";
     }
 
     {
@@ -699,8 +704,8 @@ void add_objects()
         o.location = place::monastery;
         o.visible = true;
         o.list = false;
-        o.name = {"BELL", "THE BELL"};
-        o.descriptionLong = "The bell is large and loud, and far too heavy to carry.";
+        o.name = {"BELL", "THE BELL", "PLINTH", "THE PLINTH", "STONE PLINTH", "THE STONE PLINTH"};
+        o.descriptionLong = "The bell is large and loud, and much too heavy to lift from its stone plinth.";
     }
 
     // The beads of St Marevin, held by the gypsy leader until the ruby buys them.
