@@ -67,9 +67,8 @@ void add_locations()
         l.exit[N] = place::villageGreen;
         l.exit[SW] = place::forestSouthWest;
         l.exit[W] = place::forestWest;
-        l.description = "You are at the edge of a forest. The trees are very tall, and their crowns "
-                        "shut out much of the sky. Paths lead north to the green, and south-west and "
-                        "west deeper into the forest.";
+        l.description = "You are at the edge of a forest. The trees are very tall and shut out much of the "
+                        "sky. Paths lead north to the green, and south-west and west deeper into the forest.";
     }
 
     // Forest 6 to 9: the same dark trees; only the ways out differ.
@@ -144,9 +143,8 @@ void add_locations()
         l.exit[E] = place::insideCastle;
         l.exit[W] = place::bridge;
         l.exitStatus[E] = "The door to the castle is closed.";
-        l.description = "You stand before an old castle that has long been out of use. Its towers are "
-                        "broken against the sky. A sturdy wooden door leads east into the castle, and "
-                        "a path leads west to the bridge.";
+        l.description = "You stand before an old castle, long abandoned and falling into ruin. A sturdy "
+                        "wooden door leads east into it, and a path leads west to the bridge.";
     }
 
     {
@@ -173,8 +171,8 @@ void add_locations()
         l.exitStatus[E] = "The men move quickly to bar your way. They will not let you pass.~~'Now then,' "
                           "says one of the men, 'Nobody crosses this bridge without paying a toll. And "
                           "the only toll we care about now is drink. Have ye got any?'";
-        l.description = "You are beside a small bridge that crosses the tributary, heading east. It is "
-                        "in poor repair, but it looks usable. The main river lies to the west.";
+        l.description = "You are beside a small bridge that crosses the tributary, heading east. It is in "
+                        "poor repair, but still usable. The main river lies to the west.";
     }
 
     {
@@ -229,9 +227,9 @@ void add_locations()
         l.image = 12;
         l.imageText = 12;
         l.exit[W] = place::ruinedCastle;
-        l.description = "You are inside the castle. It is bitterly cold, the stone walls seem to lean "
-                        "in on you, and a fear you cannot master settles over you. The door is back to "
-                        "the west.~~In the corner stands a coffin.";
+        l.description = "You are inside the castle. It is bitterly cold, the grim stone seems to press in on "
+                        "every side, and a fear you cannot master settles over you. The door is back to the "
+                        "west.~~In the corner stands a coffin.";
     }
 
     {

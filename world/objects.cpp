@@ -12,8 +12,8 @@ void add_objects()
     // Shared by the six forest copies of the trees.
     const std::array<std::string, 20> forestTreeNames = {"TREE", "TREES", "THE TREES", "FOREST",
                                                          "THE FOREST"};
-    const std::string forestTreeText = "The trees are very old, with many small, thin branches. They "
-                                       "are too weak for you to climb far.";
+    const std::string forestTreeText = "They are very old trees, grown over with small, thin branches. None "
+                                       "of them would bear you far if you tried to climb.";
 
     // Shared by the two live Carpenters, before and after he has been paid.
     const std::array<std::string, 20> carpenterNames = {"CARPENTER", "THE CARPENTER", "MAN", "THE MAN"};
@@ -104,8 +104,8 @@ void add_objects()
         o.findIfExamine = thing::rowingBoat;
         o.name = {"BODY", "THE BODY", "MAN", "THE MAN", "CORPSE", "THE CORPSE", "DEAD MAN",
                   "THE DEAD MAN"};
-        o.descriptionLong = "The man has been dead for a long time, and he smells of decay. On his "
-                            "neck are two small red marks, as if he has been bitten.";
+        o.descriptionLong = "He has lain dead in the boat for many days, and the reek of decay hangs about "
+                            "him. On his neck are two small red marks, as if he had been bitten.";
     }
 
     // The kitchen door out of the inn, locked; the hairpin picks its lock.
@@ -335,7 +335,7 @@ void add_objects()
                   "TREE BRANCH", "THE TREE BRANCH", "A TREE BRANCH", "BRANCH FROM TREE",
                   "THE BRANCH FROM TREE", "A BRANCH FROM TREE", "THE BRANCH FROM THE TREE",
                   "A BRANCH FROM THE TREE"};
-        o.descriptionLong = "The branch is weak. It bends easily in your hands.";
+        o.descriptionLong = "The branch is thin and weak, and it bends like a reed.";
     }
 
     // The river, one copy at each of its two places.
@@ -346,7 +346,8 @@ void add_objects()
         o.visible = true;
         o.list = false;
         o.name = {"RIVER", "THE RIVER", "THE STREAM", "STREAM"};
-        o.descriptionLong = "The river is too wide to cross. It flows strongly south, grey and cold.";
+        o.descriptionLong = "Small as it is, the river is too wide and runs too strongly to cross. It flows "
+                            "south, grey and cold.";
     }
 
     {
@@ -367,8 +368,8 @@ void add_objects()
         o.location = place::bridge;
         o.visible = true;
         o.name = {"MEN", "GROUP OF MEN", "THE MEN", "THE GROUP OF MEN", "GROUP", "MAN", "THE MAN"};
-        o.descriptionLong = "The men hold bottles of a clear liquid. They are drunk and smell of "
-                            "alcohol and sweat, yet they still seem able enough.";
+        o.descriptionLong = "The men hold bottles of a clear liquid. They are drunk and reek of alcohol and "
+                            "sweat, but they are steady enough on their feet to stop you.";
     }
 
     // The castle key, hidden at the monastery until a rule brings it out.
@@ -426,8 +427,8 @@ void add_objects()
         o.visible = true;
         o.list = false;
         o.name = {"LOCK", "THE LOCK"};
-        o.descriptionLong = "The lock is large and complex. It cannot be picked: you will need the "
-                            "key.";
+        o.descriptionLong = "The lock is large and intricate, made to defeat any picklock. Only its own key "
+                            "will turn it.";
     }
 
     {
@@ -459,7 +460,7 @@ void add_objects()
         o.name = {"TRAIL", "THE TRAIL", "RED TRAIL", "THE RED TRAIL", "RED", "THE RED", "BLOOD",
                   "THE BLOOD", "BLOOD TRAIL", "THE BLOOD TRAIL", "TRAIL OF RED", "THE TRAIL OF RED",
                   "BLOOD TRAIL", "THE BLOOD TRAIL"};
-        o.descriptionLong = "The trail is made of a dark red substance. It may be blood.";
+        o.descriptionLong = "Close to, the trail is a dark, rusty red. It may be blood.";
     }
 
     // The body in the cave; looking at it shows the ruby. Name slots 5 to 8 stay empty and BODY sits
@@ -471,11 +472,12 @@ void add_objects()
         o.visible = true;
         o.name = {"MAN", "THE MAN", "OLD MAN", "THE OLD MAN", "", "", "", "", "BODY", "THE BODY",
                   "DEAD MAN", "THE DEAD MAN", "CORPSE", "THE CORPSE"};
-        o.descriptionLong = "The man has been dead for a long time. There are marks like bites on his "
-                            "neck, and his face is full of fear.";
+        o.descriptionLong = "He died long ago, and little is left of him but skin and bone. His face is "
+                            "twisted with fear, and his neck bears marks like bites.";
     }
 
-    // The chalk message on the cave wall. It answers to THE WALL, but not to WALL alone.
+    // The chalk message on the cave wall. It answers to THE WALL, but not to WALL alone, and to the
+    // chalk it is written in.
     {
         Object& o = object[thing::message];
         o.descriptionShort = "a message";
@@ -484,7 +486,8 @@ void add_objects()
         o.list = false;
         o.name = {"MESSAGE", "THE MESSAGE", "THE WALL", "WORDS", "THE WORDS", "MESSAGE ON WALL",
                   "THE MESSAGE ON WALL", "MESSAGE ON THE WALL", "THE MESSAGE ON THE WALL", "WORDS",
-                  "THE WORDS", "WORDS ON WALL", "THE WORDS ON WALL", "THE WORDS ON THE WALL"};
+                  "THE WORDS", "WORDS ON WALL", "THE WORDS ON WALL", "THE WORDS ON THE WALL", "CHALK",
+                  "THE CHALK"};
         o.descriptionLong = "The message is barely legible. You can just make out the words:~~"
                             "'Lord, forgive me my sins, and deliver me from this darkness.'";
     }
