@@ -70,7 +70,7 @@ TEST_F(Village, TavernHandsOutTheOneBottleOfRumAgainAndAgain)
     walk({"N"}, place::tavern);
     play({
         {"ENTER", "It gives easily"},
-        {"EXAMINE RUM", "The bottles on the shelf are old and thick with dust."},
+        {"EXAMINE RUM", "The bottles on the shelf are old and dusty"},
         {"DRINK RUM", "try a swig"},
         {"OPEN BOTTLE", "You push the cork back in"},
     });
@@ -89,7 +89,7 @@ TEST_F(Village, TavernHandsOutTheOneBottleOfRumAgainAndAgain)
         {"EXAMINE RUM", "The bottle is full of very strong rum."},
         // On the tavern floor the shelf still answers first.
         {"DROP RUM", "You drop the bottle of rum."},
-        {"EXAMINE RUM", "The bottles on the shelf are old and thick with dust."},
+        {"EXAMINE RUM", "The bottles on the shelf are old and dusty"},
         // Smashing a bottle from the shelf spills this one, out of sight on the floor.
         {"SMASH BOTTLE", "The rum spills out on to the floor, uselessly."},
     });
@@ -129,8 +129,8 @@ TEST_F(Village, CarpenterGuardsTheStakeUntilPaid)
         {"DROP HAIRPIN", "Not even jewels."},  // nothing can be put down in front of him
         {"OFFER HAIRPIN", "Fair pay for a fair day's work."},
         {"OFFER RUBY TO THE CARPENTER", "You are not holding a ruby."},
-        {"ENTER THE CARPENTERS SHOPPE", "this is my home as well as my workplace"},
-        {"GO IN", "this is my home as well as my workplace"},
+        {"ENTER THE CARPENTERS SHOPPE", "this is my home as well as my workshop"},
+        {"GO IN", "this is my home as well as my workshop"},
     });
     EXPECT_EQ(object[thing::stake].location, place::shoppe);
     EXPECT_EQ(object[thing::hairpin].location, place::carried);
@@ -183,12 +183,12 @@ TEST_F(Village, CarpenterKilledWithTheDagger)
     EXPECT_TRUE(object[thing::deadCarpenter].visible);
     EXPECT_FALSE(object[thing::carpenter].visible);
     EXPECT_FALSE(object[thing::carpenterPaid].visible);
-    EXPECT_NE(location[place::shoppe].description.find("body lies in front of the building"),
+    EXPECT_NE(location[place::shoppe].description.find("The Carpenter lies dead in the dirt."),
               std::string::npos);
     EXPECT_EQ(location[place::shoppe].description.find("watches you in silence"), std::string::npos);
 
     play({
-        {"LOOK", "body lies in front of the building"},
+        {"LOOK", "The Carpenter lies dead in the dirt."},
         {"TAKE STAKE", "You take the wooden stake."},
         {"KILL CARPENTER", "I do not understand."},  // no rule once he is dead
         // After the killing the ruby is still refused, and BUY STAKE reaches the ruby rule.
@@ -205,7 +205,7 @@ TEST_F(Village, CarpenterIsTooStrongWithoutTheDagger)
         to_square();
         walk({"S"}, place::shoppe);
         Reply reply = type(attack);
-        EXPECT_TRUE(reply.says("far too strong for you"));
+        EXPECT_TRUE(reply.says("You are no match for the Carpenter."));
         EXPECT_TRUE(reply.says(theEnd));
         EXPECT_EQ(player.location, place::endFailed);
         EXPECT_TRUE(object[thing::carpenter].visible);
@@ -245,9 +245,9 @@ TEST_F(Village, WellWithTheRope)
     play({
         {"TAKE ROPE", "You take the rope."},
         {"W", "You go West."},
-        {"USE ROPE", "far too long to skip with on your own"},
-        {"SKIP", "far too long to skip with on your own"},
-        {"PLAY WITH THE SKIPPING ROPE", "far too long to skip with on your own"},
+        {"USE ROPE", "too long for one person to turn"},
+        {"SKIP", "too long for one person to turn"},
+        {"PLAY WITH THE SKIPPING ROPE", "too long for one person to turn"},
         {"E", "You go East."},
         {"TIE ROPE TO THE WELL", "You tie the rope to the edge of the well and climb slowly down."},
     });
@@ -261,7 +261,7 @@ TEST_F(Village, WellWithoutTheRope)
     play({
         {"DOWN", "You cannot get down the well. You will need a rope."},
         {"GO DOWN", "You cannot get down the well. You will need a rope."},
-        {"LOOK DOWN THE WELL", "You will need a rope to get down."},
+        {"LOOK DOWN THE WELL", "without a rope you would never reach the bottom"},
         {"USE ROPE", "I do not understand."},
     });
     EXPECT_EQ(player.location, place::well);
@@ -306,7 +306,7 @@ TEST_F(Village, ChurchDoorFromBothSides)
         {"USE HAIRPIN", "The door to the church is already unlocked."},
         {"E", "The door is closed."},
         {"GO IN", "You cannot do that. The door is closed."},
-        {"OPEN THE CHURCH DOOR", "The door swings open."},
+        {"OPEN THE CHURCH DOOR", "The church door opens inwards"},
         {"OPEN DOOR", "The church door is already open."},
         {"ENTER THE CHURCH", "You enter the church."},
     });
@@ -334,7 +334,7 @@ TEST_F(Village, ChurchDoorFromBothSides)
         {"CLOSE DOOR", "You close the door to the church."},
         {"E", "The door is closed."},
         {"LOCK THE CHURCH DOOR", "You cannot lock the door."},
-        {"OPEN DOOR", "The door swings open."},
+        {"OPEN DOOR", "The church door opens inwards"},
         {"E", "You go East."},
         {"W", "You go West."},
     });
@@ -360,7 +360,7 @@ TEST_F(Village, ChurchLocksOnlyWithTheSmallKey)
     object[thing::smallKey].location = place::carried;
     object[thing::smallKey].visible = true;
     play({
-        {"OPEN DOOR", "The door swings open."},
+        {"OPEN DOOR", "The church door opens inwards"},
         {"E", "You go East."},
         {"CLOSE DOOR", "You close the door to the church."},
         {"LOCK DOOR", "You lock the door with the small key."},
@@ -394,9 +394,9 @@ TEST_F(Village, PrayerInTheChurchShowsTheCrucifixOnce)
     EXPECT_TRUE(object[thing::crucifix].visible);
 
     play({
-        {"KNEEL DOWN", "You feel a little braver, but nothing happens."},
+        {"KNEEL DOWN", "You rise a little braver, but no sign is given."},
         {"TAKE CRUCIFIX", "You take the crucifix."},
-        {"PRAY FOR HELP", "You feel a little braver, but nothing happens."},
+        {"PRAY FOR HELP", "You rise a little braver, but no sign is given."},
     });
     EXPECT_EQ(object[thing::crucifix].location, place::carried);
 }
@@ -419,9 +419,9 @@ TEST_F(Village, WomanAtTheCemeteryDrivenOffWithTheCrucifix)
         {"KILL WOMAN", "she dodges in a blur"},
         {"KILL THE VAMPIRE WITH THE DAGGER", "she dodges in a blur"},
         {"SHOW GARLIC TO THE WOMAN", "Garlic will not help you"},
-        {"TALK TO THE WOMAN", "I serve HIM"},
-        {"READ THE EPITAPHS", "The gravestones are very old."},
-        {"EXAMINE STONES", "The gravestones are very old."},
+        {"TALK TO THE WOMAN", "I serve Him"},
+        {"READ THE EPITAPHS", "The gravestones are very old, their epitaphs half worn away."},
+        {"EXAMINE STONES", "The gravestones are very old, their epitaphs half worn away."},
     });
     EXPECT_TRUE(object[thing::woman].visible);
     EXPECT_EQ(player.location, place::cemetery);
@@ -438,7 +438,7 @@ TEST_F(Village, WomanAtTheCemeteryDrivenOffWithTheCrucifix)
     play({
         {"LOOK", "the evil has gone"},
         {"SHOW CROSS TO WOMAN", "I do not understand."},  // she is gone
-        {"TALK TO THE WOMAN", "I serve HIM"},
+        {"TALK TO THE WOMAN", "I serve Him"},
         {"S", "You go South."},
     });
     EXPECT_EQ(player.location, place::monastery);
@@ -512,7 +512,7 @@ TEST_F(Village, BellAbbotBeadsAndTheLargeKey)
     EXPECT_TRUE(rung.says("You can see:~a man, peering through a slit in the door"));
     EXPECT_TRUE(object[thing::peeringMan].visible);
     play({
-        {"RING THE BELL", "nothing more happens"},
+        {"RING THE BELL", "nothing else comes of it"},
         {"TALK TO THE ABBOT", "Our hope failed when the sacred beads of St Marevin were taken."},
         {"KILL ABBOT", "You cannot reach the man to attack him."},
         {"KILL", "If you wish to quit the game, enter 'QUIT'."},
@@ -558,7 +558,7 @@ TEST_F(Village, GroveAndField)
 
     walk({"N"}, place::grove);
     play({
-        {"CLIMB UP A TREE", "You climb one of them, find nothing of interest"},
+        {"CLIMB UP A TREE", "You climb one of them, find nothing up there"},
         {"TAKE ROPE", "You take the rope."},
         {"SKIP", "It was made for several players."},
     });

@@ -50,7 +50,7 @@ TEST_F(Wilds, ForestTreesCannotBeClimbedAndUpNeverMoves)
         player.location = forest;
         for (const char* command : {"UP", "U", "CLIMB", "CLIMB TREE", "GO UP A TREE", "ASCEND THE TREE"}) {
             SCOPED_TRACE(std::string(command) + " at " + std::to_string(forest));
-            EXPECT_TRUE(type(command).says("far too thin to bear your weight"));
+            EXPECT_TRUE(type(command).says("too thin to bear your weight"));
             EXPECT_EQ(player.location, forest);
         }
     }
@@ -73,7 +73,7 @@ TEST_F(Wilds, BranchComesFromTheTreesOnceAndBackToTheHandFromAfar)
 
     play({
         {"TAKE BRANCH", "You already have a branch."},
-        {"EXAMINE BRANCH", "The branch is weak."},  // carried: its own description
+        {"EXAMINE BRANCH", "The branch is thin and weak"},  // carried: its own description
         {"DROP BRANCH", "You drop the branch."},
         {"W", "You go West."},
     });
@@ -117,8 +117,8 @@ TEST_F(Wilds, RiverWaterIsFoulAndColdWhereverItRuns)
         {place::lowerRiver, "JUMP IN THE RIVER", "freezing water takes your breath away"},
         {place::beach, "DRINK THE SEAWATER", "bitter with salt"},
         {place::beach, "DRINK", "bitter with salt"},
-        {place::beach, "SWIM IN THE SEA", "far too cold for swimming"},
-        {place::beach, "GO", "far too cold for swimming"},  // GO alone on the beach
+        {place::beach, "SWIM IN THE SEA", "too cold for swimming"},
+        {place::beach, "GO", "too cold for swimming"},  // GO alone on the beach
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.command) + " at " + std::to_string(c.place));
@@ -136,7 +136,7 @@ TEST_F(Wilds, DeadManInTheBoatHoldsTheDagger)
 {
     player.location = place::beach;
     Reply inBoat = type("GET INTO THE ROWING BOAT");
-    EXPECT_TRUE(inBoat.says("sudden stench of decay"));
+    EXPECT_TRUE(inBoat.says("a stench of decay rises to meet you"));
     EXPECT_TRUE(inBoat.says("You can see:~a rowing boat~a dead man, inside the boat"));
     EXPECT_TRUE(object[thing::deadManInBoat].visible);
 
@@ -161,11 +161,11 @@ TEST_F(Wilds, WolfKillsThePlayerWhoComesWithoutTheDagger)
     player.location = place::cave;
     play({
         {"S", "The wolf bares its teeth and growls. It will not let you enter the cave."},
-        {"ENTER CAVE", "It will not let you into the cave."},
+        {"ENTER CAVE", "There is no getting past it into the cave."},
         {"LOOK INSIDE THE CAVE", "The cave is small and dark. You cannot see inside it from here."},
     });
     Reply backedOff = type("SNEAK PAST THE WOLF");
-    EXPECT_TRUE(backedOff.says("bars the way in"));
+    EXPECT_TRUE(backedOff.says("springs into your path"));
     EXPECT_FALSE(lists_objects(backedOff));
     EXPECT_EQ(player.location, place::cave);
 
@@ -188,7 +188,7 @@ TEST_F(Wilds, WolfDiesByTheDaggerAndTheCaveOpens)
 
     play({
         {"KILL WOLF", "The wolf is already dead."},
-        {"SNEAK PAST WOLF", "The dead wolf pays you no attention"},
+        {"SNEAK PAST WOLF", "The dead wolf pays you no heed"},
     });
     EXPECT_EQ(player.location, place::insideCave);
 
@@ -216,10 +216,10 @@ TEST_F(Wilds, MenAtTheBridgeLetNobodyPassWithoutDrink)
     player.location = place::bridge;
     play({
         {"E", menBarTheWay},
-        {"SNEAK PAST THE MEN", "bar your way East"},
-        {"RUN", "bar your way East"},
-        {"KILL THE MEN", "HE will do that soon enough"},
-        {"PUNCH", "HE will do that soon enough"},
+        {"SNEAK PAST THE MEN", "The men close ranks in front of you."},
+        {"RUN", "The men close ranks in front of you."},
+        {"KILL THE MEN", "Leave that to Him"},
+        {"PUNCH", "Leave that to Him"},
         {"TALK TO THE MEN", "No drink, no passage."},
         {"CHAT", "No drink, no passage."},
         {"STEAL THE BOTTLES FROM THE MEN", "none to spare"},
@@ -233,7 +233,7 @@ TEST_F(Wilds, MenAtTheBridgeLetNobodyPassWithoutDrink)
 
     // Carrying drink, anything else offered only makes them ask for it.
     carry_rum();
-    play({{"GIVE FLOWERS", "Have ye got any?"}});
+    play({{"GIVE FLOWERS", "Ye've some on ye, I'll wager."}});
     EXPECT_EQ(object[thing::rum].location, place::carried);
 }
 
@@ -253,7 +253,7 @@ TEST_F(Wilds, RumPaysTheTollAndLaterBottlesAreWelcome)
         {"SAY HELLO", "Good lad!"},
         {"HELLO", "Good lad!"},
         {"GIVE RUM TO MEN", "You cannot do that."},
-        {"SNEAK PAST MEN", "You cross the bridge to the East."},
+        {"SNEAK PAST MEN", "You cross the bridge to the east."},
     });
     EXPECT_EQ(player.location, place::ruinedCastle);
     play({{"W", "You go West."}, {"E", "You go East."}, {"W", "You go West."}});
@@ -312,7 +312,7 @@ TEST_F(Wilds, CastleDoorRefusesEveryoneWithoutTheLargeKey)
         {"PICK LOCK", "You have no hairpin"},
     });
     carry(thing::hairpin);
-    play({{"USE THE HAIR PIN TO PICK THE LOCK", "far too big and complex for it"}});
+    play({{"USE THE HAIR PIN TO PICK THE LOCK", "it is lost in a keyhole this size"}});
     EXPECT_EQ(object[thing::castleDoor].locked, Tri::True);
     EXPECT_EQ(object[thing::castleDoor].closed, Tri::True);
     EXPECT_EQ(player.location, place::ruinedCastle);
@@ -323,11 +323,11 @@ TEST_F(Wilds, CastleDoorEachSideKeepsItsOwnExit)
     player.location = place::ruinedCastle;
     carry(thing::largeKey);
     play({
-        {"USE KEY", "with an effort the large key turns"},
+        {"USE KEY", "at last the large key turns"},
         {"USE THE LARGE KEY", "The door to the castle is already unlocked."},
         {"E", "The door is closed."},
         {"PICK LOCK", "The door to the castle is already unlocked."},
-        {"OPEN THE DOOR", "very dark"},
+        {"OPEN THE DOOR", "Inside, to the east, all is dark."},
         {"OPEN DOOR", "The door is already open."},
     });
     EXPECT_EQ(object[thing::castleDoor].locked, Tri::False);
@@ -397,7 +397,7 @@ TEST_F(Wilds, CoffinHidesTheVampireUntilOpened)
         {"SHOW CROSS TO VAMPIRE", "You are not holding the crucifix."},
     });
     carry(thing::garlic);
-    play({{"ATTACK", "Garlic may trouble my disciples"}, {"USE GARLIC", "Shaking, you put the garlic away."}});
+    play({{"ATTACK", "Garlic may trouble my disciples"}, {"USE GARLIC", "With shaking hands you stow the garlic away."}});
     EXPECT_EQ(object[thing::garlic].location, place::carried);
     EXPECT_EQ(player.location, place::insideCastle);
 

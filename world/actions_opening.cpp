@@ -48,8 +48,8 @@ const Words flowerNouns = {"FLOWERS",    "SOME FLOWERS", "THE FLOWERS", "FLOWER"
 const Words eatVerbs = {"EAT", "CONSUME", "SWALLOW"};
 const Words garlicNouns = {"GARLIC", "THE GARLIC", "SOME GARLIC"};
 const std::string garlicEatenText =
-    "You force the garlic down, clove by bitter clove. It tastes awful, and the taste of it stays "
-    "with you long after it is gone.";
+    "You force the garlic down, clove by clove. It tastes awful, and the reek of it stays on your breath "
+    "long after.";
 
 }  // namespace
 
@@ -95,8 +95,8 @@ void add_opening_actions()
         a.input = {"PRAY", "SAY A PRAYER", "KNEEL", "KNEEL DOWN", "BOW", "BOW DOWN", "BOW HEAD",
                    "BOW MY HEAD", "SAY PRAYER", "GIVE THANKS", "PRAY HELP", "PRAY FOR HELP",
                    "SAY PRAYER FOR HELP"};
-        a.successText = "You bow your head and whisper a prayer. The silence seems a little less "
-                        "heavy afterwards, and you feel a little better, but nothing happens.";
+        a.successText = "You bow your head and whisper a prayer. Afterwards you feel somewhat comforted, "
+                        "though the silence around you stays unbroken.";
         a.failureText = "You cannot do that.";
     }
 
@@ -154,8 +154,8 @@ void add_opening_actions()
                    "CHECK UNDERNEATH BED",   "CHECK UNDERNEATH THE BED"};
         a.recLocation = {place::bedroom};
         a.recObjectHere = {thing::bed};
-        a.successText = "You kneel down and peer into the dark, dusty space under the bed. You "
-                        "search it with your hands, but you find nothing, and you stand up again.";
+        a.successText = "You kneel and grope about in the dusty dark beneath the bed. There is nothing "
+                        "there, and you get to your feet again.";
         a.failureText = "You see nothing special.";
     }
 
@@ -167,7 +167,7 @@ void add_opening_actions()
                   "UNDERNEATH BED", "UNDERNEATH THE BED"};
         a.recLocation = {place::bedroom};
         a.recObjectHere = {thing::bed};
-        a.successText = "The gap under the bed is far too small for you to crawl into.";
+        a.successText = "The gap beneath the bed is too narrow for you to crawl into.";
         a.failureText = "You cannot do that.";
     }
 
@@ -179,8 +179,8 @@ void add_opening_actions()
         a.input = {"LOOK AT WALL", "LOOK AT WALLS", "LOOK WALLS", "LOOK WALL", "LOOK AT THE WALL",
                    "LOOK AT THE WALLS"};
         a.recLocation = {place::bedroom};
-        a.successText = "Grey mould covers the walls in patches, spreading out from the corners "
-                        "where the damp has crept in.";
+        a.successText = "The walls are damp and stained. Mould has crept out from the corners and blotched "
+                        "them grey.";
         a.failureText = "You see nothing special.";
     }
 
@@ -192,7 +192,7 @@ void add_opening_actions()
         a.noun = {"DOOR", "THE DOOR", "OPEN THE DOOR", "OPEN DOOR", "DOWN DOOR", "DOWN THE DOOR"};
         a.recLocation = {place::bedroom};
         a.criteriaObjectClosed = {thing::bedroomDoor};
-        a.successText = "The door creaks open onto a narrow passage leading South.";
+        a.successText = "The door creaks open onto a narrow passage leading south.";
         a.successObjectMakeOpen = {thing::bedroomDoor};
         a.successChangeDirectionStatus[0][S] = "Open";
         a.failureText = "The door is already open.";
@@ -344,7 +344,7 @@ void add_opening_actions()
         a.recLocation = {place::kitchen};
         a.recObjectClosed = {thing::kitchenDoor};
         a.criteriaObjectNotLocked = {thing::kitchenDoor};
-        a.successText = "The kitchen door swings open onto a path leading South.";
+        a.successText = "The kitchen door swings open onto a path leading south.";
         a.successObjectMakeOpen = {thing::kitchenDoor};
         a.successChangeDirectionStatus[0][S] = "Open";
         a.failureText = "You cannot open the door. It is locked.";
@@ -434,15 +434,14 @@ void add_opening_actions()
         a.criteriaObjectHere = {thing::oldMan};
         a.criteriaMaxTimesSuccess = 1;
         a.successText =
-            "The old man turns his wild eyes towards you. 'I was the vicar here once,' he mutters in "
-            "a cracked voice. 'We were happy, all of us, until HE came. HE defiled the church. I "
-            "prayed, and I prayed, and no answer came.'~~'Then the looters came. They carried off "
-            "the holy jewel of the church, and its most sacred relic, the beads of St Marevin. I "
-            "hid. I locked the church and I fled. Let death take them all, every one!'~~With a "
-            "bitter cry he throws something to the ground.";
+            "The old man turns his wild eyes towards you. 'I was the vicar here once,' he mutters in a "
+            "cracked voice. 'We were happy, all of us, until He came and defiled the church. I prayed, and I "
+            "prayed, and no answer came.'~~'Then the looters broke in. They carried off the holy jewel of "
+            "the church, and its most sacred relic, the beads of St Marevin. I hid. I locked the church and "
+            "I fled. Let death take them all, every one!'~~With a wild cry he throws something to the ground.";
         a.successObjectMakeVisible = {thing::smallKey};
-        a.failureText = "The old man gives no answer. He does not seem to hear you at all. Tears run "
-                        "down his face, and he weeps quietly.";
+        a.failureText = "The old man gives no answer; he does not seem to hear you. Tears run silently down "
+                        "his face.";
     }
 
     // Killing him: he offers no resistance. The living and the dead man share the
@@ -474,8 +473,7 @@ void add_opening_actions()
                         "peace.";
         a.successObjectNewLongDescripion[0] = thing::deadOldMan;
         a.successObjectNewLongDescripionText[0] =
-            "The old man looks like a beggar. He lies dead on the ground, and his eyes are "
-            "closed.";
+            "The old beggar lies dead on the ground, his eyes closed.";
         a.successObjectMakeVisible = {thing::mansEyesClosed};
         a.successObjectMakeNotVisible = {thing::mansEyesOpen};
         a.successCallListObjects = false;
@@ -532,10 +530,10 @@ void add_opening_actions()
         a.recObjectVisible = {thing::oldMan};
         a.recObjectHeld = {thing::garlic};
         a.criteriaMaxTimesSuccess = 1;
-        a.successText = "The garlic falls to the ground. The old man laughs bitterly. 'That will "
-                        "not save you from HIM,' he says.";
+        a.successText = "The garlic falls to the ground, and the old man gives a harsh laugh. 'That will not "
+                        "save you from Him,' he says.";
         a.successObjectDropHere = {thing::garlic};
-        a.failureText = "The garlic falls to the ground. The old man just looks away.";
+        a.failureText = "The garlic falls to the ground. The old man does not so much as glance at it.";
         a.failObjectDropHere = {thing::garlic};
     }
 
@@ -565,8 +563,8 @@ void add_opening_actions()
         a.recObjectVisible = {thing::oldMan};
         a.recObjectHeld = {thing::garlic};
         a.criteriaMaxTimesSuccess = 1;
-        a.successText = "The old man shakes his head. 'I do not want it,' he says. 'It will not "
-                        "help you. Nothing will.'";
+        a.successText = "The old man pushes it away. 'I do not want it,' he says. 'It will not help you. "
+                        "Nothing will.'";
         a.failureText = "The old man looks away and says nothing.";
         a.failObjectDropHere = {thing::garlic};
     }
@@ -596,7 +594,7 @@ void add_opening_actions()
                    "LOOK AT THE FLOWER", "LOOK FLOWER"};
         a.recLocation = {place::villageGreen};
         a.recObjectNotHeld = {thing::flowers};
-        a.successText = "The flowers are wild poppies, as red as blood.";
+        a.successText = "Wild poppies grow in the long grass, their petals the colour of blood.";
         a.failureText = "You see nothing special.";
     }
 }

@@ -130,8 +130,8 @@ void add_tavern()
         a.input = examineRumCommands;
         a.recLocation = {place::insideTavern};
         a.recObjectNotHeld = {thing::rum};
-        a.successText = "The bottles on the shelf are old and thick with dust. Nobody has touched them "
-                        "for a long time.";
+        a.successText = "The bottles on the shelf are old and dusty, untouched since before the trouble "
+                        "began.";
         a.failureText = "You see nothing special.";
     }
 
@@ -195,9 +195,8 @@ void add_tavern()
         a.input = {"OPEN THE BOTTLE OF RUM", "OPEN BOTTLE OF RUM"};
         a.recLocation = {place::insideTavern};
         a.recObjectNotHeld = {thing::rum};
-        a.successText = "You pick up a bottle from the shelf and ease out the cork. The smell of the "
-                        "rum is very strong. You push the cork back in and return the bottle to the "
-                        "shelf.";
+        a.successText = "You pick up a bottle from the shelf and ease out the cork. The fumes of the rum "
+                        "make your eyes water. You push the cork back in and return the bottle to the shelf.";
         a.failureText = "You cannot do that.";
     }
 
@@ -233,8 +232,8 @@ void add_carpenter()
         a.criteriaObjectNotVisible = {thing::carpenter};
         a.successText = "You take the wooden stake.";
         a.successObjectTaken = {thing::stake};
-        a.failureText = "The Carpenter steps in front of you and blocks your way.~~'Not so fast,' he "
-                        "says. 'My work is valuable. One gold coin, and the stake is yours.'";
+        a.failureText = "The Carpenter stops your hand.~~'Not so fast,' he says. 'My work is valuable. One "
+                        "gold coin, and the stake is yours.'";
     }
 
     // Paying him: the coin is gone for good, and the unpaid Carpenter gives way to the paid one.
@@ -250,8 +249,8 @@ void add_carpenter()
         a.recLocation = {place::shoppe};
         a.recObjectVisible = {thing::carpenter};
         a.criteriaObjectHeld = {thing::coin};
-        a.successText = "The Carpenter takes the coin, turns it over in his huge fingers and nods.~~'A "
-                        "deal is a deal,' he says. 'The stake is yours. Take it.'";
+        a.successText = "The Carpenter takes the coin, turns it over in his huge fingers and nods.~~'A deal "
+                        "is a deal,' he says. 'Take the stake.'";
         a.successObjectMakeVisible = {thing::carpenterPaid};
         a.successObjectMakeNotVisible = {thing::carpenter, thing::deadCarpenter, thing::coin};
         a.successObjectDropHere = {thing::coin};
@@ -268,9 +267,8 @@ void add_carpenter()
         a.input = {"SAY HELLO TO CARPENTER", "SAY HELLO", "SAY HELLO TO THE CARPENDER", "SAY HELLO TO MAN",
                    "SAY HELLO TO THE MAN", "TALK", "SPEAK", "HELLO", "CHAT", "CALL"};
         a.recLocation = {place::shoppe};
-        a.successText = "The Carpenter looks at you for a long time before he answers, slowly.~~'My "
-                        "family has lived in this village for generations. I will not leave it. Not "
-                        "even to escape from HIM.'";
+        a.successText = "The Carpenter looks at you long and hard before he answers, slowly.~~'My family has "
+                        "lived in this village for generations. I will not leave it. Not even to escape Him.'";
         a.failureText = "There is nothing here to talk to.";
     }
 
@@ -300,14 +298,13 @@ void add_carpenter()
                         "finds his heart. He staggers and falls, and within moments he is dead.";
         a.successChangeLocation = {place::shoppe};
         a.successChangeLocationText = {
-            "You are outside the carpenter's run-down workshop, a building that still smells of "
-            "freshly cut wood. Paths lead south-west, north-east and north.~~The carpenter's body "
-            "lies in front of the building."};
+            "You are outside the Carpenter's run-down workshop. The building still smells of freshly cut "
+            "wood. Paths lead south-west, north-east and north.~~The Carpenter lies dead in the dirt."};
         a.successObjectMakeVisible = {thing::deadCarpenter};
         a.successObjectMakeNotVisible = {thing::carpenter, thing::carpenterPaid};
-        a.failureText = "The Carpenter is far too strong for you. He seizes you by the throat with his "
-                        "great hands and squeezes. You struggle, but his grip only tightens, and the "
-                        "world fades slowly into darkness.";
+        a.failureText = "You are no match for the Carpenter. He seizes you by the throat with his great "
+                        "hands and squeezes. You struggle, but his grip only tightens, and the world fades "
+                        "slowly into darkness.";
         a.failChangePlayerLocation = place::endFailed;
     }
 
@@ -319,9 +316,9 @@ void add_carpenter()
         a.noun = {"ZZZ"};
         a.recLocation = {place::shoppe};
         a.criteriaObjectNotHeld = {thing::coin};
-        a.successText = "The Carpenter shakes his head.~~'I want a gold coin for my work,' he says, 'and "
-                        "nothing else. Not even jewels. What use are jewels to me now?' He laughs "
-                        "bitterly.";
+        a.successText = "The Carpenter brushes it aside.~~'I want a gold coin for my work,' he says, 'and "
+                        "nothing else. Not even jewels. What use are jewels to me now?' He gives a hollow "
+                        "laugh.";
         a.failureText = "'A gold coin,' says the Carpenter. 'That is my price. Have you got one?'";
     }
 
@@ -349,8 +346,8 @@ void add_carpenter()
         a.verb = offerVerbs;
         a.noun = {"ZZZ"};
         a.recLocation = {place::shoppe};
-        a.successText = "The carpenter turns away, uninterested.~~'Money is what I want,' he says. 'Fair "
-                        "pay for a fair day's work. Nothing else.'";
+        a.successText = "The Carpenter turns away, uninterested.~~'Money is what I want,' he says. 'Fair pay "
+                        "for a fair day's work. Nothing else.'";
         a.successCallListObjects = false;
         a.failureText = "I do not understand.";
     }
@@ -369,8 +366,8 @@ void add_carpenter()
                   "INSIDE THE BUILDING"};
         a.input = {"ENTER", "GO IN", "GO INSIDE"};
         a.recLocation = {place::shoppe};
-        a.successText = "The Carpenter steps politely into your way.~~'I am sorry,' he says, 'but this "
-                        "is my home as well as my workplace, and these are not ordinary times.'";
+        a.successText = "The Carpenter steps politely into your way.~~'I am sorry,' he says, 'but this is my "
+                        "home as well as my workshop, and these are not ordinary times.'";
         a.failureText = "You cannot do that.";
     }
 }
@@ -420,9 +417,9 @@ void add_well()
                    "LOOK SIDE OF THE WELL", "LOOK OVER SIDE OF THE WELL", "LOOK OVER SIDE",
                    "LOOK OVER THE SIDE"};
         a.recLocation = {place::well};
-        a.successText = "The well is ornate, like a wishing well. You lean over the edge and peer down "
-                        "into the darkness, wondering what lies below. It is very deep. You will need a "
-                        "rope to get down.";
+        a.successText = "The well is ornate, like a wishing well. You lean over the edge and peer down into "
+                        "the darkness, wondering what lies below. It is a long way down; without a rope you "
+                        "would never reach the bottom.";
         a.failureText = "You cannot do that";
     }
 
@@ -435,8 +432,8 @@ void add_well()
         a.input = {"JUMP", "JUMP DOWN WELL", "JUMP DOWN THE WELL", "JUMP OVER EDGE", "JUMP OVER THE EDGE",
                    "JUMP DOWN"};
         a.recLocation = {place::well};
-        a.successText = "You climb over the edge and jump. You fall for a long time before you land, "
-                        "with a sickening crack. Your leg is broken, and a deep wound is bleeding badly. "
+        a.successText = "You climb over the edge and jump. The fall seems to go on and on, and you land with "
+                        "a sickening crack. Your leg is broken, and a deep wound is bleeding badly. "
                         "Mercifully, you lose consciousness.";
         a.successChangePlayerLocation = place::endFailed;
         a.failureText = "You cannot do that";
@@ -453,8 +450,8 @@ void add_well()
         a.recNotLocation = {place::well};
         a.recObjectHeld = {thing::rope};
         a.criteriaObjectHeld = {thing::rope};
-        a.successText = "You try to skip with the rope, but it is far too long to skip with on your "
-                        "own. It was made for several players.";
+        a.successText = "You try to skip with the rope, but it is too long for one person to turn. It was "
+                        "made for several players.";
         a.failureText = "You are not carrying the skipping rope.";
     }
 
@@ -490,8 +487,8 @@ void add_church()
         a.recLocation = {place::church};
         a.recObjectHeld = {thing::smallKey};
         a.criteriaObjectLocked = {thing::churchDoor};
-        a.successText = "You put the small key into the lock and turn it. The lock gives with a click, "
-                        "and then the key snaps in two in your hand. Its last task is done.";
+        a.successText = "You put the small key into the lock and turn it. The lock yields, and then the key "
+                        "snaps in two in your hand, its last task done.";
         a.successObjectMakeNotVisible = {thing::smallKey};
         a.successObjectDropHere = {thing::smallKey};
         a.successObjectMakeUnlocked = {thing::churchDoor};
@@ -532,8 +529,8 @@ void add_church()
         a.recLocation = {place::church};
         a.recObjectNotLocked = {thing::churchDoor};
         a.criteriaObjectClosed = {thing::churchDoor};
-        a.successText = "The door swings open. It leads into the church to the east, but from out here "
-                        "you can see little of what lies inside.";
+        a.successText = "The church door opens inwards, onto the gloom of the church to the east. From out "
+                        "here you can make out little inside.";
         a.successObjectMakeOpen = {thing::churchDoor};
         a.successChangeDirectionStatus[0][E] = "Open";
         a.failureText = "The church door is already open.";
@@ -602,11 +599,10 @@ void add_church()
                    "SAY PRAYER FOR HELP"};
         a.recLocation = {place::insideChurch};
         a.criteriaObjectNotVisible = {thing::crucifix};
-        a.successText = "You kneel among the dusty pews and pray. As you do, a shaft of sunlight falls "
-                        "through the faded window and lights up something on the floor that you had not "
-                        "noticed before.";
+        a.successText = "You kneel in the dust and pray. As you do, a shaft of sunlight breaks through the "
+                        "faded glass and lights up something on the floor that you had not noticed before.";
         a.successObjectMakeVisible = {thing::crucifix};
-        a.failureText = "You kneel and pray. You feel a little braver, but nothing happens.";
+        a.failureText = "You kneel once more and pray. You rise a little braver, but no sign is given.";
     }
 
     // Unlocking from inside.
@@ -728,8 +724,8 @@ void add_cemetery()
                         "pocket and give silent thanks.";
         a.successChangeLocation = {place::cemetery};
         a.successChangeLocationText = {
-            "You are in an old cemetery. The stones are worn, their inscriptions long past reading, "
-            "but you no longer feel any fear here: the evil has gone. Paths lead north and south."};
+            "You are in an old cemetery among worn gravestones. The fear that gripped you here has lifted, "
+            "for the evil has gone. Paths lead north and south."};
         a.successObjectMakeNotVisible = {thing::woman};
         a.successChangeDirectionStatus[0][S] = "Open";
         a.failureText = "You cannot do that.";
@@ -770,8 +766,8 @@ void add_cemetery()
                    "KILL THE VAMPIRE WITH THE DAGGER"};
         a.recLocation = {place::cemetery};
         a.recObjectVisible = {thing::woman};
-        a.successText = "You lunge at the woman, but she dodges in a blur and is back in the path at "
-                        "once, laughing.~~'You are no match for me,' she says.";
+        a.successText = "You lunge at the woman, but she dodges in a blur and is back in the path before you "
+                        "can turn, laughing.~~'You are no match for me,' she says.";
         a.failureText = "You cannot do that.";
     }
 
@@ -785,8 +781,8 @@ void add_cemetery()
                    "TALK TO THE VAMPIRE", "SAY HELLO TO VAMPIRE", "SAY HELLO TO THE VAMPIRE",
                    "SPEAK WITH VAMPIRE", "SPEAK WITH THE VAMPIRE", "TALK", "SPEAK", "CHAT", "HELLO", "CALL"};
         a.recLocation = {place::cemetery};
-        a.successText = "The woman laughs wildly.~~'I serve HIM,' she says. 'I shall live for ever at "
-                        "His side. You shall not harm Him while I live!'";
+        a.successText = "The woman laughs wildly.~~'I serve Him,' she says. 'I shall live for ever at His "
+                        "side. You shall not harm Him while I live!'";
         a.failureText = "There is nothing here to talk to.";
     }
 
@@ -801,8 +797,8 @@ void add_cemetery()
                    "READ EPITAPH", "READ THE EPITAPH", "READ EPITAPHS", "READ THE EPITAPHS",
                    "EXAMINE EPITAPHS", "EXAMINE THE EPITAPHS"};
         a.recLocation = {place::cemetery};
-        a.successText = "The gravestones are very old. Their epitaphs are partly illegible, and what "
-                        "you can read is unremarkable.";
+        a.successText = "The gravestones are very old, their epitaphs half worn away. What you can still "
+                        "make out is unremarkable.";
         a.failureText = "You cannot do that.";
     }
 }
@@ -820,8 +816,8 @@ void add_monastery()
         a.input = {"ENTER", "ENTER MONASTERY", "ENTER THE MONASTERY", "GO MONASTERY", "INSIDE",
                    "GO INSIDE"};
         a.recLocation = {place::monastery};
-        a.successText = "The gate is far too big to open, and far too high to climb. There is no way "
-                        "into the monastery.";
+        a.successText = "The gate is too massive to open and too high to climb. There is no way into the "
+                        "monastery.";
         a.failureText = "You cannot do that.";
     }
 
@@ -832,11 +828,11 @@ void add_monastery()
         a.noun = {"BELL", "THE BELL"};
         a.recLocation = {place::monastery};
         a.criteriaObjectNotVisible = {thing::peeringMan};
-        a.successText = "With an effort you ring the heavy bell. It makes a great din. After a while a "
-                        "voice calls out from behind the gate.~~'Who is there? What do you want?'";
+        a.successText = "You heave at the heavy bell, and it rings out with a great din. After a while a "
+                        "voice calls from behind the gate.~~'Who is there? What do you want?'";
         a.successObjectMakeVisible = {thing::peeringMan};
-        a.failureText = "With an effort you ring the heavy bell. It makes a great din, and nothing more "
-                        "happens.";
+        a.failureText = "With an effort you ring the heavy bell again. It makes a great din, but nothing "
+                        "else comes of it.";
     }
 
     // Climbing up the gate (plain CLIMB GATE is already taken by 97).
@@ -862,12 +858,11 @@ void add_monastery()
         a.recLocation = {place::monastery};
         a.recObjectVisible = {thing::peeringMan};
         a.criteriaObjectNotVisible = {thing::largeKey};
-        a.successText = "'I am the Abbot of this monastery,' says the man behind the slit. 'Few of us "
-                        "monks are left now, and we open the gate to nobody. Our hope failed when the "
-                        "sacred beads of St Marevin were taken. Whoever brings them back will be rewarded "
-                        "as well as I am able.'~~'Otherwise, go on your way.'";
-        a.failureText = "'I have given you all the help I can,' says the Abbot. 'I wish you well on your "
-                        "way.'";
+        a.successText = "'I am the Abbot of this monastery,' says the man behind the slit. 'Few of us monks "
+                        "are left now, and we open the gate to nobody. Our hope failed when the sacred beads "
+                        "of St Marevin were taken. Whoever brings them back shall be rewarded as best we "
+                        "can.'~~'Until then, go your way.'";
+        a.failureText = "'I have given you all the help I can,' says the Abbot. 'Go with God.'";
     }
 
     // The beads for the large key.
@@ -885,11 +880,11 @@ void add_monastery()
         a.recObjectHeld = {thing::beads};
         a.recObjectVisible = {thing::peeringMan};
         a.criteriaObjectNotVisible = {thing::largeKey};
-        a.successText = "The Abbot's eyes widen when he sees the beads.~~'The sacred beads of St "
-                        "Marevin!' he cries. 'Please, give them to me!'~~You pass the beads through the "
-                        "slit. At once something falls out of it in return.~~'That may help you to "
-                        "unlock the mystery,' says the Abbot. 'I wish you well.' Then he goes back to "
-                        "his prayers.";
+        a.successText = "The Abbot's eyes widen when he sees the beads.~~'The sacred beads of St Marevin!' "
+                        "he cries. 'Please, give them to me!'~~You pass the beads through the slit. At once "
+                        "something is pushed back through it and falls at your feet.~~'That may help you to "
+                        "unlock the mystery,' says the Abbot. 'I wish you well.' Then he goes back to his "
+                        "prayers.";
         a.successObjectMakeVisible = {thing::largeKey};
         a.successObjectMakeNotVisible = {thing::beads, thing::peeringMan};
         a.successObjectDropHere = {thing::beads};
@@ -929,8 +924,8 @@ void add_grove_and_field()
         a.noun = {"TREE", "A TREE", "THE TREE", "UP TREE", "UP A TREE"};
         a.input = {"CLIMB A TREE", "CLIMB UP A TREE", "CLIMB THE TREE", "CLIMB UP THE TREE"};
         a.recLocation = {place::grove};
-        a.successText = "The trees in the grove are small. You climb one of them, find nothing of "
-                        "interest and climb down again.";
+        a.successText = "The trees in the grove are small. You climb one of them, find nothing up there and "
+                        "climb down again.";
         a.failureText = "You cannot do that.";
     }
 
@@ -955,7 +950,8 @@ void add_grove_and_field()
         a.noun = wheatNouns;
         a.recLocation = {place::field};
         a.recObjectNotHeld = {thing::wheat};
-        a.successText = "The wheat is long and golden, ripe for the harvest.";
+        a.successText = "The wheat stands tall and golden, ripe for the harvest, but there is no one left to "
+                        "bring it in.";
         a.failureText = "You see nothing special.";
     }
 }
@@ -1055,7 +1051,7 @@ void add_gypsy_camp()
                   "THE GYPSY LEADER", "GYPSIES", "THE GYPSIES", "GYSPIES LEADER", "THE GYPSIES LEADER"};
         a.input = {"KILL", "ATTACK", "STAB", "PUNCH"};
         a.recLocation = {place::gypsyCamp};
-        a.successText = "The gypsies overpower you with ease and throw you to the ground. You pick "
+        a.successText = "The gypsies fall on you together, and you are flung down in the dirt. You pick "
                         "yourself up and back away, while their leader mocks you.~~'A gentleman like you "
                         "should know better,' he says.";
         a.failureText = "You cannot do that.";
@@ -1079,8 +1075,8 @@ void add_gypsy_camp()
         a.recLocation = {place::gypsyCamp};
         a.recObjectNotVisible = {thing::beads};
         a.criteriaObjectHeld = {thing::ruby};
-        a.successText = "The leader leaps forward and takes the ruby from your hand, laughing.~~'This "
-                        "will feed us for a long time,' he says. 'The beads are yours.'";
+        a.successText = "The leader leaps forward and takes the ruby from your hand, laughing.~~'This will "
+                        "feed us through many a winter,' he says. 'The beads are yours.'";
         a.successChangeLocation = {place::gypsyCamp};
         a.successChangeLocationText = {
             "You are in a gypsy camp. A gaudy caravan stands at its heart, and chickens roam free "

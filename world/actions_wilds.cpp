@@ -23,8 +23,8 @@ const Words attackWolfCommands = {
 
 // A swig of rum: lying here anywhere but the bridge (27), or carried there too (40).
 const std::string swigOfRumText =
-    "You open the bottle and take a small swig. It is so vile that you gag, and you seal the bottle "
-    "again, cursing.";
+    "You open the bottle and take a small swig. It is so vile that you gag, and you seal the bottle again in "
+    "haste.";
 
 // The rum for the men at the bridge, while the way is barred (37) or once it is open (38).
 const Words giveRumVerbs = {"GIVE", "HAND", "OFFER", "DROP", "SHOW"};
@@ -86,8 +86,9 @@ void add_forest_actions()
         a.input = {"CLIMB", "UP", "U"};
         a.recLocation = {place::forestEdge, place::forestWest, place::forestSouthWest,
                          place::forestByCave, place::forestSouth, place::forestFarEdge};
-        a.successText = "You reach for the lowest branches and start to climb, but they are far too thin to bear your weight. "
-                        "They bend and crack beneath you, and you slide back down the trunk to the ground, cursing.";
+        a.successText = "You reach for the lowest branches and start to climb, but they are too thin to bear "
+                        "your weight. They bend and crack beneath you, and you slide back down the trunk to "
+                        "the ground.";
         a.failureText = "You cannot do that.";
     }
 
@@ -130,8 +131,8 @@ void add_forest_actions()
         a.recObjectNotHere = {thing::branch};
         a.recObjectNotVisible = {thing::branch};
         a.criteriaObjectNotHeld = {thing::branch};
-        a.successText = "You break off a branch and take it with you. It bends easily in your hands and is plainly far too weak "
-                        "to be of much use.";
+        a.successText = "You break off a branch and take it with you. It is plainly too weak to be of much "
+                        "use.";
         a.successObjectMakeVisible = {thing::branch};
         a.successObjectTaken = {thing::branch};
         a.successObjectMakeList = {thing::branch};
@@ -149,8 +150,8 @@ void add_river_actions()
         a.noun = {"WATER", "THE WATER", "SOME WATER"};
         a.input = {"DRINK"};
         a.recLocation = {place::upperRiver, place::lowerRiver, place::bottomOfWell};
-        a.successText = "You cup your hands and drink a little of the water. It tastes horrible, thick and oily, "
-                        "and you wish at once that you had not.";
+        a.successText = "You cup your hands and drink. The water tastes horrible, thick and oily, and you "
+                        "wish you had not.";
         a.failureText = "You cannot do that.";
     }
 
@@ -160,7 +161,8 @@ void add_river_actions()
         a.verb = {"EXAMINE", "INSPECT", "EXPLORE", "SEARCH"};
         a.noun = {"WATER", "THE WATER", "SOME WATER"};
         a.recLocation = {place::upperRiver, place::bridge, place::lowerRiver};
-        a.successText = "The water is grey and cold. Nothing seems to live in it, and it does nothing to invite you in.";
+        a.successText = "The water is grey and cold, and nothing seems to live in it. You have no wish to go "
+                        "in.";
         a.failureText = "You cannot do that.";
     }
 
@@ -188,8 +190,8 @@ void add_beach_actions()
         a.input = {"GO FOR SWIM", "SWIM", "SWIM IN THE SEA", "JUMP IN THE WATER", "GO FOR A SWIM", "JUMP IN THE SEA",
                    "GO SWIMMING"};
         a.recLocation = {place::beach};
-        a.successText = "The sea is far too cold for swimming. You wade a few steps into the grey waves, then turn and run "
-                        "back to the sand.";
+        a.successText = "The sea is too cold for swimming. You wade a few steps into the grey waves, then "
+                        "turn and run back to the sand.";
         a.failureText = "You cannot do that.";
     }
 
@@ -200,7 +202,8 @@ void add_beach_actions()
         a.noun = {"SEA", "THE SEA", "WATER", "THE WATER", "SEAWATER", "THE SEAWATER", "SEA WATER", "THE SEA WATER"};
         a.input = {"DRINK"};
         a.recLocation = {place::beach};
-        a.successText = "You scoop up a mouthful of sea water and spit it out at once. It is bitter with salt.";
+        a.successText = "You scoop up a mouthful of sea water and spit it straight out. It is bitter with "
+                        "salt.";
         a.failureText = "You cannot do that.";
     }
 
@@ -216,7 +219,7 @@ void add_beach_actions()
                    "GET INTO BOAT", "GET INTO THE BOAT", "GET INTO ROWING BOAT", "GET INTO THE ROWING BOAT"};
         a.recLocation = {place::beach};
         a.criteriaObjectNotVisible = {thing::deadManInBoat};
-        a.successText = "You climb into the rowing boat. At once a sudden stench of decay rises around you, and you recoil "
+        a.successText = "You climb into the rowing boat, and a stench of decay rises to meet you. You recoil "
                         "in horror.";
         a.successObjectMakeVisible = {thing::deadManInBoat};
         a.failureText = "You are already in the boat.";
@@ -280,10 +283,10 @@ void add_cave_actions()
         a.input = {"SNEAK PAST WOLF", "CREEP PAST WOLF", "SNEAK PAST THE WOLF", "CREEP PAST THE WOLF"};
         a.recLocation = {place::cave};
         a.criteriaObjectVisible = {thing::wolf};
-        a.successText = "You edge slowly towards the cave, but the wolf bares its teeth and bars the way in. You back away, "
-                        "trembling.";
+        a.successText = "You edge slowly towards the cave, but the wolf bristles and springs into your path. "
+                        "You back away, trembling.";
         a.successCallListObjects = false;
-        a.failureText = "The dead wolf pays you no attention as you slip past it and go South into the cave.";
+        a.failureText = "The dead wolf pays you no heed as you slip past it and go south into the cave.";
         a.failChangePlayerLocation = place::insideCave;
     }
 
@@ -312,7 +315,7 @@ void add_cave_actions()
         a.successText = "You enter the cave.";
         a.successChangeDirectionStatus[0][S] = "Open";
         a.successChangePlayerLocation = place::insideCave;
-        a.failureText = "The wolf bares its teeth and growls at you. It will not let you into the cave.";
+        a.failureText = "The wolf lowers its head and snarls. There is no getting past it into the cave.";
     }
 
     // Peering into the cave from outside.
@@ -353,9 +356,9 @@ void add_bridge_actions()
                   "ROUND MEN", "AROUND THE MEN", "AROUND MEN", "THROUGH", "PAST", "ROUND", "AROUND"};
         a.recLocation = {place::bridge};
         a.criteriaDirectionNotOpen[E] = true;
-        a.successText = "The men close around you and bar your way East.~~'Not so fast,' says one of them. 'Pay the toll "
-                        "or go back where you came from. And the toll is a strong drink.'";
-        a.failureText = "You cross the bridge to the East. The men pay you no attention.";
+        a.successText = "The men close ranks in front of you.~~'Pay the toll,' says one of them, 'or go back "
+                        "where you came from. And the toll is a strong drink.'";
+        a.failureText = "You cross the bridge to the east. The men are too busy with their bottles to notice.";
         a.failChangePlayerLocation = place::ruinedCastle;
     }
 
@@ -385,8 +388,8 @@ void add_bridge_actions()
                   "THE DRINK FROM MAN", "THE DRINK FROM THE MAN", "THE DRINK FROM MEN", "THE DRINK FROM THE MEN"};
         a.input = {"GET THE DRINK", "TAKE THE DRINK", "STEAL THE DRINK", "GRAB THE DRINK"};
         a.recLocation = {place::bridge};
-        a.successText = "The men pull their bottles out of your reach, laughing bitterly.~~'Drink is all we have left,' "
-                        "says one of them. 'We have none to spare.'";
+        a.successText = "The men pull their bottles out of your reach with a jeer.~~'Drink is all we have "
+                        "left,' says one of them. 'We have none to spare.'";
         a.failureText = "You cannot do that.";
     }
 
@@ -397,9 +400,9 @@ void add_bridge_actions()
         a.noun = {"MEN", "THE MEN", "A MAN", "MAN"};
         a.input = {"KILL", "ATTACK", "STAB", "PUNCH"};
         a.recLocation = {place::bridge};
-        a.successText = "The men gather around you. After a brief and unequal struggle they throw you to the ground.~~"
-                        "'We'll not hurt you,' says one of them. 'HE will do that soon enough. All we want is a strong "
-                        "drink.'";
+        a.successText = "The men gather around you. After a brief and unequal struggle they throw you to the "
+                        "ground.~~'We'll not hurt you,' says one of them. 'Leave that to Him; He'll see to "
+                        "you soon enough. All we want is a strong drink.'";
         a.failureText = "You cannot do that.";
     }
 
@@ -430,8 +433,8 @@ void add_bridge_actions()
         a.recLocation = {place::bridge};
         a.recDirectionOpen[E] = true;
         a.criteriaObjectHeld = {thing::rum};
-        a.successText = "One of the men snatches the bottle from you.~~'Thank you kindly,' he says. 'We're always glad of "
-                        "a drink, and we need it badly.'";
+        a.successText = "One of the men takes the bottle from you eagerly.~~'Thank you kindly,' he says. "
+                        "'We're always glad of a drink, and we need it badly.'";
         a.successObjectMakeNotVisible = {thing::rum};
         a.successObjectDropHere = {thing::rum};
         a.successChangeDirectionStatus[0][E] = "Open";
@@ -446,8 +449,8 @@ void add_bridge_actions()
         a.recLocation = {place::bridge};
         a.criteriaObjectHeld = {thing::rum};
         a.criteriaObjectVisible = {thing::rum};
-        a.successText = "Before you can raise the bottle to your lips, the men see the rum and snatch it from you.~~'Just "
-                        "what we need!' laughs one of them. 'You may pass now.'";
+        a.successText = "Before you can raise the bottle to your lips, the men spy the rum and wrest it from "
+                        "you.~~'Just what we need!' laughs one of them. 'Go on across, then.'";
         a.successObjectMakeNotVisible = {thing::rum};
         a.successObjectDropHere = {thing::rum};
         a.successChangeDirectionStatus[0][E] = "Open";
@@ -476,8 +479,8 @@ void add_bridge_actions()
                    "TALK", "CHAT TO THE MAN", "CHAT TO THE MEN", "CHAT TO MAN", "CHAT TO MEN", "CHAT", "CALL"};
         a.recLocation = {place::bridge};
         a.recDirectionNotOpen[E] = true;
-        a.successText = "The men look at you blearily, and one of them stumbles forward.~~'Have ye got a drink?' he begs. "
-                        "'It's all we have left now. No drink, no passage.'";
+        a.successText = "The men look at you blearily, and one of them stumbles forward.~~'A drink,' he "
+                        "begs. 'Spare us a drink. It's all we have left now. No drink, no passage.'";
         a.failureText = "You cannot do that.";
     }
 
@@ -525,8 +528,10 @@ void add_bridge_actions()
         a.noun = {"ZZZ"};
         a.recLocation = {place::bridge};
         a.criteriaObjectNotHeld = {thing::rum};
-        a.successText = "One of the men shakes his head.~~'We only want drink,' he says. 'Nothing else can help us now.'";
-        a.failureText = "One of the men shakes his head.~~'We only want drink,' he says. 'Have ye got any?'";
+        a.successText = "One of the men waves it away.~~'We only want drink,' he says. 'Nothing else can "
+                        "help us now.'";
+        a.failureText = "One of the men looks you up and down.~~'It's drink we want,' he says. 'Ye've some "
+                        "on ye, I'll wager.'";
     }
 
     // Spilling the rum carried.
@@ -554,7 +559,8 @@ void add_castle_door_actions()
         a.recLocation = {place::ruinedCastle};
         a.recObjectHeld = {thing::largeKey};
         a.criteriaObjectLocked = {thing::castleDoor};
-        a.successText = "The old lock is stiff, but with an effort the large key turns in it and the bolt slides back.";
+        a.successText = "The old lock is stiff, but at last the large key turns in it and the bolt slides "
+                        "back.";
         a.successObjectMakeUnlocked = {thing::castleDoor};
         a.successChangeDirectionStatus[0][E] = "The door is closed.";
         a.failureText = "The door to the castle is already unlocked.";
@@ -586,7 +592,7 @@ void add_castle_door_actions()
         a.recLocation = {place::ruinedCastle};
         a.recObjectNotLocked = {thing::castleDoor};
         a.criteriaObjectClosed = {thing::castleDoor};
-        a.successText = "The castle door creaks slowly open. Inside, to the East, it is very dark.";
+        a.successText = "The castle door grinds open. Inside, to the east, all is dark.";
         a.successObjectMakeOpen = {thing::castleDoor};
         a.successChangeDirectionStatus[0][E] = "Open";
         a.failureText = "The door is already open.";
@@ -638,8 +644,8 @@ void add_castle_door_actions()
         a.recLocation = {place::ruinedCastle, place::insideCastle};
         a.recObjectHeld = {thing::hairpin};
         a.criteriaObjectLocked = {thing::castleDoor};
-        a.successText = "You work at the lock with the hairpin, but you soon see that this lock is far too big and "
-                        "complex for it. You will need the key.";
+        a.successText = "You try the hairpin in the lock, but it is lost in a keyhole this size, and the "
+                        "workings are beyond it. Only the key will do.";
         a.failureText = "The door to the castle is already unlocked.";
     }
 
@@ -652,8 +658,8 @@ void add_castle_door_actions()
         a.recLocation = {place::ruinedCastle, place::insideCastle};
         a.recObjectNotHeld = {thing::hairpin};
         a.criteriaObjectLocked = {thing::castleDoor};
-        a.successText = "You have no hairpin, and one glance at the lock tells you that it would be of no use on a lock "
-                        "this big and complex anyway. You will need the key.";
+        a.successText = "You have no hairpin, and one look at this great lock tells you that it would be "
+                        "useless here anyway. You need the key.";
         a.failureText = "The door to the castle is already unlocked.";
     }
 
@@ -809,8 +815,8 @@ void add_vampire_actions()
         a.recLocation = {place::insideCastle};
         a.recObjectVisible = {thing::vampire};
         a.criteriaObjectHeld = {thing::garlic};
-        a.successText = "The vampire laughs at you.~~'Garlic may trouble my disciples,' he says, 'but I am far too "
-                        "powerful for such things.'~~Shaking, you put the garlic away.";
+        a.successText = "The vampire laughs in your face.~~'Garlic may trouble my disciples,' he says, 'but "
+                        "I am too powerful for such things.'~~With shaking hands you stow the garlic away.";
         a.failureText = "You cannot do that.";
     }
 
@@ -828,13 +834,15 @@ void add_vampire_actions()
                    "SHOW CROSS", "SHOW THE CROSS"};
         a.recLocation = {place::insideCastle};
         a.criteriaObjectHeld = {thing::stake, thing::crucifix};
-        a.successText = "Raising the stake in one hand and holding up the crucifix in the other, you approach the coffin. "
-                        "The vampire tries to rise, but falls back before the cross.~~With a cry you drive the stake deep "
-                        "into its heart. The creature screams, and within seconds it crumbles to dust.";
+        a.successText = "Raising the stake in one hand and holding up the crucifix in the other, you "
+                        "approach the coffin. The vampire tries to rise, but falls back before the "
+                        "cross.~~With a cry you drive the stake deep into his heart. He screams, and within "
+                        "seconds he crumbles to dust.";
         a.successChangePlayerLocation = place::endCompleted;
-        a.failureText = "The vampire rises from the coffin and mocks you.~~'Fool! Only the stake and the cross together "
-                        "can destroy me.'~~He throws you down with ease. The last thing you see are his white, pointed "
-                        "teeth, sinking towards your neck.";
+        a.failureText = "The vampire rises from the coffin and mocks you.~~'Fool! Only the stake and the "
+                        "cross together can destroy me.'~~He throws you down as if you were a child and "
+                        "bends over you. You see his white, pointed teeth sinking towards your neck, and "
+                        "then nothing more.";
         a.failChangePlayerLocation = place::endFailed;
     }
 
@@ -862,8 +870,8 @@ void add_vampire_actions()
         a.recLocation = {place::insideCastle};
         a.recObjectVisible = {thing::vampire};
         a.criteriaObjectHeld = {thing::crucifix};
-        a.successText = "You hold out the crucifix before you. The creature hisses with rage and shrinks from the silver "
-                        "cross, unable to rise from its coffin.";
+        a.successText = "You hold out the crucifix before you. The vampire hisses with rage and shrinks from "
+                        "the silver cross, unable to rise from his coffin.";
         a.successChangePlayerLocation = place::endCompleted;
         a.failureText = "You are not holding the crucifix.";
     }

@@ -15,7 +15,7 @@ void add_locations()
         l.exit[S] = place::kitchen;
         l.exitStatus[S] = "The door is closed.";
         l.description = "You are in a bare bedroom at the inn. There is little here but a bed and an old "
-                        "wooden table, and the air carries a faint smell of mould. A door leads south.";
+                        "wooden table, and the air is sour with the smell of mould. A door leads south.";
     }
 
     // The inn's kitchen; its door out to the lane is locked.
@@ -27,9 +27,9 @@ void add_locations()
         l.exit[N] = place::bedroom;
         l.exit[S] = place::outsideInn;
         l.exitStatus[S] = "The door is closed.";
-        l.description = "You are in the kitchen of the inn. Dust lies thick on every surface, and nobody "
-                        "has cooked here for a long time. An old drawer stands by the wall. The door to "
-                        "the south leads outside, and the bedroom is to the north.";
+        l.description = "You are in the kitchen of the inn. Dust lies thick on every surface; it is long "
+                        "since anyone cooked here. An old drawer is set into the wall. The door to the south "
+                        "leads outside, and the bedroom is to the north.";
     }
 
     {
@@ -67,9 +67,8 @@ void add_locations()
         l.exit[N] = place::villageGreen;
         l.exit[SW] = place::forestSouthWest;
         l.exit[W] = place::forestWest;
-        l.description = "You are at the edge of a forest. The trees are very tall, and their crowns "
-                        "shut out much of the sky. Paths lead north to the green, and south-west and "
-                        "west deeper into the forest.";
+        l.description = "You are at the edge of a forest. The trees are very tall and shut out much of the "
+                        "sky. Paths lead north to the green, and south-west and west deeper into the forest.";
     }
 
     // Forest 6 to 9: the same dark trees; only the ways out differ.
@@ -144,9 +143,8 @@ void add_locations()
         l.exit[E] = place::insideCastle;
         l.exit[W] = place::bridge;
         l.exitStatus[E] = "The door to the castle is closed.";
-        l.description = "You stand before an old castle that has long been out of use. Its towers are "
-                        "broken against the sky. A sturdy wooden door leads east into the castle, and "
-                        "a path leads west to the bridge.";
+        l.description = "You stand before an old castle, long abandoned and falling into ruin. A sturdy "
+                        "wooden door leads east into it, and a path leads west to the bridge.";
     }
 
     {
@@ -173,8 +171,8 @@ void add_locations()
         l.exitStatus[E] = "The men move quickly to bar your way. They will not let you pass.~~'Now then,' "
                           "says one of the men, 'Nobody crosses this bridge without paying a toll. And "
                           "the only toll we care about now is drink. Have ye got any?'";
-        l.description = "You are beside a small bridge that crosses the tributary, heading east. It is "
-                        "in poor repair, but it looks usable. The main river lies to the west.";
+        l.description = "You are beside a small bridge that crosses the tributary, heading east. It is in "
+                        "poor repair, but still usable. The main river lies to the west.";
     }
 
     {
@@ -229,9 +227,9 @@ void add_locations()
         l.image = 12;
         l.imageText = 12;
         l.exit[W] = place::ruinedCastle;
-        l.description = "You are inside the castle. It is bitterly cold, the stone walls seem to lean "
-                        "in on you, and a fear you cannot master settles over you. The door is back to "
-                        "the west.~~In the corner stands a coffin.";
+        l.description = "You are inside the castle. It is bitterly cold, the grim stone seems to press in on "
+                        "every side, and a fear you cannot master settles over you. The door is back to the "
+                        "west.~~In the corner stands a coffin.";
     }
 
     {
@@ -255,9 +253,8 @@ void add_locations()
         l.exit[N] = place::insideTavern;
         l.exit[SE] = place::well;
         l.exit[S] = place::villageSquare;
-        l.description = "You are outside the village tavern. No light shows at its windows. The tavern "
-                        "is to the north and the square to the south, and another path leads "
-                        "south-east.";
+        l.description = "You are outside the village tavern. Not a sound comes from within. The tavern is to "
+                        "the north and the square to the south, and another path leads south-east.";
     }
 
     {
@@ -268,9 +265,9 @@ void add_locations()
         l.exit[N] = place::villageSquare;
         l.exit[NE] = place::well;
         l.exit[SW] = place::church;
-        l.description = "You are outside the carpenter's workshop, a ramshackle building that smells of "
-                        "freshly cut wood. Paths lead south-west, north-east and north.~~The carpenter "
-                        "stands in front of his workshop and watches you in silence.";
+        l.description = "You are outside the Carpenter's workshop, a ramshackle building that smells of "
+                        "freshly cut wood. Paths lead south-west, north-east and north.~~The Carpenter "
+                        "stands in front of it and watches you in silence.";
     }
 
     // The well: the only way down is on the rope.
@@ -284,9 +281,8 @@ void add_locations()
         l.exit[NW] = place::tavern;
         l.exit[Down] = place::bottomOfWell;
         l.exitStatus[Down] = "You cannot get down the well. You will need a rope.";
-        l.description = "You are standing by the village well, in the middle of a small green. The "
-                        "stones of the well are worn smooth by many hands. Paths lead south-west, "
-                        "north-west and west.";
+        l.description = "You are on a small green in the middle of the village, beside an ornate old well. "
+                        "Paths lead south-west, north-west and west.";
     }
 
     // Outside the church; its door is locked.
@@ -309,9 +305,8 @@ void add_locations()
         l.image = 18;
         l.imageText = 18;
         l.exit[W] = place::church;
-        l.description = "You are inside the church. It is deserted, and dust lies on the pews. The "
-                        "stained glass has faded, and the light falls grey across the aisle. A door "
-                        "to the west leads out.";
+        l.description = "You are inside the church. It is deserted and thick with dust. Grey light falls "
+                        "through the faded stained glass. A door to the west leads out.";
     }
 
     // The cemetery: the smiling woman bars the way south to the monastery.
@@ -324,9 +319,9 @@ void add_locations()
         l.exit[S] = place::monastery;
         l.exitStatus[S] = "The woman blocks your path. 'You wish my Master harm,' she hisses. 'Soon I "
                           "will join Him in everlasting life. You shall not pass!'";
-        l.description = "You are in an old cemetery. The epitaphs on the stones have worn away past "
-                        "reading, and the hairs on your neck begin to rise. Paths lead north and "
-                        "south.~~A woman stands in your way to the south, smiling strangely.";
+        l.description = "You are in an old cemetery. Wind and rain have worn most of the epitaphs away, and "
+                        "the hairs on your neck begin to rise. Paths lead north and south.~~A woman stands "
+                        "in your way to the south, smiling strangely.";
     }
 
     {
@@ -335,8 +330,9 @@ void add_locations()
         l.image = 20;
         l.imageText = 20;
         l.exit[N] = place::cemetery;
-        l.description = "You stand before a great monastery. Its huge gate is shut fast.~~A large bell "
-                        "stands on a stone plinth beside the gate. A path leads north to the cemetery.";
+        l.description = "You stand before a great monastery. Its huge gate is shut fast, and so is the small "
+                        "door set into it.~~A large bell stands on a stone plinth beside the gate. A path "
+                        "leads north to the cemetery.";
     }
 
     {
@@ -346,8 +342,8 @@ void add_locations()
         l.imageText = 21;
         l.exit[S] = place::field;
         l.exit[SW] = place::gypsyCamp;
-        l.description = "You are in a clearing in a small grove. Small footprints in the soft earth "
-                        "suggest that children play here. Paths lead south and south-west.";
+        l.description = "You are in a clearing in a small grove. Tiny footprints in the soft earth suggest "
+                        "that children play here. Paths lead south and south-west.";
     }
 
     {
@@ -382,9 +378,9 @@ void add_locations()
         l.imageText = 24;
         l.exit[SE] = place::well;
         l.exit[S] = place::tavern;
-        l.description = "You are inside the tavern. It is dark and seems deserted. Chairs and tables "
-                        "lie strewn about, as if after some disturbance. The exit to the south leads "
-                        "out.~~On a shelf behind the bar stand some bottles of rum.";
+        l.description = "You are inside the tavern. It is dark and seems deserted, and the furniture lies "
+                        "overturned and strewn about, as if after some disturbance. The way out is to the "
+                        "south.~~On a shelf behind the bar stand some bottles of rum.";
     }
 
     // The two end pages: failure and success. Neither has a way out.

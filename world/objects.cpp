@@ -12,12 +12,12 @@ void add_objects()
     // Shared by the six forest copies of the trees.
     const std::array<std::string, 20> forestTreeNames = {"TREE", "TREES", "THE TREES", "FOREST",
                                                          "THE FOREST"};
-    const std::string forestTreeText = "The trees are very old, with many small, thin branches. They "
-                                       "are too weak for you to climb far.";
+    const std::string forestTreeText = "They are very old trees, grown over with small, thin branches. None "
+                                       "of them would bear you far if you tried to climb.";
 
-    // Shared by the two live carpenters, before and after he has been paid.
+    // Shared by the two live Carpenters, before and after he has been paid.
     const std::array<std::string, 20> carpenterNames = {"CARPENTER", "THE CARPENTER", "MAN", "THE MAN"};
-    const std::string carpenterText = "The carpenter is a huge, proud man in dirty clothes. He is much "
+    const std::string carpenterText = "The Carpenter is a huge, proud man in dirty clothes, and much "
                                       "stronger than you.";
 
     // Shared by the old man's eyes, open (19) and closed (20). The apostrophe
@@ -34,8 +34,7 @@ void add_objects()
         o.visible = true;
         o.list = false;
         o.name = {"TABLE", "THE TABLE", "DESK", "THE DESK"};
-        o.descriptionLong = "The table is very old and thick with dust. Nobody has used it for a long "
-                            "time.";
+        o.descriptionLong = "The table is very old, and furred with dust from years of disuse.";
     }
 
     // The hairpin, hidden on the table until the player looks closely.
@@ -61,7 +60,7 @@ void add_objects()
         o.locked = Tri::False;
         o.leadsTo = "S";
         o.name = {"DOOR", "THE DOOR"};
-        o.descriptionLong = "It is a plain wooden door. It has no lock.";
+        o.descriptionLong = "A plain wooden door, without a lock.";
     }
 
     {
@@ -83,7 +82,7 @@ void add_objects()
         o.visible = true;
         o.canTake = true;
         o.name = {"COIN", "OLD COIN", "THE COIN", "THE OLD COIN"};
-        o.descriptionLong = "The coin is very old. Perhaps it is still legal tender.";
+        o.descriptionLong = "The coin is gold, and very old. It might still buy something.";
     }
 
     // The boat on the beach; looking at it shows the dead man inside.
@@ -105,8 +104,8 @@ void add_objects()
         o.findIfExamine = thing::rowingBoat;
         o.name = {"BODY", "THE BODY", "MAN", "THE MAN", "CORPSE", "THE CORPSE", "DEAD MAN",
                   "THE DEAD MAN"};
-        o.descriptionLong = "The man has been dead for a long time, and he smells of decay. On his "
-                            "neck are two small red marks, as if he has been bitten.";
+        o.descriptionLong = "He has lain dead in the boat for many days, and the reek of decay hangs about "
+                            "him. On his neck are two small red marks, as if he had been bitten.";
     }
 
     // The kitchen door out of the inn, locked; the hairpin picks its lock.
@@ -132,7 +131,7 @@ void add_objects()
         o.visible = true;
         o.list = false;
         o.name = {"LOCK", "THE LOCK", "DOOR LOCK", "THE DOOR LOCK"};
-        o.descriptionLong = "It is a poor lock. A suitable implement could pick it.";
+        o.descriptionLong = "It is a poor lock. Something thin and stiff could pick it.";
     }
 
     // The kitchen drawer, which holds the garlic.
@@ -208,7 +207,7 @@ void add_objects()
                   "POPPIES", "THE POPPIES", "POPPY", "BUNCH OF POPPIES", "THE BUNCH OF POPPIES",
                   "SOME FLOWERS", "SOME POPPIES", "A POPPY", "A FLOWER", "A BUNCH OF FLOWERS",
                   "A BUNCH OF POPPIES"};
-        o.descriptionLong = "They are wild poppies, as red as blood.";
+        o.descriptionLong = "A handful of wild poppies, as red as blood.";
     }
 
     // The wolf at the cave, alive; object 17 takes its place when it dies.
@@ -241,7 +240,8 @@ void add_objects()
         o.visible = true;
         o.list = false;
         o.name = {"MOULD", "THE MOULD"};
-        o.descriptionLong = "Foul mould creeps across the walls, and it gives off a stench.";
+        o.descriptionLong = "Grey mould spreads across the walls in foul patches. Close to, its stench "
+                            "catches in your throat.";
     }
 
     // The old man's eyes, open; object 20 once they have been closed.
@@ -335,7 +335,7 @@ void add_objects()
                   "TREE BRANCH", "THE TREE BRANCH", "A TREE BRANCH", "BRANCH FROM TREE",
                   "THE BRANCH FROM TREE", "A BRANCH FROM TREE", "THE BRANCH FROM THE TREE",
                   "A BRANCH FROM THE TREE"};
-        o.descriptionLong = "The branch is weak. It bends easily in your hands.";
+        o.descriptionLong = "The branch is thin and weak, and it bends like a reed.";
     }
 
     // The river, one copy at each of its two places.
@@ -346,7 +346,8 @@ void add_objects()
         o.visible = true;
         o.list = false;
         o.name = {"RIVER", "THE RIVER", "THE STREAM", "STREAM"};
-        o.descriptionLong = "The river is too wide to cross. It flows strongly south, grey and cold.";
+        o.descriptionLong = "Small as it is, the river is too wide and runs too strongly to cross. It flows "
+                            "south, grey and cold.";
     }
 
     {
@@ -367,8 +368,8 @@ void add_objects()
         o.location = place::bridge;
         o.visible = true;
         o.name = {"MEN", "GROUP OF MEN", "THE MEN", "THE GROUP OF MEN", "GROUP", "MAN", "THE MAN"};
-        o.descriptionLong = "The men hold bottles of a clear liquid. They are drunk and smell of "
-                            "alcohol and sweat, yet they still seem able enough.";
+        o.descriptionLong = "The men hold bottles of a clear liquid. They are drunk and reek of alcohol and "
+                            "sweat, but they are steady enough on their feet to stop you.";
     }
 
     // The castle key, hidden at the monastery until a rule brings it out.
@@ -378,7 +379,7 @@ void add_objects()
         o.location = place::monastery;
         o.canTake = true;
         o.name = {"KEY", "THE KEY", "LARGE KEY", "THE LARGE KEY"};
-        o.descriptionLong = "The key is very large and ornate. It must fit a very large lock.";
+        o.descriptionLong = "The key is very large and ornate. It must belong to some great lock.";
     }
 
     {
@@ -426,8 +427,8 @@ void add_objects()
         o.visible = true;
         o.list = false;
         o.name = {"LOCK", "THE LOCK"};
-        o.descriptionLong = "The lock is large and complex. It cannot be picked: you will need the "
-                            "key.";
+        o.descriptionLong = "The lock is large and intricate, made to defeat any picklock. Only its own key "
+                            "will turn it.";
     }
 
     {
@@ -459,7 +460,7 @@ void add_objects()
         o.name = {"TRAIL", "THE TRAIL", "RED TRAIL", "THE RED TRAIL", "RED", "THE RED", "BLOOD",
                   "THE BLOOD", "BLOOD TRAIL", "THE BLOOD TRAIL", "TRAIL OF RED", "THE TRAIL OF RED",
                   "BLOOD TRAIL", "THE BLOOD TRAIL"};
-        o.descriptionLong = "The trail is made of a dark red substance. It may be blood.";
+        o.descriptionLong = "Close to, the trail is a dark, rusty red. It may be blood.";
     }
 
     // The body in the cave; looking at it shows the ruby. Name slots 5 to 8 stay empty and BODY sits
@@ -471,11 +472,12 @@ void add_objects()
         o.visible = true;
         o.name = {"MAN", "THE MAN", "OLD MAN", "THE OLD MAN", "", "", "", "", "BODY", "THE BODY",
                   "DEAD MAN", "THE DEAD MAN", "CORPSE", "THE CORPSE"};
-        o.descriptionLong = "The man has been dead for a long time. There are marks like bites on his "
-                            "neck, and his face is full of fear.";
+        o.descriptionLong = "He died long ago, and little is left of him but skin and bone. His face is "
+                            "twisted with fear, and his neck bears marks like bites.";
     }
 
-    // The chalk message on the cave wall. It answers to THE WALL, but not to WALL alone.
+    // The chalk message on the cave wall. It answers to THE WALL, but not to WALL alone, and to the
+    // chalk it is written in.
     {
         Object& o = object[thing::message];
         o.descriptionShort = "a message";
@@ -484,7 +486,8 @@ void add_objects()
         o.list = false;
         o.name = {"MESSAGE", "THE MESSAGE", "THE WALL", "WORDS", "THE WORDS", "MESSAGE ON WALL",
                   "THE MESSAGE ON WALL", "MESSAGE ON THE WALL", "THE MESSAGE ON THE WALL", "WORDS",
-                  "THE WORDS", "WORDS ON WALL", "THE WORDS ON WALL", "THE WORDS ON THE WALL"};
+                  "THE WORDS", "WORDS ON WALL", "THE WORDS ON WALL", "THE WORDS ON THE WALL", "CHALK",
+                  "THE CHALK"};
         o.descriptionLong = "The message is barely legible. You can just make out the words:~~"
                             "'Lord, forgive me my sins, and deliver me from this darkness.'";
     }
@@ -553,7 +556,7 @@ void add_objects()
         o.descriptionLong = "The tavern is old and run down, and very quiet.";
     }
 
-    // The carpenter: 47 at first, 48 once he has been paid, 50 dead.
+    // The Carpenter: 47 at first, 48 once he has been paid, 50 dead.
     {
         Object& o = object[thing::carpenter];
         o.descriptionShort = "the Carpenter";
@@ -594,8 +597,8 @@ void add_objects()
                   "CARPENTER'S BODY", "THE CARPENTER'S BODY", "THE CARPENTERS BODY",
                   "CARPENTERS BODY", "MAN'S CORPSE", "THE MAN'S CORPSE", "THE MANS CORPSE",
                   "MANS CORPSE"};
-        o.descriptionLong = "The carpenter lies grotesquely in a pool of congealed blood. You search "
-                            "the body, but find nothing useful.";
+        o.descriptionLong = "The Carpenter lies grotesquely twisted in a pool of congealed blood. His "
+                            "pockets hold nothing of use.";
     }
 
     {
@@ -644,7 +647,8 @@ void add_objects()
         o.locked = Tri::True;
         o.name = {"LOCK", "THE LOCK", "CHURCH DOOR LOCK", "THE CHURCH DOOR LOCK", "CHURCH LOCK",
                   "THE CHURCH LOCK", "SMALL LOCK", "THE SMALL LOCK", "DOOR LOCK", "THE DOOR LOCK"};
-        o.descriptionLong = "The lock is sophisticated. It cannot be picked: you will need the key.";
+        o.descriptionLong = "The lock is a clever piece of work. No pin or wire will ever open it; it needs "
+                            "the key.";
     }
 
     // The woman who bars the way south from the cemetery.
@@ -670,8 +674,8 @@ void add_objects()
                   "THE TOMBSTONE", "GRAVE STONE", "THE GRAVE STONE", "GRAVE STONES",
                   "THE GRAVE STONES", "TOMB STONE", "THE TOMB STONE", "TOMB STONE",
                   "THE TOMB STONES", "GRAVE", "THE GRAVE", "GRAVES", "THE GRAVES"};
-        o.descriptionLong = "The gravestones are very old. Their epitaphs are partly illegible, and "
-                            "what you can read is unremarkable.";
+        o.descriptionLong = "The gravestones are very old, their epitaphs half worn away. What you can still "
+                            "make out is unremarkable.";
     }
 
     {
@@ -682,6 +686,8 @@ void add_objects()
         o.descriptionLong = "Only his piercing blue eyes show through the slit in the door.";
     }
 
+    // The monastery gate. The Abbot looks out through the slit in the small door set into it,
+    // so the door and the slit answer to the gate.
     {
         Object& o = object[thing::gate];
         o.descriptionShort = "the gate";
@@ -689,8 +695,10 @@ void add_objects()
         o.visible = true;
         o.list = false;
         o.name = {"GATE", "THE GATE", "MONASTERY GATE", "THE MONASTERY GATE", "WOODEN GATE",
-                  "THE WOODEN GATE"};
-        o.descriptionLong = "The gate is huge and made of wood. It towers above you, firmly closed.";
+                  "THE WOODEN GATE", "DOOR", "THE DOOR", "SMALL DOOR", "THE SMALL DOOR", "SLIT",
+                  "THE SLIT"};
+        o.descriptionLong = "The gate is huge and wooden, and it towers above you, firmly shut. Set into it "
+                            "is a small door, with a slit at the height of a man's eyes.";
     }
 
     {
@@ -699,8 +707,8 @@ void add_objects()
         o.location = place::monastery;
         o.visible = true;
         o.list = false;
-        o.name = {"BELL", "THE BELL"};
-        o.descriptionLong = "The bell is large and loud, and far too heavy to carry.";
+        o.name = {"BELL", "THE BELL", "PLINTH", "THE PLINTH", "STONE PLINTH", "THE STONE PLINTH"};
+        o.descriptionLong = "The bell is large and loud, and much too heavy to lift from its stone plinth.";
     }
 
     // The beads of St Marevin, held by the gypsy leader until the ruby buys them.
