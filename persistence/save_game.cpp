@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -327,7 +328,8 @@ std::string objects_file()
 
 // ---- reading ----
 
-using Fields = std::vector<std::string>;
+// Pieces of the file text, which outlives them.
+using Fields = std::vector<std::string_view>;
 
 // Exactly `count` lines, each ending in a line break (CR LF accepted), each a run of
 // fields each followed by "|".
@@ -344,7 +346,7 @@ std::optional<std::vector<Fields>> split_lines(const std::string& text, std::siz
         Fields fields;
         std::size_t from = start;
         for (std::size_t bar; (bar = text.find('|', from)) < stop; from = bar + 1)
-            fields.push_back(text.substr(from, bar - from));
+            fields.push_back(std::string_view(text).substr(from, bar - from));
         if (from != stop) return std::nullopt;  // text after the last "|"
         lines.push_back(std::move(fields));
         start = end + 1;
@@ -380,10 +382,10 @@ public:
     explicit FieldReader(const Fields& fields) : fields_(fields) {}
     bool ok() const { return ok_ && next_ == fields_.size(); }
 
-    std::string text() { return next_ < fields_.size() ? fields_[next_++] : fail(); }
+    std::string text() { return std::string(field()); }
     int integer(int lowest, int highest)
     {
-        const std::string field = text();
+        const std::string_view field = this->field();
         int value = 0;
         const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
         if (field.empty() || error != std::errc() || end != field.data() + field.size() || value < lowest ||
@@ -394,13 +396,13 @@ public:
     int integer() { return integer(INT32_MIN, INT32_MAX); }
     bool flag()
     {
-        const std::string field = text();
+        const std::string_view field = this->field();
         if (field != "True" && field != "False") ok_ = false;
         return field == "True";
     }
     Tri tri()
     {
-        const std::string field = text();
+        const std::string_view field = this->field();
         if (field == "True") return Tri::True;
         if (field == "False") return Tri::False;
         if (field != "n/a") ok_ = false;
@@ -416,8 +418,9 @@ public:
     }
 
 private:
-    std::string fail()
+    std::string_view field()
     {
+        if (next_ < fields_.size()) return fields_[next_++];
         ok_ = false;
         return {};
     }

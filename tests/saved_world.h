@@ -39,4 +39,15 @@ inline std::string first_difference(const SavedWorld& a, const SavedWorld& b)
     return "";
 }
 
+// The same, against the world as it stands, without copying it.
+inline std::string difference_from_world(const SavedWorld& a)
+{
+    if (fields_of(a.player) != fields_of(player)) return "the player";
+    for (int i = 1; i < maxLocations; ++i)
+        if (fields_of(a.location[i]) != fields_of(location[i])) return "location " + std::to_string(i);
+    for (int i = 1; i < maxObjects; ++i)
+        if (fields_of(a.object[i]) != fields_of(object[i])) return "object " + std::to_string(i);
+    return "";
+}
+
 inline bool same_game(const SavedWorld& a, const SavedWorld& b) { return first_difference(a, b).empty(); }
