@@ -235,8 +235,12 @@ Tidy finish_renames(int dir)
 // committed) or undone (it had not, or had failed), before anything else reads or writes.
 Tidy tidy_up(int dir)
 {
-    if (present(dir, commitRecord)) return finish_renames(dir);
-    if (present(dir, undoRecord)) return put_back_old_files(dir);
+    struct stat info{};
+    for (const char* record : {commitRecord, undoRecord}) {
+        if (fstatat(dir, record, &info, AT_SYMLINK_NOFOLLOW) == 0)
+            return record == commitRecord ? finish_renames(dir) : put_back_old_files(dir);
+        if (errno != ENOENT) return Tidy::Unfinished;  // cannot tell whether a save was under way
+    }
     remove_leftovers(dir);
     return Tidy::Clean;
 }
@@ -324,7 +328,6 @@ std::string objects_file()
     }
     return text;
 }
-
 
 // ---- reading ----
 
