@@ -179,6 +179,8 @@ struct Obstacle {
     const char* folderAt;
 };
 
+void PrintTo(const Obstacle& o, std::ostream* out) { *out << o.name; }
+
 class BlockedSave : public SavedGame, public ::testing::WithParamInterface<Obstacle> {};
 
 TEST_P(BlockedSave, SaysGameNotSavedAndKeepsTheOldGame)
@@ -250,6 +252,8 @@ struct Interruption {
     bool oldGameSaved;
     SaveFault fault;
 };
+
+void PrintTo(const Interruption& i, std::ostream* out) { *out << i.name; }
 
 class InterruptedSave : public SavedGame, public ::testing::WithParamInterface<Interruption> {};
 
@@ -505,6 +509,8 @@ void replace_with(const fs::path& file, const std::string& text)
     fs::remove(file);
     write_text(file, text);
 }
+
+void PrintTo(const Corruption& c, std::ostream* out) { *out << c.name; }
 
 class DamagedSavedGame : public SavedGame, public ::testing::WithParamInterface<Corruption> {};
 
