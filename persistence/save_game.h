@@ -2,14 +2,34 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
-// The folder "Varnholt" in the user's home directory (HOME; USERPROFILE on Windows).
+// The folder "Varnholt" in the user's home directory: HOME, or the home directory the
+// system's user database gives when HOME is unset, empty or not an absolute path. Empty
+// when there is no home directory at all; there is then no saved game, and none is made.
 std::filesystem::path save_folder();
 
-// Writes all three files; false when they could not all be written (the old saved game,
-// if any, is then left whole).
+// Replaces the saved game as one unit and returns true once the new one is safely on
+// disk. False when it could not be saved; the old saved game, if any, is then unchanged.
+// A kill or a power cut at any moment leaves either the whole old or the whole new game.
 bool save_game();
 
 // Reads and checks all three files before changing any record; false, with the world
-// untouched, when a file is missing or does not read back as the game wrote it.
+// untouched, when a file is missing or does not read back exactly as the game wrote it.
 bool load_game();
+
+// The checking and reading half of load_game, from the three files' contents: the world
+// changes only when all three are whole and well formed. The fuzz target drives this.
+bool load_game_from(const std::string& playerText, const std::string& locationsText,
+                    const std::string& objectsText);
+
+// How long a second game waits for the one that is saving or loading in the same folder
+// before it gives up.
+constexpr int saveFolderWaitMilliseconds = 2000;
+
+// For tests only: called before every change the save makes on disk (and before every
+// change of the tidying-up that SAVE and LOAD do first), numbered from 0 in order. Crash
+// stops the work there, exactly as a killed process would leave it; Error makes that one
+// change fail as a full or broken disk would.
+enum class SaveFault { None, Crash, Error };
+extern SaveFault (*saveFaultAt)(int step);

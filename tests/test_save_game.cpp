@@ -1,9 +1,18 @@
 // The one saved game: its exact format, round trips, and saved games that must not load.
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
+#include <optional>
 #include <sstream>
 
 #include <gmock/gmock.h>
@@ -11,6 +20,7 @@
 
 #include "game_session.h"
 #include "persistence/save_game.h"
+#include "saved_world.h"
 
 namespace fs = std::filesystem;
 
@@ -33,7 +43,9 @@ class SavedGame : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        home = fs::temp_directory_path() / ("varnholt-save-" + std::to_string(::getpid()));
+        // In memory where there is such a place: these tests flush to the disk thousands of times.
+        const fs::path scratch = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+        home = scratch / ("varnholt-save-" + std::to_string(::getpid()));
         fs::remove_all(home);
         fs::create_directories(home);
         oldHome = std::getenv("HOME") ? std::getenv("HOME") : "";
@@ -130,38 +142,353 @@ TEST_F(SavedGame, ReaderAcceptsWindowsLineEnds)
     EXPECT_EQ(player.location, 12);
 }
 
+std::vector<std::string> folder_entries(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    std::error_code noFolder;
+    for (const auto& entry : fs::directory_iterator(folder, noFolder)) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Whatever the folder holds besides the three files and the lock file.
+std::vector<std::string> leftovers(const fs::path& folder)
+{
+    std::vector<std::string> names = folder_entries(folder);
+    std::erase_if(names, [](const std::string& name) {
+        return name == "player.sav" || name == "locations.sav" || name == "objects.sav" || name == "save.lock";
+    });
+    return names;
+}
+
+const std::vector<std::string> wholeFolder = {"locations.sav", "objects.sav", "player.sav", "save.lock"};
+
 TEST_F(SavedGame, SecondSaveReplacesTheFirstAndLeavesNoTemporaryFiles)
 {
     ASSERT_TRUE(save_game());
     player.location = 5;
     ASSERT_TRUE(save_game());
     EXPECT_EQ(read_file(folder() / "player.sav"), "5|0|999|\n");
-    int files = 0;
-    for (const auto& entry : fs::directory_iterator(folder())) {
-        EXPECT_EQ(entry.path().extension(), ".sav");
-        ++files;
-    }
-    EXPECT_EQ(files, 3);
+    EXPECT_EQ(folder_entries(folder()), wholeFolder);
 }
 
-TEST_F(SavedGame, FailedSaveSaysSoAndKeepsTheOldGame)
+// Something in the folder that no save can write past: the answer says so and the old
+// saved game is left exactly as it was.
+struct Obstacle {
+    const char* name;
+    const char* folderAt;
+};
+
+void PrintTo(const Obstacle& o, std::ostream* out) { *out << o.name; }
+
+class BlockedSave : public SavedGame, public ::testing::WithParamInterface<Obstacle> {};
+
+TEST_P(BlockedSave, SaysGameNotSavedAndKeepsTheOldGame)
 {
     ASSERT_TRUE(save_game());
-    // A folder in the way of the temporary file makes the write fail part of the way through.
-    fs::create_directory(folder() / "objects.sav.tmp");
+    const std::string before[] = {read_file(folder() / "player.sav"), read_file(folder() / "locations.sav")};
+    fs::remove(folder() / GetParam().folderAt);
+    fs::create_directory(folder() / GetParam().folderAt);
     player.location = 9;
+    location[3].description = "Changed since the last save.";
     type("SAVE");
     const Reply reply = type("Y");
+    EXPECT_TRUE(reply.says("Game not saved."));
     EXPECT_FALSE(reply.says("Your game has been saved."));
-    EXPECT_EQ(read_file(folder() / "player.sav"), "34|0|999|\n");
+    EXPECT_EQ(read_file(folder() / "player.sav"), before[0]);
+    EXPECT_EQ(read_file(folder() / "locations.sav"), before[1]);
     EXPECT_FALSE(fs::exists(folder() / "player.sav.tmp"));
+    EXPECT_FALSE(fs::exists(folder() / "player.sav.old"));
 }
+
+INSTANTIATE_TEST_SUITE_P(SavedGame, BlockedSave,
+                         ::testing::Values(Obstacle{"FolderAtATemporaryName", "objects.sav.tmp"},
+                                           Obstacle{"FolderAtTheLastFile", "objects.sav"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- a save stopped at each of its steps ----
+
+int faultStep = -1;
+SaveFault faultKind = SaveFault::None;
+bool faultHappened = false;
+
+SaveFault fault_at(int step)
+{
+    if (step != faultStep) return SaveFault::None;
+    faultHappened = true;
+    return faultKind;
+}
+
+// Runs one save or load with a fault at the given step; false when the work ended
+// before reaching that step.
+template <class Work>
+bool with_fault_at(int step, SaveFault kind, Work work)
+{
+    faultStep = step;
+    faultKind = kind;
+    faultHappened = false;
+    saveFaultAt = fault_at;
+    work();
+    saveFaultAt = nullptr;
+    return faultHappened;
+}
+
+// Two different games: the one saved before, and the one being saved when things go wrong.
+void make_game(int which)
+{
+    new_game();
+    type("START");
+    if (which == 0) return;
+    type("EXAMINE TABLE");
+    type("TAKE HAIRPIN");
+    player.location = 5 + which;
+    location[3].description = "Game " + std::to_string(which) + " was here.";
+    object[7].location = which;
+    object[40].descriptionLong = "Game " + std::to_string(which) + ".";
+}
+
+struct Interruption {
+    const char* name;
+    bool oldGameSaved;
+    SaveFault fault;
+};
+
+void PrintTo(const Interruption& i, std::ostream* out) { *out << i.name; }
+
+class InterruptedSave : public SavedGame, public ::testing::WithParamInterface<Interruption> {};
+
+// A kill or a crash at any step, or any one step failing, leaves exactly the old or exactly
+// the new saved game, and a failure answered as such leaves exactly the old one. The next
+// LOAD, itself interrupted at each of its own steps in turn, tidies the folder.
+TEST_P(InterruptedSave, LeavesTheWholeOldOrTheWholeNewGame)
+{
+    make_game(0);
+    const SavedWorld oldGame = saved_world();
+    make_game(1);
+    const SavedWorld newGame = saved_world();
+    int newGamesFound = 0;
+    int step = 0;
+    for (;; ++step) {
+        SCOPED_TRACE("save stopped at step " + std::to_string(step));
+        fs::remove_all(folder());
+        make_game(0);
+        if (GetParam().oldGameSaved) {
+            ASSERT_TRUE(save_game());
+        }
+        make_game(1);
+        bool saved = false;
+        if (!with_fault_at(step, GetParam().fault, [&] { saved = save_game(); })) {
+            EXPECT_TRUE(saved);  // every step has been tried: this save ran to its end
+            break;
+        }
+        if (GetParam().fault == SaveFault::Crash) {
+            EXPECT_FALSE(saved);
+            // The tidying-up of the next LOAD may itself be cut short, any number of times.
+            for (int loadStep = 0; with_fault_at(loadStep, SaveFault::Crash, [] { load_game(); }); ++loadStep) {}
+        }
+        new_game();
+        const SavedWorld untouched = saved_world();
+        const bool loaded = load_game();
+        const SavedWorld result = saved_world();
+        if (!loaded) {
+            EXPECT_FALSE(GetParam().oldGameSaved) << "the old saved game is lost";
+            EXPECT_FALSE(saved) << "saved, but nothing loads";
+            EXPECT_TRUE(same_game(result, untouched)) << first_difference(result, untouched);
+        } else if (same_game(result, newGame)) {
+            ++newGamesFound;
+            EXPECT_TRUE(GetParam().fault == SaveFault::Crash || saved) << "answered \"Game not saved.\" but it was";
+        } else {
+            EXPECT_TRUE(same_game(result, oldGame)) << "a mixed game loaded: " << first_difference(result, newGame)
+                                                    << " is not the new one, " << first_difference(result, oldGame)
+                                                    << " not the old one";
+            EXPECT_FALSE(saved) << "answered \"Your game has been saved.\" but the old game loads";
+        }
+        EXPECT_THAT(leftovers(folder()), ::testing::IsEmpty()) << "after LOAD";
+        ASSERT_TRUE(save_game());
+        EXPECT_EQ(folder_entries(folder()), wholeFolder) << "left over after the next SAVE";
+    }
+    EXPECT_GT(step, 20);  // the save really was stopped in its writing, renaming and tidying
+    EXPECT_GT(newGamesFound, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(SavedGame, InterruptedSave,
+                         ::testing::Values(Interruption{"KilledOverAnOldGame", true, SaveFault::Crash},
+                                           Interruption{"KilledAtTheFirstSave", false, SaveFault::Crash},
+                                           Interruption{"DiskFailsOverAnOldGame", true, SaveFault::Error},
+                                           Interruption{"DiskFailsAtTheFirstSave", false, SaveFault::Error}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- two games at once ----
+
+TEST_F(SavedGame, TwoGamesSavingAtOnceNeverMixTheirGames)
+{
+    make_game(1);
+    const SavedWorld first = saved_world();
+    make_game(2);
+    const SavedWorld second = saved_world();
+    std::optional<SavedWorld> lastSaved;
+    int bothSaved = 0;
+    for (int round = 0; round < 100; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        int go[2];
+        ASSERT_EQ(pipe(go), 0);
+        pid_t child[2];
+        for (int which = 0; which < 2; ++which) {
+            child[which] = fork();
+            ASSERT_GE(child[which], 0);
+            if (child[which] == 0) {
+                ::close(go[1]);
+                make_game(which + 1);
+                char c;
+                while (::read(go[0], &c, 1) < 0 && errno == EINTR) {}  // both start together
+                _exit(save_game() ? 0 : 1);
+            }
+        }
+        ::close(go[0]);
+        ::close(go[1]);
+        bool saved[2];
+        for (int which = 0; which < 2; ++which) {
+            int status = 0;
+            ASSERT_EQ(waitpid(child[which], &status, 0), child[which]);
+            ASSERT_TRUE(WIFEXITED(status));
+            saved[which] = WEXITSTATUS(status) == 0;
+        }
+        new_game();
+        const bool loaded = load_game();
+        const SavedWorld result = saved_world();
+        if (saved[0] && saved[1]) {
+            ++bothSaved;
+            ASSERT_TRUE(loaded);
+            EXPECT_TRUE(same_game(result, first) || same_game(result, second)) << first_difference(result, first);
+        } else if (saved[0] || saved[1]) {
+            ASSERT_TRUE(loaded);
+            const SavedWorld& winner = saved[0] ? first : second;
+            EXPECT_TRUE(same_game(result, winner)) << first_difference(result, winner);
+        } else if (lastSaved) {
+            ASSERT_TRUE(loaded);
+            EXPECT_TRUE(same_game(result, *lastSaved)) << first_difference(result, *lastSaved);
+        } else {
+            EXPECT_FALSE(loaded);
+        }
+        if (loaded) lastSaved = result;
+        EXPECT_EQ(folder_entries(folder()), wholeFolder);
+    }
+    std::cout << "both games saved in " << bothSaved << " of 100 rounds\n";
+}
+
+// Another game holding the folder: this one waits a moment, then gives up and says so.
+TEST_F(SavedGame, SecondGameGivesUpWhileTheFolderIsBusy)
+{
+    ASSERT_TRUE(save_game());
+    const int lock = ::open((folder() / "save.lock").c_str(), O_RDWR);
+    ASSERT_GE(lock, 0);
+    ASSERT_EQ(flock(lock, LOCK_EX), 0);
+    player.location = 9;
+    type("SAVE");
+    EXPECT_TRUE(type("Y").says("Game not saved."));
+    EXPECT_TRUE(type("LOAD").says("There is no saved game to load."));
+    EXPECT_EQ(player.location, 9);
+    ::close(lock);
+    EXPECT_TRUE(type("LOAD").says("Your saved game has been loaded."));
+    EXPECT_EQ(player.location, 34);
+}
+
+// A link planted where the save puts a file of its own is never written through.
+class PlantedLink : public SavedGame, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(PlantedLink, IsNeverWrittenThrough)
+{
+    make_game(0);
+    ASSERT_TRUE(save_game());
+    const SavedWorld oldGame = saved_world();
+    const fs::path precious = home / "precious.txt";
+    write_text(precious, "Not the game's to change.\n");
+    fs::remove(folder() / GetParam());
+    fs::create_symlink(precious, folder() / GetParam());
+    make_game(1);
+    const SavedWorld newGame = saved_world();
+    const bool saved = save_game();
+    EXPECT_EQ(read_file(precious), "Not the game's to change.\n");
+    new_game();
+    // A link in place of the lock file makes the folder unusable until it is removed, and
+    // then the old game is still there.
+    if (std::string(GetParam()) == "save.lock") {
+        EXPECT_FALSE(saved);
+        EXPECT_FALSE(load_game());
+        fs::remove(folder() / GetParam());
+    }
+    ASSERT_TRUE(load_game());
+    const SavedWorld& expected = saved ? newGame : oldGame;
+    EXPECT_TRUE(same_game(saved_world(), expected)) << first_difference(saved_world(), expected);
+    EXPECT_EQ(read_file(precious), "Not the game's to change.\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(SavedGame, PlantedLink,
+                         ::testing::Values("player.sav.tmp", "objects.sav.tmp", "locations.sav.old", "save.commit",
+                                           "save.lock"),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             for (char& c : name)
+                                 if (c == '.') c = '_';
+                             return name;
+                         });
+
+// ---- the home folder ----
+
+std::string home_in_user_database()
+{
+    const passwd* entry = getpwuid(getuid());
+    return entry ? entry->pw_dir : "";
+}
+
+TEST_F(SavedGame, WithoutHomeTheUserDatabaseGivesTheFolder)
+{
+    for (const char* home : {static_cast<const char*>(nullptr), "", "relative/home"}) {
+        SCOPED_TRACE(home ? std::string("HOME=\"") + home + "\"" : std::string("HOME unset"));
+        if (home)
+            setenv("HOME", home, 1);
+        else
+            unsetenv("HOME");
+        EXPECT_EQ(save_folder(), fs::path(home_in_user_database()) / "Varnholt");
+    }
+}
+
+// With no HOME and no entry in the user database there is no saved game, and none is made
+// in the folder the game was started from.
+TEST_F(SavedGame, WithNoHomeAtAllNothingIsSavedAnywhere)
+{
+    if (geteuid() != 0) GTEST_SKIP() << "needs root, to run as a user the system does not know";
+    fs::permissions(home, fs::perms::all);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // A user with no entry in the user database, started in a folder anyone can write.
+        int failures = 0;
+        failures += chdir(home.c_str()) != 0;
+        failures += setgid(54321) != 0 || setuid(54321) != 0;
+        failures += getpwuid(getuid()) != nullptr;
+        unsetenv("HOME");
+        failures += !save_folder().empty();
+        type("SAVE");
+        failures += !type("Y").says("Game not saved.");
+        failures += !type("LOAD").says("There is no saved game to load.");
+        _exit(failures);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_FALSE(fs::exists(home / "Varnholt"));
+}
+
+// ---- saved games that do not load ----
 
 struct Corruption {
     const char* name;
     const char* file;
-    // Turns the good file into the bad one.
-    std::string (*spoil)(std::string);
+    // Turns the good file's text into the bad one's ...
+    std::string (*rewrite)(std::string text);
+    // ... or puts something else in its place.
+    void (*replace)(const fs::path& file) = nullptr;
 };
 
 std::string replace_first(std::string text, const std::string& from, const std::string& to)
@@ -170,35 +497,50 @@ std::string replace_first(std::string text, const std::string& from, const std::
     return text;
 }
 
+std::string first_lines(const std::string& text, int count)
+{
+    std::size_t end = 0;
+    for (int n = 0; n < count; ++n) end = text.find('\n', end) + 1;
+    return text.substr(0, end);
+}
+
+void replace_with(const fs::path& file, const std::string& text)
+{
+    fs::remove(file);
+    write_text(file, text);
+}
+
+void PrintTo(const Corruption& c, std::ostream* out) { *out << c.name; }
+
 class DamagedSavedGame : public SavedGame, public ::testing::WithParamInterface<Corruption> {};
 
 TEST_P(DamagedSavedGame, IsTreatedAsNoSavedGameAndChangesNothing)
 {
     ASSERT_TRUE(save_game());
-    const fs::path path = folder() / GetParam().file;
-    const std::string spoiled = GetParam().spoil(read_file(path));
-    if (spoiled.empty()) fs::remove(path); else write_text(path, spoiled);
+    const fs::path file = folder() / GetParam().file;
+    if (GetParam().rewrite) replace_with(file, GetParam().rewrite(read_file(file)));
+    if (GetParam().replace) GetParam().replace(file);
 
     type("START");
     type("EXAMINE TABLE");
     type("TAKE HAIRPIN");
-    const auto objectsBefore = object;
-    const auto locationsBefore = location;
+    const SavedWorld before = saved_world();
     const Reply reply = type("LOAD");
     EXPECT_TRUE(reply.says("There is no saved game to load."));
     EXPECT_FALSE(reply.says("Your saved game has been loaded."));
-    EXPECT_EQ(player.location, 1);
-    for (int i = 1; i < maxObjects; ++i) {
-        EXPECT_EQ(object[i].location, objectsBefore[i].location) << i;
-        EXPECT_EQ(object[i].visible, objectsBefore[i].visible) << i;
-    }
-    for (int i = 1; i < maxLocations; ++i) EXPECT_EQ(location[i].exitStatus, locationsBefore[i].exitStatus) << i;
+    EXPECT_TRUE(same_game(saved_world(), before)) << first_difference(saved_world(), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     SavedGame, DamagedSavedGame,
     ::testing::Values(
-        Corruption{"MissingFile", "locations.sav", [](std::string) { return std::string(); }},
+        Corruption{"MissingFile", "locations.sav", nullptr, [](const fs::path& f) { fs::remove(f); }},
+        Corruption{"EmptyFile", "player.sav", [](std::string) { return std::string(); }},
+        Corruption{"EmptyObjects", "objects.sav", [](std::string) { return std::string(); }},
+        Corruption{"CutOffAfter40Lines", "objects.sav", [](std::string t) { return first_lines(t, 40); }},
+        Corruption{"CutOffInALine", "locations.sav", [](std::string t) { return t.substr(0, t.size() / 2); }},
+        Corruption{"LastLineBreakMissing", "player.sav", [](std::string t) { return t.substr(0, t.size() - 1); }},
+        Corruption{"NoLineAtAll", "player.sav", [](std::string) { return std::string("\n"); }},
         Corruption{"TooFewFields", "player.sav", [](std::string) { return std::string("34|0|\n"); }},
         Corruption{"TooManyFields", "player.sav", [](std::string) { return std::string("34|0|999|1|\n"); }},
         Corruption{"TextAfterLastBar", "player.sav", [](std::string) { return std::string("34|0|999|x\n"); }},
@@ -210,12 +552,27 @@ INSTANTIATE_TEST_SUITE_P(
                    [](std::string t) { return replace_first(t, "1|False|1|True|HAIRPIN", "1|False|100|True|HAIRPIN"); }},
         Corruption{"PictureOutsideTheTable", "locations.sav",
                    [](std::string t) { return replace_first(t, "|1|1|The Bedroom|", "|29|1|The Bedroom|"); }},
-        Corruption{"ExitOutsideTheMap", "locations.sav",
-                   [](std::string t) { return replace_first(t, "|0|0|0|0|2|0|", "|0|0|0|0|99|0|"); }},
-        Corruption{"MoreLinesThanTheTable", "objects.sav",
-                   [](std::string t) { return t + t.substr(t.rfind('\n', t.size() - 2) + 1); }},
-        Corruption{"LastObjectLineBroken", "objects.sav",
-                   [](std::string t) { return t.substr(0, t.size() - 3) + "\n"; }}),
+        Corruption{"ExitOutsideTheMap", "locations.sav", [](std::string t) { return replace_first(t, "|0|0|0|0|2|0|", "|0|0|0|0|99|0|"); }},
+        Corruption{"MoreLinesThanTheTable", "objects.sav", [](std::string t) { return t + t.substr(t.rfind('\n', t.size() - 2) + 1); }},
+        Corruption{"LastObjectLineBroken", "objects.sav", [](std::string t) { return t.substr(0, t.size() - 3) + "\n"; }},
+        // Larger than any saved game, though every line of it reads well.
+        Corruption{"Oversized", "objects.sav",
+                   [](std::string t) { return replace_first(t, "a hairpin|", "a hairpin" + std::string(1 << 20, 'x') + "|"); }},
+        Corruption{"Pipe", "player.sav", nullptr,
+                   [](const fs::path& f) {
+                       fs::remove(f);
+                       ASSERT_EQ(mkfifo(f.c_str(), 0600), 0);
+                   }},
+        Corruption{"LinkToEndlessDevice", "player.sav", nullptr,
+                   [](const fs::path& f) {
+                       fs::remove(f);
+                       fs::create_symlink("/dev/zero", f);
+                   }},
+        Corruption{"Folder", "objects.sav", nullptr,
+                   [](const fs::path& f) {
+                       fs::remove(f);
+                       fs::create_directory(f);
+                   }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

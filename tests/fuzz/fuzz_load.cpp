@@ -1,0 +1,78 @@
+// Fuzz target for the saved-game reader: whatever bytes lie in the three files, LOAD either
+// brings back a game the world can hold or leaves the world exactly as it was.
+//
+// One input is the three files' contents one after the other, player.sav, locations.sav
+// and objects.sav, each ended by a NUL byte (the last one may lack it).
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "persistence/save_game.h"
+#include "tests/saved_world.h"
+#include "world/world.h"
+
+namespace {
+
+SavedWorld startOfGame;
+bool worldChanged = false;
+
+void fail(const std::string& what)
+{
+    std::fprintf(stderr, "saved-game reader: %s\n", what.c_str());
+    std::abort();
+}
+
+// What every loaded game must keep to, or the next command could walk off the map.
+void check_world_is_playable()
+{
+    if (player.location < 1 || player.location >= maxLocations) fail("the player is off the map");
+    for (int i = 1; i < maxLocations; ++i) {
+        for (int exit : location[i].exit)
+            if (exit < 0 || exit >= maxLocations) fail("an exit leads off the map");
+        if (location[i].image < 1 || location[i].image > 28) fail("a location has no picture");
+    }
+    for (int i = 1; i < maxObjects; ++i) {
+        const Object& o = object[i];
+        if (o.findIfExamine && (*o.findIfExamine < 0 || *o.findIfExamine >= maxObjects)) fail("a reveal outside the table");
+        if (o.inside < 0 || o.inside >= maxObjects) fail("an object inside one outside the table");
+        if (o.name[11] != startOfGame.object[i].name[11]) fail("name12 changed");
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    initialise_player();
+    initialise_locations();
+    initialise_objects();
+    startOfGame = saved_world();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    std::string files[3];
+    int file = 0;
+    for (std::size_t i = 0; i < size; ++i) {
+        if (data[i] == '\0' && file < 2)
+            ++file;
+        else
+            files[file] += static_cast<char>(data[i]);
+    }
+    if (worldChanged) {
+        player = startOfGame.player;
+        location = startOfGame.location;
+        object = startOfGame.object;
+    }
+    worldChanged = load_game_from(files[0], files[1], files[2]);
+    if (worldChanged) {
+        check_world_is_playable();
+    } else {
+        const std::string changed = difference_from_world(startOfGame);
+        if (!changed.empty()) fail("a rejected saved game changed " + changed);
+    }
+    return 0;
+}
