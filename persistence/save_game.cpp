@@ -1,61 +1,31 @@
 #include "persistence/save_game.h"
 
-#include <fcntl.h>
-#include <pwd.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <charconv>
 #include <chrono>
 #include <cstdint>
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <utility>
 #include <vector>
 
+#include "persistence/save_folder.h"
 #include "world/world.h"
 
 namespace fs = std::filesystem;
 
 SaveFault (*saveFaultAt)(int step) = nullptr;
 
-namespace {
-
-// A home directory only counts when it is an absolute path: a relative one would put the
-// saved game wherever the game happened to be started.
-std::optional<fs::path> home_folder()
-{
-    const char* home = std::getenv("HOME");
-    if (home && home[0] == '/') return fs::path(home);
-    long size = sysconf(_SC_GETPW_R_SIZE_MAX);
-    std::vector<char> buffer(size > 0 ? static_cast<std::size_t>(size) : 16384);
-    for (;;) {
-        passwd entry{};
-        passwd* found = nullptr;
-        const int error = getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found);
-        if (error == ERANGE && buffer.size() < (1u << 20)) {
-            buffer.resize(buffer.size() * 2);
-            continue;
-        }
-        if (error != 0 || !found || !found->pw_dir || found->pw_dir[0] != '/') return std::nullopt;
-        return fs::path(found->pw_dir);
-    }
-}
-
-}  // namespace
-
 fs::path save_folder()
 {
-    const auto home = home_folder();
+    const auto home = save_disk::home_folder();
     return home ? *home / "Varnholt" : fs::path();
 }
 
 namespace {
+
+using save_disk::Entry;
+using save_disk::Folder;
 
 const char* const fileNames[] = {"player.sav", "locations.sav", "objects.sav"};
 // Written after the three new files are complete and on disk: from then on the new game
@@ -80,100 +50,64 @@ int stepCount = 0;
 
 // Every change on disk goes through here, so a test can stop the work before any of them.
 template <class Change>
-int change(Change act)
+bool change(Change act)
 {
     if (saveFaultAt) {
         switch (saveFaultAt(stepCount++)) {
         case SaveFault::Crash: throw Interrupted{};
-        case SaveFault::Error: errno = EIO; return -1;
+        case SaveFault::Error: return false;
         case SaveFault::None: break;
         }
     }
     return act();
 }
 
-class Fd {
-public:
-    explicit Fd(int fd = -1) : fd_(fd) {}
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    Fd& operator=(Fd&& other) noexcept
-    {
-        std::swap(fd_, other.fd_);
-        return *this;
-    }
-    ~Fd()
-    {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    int get() const { return fd_; }
-    bool ok() const { return fd_ >= 0; }
-    int release()
-    {
-        const int fd = fd_;
-        fd_ = -1;
-        return fd;
-    }
-
-private:
-    int fd_;
-};
-
-bool present(int dir, const std::string& name)
+bool present(const Folder& dir, const std::string& name)
 {
-    struct stat info{};
-    return fstatat(dir, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0;
+    const Entry entry = dir.entry(name);
+    return entry != Entry::Absent && entry != Entry::Unknown;
 }
 
-bool sync_folder(int dir) { return change([&] { return fsync(dir); }) == 0; }
+bool sync_folder(Folder& dir) { return change([&] { return dir.sync(); }); }
 
 // Removing what is not there counts as done.
-bool remove_entry(int dir, const std::string& name)
+bool remove_entry(Folder& dir, const std::string& name)
 {
-    return change([&] { return unlinkat(dir, name.c_str(), 0); }) == 0 || errno == ENOENT;
+    return change([&] { return dir.remove(name); });
 }
 
-bool rename_entry(int dir, const std::string& from, const std::string& to)
+bool rename_entry(Folder& dir, const std::string& from, const std::string& to)
 {
-    return change([&] { return renameat(dir, from.c_str(), dir, to.c_str()); }) == 0;
-}
-
-bool write_all(int fd, const char* data, std::size_t size)
-{
-    while (size > 0) {
-        const ssize_t written = ::write(fd, data, size);
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
-        data += written;
-        size -= static_cast<std::size_t>(written);
-    }
-    return true;
+    return change([&] { return dir.rename(from, to); });
 }
 
 // A new file under a name nothing holds yet (a link planted there is refused, never
 // followed), written in full and flushed to the disk.
-bool write_new_file(int dir, const std::string& name, const std::string& text)
+bool write_new_file(Folder& dir, const std::string& name, const std::string& text)
 {
-    Fd fd(change([&] { return openat(dir, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666); }));
-    if (!fd.ok()) return false;
+    save_disk::NewFile file;
+    if (!change([&] { return file.create(dir, name); })) return false;
     // Two writes, so that the tests can stop a save with a file half written.
+    const std::string_view whole(text);
     const std::size_t half = text.size() / 2;
-    if (change([&] { return write_all(fd.get(), text.data(), half) ? 0 : -1; }) != 0) return false;
-    if (change([&] { return write_all(fd.get(), text.data() + half, text.size() - half) ? 0 : -1; }) != 0)
-        return false;
-    if (change([&] { return fsync(fd.get()); }) != 0) return false;
-    return ::close(fd.release()) == 0;
+    if (!change([&] { return file.write(whole.substr(0, half)); })) return false;
+    if (!change([&] { return file.write(whole.substr(half)); })) return false;
+    if (!change([&] { return file.flush(); })) return false;
+    return file.close();
 }
 
 // Keeps the old file under its second name, for putting back if the save fails after its
 // commit; an empty file stands for "there was none".
-bool keep_old_file(int dir, const char* name)
+bool keep_old_file(Folder& dir, const char* name)
 {
-    struct stat info{};
-    if (fstatat(dir, name, &info, AT_SYMLINK_NOFOLLOW) != 0)
-        return errno == ENOENT && write_new_file(dir, previous(name), "");
-    if (S_ISDIR(info.st_mode)) return false;  // the new file could never take its place
-    return change([&] { return linkat(dir, name, dir, previous(name).c_str(), 0); }) == 0;
+    switch (dir.entry(name)) {
+    case Entry::Absent: return write_new_file(dir, previous(name), "");
+    case Entry::Unknown: return false;
+    case Entry::Folder: return false;  // the new file could never take its place
+    case Entry::EmptyFile:
+    case Entry::File: break;
+    }
+    return change([&] { return dir.keep_as(name, previous(name)); });
 }
 
 // ---- finishing or undoing an interrupted save ----
@@ -184,7 +118,7 @@ enum class Tidy {
     Unfinished,   // a save could be neither finished nor undone: no whole saved game
 };
 
-void remove_leftovers(int dir)
+void remove_leftovers(Folder& dir)
 {
     for (const char* name : fileNames) {
         remove_entry(dir, temporary(name));
@@ -192,12 +126,12 @@ void remove_leftovers(int dir)
     }
 }
 
-Tidy put_back_old_files(int dir)
+Tidy put_back_old_files(Folder& dir)
 {
     for (const char* name : fileNames) {
-        struct stat info{};
-        if (fstatat(dir, previous(name).c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) continue;  // done already
-        if (S_ISREG(info.st_mode) && info.st_size == 0) {
+        const Entry kept = dir.entry(previous(name));
+        if (kept == Entry::Absent || kept == Entry::Unknown) continue;  // done already
+        if (kept == Entry::EmptyFile) {
             if (!remove_entry(dir, name) || !remove_entry(dir, previous(name))) return Tidy::Unfinished;
         } else {
             if (!rename_entry(dir, previous(name), name)) return Tidy::Unfinished;
@@ -214,13 +148,13 @@ Tidy put_back_old_files(int dir)
 
 // Turns a committed save into one to be undone; the record's new name is on disk before
 // any old file is put back.
-Tidy undo(int dir)
+Tidy undo(Folder& dir)
 {
     if (!rename_entry(dir, commitRecord, undoRecord) || !sync_folder(dir)) return Tidy::Unfinished;
     return put_back_old_files(dir);
 }
 
-Tidy finish_renames(int dir)
+Tidy finish_renames(Folder& dir)
 {
     for (const char* name : fileNames)
         if (present(dir, temporary(name)) && !rename_entry(dir, temporary(name), name)) return undo(dir);
@@ -233,13 +167,14 @@ Tidy finish_renames(int dir)
 
 // What a save that was killed, crashed or lost its power left behind is finished (it had
 // committed) or undone (it had not, or had failed), before anything else reads or writes.
-Tidy tidy_up(int dir)
+Tidy tidy_up(Folder& dir)
 {
-    struct stat info{};
     for (const char* record : {commitRecord, undoRecord}) {
-        if (fstatat(dir, record, &info, AT_SYMLINK_NOFOLLOW) == 0)
-            return record == commitRecord ? finish_renames(dir) : put_back_old_files(dir);
-        if (errno != ENOENT) return Tidy::Unfinished;  // cannot tell whether a save was under way
+        switch (dir.entry(record)) {
+        case Entry::Absent: continue;
+        case Entry::Unknown: return Tidy::Unfinished;  // cannot tell whether a save was under way
+        default: return record == commitRecord ? finish_renames(dir) : put_back_old_files(dir);
+        }
     }
     remove_leftovers(dir);
     return Tidy::Clean;
@@ -250,26 +185,9 @@ Tidy tidy_up(int dir)
 // The lock a game holds on the folder while it saves or loads. A second game waits a
 // little for it, then gives up rather than hang. A folder the game may only read (and so
 // cannot hold a lock file) is still read, unlocked, by LOAD.
-std::optional<Fd> lock_folder(int dir, bool forLoad)
+bool lock_folder(Folder& dir, bool forLoad)
 {
-    Fd fd(openat(dir, lockName, O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666));
-    if (!fd.ok()) fd = Fd(openat(dir, lockName, O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
-    if (!fd.ok()) {
-        if (forLoad && (errno == ENOENT || errno == EACCES || errno == EROFS)) return std::optional<Fd>(std::in_place);
-        return std::nullopt;
-    }
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(saveFolderWaitMilliseconds);
-    while (flock(fd.get(), LOCK_EX | LOCK_NB) != 0) {
-        if (errno != EWOULDBLOCK && errno != EINTR) return std::nullopt;
-        if (std::chrono::steady_clock::now() >= deadline) return std::nullopt;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return std::optional<Fd>(std::in_place, fd.release());
-}
-
-Fd open_folder(const fs::path& folder)
-{
-    return Fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return dir.lock(lockName, forLoad, std::chrono::milliseconds(saveFolderWaitMilliseconds));
 }
 
 // ---- writing ----
@@ -356,27 +274,6 @@ std::optional<std::vector<Fields>> split_lines(const std::string& text, std::siz
     }
     if (lines.size() != count) return std::nullopt;
     return lines;
-}
-
-// The whole of one saved-game file, if it is an ordinary file of a sensible size: a pipe
-// would never end, a device might never end, and neither is a saved game.
-std::optional<std::string> read_saved_file(int dir, const char* name)
-{
-    struct stat info{};
-    if (fstatat(dir, name, &info, 0) != 0 || !S_ISREG(info.st_mode) || info.st_size > static_cast<off_t>(maxFileSize))
-        return std::nullopt;
-    Fd fd(openat(dir, name, O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (!fd.ok() || fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
-    std::string text;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return std::nullopt;
-        if (got == 0) return text;
-        text.append(buffer, static_cast<std::size_t>(got));
-        if (text.size() > maxFileSize) return std::nullopt;  // grew while being read
-    }
 }
 
 // Reads one line's fields in order; any malformed field spoils the whole line.
@@ -513,56 +410,49 @@ bool save_as_one_unit()
 {
     const fs::path folder = save_folder();
     if (folder.empty()) return false;
-    if (change([&] { return ::mkdir(folder.c_str(), 0777); }) == 0) {
-        // The new folder's own name reaches the disk too.
-        const Fd home = open_folder(folder.parent_path());
-        if (home.ok()) fsync(home.get());
-    } else if (errno != EEXIST) {
-        return false;
-    }
-    const Fd dir = open_folder(folder);
+    if (!change([&] { return save_disk::make_folder(folder); })) return false;
+    Folder dir(folder);
     if (!dir.ok()) return false;
-    const auto lock = lock_folder(dir.get(), false);
-    if (!lock || tidy_up(dir.get()) != Tidy::Clean) return false;
+    if (!lock_folder(dir, false) || tidy_up(dir) != Tidy::Clean) return false;
 
     const std::string contents[] = {player_file(), locations_file(), objects_file()};
     const auto abandon = [&] {
-        remove_leftovers(dir.get());
+        remove_leftovers(dir);
         return false;
     };
     // The new files beside the old ones, and a second name for each old one. Until the
     // commit record exists, a failure or a crash leaves the old saved game as it was.
     for (int i = 0; i < 3; ++i)
-        if (!write_new_file(dir.get(), temporary(fileNames[i]), contents[i])) return abandon();
+        if (!write_new_file(dir, temporary(fileNames[i]), contents[i])) return abandon();
     for (const char* name : fileNames)
-        if (!keep_old_file(dir.get(), name)) return abandon();
-    if (!sync_folder(dir.get())) return abandon();
+        if (!keep_old_file(dir, name)) return abandon();
+    if (!sync_folder(dir)) return abandon();
 
     // The commit: from here on a crash finishes the save, and a failure undoes it.
-    if (!write_new_file(dir.get(), commitRecord, "player.sav locations.sav objects.sav\n")) {
-        if (remove_entry(dir.get(), commitRecord)) return abandon();
-        undo(dir.get());
+    if (!write_new_file(dir, commitRecord, "player.sav locations.sav objects.sav\n")) {
+        if (remove_entry(dir, commitRecord)) return abandon();
+        undo(dir);
         return false;
     }
-    if (!sync_folder(dir.get())) {
-        undo(dir.get());
+    if (!sync_folder(dir)) {
+        undo(dir);
         return false;
     }
     for (const char* name : fileNames) {
-        if (!rename_entry(dir.get(), temporary(name), name)) {
-            undo(dir.get());
+        if (!rename_entry(dir, temporary(name), name)) {
+            undo(dir);
             return false;
         }
     }
-    if (!sync_folder(dir.get())) {
-        undo(dir.get());
+    if (!sync_folder(dir)) {
+        undo(dir);
         return false;
     }
     // The new saved game is whole and on disk. Removing the record and the old files is
     // tidying that the next SAVE or LOAD finishes if it cannot be done now.
-    if (remove_entry(dir.get(), commitRecord)) {
-        sync_folder(dir.get());
-        remove_leftovers(dir.get());
+    if (remove_entry(dir, commitRecord)) {
+        sync_folder(dir);
+        remove_leftovers(dir);
     }
     return true;
 }
@@ -571,13 +461,12 @@ bool load_whole_game()
 {
     const fs::path folder = save_folder();
     if (folder.empty()) return false;
-    const Fd dir = open_folder(folder);
+    Folder dir(folder);
     if (!dir.ok()) return false;
-    const auto lock = lock_folder(dir.get(), true);
-    if (!lock || tidy_up(dir.get()) == Tidy::Unfinished) return false;
-    const auto playerText = read_saved_file(dir.get(), fileNames[0]);
-    const auto locationsText = read_saved_file(dir.get(), fileNames[1]);
-    const auto objectsText = read_saved_file(dir.get(), fileNames[2]);
+    if (!lock_folder(dir, true) || tidy_up(dir) == Tidy::Unfinished) return false;
+    const auto playerText = dir.read(fileNames[0], maxFileSize);
+    const auto locationsText = dir.read(fileNames[1], maxFileSize);
+    const auto objectsText = dir.read(fileNames[2], maxFileSize);
     return playerText && locationsText && objectsText && load_game_from(*playerText, *locationsText, *objectsText);
 }
 

@@ -5,8 +5,9 @@
 #include <string>
 
 // The folder "Varnholt" in the user's home directory: HOME, or the home directory the
-// system's user database gives when HOME is unset, empty or not an absolute path. Empty
-// when there is no home directory at all; there is then no saved game, and none is made.
+// system's user database gives when HOME is unset, empty or not an absolute path (on
+// Windows USERPROFILE, else the profile folder the system names). Empty when there is no
+// home directory at all; there is then no saved game, and none is made.
 std::filesystem::path save_folder();
 
 // Replaces the saved game as one unit and returns true once the new one is safely on

@@ -1,0 +1,88 @@
+// The few things the saved game asks of the file system, each done the way its system
+// allows: save_folder_posix.cpp on Linux and the other POSIX systems (the browser's file
+// system among them), save_folder_windows.cpp on Windows. The files' format, the order of
+// the steps and what makes a saved game whole stay in save_game.cpp.
+//
+// Names are plain file names inside the one folder. Nothing here ever writes through a
+// link: files are only ever written new, under names nothing holds yet.
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace save_disk {
+
+// The user's home folder as an absolute path; none when the system has none to give.
+std::optional<std::filesystem::path> home_folder();
+
+// Makes the folder when it is missing, its name flushed to the disk as well. True when the
+// folder is there, made now or before.
+bool make_folder(const std::filesystem::path& path);
+
+// What a name in the folder holds, a link taken as itself and never followed.
+enum class Entry {
+    Absent,     // nothing by that name
+    Unknown,    // the system would not say
+    EmptyFile,  // an ordinary file of no bytes
+    File,       // anything else but a folder: a file with something in it, a link, a pipe ...
+    Folder,
+};
+
+// The saved game's folder, opened for one SAVE or LOAD.
+class Folder {
+public:
+    explicit Folder(const std::filesystem::path& path);
+    ~Folder();
+    Folder(const Folder&) = delete;
+    Folder& operator=(const Folder&) = delete;
+    // False when the folder could not be opened; nothing else may then be asked of it.
+    bool ok() const;
+
+    Entry entry(const std::string& name) const;
+    // Removing what is not there counts as done.
+    bool remove(const std::string& name);
+    // `from` takes the place of `to`, whether or not `to` is there, in one step.
+    bool rename(const std::string& from, const std::string& to);
+    // A second name, `second`, for the file `name`, which stays where it is.
+    bool keep_as(const std::string& name, const std::string& second);
+    // Every change of names made so far reaches the disk.
+    bool sync();
+    // Holds the folder for this game alone through the lock file `name` until the Folder
+    // is closed, waiting at most `wait` for another game to let go. For reading (forLoad)
+    // a folder the game may not write, and so cannot hold a lock file in, counts as held.
+    bool lock(const std::string& name, bool forLoad, std::chrono::milliseconds wait);
+    // The whole of an ordinary file of at most `limit` bytes; none for anything else.
+    std::optional<std::string> read(const std::string& name, std::size_t limit) const;
+
+private:
+    friend class NewFile;
+    struct Native;
+    std::unique_ptr<Native> native_;
+};
+
+// A file made under a name nothing holds yet in the folder: a link planted there is
+// refused, never followed. Closed, unfinished or not, when it goes.
+class NewFile {
+public:
+    NewFile();
+    ~NewFile();
+    NewFile(const NewFile&) = delete;
+    NewFile& operator=(const NewFile&) = delete;
+
+    bool create(const Folder& folder, const std::string& name);
+    bool write(std::string_view text);
+    // Everything written so far reaches the disk.
+    bool flush();
+    bool close();
+
+private:
+    struct Native;
+    std::unique_ptr<Native> native_;
+};
+
+}  // namespace save_disk

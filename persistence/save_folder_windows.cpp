@@ -1,0 +1,267 @@
+// The saved game's folder on Windows, through Win32 itself: std::filesystem there neither
+// refuses a planted link nor flushes anything to the disk. Windows has no handle on a
+// folder to work relative to, so every name is joined to the folder's path.
+#include "persistence/save_folder.h"
+
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+// After windows.h:
+#include <knownfolders.h>
+#include <shlobj.h>
+
+#include <algorithm>
+#include <thread>
+#include <utility>
+
+namespace fs = std::filesystem;
+
+namespace save_disk {
+
+namespace {
+
+class Handle {
+public:
+    explicit Handle(HANDLE handle = INVALID_HANDLE_VALUE) : handle_(handle) {}
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+    Handle& operator=(Handle&& other) noexcept
+    {
+        std::swap(handle_, other.handle_);
+        return *this;
+    }
+    ~Handle()
+    {
+        if (ok()) CloseHandle(handle_);
+    }
+    HANDLE get() const { return handle_; }
+    bool ok() const { return handle_ != INVALID_HANDLE_VALUE; }
+    bool close()
+    {
+        const HANDLE handle = std::exchange(handle_, INVALID_HANDLE_VALUE);
+        return CloseHandle(handle) != 0;
+    }
+
+private:
+    HANDLE handle_;
+};
+
+constexpr DWORD shareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
+// With FILE_FLAG_OPEN_REPARSE_POINT a link (symbolic link, junction) is opened as itself.
+Handle open_entry(const fs::path& path, DWORD access, DWORD disposition, DWORD share = shareAll)
+{
+    return Handle(CreateFileW(path.c_str(), access, share, nullptr, disposition,
+                              FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+}
+
+// True too when the system cannot say.
+bool is_link(const Handle& file)
+{
+    BY_HANDLE_FILE_INFORMATION info{};
+    return !GetFileInformationByHandle(file.get(), &info) || (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT);
+}
+
+bool same_file(const fs::path& a, const fs::path& b)
+{
+    const Handle first = open_entry(a, FILE_READ_ATTRIBUTES, OPEN_EXISTING);
+    const Handle second = open_entry(b, FILE_READ_ATTRIBUTES, OPEN_EXISTING);
+    BY_HANDLE_FILE_INFORMATION one{}, other{};
+    return first.ok() && second.ok() && GetFileInformationByHandle(first.get(), &one) &&
+           GetFileInformationByHandle(second.get(), &other) &&
+           one.dwVolumeSerialNumber == other.dwVolumeSerialNumber && one.nFileIndexHigh == other.nFileIndexHigh &&
+           one.nFileIndexLow == other.nFileIndexLow;
+}
+
+std::wstring environment(const wchar_t* name)
+{
+    const DWORD size = GetEnvironmentVariableW(name, nullptr, 0);
+    if (size == 0) return {};
+    std::wstring value(size, L'\0');
+    const DWORD length = GetEnvironmentVariableW(name, value.data(), size);
+    if (length == 0 || length >= size) return {};
+    value.resize(length);
+    return value;
+}
+
+// Only an absolute path counts: a relative one would put the saved game wherever the game
+// happened to be started.
+std::optional<fs::path> absolute(const std::wstring& text)
+{
+    const fs::path path(text);
+    if (text.empty() || !path.is_absolute()) return std::nullopt;
+    return path;
+}
+
+}  // namespace
+
+std::optional<fs::path> home_folder()
+{
+    if (auto home = absolute(environment(L"USERPROFILE"))) return home;
+    PWSTR known = nullptr;
+    const bool found = SUCCEEDED(SHGetKnownFolderPath(FOLDERID_Profile, 0, nullptr, &known));
+    const std::wstring profile = found && known ? known : L"";
+    CoTaskMemFree(known);  // owed whether or not the call succeeded
+    if (auto home = absolute(profile)) return home;
+    return absolute(environment(L"HOMEDRIVE") + environment(L"HOMEPATH"));
+}
+
+// Windows cannot flush a folder's names; see Folder::sync.
+bool make_folder(const fs::path& path)
+{
+    return CreateDirectoryW(path.c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS;
+}
+
+// ---- the folder ----
+
+struct Folder::Native {
+    fs::path path;
+    bool ok = false;
+    Handle lock;
+    fs::path at(const std::string& name) const { return path / name; }
+};
+
+Folder::Folder(const fs::path& path) : native_(std::make_unique<Native>())
+{
+    native_->path = path;
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    native_->ok = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+Folder::~Folder() = default;
+
+bool Folder::ok() const { return native_->ok; }
+
+// GetFileAttributesExW describes a link itself, never what it points to.
+Entry Folder::entry(const std::string& name) const
+{
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (!GetFileAttributesExW(native_->at(name).c_str(), GetFileExInfoStandard, &data)) {
+        const DWORD error = GetLastError();
+        return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? Entry::Absent : Entry::Unknown;
+    }
+    if (data.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) return Entry::File;
+    if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return Entry::Folder;
+    if (data.nFileSizeHigh == 0 && data.nFileSizeLow == 0) return Entry::EmptyFile;
+    return Entry::File;
+}
+
+// A link is removed itself, never what it points to.
+bool Folder::remove(const std::string& name)
+{
+    if (DeleteFileW(native_->at(name).c_str())) return true;
+    const DWORD error = GetLastError();
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+}
+
+// As on POSIX, two names for one file are left as they are: Windows would not promise to
+// replace a file by itself.
+bool Folder::rename(const std::string& from, const std::string& to)
+{
+    const fs::path source = native_->at(from), target = native_->at(to);
+    if (same_file(source, target)) return true;
+    return MoveFileExW(source.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+}
+
+bool Folder::keep_as(const std::string& name, const std::string& second)
+{
+    const fs::path file = native_->at(name), kept = native_->at(second);
+    if (CreateHardLinkW(kept.c_str(), file.c_str(), nullptr)) return true;
+    const DWORD error = GetLastError();
+    if (error != ERROR_NOT_SUPPORTED && error != ERROR_INVALID_FUNCTION) return false;
+    // A file system without hard links (FAT, exFAT): the nearest sound thing is a copy
+    // under the second name, flushed to the disk like the new files. It is only ever
+    // renamed back or removed, as a second name would be.
+    if (!CopyFileExW(file.c_str(), kept.c_str(), nullptr, nullptr, nullptr, COPY_FILE_FAIL_IF_EXISTS)) return false;
+    const Handle copy = open_entry(kept, GENERIC_WRITE, OPEN_EXISTING);
+    return copy.ok() && FlushFileBuffers(copy.get());
+}
+
+// Win32 has no way to flush a folder's names: FlushFileBuffers refuses a folder. NTFS
+// writes every change of names to its journal in order, the new files' flush and each
+// MOVEFILE_WRITE_THROUGH rename push the journal to the disk up to that change, and so a
+// change of names never reaches the disk before an earlier one.
+bool Folder::sync() { return true; }
+
+bool Folder::lock(const std::string& name, bool forLoad, std::chrono::milliseconds wait)
+{
+    const fs::path path = native_->at(name);
+    Handle file = open_entry(path, GENERIC_READ | GENERIC_WRITE, OPEN_ALWAYS);
+    if (!file.ok()) file = open_entry(path, GENERIC_READ, OPEN_EXISTING);
+    if (!file.ok()) {
+        const DWORD error = GetLastError();
+        return forLoad && (error == ERROR_FILE_NOT_FOUND || error == ERROR_ACCESS_DENIED || error == ERROR_WRITE_PROTECT);
+    }
+    if (is_link(file)) return false;  // a link planted in its place makes the folder unusable
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    for (;;) {
+        OVERLAPPED whole{};
+        if (LockFileEx(file.get(), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &whole)) break;
+        if (GetLastError() != ERROR_LOCK_VIOLATION) return false;
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    native_->lock = std::move(file);  // closing the handle lets go of the lock
+    return true;
+}
+
+// A link, a folder or a device is no saved game.
+std::optional<std::string> Folder::read(const std::string& name, std::size_t limit) const
+{
+    const fs::path path = native_->at(name);
+    constexpr DWORD notAFile = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE;
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (!GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data) || (data.dwFileAttributes & notAFile) ||
+        data.nFileSizeHigh != 0 || data.nFileSizeLow > limit)
+        return std::nullopt;
+    const Handle file = open_entry(path, GENERIC_READ, OPEN_EXISTING);
+    if (!file.ok() || GetFileType(file.get()) != FILE_TYPE_DISK || is_link(file)) return std::nullopt;
+    std::string text;
+    char buffer[65536];
+    for (;;) {
+        DWORD got = 0;
+        if (!ReadFile(file.get(), buffer, sizeof buffer, &got, nullptr)) return std::nullopt;
+        if (got == 0) return text;
+        text.append(buffer, got);
+        if (text.size() > limit) return std::nullopt;  // grew while being read
+    }
+}
+
+// ---- a new file ----
+
+struct NewFile::Native {
+    Handle file;
+};
+
+NewFile::NewFile() : native_(std::make_unique<Native>()) {}
+
+NewFile::~NewFile() = default;
+
+// CREATE_NEW fails on any name that is taken, and with FILE_FLAG_OPEN_REPARSE_POINT a link
+// there, dangling or not, takes its name rather than leading elsewhere.
+bool NewFile::create(const Folder& folder, const std::string& name)
+{
+    native_->file = open_entry(folder.native_->at(name), GENERIC_WRITE, CREATE_NEW, 0);
+    return native_->file.ok();
+}
+
+bool NewFile::write(std::string_view text)
+{
+    while (!text.empty()) {
+        const DWORD size = static_cast<DWORD>(std::min<std::size_t>(text.size(), 1 << 30));
+        DWORD written = 0;
+        if (!WriteFile(native_->file.get(), text.data(), size, &written, nullptr) || written == 0) return false;
+        text.remove_prefix(written);
+    }
+    return true;
+}
+
+bool NewFile::flush() { return FlushFileBuffers(native_->file.get()) != 0; }
+
+bool NewFile::close() { return native_->file.close(); }
+
+}  // namespace save_disk
