@@ -90,7 +90,7 @@ std::wstring environment(const wchar_t* name)
 
 // Only an absolute path counts: a relative one would put the saved game wherever the game
 // happened to be started.
-std::optional<fs::path> absolute(const std::wstring& text)
+std::optional<fs::path> absolute_only(const std::wstring& text)
 {
     const fs::path path(text);
     if (text.empty() || !path.is_absolute()) return std::nullopt;
@@ -101,13 +101,13 @@ std::optional<fs::path> absolute(const std::wstring& text)
 
 std::optional<fs::path> home_folder()
 {
-    if (auto home = absolute(environment(L"USERPROFILE"))) return home;
+    if (auto home = absolute_only(environment(L"USERPROFILE"))) return home;
     PWSTR known = nullptr;
     const bool found = SUCCEEDED(SHGetKnownFolderPath(FOLDERID_Profile, 0, nullptr, &known));
     const std::wstring profile = found && known ? known : L"";
     CoTaskMemFree(known);  // owed whether or not the call succeeded
-    if (auto home = absolute(profile)) return home;
-    return absolute(environment(L"HOMEDRIVE") + environment(L"HOMEPATH"));
+    if (auto home = absolute_only(profile)) return home;
+    return absolute_only(environment(L"HOMEDRIVE") + environment(L"HOMEPATH"));
 }
 
 // Windows cannot flush a folder's names; see Folder::sync.
@@ -181,10 +181,10 @@ bool Folder::keep_as(const std::string& name, const std::string& second)
     return copy.ok() && FlushFileBuffers(copy.get());
 }
 
-// Win32 has no way to flush a folder's names: FlushFileBuffers refuses a folder. NTFS
-// writes every change of names to its journal in order, the new files' flush and each
-// MOVEFILE_WRITE_THROUGH rename push the journal to the disk up to that change, and so a
-// change of names never reaches the disk before an earlier one.
+// Win32 has no way to flush a folder's names (FlushFileBuffers refuses a folder), so this
+// is as near as Windows comes: NTFS records every change of names in its journal in order,
+// and a file's flush or a MOVEFILE_WRITE_THROUGH rename returns only once the journal is
+// on the disk up to that change. FAT promises no such order.
 bool Folder::sync() { return true; }
 
 bool Folder::lock(const std::string& name, bool forLoad, std::chrono::milliseconds wait)
