@@ -6,6 +6,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -72,11 +73,25 @@ protected:
         return read_until([&] { return output.find("> ", from) != std::string::npos; });
     }
 
+    // The game's side of the terminal has left line mode: the line editor reads each key.
+    bool editor_has_terminal()
+    {
+        for (int waited = 0; waited < 10000; waited += 10) {
+            termios mode{};
+            if (tcgetattr(terminal, &mode) == 0 && !(mode.c_lflag & ICANON)) return true;
+            usleep(10000);
+        }
+        return false;
+    }
+
     // Types keys as the player would, then waits for the echo of the line the game was
     // handed and the prompt after its answer. Returns how often that echo has been shown.
     int enter(const std::string& keys, const std::string& echo)
     {
         const std::size_t from = output.size();
+        // The prompt is shown a moment before the line editor takes the terminal out of
+        // line mode; keys typed in between would reach the terminal's own line discipline.
+        EXPECT_TRUE(editor_has_terminal()) << "the line editor never took the terminal";
         EXPECT_EQ(write(terminal, keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
         const bool echoed = read_until([&] { return output.find(echo, from) != std::string::npos; });
         EXPECT_TRUE(echoed) << "no " << echo << " after typing; the terminal shows:\n" << output.substr(from);
