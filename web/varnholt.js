@@ -209,13 +209,20 @@
   }
 
   function playKey(event) {
-    switch (event.key) {
+    // The keypad's digits type digits whether Num Lock is on or not, as in the window.
+    const typed = typedCharacter(event);
+    if (typed) {
+      core._web_key(typed.charCodeAt(0));
+      drawCommandLine();
+      return;
+    }
+    switch (event.code === "NumpadEnter" ? "" : event.key) {
       case "F12":
         toggleFullScreen();
         return;
       case "Enter":
         // Only the main Enter key enters the line, as in the window.
-        if (event.code !== "NumpadEnter") enter();
+        enter();
         return;
       case "Backspace":
         core._web_backspace();
@@ -237,11 +244,8 @@
       case "PageDown":
         pane.scrollBy(0, (event.key === "PageUp" ? -1 : 1) * (pane.clientHeight - 33));
         return;
-      default: {
-        const key = typedCharacter(event);
-        if (key) core._web_key(key.charCodeAt(0));
-        drawCommandLine();
-      }
+      default:
+        // Any other key types nothing.
     }
   }
 
@@ -297,7 +301,8 @@
   document.addEventListener("keydown", (event) => {
     // The browser keeps its own shortcuts: copy, reload, zoom and the like.
     if (event.ctrlKey || event.metaKey || event.altKey) return;
-    if (["Control", "Alt", "Meta", "OS", "AltGraph"].includes(event.key)) return;
+    // A modifier on its own is not a key press: Shift with I still shows the instructions.
+    if (["Shift", "Control", "Alt", "Meta", "OS", "AltGraph", "CapsLock", "NumLock"].includes(event.key)) return;
     // A focused button answers Enter and Space itself.
     if (event.target instanceof HTMLButtonElement && (event.key === "Enter" || event.key === " ")) return;
     if (musicWaitsForKey && screen !== "ended") playMusic();
