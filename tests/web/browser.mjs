@@ -30,12 +30,14 @@ export async function openBrowser() {
     async newPage() {
       const context = await browser.newContext({ viewport: { width: 1600, height: 900 } });
       const page = await context.newPage();
-      const problems = [];
-      page.on("pageerror", (error) => problems.push(String(error)));
+      // Errors the page raises, and everything it writes to the console.
+      page.problems = [];
+      page.messages = [];
+      page.on("pageerror", (error) => page.problems.push(String(error)));
       page.on("console", (message) => {
-        if (message.type() === "error") problems.push(message.text());
+        page.messages.push(message.text());
+        if (message.type() === "error") page.problems.push(message.text());
       });
-      page.problems = problems;
       await page.goto(site.address);
       await waitForScreen(page, "title");
       return page;
