@@ -30,6 +30,7 @@
 
   // Lines the core has scrolled into the pane since the last redraw, oldest first.
   let pending = [];
+  let scrollPending = false;
   const history = [];
   let historyAt = 0;
   let draft = "";
@@ -69,7 +70,14 @@
         const text = visible[visible.length - shown + i];
         if (row.textContent !== text) row.textContent = text;
       }
-      pane.scrollTop = pane.scrollHeight;
+      // One command redraws the pane several times; it is laid out and scrolled once.
+      if (!scrollPending) {
+        scrollPending = true;
+        queueMicrotask(() => {
+          scrollPending = false;
+          pane.scrollTop = pane.scrollHeight;
+        });
+      }
     },
 
     displayPicture(number, text) {
@@ -316,6 +324,20 @@
     if (screen === "playing" && !String(window.getSelection())) command.focus();
   });
 
+  // The window advances 15 whole pixels a character; the browser's advance for the same
+  // face is a shade off, which would drift the line away from the caret.
+  function fitTypewriter() {
+    const sample = document.createElement("span");
+    sample.className = "line";
+    sample.style.position = "absolute";
+    sample.style.visibility = "hidden";
+    sample.textContent = "M".repeat(100);
+    stage.appendChild(sample);
+    const advance = sample.getBoundingClientRect().width / 100 / (parseFloat(stage.style.getPropertyValue("--scale")) || 1);
+    sample.remove();
+    if (advance > 0) stage.style.setProperty("--typewriter-spacing", `${squareMove - advance}px`);
+  }
+
   // ---- start ----
 
   // The title page needs nothing from the core: it shows while the game and its fonts load.
@@ -324,6 +346,7 @@
                document.fonts.load('36px "Varnholt Label"')])
     .then(([module]) => {
       core = module;
+      fitTypewriter();
       if (startWhenReady) beginGame();
     })
     .catch((error) => {
