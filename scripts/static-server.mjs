@@ -33,8 +33,16 @@ export async function serve(folder, port = 0) {
       const headers = {
         "Content-Type": types[path.extname(file).toLowerCase()] || "application/octet-stream",
         "Accept-Ranges": "bytes",
+        // Always asked again, so a rebuilt page is never stale; unchanged files answer 304.
         "Cache-Control": "no-cache",
+        "Last-Modified": stat.mtime.toUTCString(),
       };
+      const since = Date.parse(request.headers["if-modified-since"] || "");
+      if (!request.headers.range && since >= Math.floor(stat.mtimeMs / 1000) * 1000) {
+        response.writeHead(304, headers);
+        response.end();
+        return;
+      }
       let start = 0;
       let end = stat.size - 1;
       const range = /^bytes=(\d*)-(\d*)$/.exec(request.headers.range || "");

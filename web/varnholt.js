@@ -21,6 +21,7 @@
   // Enough scroll back for a whole evening's play; older lines go.
   const maxKeptLines = 5000;
   const maxHistory = 100;
+  const pictureCount = 28;
 
   let core = null;
   let storageReady = false;
@@ -109,6 +110,20 @@
     },
   };
 
+  // The other places' pictures are fetched while the player reads the first ones, so that
+  // a new place on a slow connection does not keep the old picture under the new label.
+  let picturesFetched = false;
+  function fetchPictures() {
+    if (picturesFetched) return;
+    picturesFetched = true;
+    for (let n = 1; n <= pictureCount; ++n) {
+      const link = document.createElement("link");
+      link.rel = "prefetch";
+      link.href = `assets/locationPicture${String(n).padStart(2, "0")}.png`;
+      document.head.appendChild(link);
+    }
+  }
+
   // The picture at 1.25 times its size, centred on (1164, 386), as the window draws it.
   function placePicture() {
     const width = Math.floor(picture.naturalWidth * 5 / 4);
@@ -180,6 +195,7 @@
     core._web_start();
     drawCommandLine();
     command.focus();
+    fetchPictures();
   }
 
   // ---- the command line, by the game's keyboard rules ----
