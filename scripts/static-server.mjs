@@ -1,0 +1,88 @@
+// A small static web server for build-web/site/ on 127.0.0.1: used by ./play --web and by
+// the browser tests. Serves files only from inside its folder, with the types a browser
+// needs (application/wasm above all) and byte ranges, so the music can loop and rewind.
+// As a command: node scripts/static-server.mjs FOLDER [PORT]; it prints its address.
+import { createServer } from "node:http";
+import { createReadStream, promises as fs } from "node:fs";
+import path from "node:path";
+import { pathToFileURL } from "node:url";
+
+const types = {
+  ".html": "text/html; charset=utf-8",
+  ".js": "text/javascript; charset=utf-8",
+  ".mjs": "text/javascript; charset=utf-8",
+  ".css": "text/css; charset=utf-8",
+  ".wasm": "application/wasm",
+  ".png": "image/png",
+  ".jpg": "image/jpeg",
+  ".ttf": "font/ttf",
+  ".mp3": "audio/mpeg",
+  ".txt": "text/plain; charset=utf-8",
+};
+
+export async function serve(folder, port = 0) {
+  const root = path.resolve(folder);
+  const server = createServer(async (request, response) => {
+    try {
+      let name = decodeURIComponent(new URL(request.url, "http://localhost").pathname);
+      if (name.endsWith("/")) name += "index.html";
+      const file = path.join(root, path.normalize(name));
+      if (file !== root && !file.startsWith(root + path.sep)) throw Object.assign(new Error(), { code: "ENOENT" });
+      const stat = await fs.stat(file);
+      if (!stat.isFile()) throw Object.assign(new Error(), { code: "ENOENT" });
+      const headers = {
+        "Content-Type": types[path.extname(file).toLowerCase()] || "application/octet-stream",
+        "Accept-Ranges": "bytes",
+        // Always asked again, so a rebuilt page is never stale; unchanged files answer 304.
+        "Cache-Control": "no-cache",
+        "Last-Modified": stat.mtime.toUTCString(),
+      };
+      const since = Date.parse(request.headers["if-modified-since"] || "");
+      if (!request.headers.range && since >= Math.floor(stat.mtimeMs / 1000) * 1000) {
+        response.writeHead(304, headers);
+        response.end();
+        return;
+      }
+      let start = 0;
+      let end = stat.size - 1;
+      const range = /^bytes=(\d*)-(\d*)$/.exec(request.headers.range || "");
+      if (range && (range[1] || range[2])) {
+        if (range[1]) {
+          start = Number(range[1]);
+          if (range[2]) end = Math.min(Number(range[2]), end);
+        } else {
+          start = Math.max(0, stat.size - Number(range[2]));
+        }
+        if (start > end) {
+          response.writeHead(416, { "Content-Range": `bytes */${stat.size}` });
+          response.end();
+          return;
+        }
+        headers["Content-Range"] = `bytes ${start}-${end}/${stat.size}`;
+      }
+      headers["Content-Length"] = String(end - start + 1);
+      response.writeHead(range && headers["Content-Range"] ? 206 : 200, headers);
+      if (request.method === "HEAD" || stat.size === 0) {
+        response.end();
+        return;
+      }
+      createReadStream(file, { start, end }).pipe(response);
+    } catch (error) {
+      const missing = error.code === "ENOENT" || error.code === "ENOTDIR" || error instanceof URIError;
+      response.writeHead(missing ? 404 : 500, { "Content-Type": "text/plain; charset=utf-8" });
+      response.end(missing ? "Not found\n" : "Server error\n");
+    }
+  });
+  await new Promise((resolve, reject) => {
+    server.once("error", reject);
+    server.listen(port, "127.0.0.1", resolve);
+  });
+  const address = `http://127.0.0.1:${server.address().port}/`;
+  return { server, address, close: () => new Promise((resolve) => server.close(resolve)) };
+}
+
+if (import.meta.url === pathToFileURL(process.argv[1] || "").href) {
+  const [folder = "build-web/site", port = "0"] = process.argv.slice(2);
+  const { address } = await serve(folder, Number(port));
+  console.log(address);
+}

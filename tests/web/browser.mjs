@@ -1,0 +1,80 @@
+// What the browser tests share: the built page served from 127.0.0.1 inside the test
+// process, Debian's chromium driven by playwright-core, and a player's ways with the page.
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+import { existsSync } from "node:fs";
+import { chromium } from "playwright-core";
+import { serve } from "../../scripts/static-server.mjs";
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+export const sourceDir = path.resolve(here, "../..");
+export const siteDir = path.resolve(process.env.VARNHOLT_SITE || path.join(sourceDir, "build-web/site"));
+const chromiumPath = process.env.VARNHOLT_CHROMIUM || "/usr/bin/chromium";
+
+// One server and one browser for a whole test file; each test gets a fresh context, so a
+// saved game or a history never leaks from one test into the next.
+export async function openBrowser() {
+  if (!existsSync(path.join(siteDir, "varnholt-core.wasm"))) {
+    throw new Error(`${siteDir} has no game in it: run scripts/web-build first`);
+  }
+  const site = await serve(siteDir);
+  const browser = await chromium.launch({
+    executablePath: chromiumPath,
+    headless: true,
+    args: ["--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+           "--disable-component-update", "--disable-sync", "--autoplay-policy=user-gesture-required"],
+  });
+  return {
+    address: site.address,
+    browser,
+    async newPage() {
+      const context = await browser.newContext({ viewport: { width: 1600, height: 900 } });
+      const page = await context.newPage();
+      // Errors the page raises, and everything it writes to the console.
+      page.problems = [];
+      page.messages = [];
+      page.on("pageerror", (error) => page.problems.push(String(error)));
+      page.on("console", (message) => {
+        page.messages.push(message.text());
+        if (message.type() === "error") page.problems.push(message.text());
+      });
+      await page.goto(site.address);
+      await waitForScreen(page, "title");
+      return page;
+    },
+    async close() {
+      await browser.close();
+      await site.close();
+    },
+  };
+}
+
+export async function waitForScreen(page, name) {
+  await page.waitForFunction((wanted) => document.getElementById("stage").dataset.screen === wanted, name);
+}
+
+// From the title page to the journal page.
+export async function startGame(page) {
+  await page.keyboard.press("Space");
+  await waitForScreen(page, "playing");
+  await page.waitForFunction(() => document.querySelectorAll("#pane .line").length > 0);
+}
+
+// Types a line key by key as a player would, then Enter.
+export async function enter(page, line) {
+  await page.keyboard.type(line);
+  await page.keyboard.press("Enter");
+}
+
+// Every line the pane has shown in this game, oldest first, scrolled away or not.
+export function paneLines(page) {
+  return page.$$eval("#pane .line", (rows) => rows.map((row) => row.textContent));
+}
+
+export function commandLine(page) {
+  return page.$eval("#command", (element) => element.textContent);
+}
+
+export function caretX(page) {
+  return page.$eval("#caret", (element) => parseInt(element.style.left, 10));
+}

@@ -1,0 +1,244 @@
+// The page played as a player plays it: title pages, the first commands with their picture
+// and label, the command line's keyboard rules, history and scroll back, music, full
+// screen, RESTART and QUIT.
+import { test, before, after } from "node:test";
+import assert from "node:assert/strict";
+import { openBrowser, startGame, enter, paneLines, commandLine, caretX, waitForScreen } from "./browser.mjs";
+
+let session;
+before(async () => { session = await openBrowser(); });
+after(async () => { await session?.close(); });
+
+const screenOf = (page) => page.$eval("#stage", (stage) => stage.dataset.screen);
+const visiblePage = (page) =>
+  page.$eval("#title", (title) => [...title.querySelectorAll("img")].filter((img) => !img.hidden).map((img) => img.id));
+const view = (page) =>
+  page.evaluate(() => {
+    const picture = document.getElementById("picture");
+    const box = picture.getBoundingClientRect();
+    return {
+      src: picture.getAttribute("src"),
+      label: document.getElementById("label").textContent,
+      box: [box.left, box.top, box.width, box.height],
+      loaded: picture.complete && picture.naturalWidth > 0,
+    };
+  });
+
+test("the first commands show their answers, the picture and the label", async () => {
+  const page = await session.newPage();
+  await startGame(page);
+  let shown = await view(page);
+  assert.equal(shown.label, "VARNHOLT");
+  let lines = await paneLines(page);
+  assert.ok(lines.includes("* 'START' TO BEGIN A NEW GAME"), lines.join("\n"));
+
+  await enter(page, "start");
+  await page.waitForFunction(() => document.getElementById("label").textContent === "THE BEDROOM");
+  await page.waitForFunction(() => document.getElementById("picture").complete);
+  shown = await view(page);
+  assert.equal(shown.src, "assets/locationPicture01.png");
+  assert.ok(shown.loaded);
+  // 480 x 336 at 1.25 times, centred on (1164, 386), as the window draws it.
+  assert.deepEqual(shown.box, [864, 176, 600, 420]);
+
+  await enter(page, "examine table");
+  await enter(page, "take hairpin");
+  lines = await paneLines(page);
+  assert.deepEqual(lines.slice(-12), [
+    "**EXAMINE TABLE**", "",
+    "The table is very old and thick with ", "dust. Nobody has used it for a long ", "time.", "",
+    "You find:", "a hairpin", "",
+    "**TAKE HAIRPIN**", "",
+    "You take the hairpin.",
+  ]);
+  // The pane shows its last twenty lines, the newest at the bottom, y = 719 as in the window.
+  const rows = await page.$$eval("#pane .line", (all) => all.slice(-20).map((row) => Math.round(row.getBoundingClientRect().top)));
+  assert.equal(rows.length, 20);
+  assert.equal(rows[19], 720);
+  assert.equal(rows[0], 720 - 19 * 33);
+  assert.deepEqual(page.problems, []);
+  await page.context().close();
+});
+
+test("title pages answer I, C and any other key as the window's do", async () => {
+  const cases = [
+    { keys: ["i"], pages: [["instructions-page"]], starts: false },
+    { keys: ["Shift+KeyI", "i"], pages: [["instructions-page"]], starts: true },
+    { keys: ["i", "c", "i"], pages: [["instructions-page"], ["credits-page"], ["instructions-page"]], starts: false },
+    { keys: ["c", "c"], pages: [["credits-page"]], starts: true },
+    { keys: ["c", "x"], pages: [["credits-page"]], starts: true },
+    { keys: ["F12"], pages: [], starts: true },
+  ];
+  const page = await session.newPage();
+  for (const { keys, pages, starts } of cases) {
+    // Each case begins on a fresh title page: RESTART leads back to it.
+    if ((await screenOf(page)) !== "title") {
+      if ((await screenOf(page)) !== "playing") await page.keyboard.press("Space");
+      await waitForScreen(page, "playing");
+      await enter(page, "restart");
+      await waitForScreen(page, "title");
+    }
+    assert.deepEqual(await visiblePage(page), ["title-page"]);
+    for (const [n, key] of keys.entries()) {
+      await page.keyboard.press(key);
+      if (n < pages.length) assert.deepEqual(await visiblePage(page), pages[n], `${keys} after ${key}`);
+    }
+    if (starts) await waitForScreen(page, "playing");
+    assert.equal(await screenOf(page), starts ? "playing" : "instructions", keys.join(" "));
+    // F12 on the title page starts the game and leaves the screen mode alone.
+    assert.equal(await page.evaluate(() => document.fullscreenElement), null);
+  }
+  await page.context().close();
+});
+
+test("the command line follows the game's keyboard rules", async () => {
+  const page = await session.newPage();
+  await startGame(page);
+  const before = (await paneLines(page)).length;
+  const cases = [
+    { press: ["Space", "l", "Shift+O", "o", "k"], line: "LOOK", why: "a blank first is dropped, Shift changes nothing" },
+    { press: ["g", "o", "Space", "Space", "n"], line: "GO  N", why: "two blanks inside a line are both kept" },
+    { press: ["a", "Quote", "Period", "Comma", "Minus", "Slash", "b"], line: "AB", why: "punctuation types nothing" },
+    { press: ["Digit1", "Numpad2", "Shift+Digit3", "End"], line: "123", why: "digits of both kinds, whatever Shift says" },
+    { press: ["x", "Backspace", "Backspace", "Backspace"], line: "", why: "Backspace stops at an empty line" },
+    { press: ["CapsLock", "w", "CapsLock"], line: "W", why: "Caps Lock changes nothing" },
+  ];
+  for (const { press, line, why } of cases) {
+    for (const key of press) await page.keyboard.press(key);
+    assert.equal(await commandLine(page), line, why);
+    assert.equal(await caretX(page), 158 + 15 * line.length, why);
+    while ((await commandLine(page)) !== "") await page.keyboard.press("Backspace");
+  }
+
+  // Enter on an empty line, and the keypad's Enter, do nothing.
+  await page.keyboard.press("Enter");
+  await page.keyboard.type("look");
+  await page.keyboard.press("NumpadEnter");
+  assert.equal((await paneLines(page)).length, before);
+  assert.equal(await commandLine(page), "LOOK");
+  await page.keyboard.press("Enter");
+  assert.equal(await commandLine(page), "");
+
+  // The 37th character is dropped; 36 echo as one line of 40.
+  await page.keyboard.type("EXAMINE THE VERY OLD TABLE BY THE BEDX");
+  assert.equal(await commandLine(page), "EXAMINE THE VERY OLD TABLE BY THE BE");
+  assert.equal(await caretX(page), 158 + 15 * 36);
+  await page.keyboard.press("Enter");
+  const lines = await paneLines(page);
+  assert.ok(lines.includes("**EXAMINE THE VERY OLD TABLE BY THE BE**"), lines.slice(-6).join("\n"));
+  assert.deepEqual(page.problems, []);
+  await page.context().close();
+});
+
+test("Up and Down bring back earlier commands; older lines scroll back into view", async () => {
+  const page = await session.newPage();
+  await startGame(page);
+  for (const line of ["start", "look", "dance"]) await enter(page, line);
+  await page.keyboard.type("ex");
+  await page.keyboard.press("ArrowUp");
+  assert.equal(await commandLine(page), "DANCE");
+  await page.keyboard.press("ArrowUp");
+  await page.keyboard.press("ArrowUp");
+  await page.keyboard.press("ArrowUp");
+  assert.equal(await commandLine(page), "START");
+  assert.equal(await caretX(page), 158 + 15 * 5);
+  await page.keyboard.press("ArrowDown");
+  assert.equal(await commandLine(page), "LOOK");
+  await page.keyboard.press("ArrowDown");
+  await page.keyboard.press("ArrowDown");
+  assert.equal(await commandLine(page), "EX", "the half-typed line comes back last");
+  await page.keyboard.press("Backspace");
+  await page.keyboard.press("Backspace");
+
+  // Everything since the journal page is still there above the twenty visible lines.
+  const lines = await paneLines(page);
+  assert.ok(lines.length > 20);
+  assert.equal(lines[1], "From my journal.");
+  const scroll = () => page.$eval("#pane", (pane) => [pane.scrollTop, pane.scrollHeight - pane.clientHeight]);
+  let [top, bottom] = await scroll();
+  assert.equal(top, bottom, "the newest lines are in view");
+  await page.keyboard.press("PageUp");
+  [top] = await scroll();
+  assert.ok(top < bottom && top >= bottom - 660, `scrolled to ${top} of ${bottom}`);
+  // A new answer brings the view back down.
+  await enter(page, "look");
+  [top, bottom] = await scroll();
+  assert.equal(top, bottom);
+  await page.context().close();
+});
+
+test("music starts with the first key and follows MUSIC OFF, MUSIC ON and RESTART", async () => {
+  const page = await session.newPage();
+  const playing = () => page.$eval("#music", (music) => !music.paused);
+  await page.keyboard.press("i");
+  await page.waitForFunction(() => !document.getElementById("music").paused);
+  await page.keyboard.press("Space");
+  await waitForScreen(page, "playing");
+  await enter(page, "music off");
+  assert.equal(await playing(), false);
+  assert.equal((await paneLines(page)).at(-1), "Music stopped.");
+  await enter(page, "music on");
+  assert.equal(await playing(), true);
+  assert.ok(await page.$eval("#music", (music) => music.currentTime < 1), "from its beginning");
+  await enter(page, "music off");
+  await enter(page, "restart");
+  await waitForScreen(page, "title");
+  assert.equal(await playing(), true, "the title page plays the music again");
+  await page.context().close();
+});
+
+test("F12 switches full screen and says so; RESTART comes back to the title page", async () => {
+  const page = await session.newPage();
+  await startGame(page);
+  await enter(page, "start");
+  await page.keyboard.type("lo");
+  await page.keyboard.press("F12");
+  await page.waitForFunction(() => document.fullscreenElement !== null);
+  await page.waitForFunction(() => [...document.querySelectorAll("#pane .line")].some((l) => l.textContent === "Screen mode changed."));
+  let lines = await paneLines(page);
+  const at = lines.lastIndexOf("Screen mode changed.");
+  assert.equal(lines[at + 2], "You are in a bare bedroom at the inn. ", "the place is shown again");
+  assert.equal(await commandLine(page), "LO", "the half-typed line survives");
+
+  await page.keyboard.press("Backspace");
+  await page.keyboard.press("Backspace");
+  await enter(page, "restart");
+  await waitForScreen(page, "title");
+  await page.waitForFunction(() => document.fullscreenElement === null);
+  await page.keyboard.press("Space");
+  await waitForScreen(page, "playing");
+  lines = await paneLines(page);
+  assert.equal(lines.filter((line) => line === "Screen mode changed.").length, 0, "a new game starts with an empty pane");
+  assert.equal(lines[1], "From my journal.");
+  assert.equal(await page.$eval("#label", (label) => label.textContent), "VARNHOLT");
+  await page.context().close();
+});
+
+test("a confirmed QUIT ends the game on the page and offers a new one", async () => {
+  const page = await session.newPage();
+  await startGame(page);
+  await enter(page, "start");
+  await enter(page, "quit");
+  await enter(page, "n");
+  assert.equal((await paneLines(page)).at(-1), "Ok. The adventure continues...");
+  await enter(page, "quit");
+  await enter(page, "y");
+  await waitForScreen(page, "ended");
+  assert.equal(await page.$eval("#music", (music) => music.paused), true);
+  // Keys no longer reach the game.
+  const before = await paneLines(page);
+  await page.keyboard.type("look");
+  assert.equal(await commandLine(page), "");
+  assert.deepEqual(await paneLines(page), before);
+
+  await page.click("#again");
+  await waitForScreen(page, "title");
+  await startGame(page);
+  const lines = await paneLines(page);
+  assert.equal(lines[1], "From my journal.");
+  assert.ok(!lines.includes("**QUIT**"));
+  await enter(page, "quit");
+  assert.equal((await paneLines(page)).at(-1), "Are you sure you want to quit (Y/N)?", "the new game asks again");
+  assert.deepEqual(page.problems, []);
+  await page.context().close();
+});

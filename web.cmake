@@ -1,0 +1,47 @@
+# The browser edition: the core compiled to WebAssembly by emscripten, and the page around it.
+# Used only under emcmake; the result is a folder of static files, build-web/site/.
+set(VARNHOLT_SITE ${CMAKE_BINARY_DIR}/site)
+
+add_executable(varnholt-web web/web_main.cpp)
+target_link_libraries(varnholt-web PRIVATE varnholt_core)
+set_target_properties(varnholt-web PROPERTIES
+  OUTPUT_NAME varnholt-core
+  SUFFIX .js
+  RUNTIME_OUTPUT_DIRECTORY ${VARNHOLT_SITE})
+target_link_options(varnholt-web PRIVATE
+  -sMODULARIZE=1
+  -sEXPORT_NAME=createVarnholt
+  -sENVIRONMENT=web
+  -sALLOW_MEMORY_GROWTH=1
+  -sFORCE_FILESYSTEM=1
+  -lidbfs.js
+  "-sEXPORTED_FUNCTIONS=_main,_web_start,_web_key,_web_backspace,_web_enter,_web_input,_web_set_input,_web_screen_mode_changed"
+  "-sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString")
+
+# The page and every asset it shows or plays, beside the game's wasm.
+set(web_page_files web/index.html web/varnholt.css web/varnholt.js)
+file(GLOB web_asset_files CONFIGURE_DEPENDS
+  ${CMAKE_CURRENT_SOURCE_DIR}/assets/*.png
+  ${CMAKE_CURRENT_SOURCE_DIR}/assets/*.jpg
+  ${CMAKE_CURRENT_SOURCE_DIR}/assets/*.ttf
+  ${CMAKE_CURRENT_SOURCE_DIR}/assets/*.mp3
+  ${CMAKE_CURRENT_SOURCE_DIR}/assets/*-LICENSE.txt)
+set(web_site_outputs)
+foreach(file ${web_page_files})
+  get_filename_component(name ${file} NAME)
+  add_custom_command(OUTPUT ${VARNHOLT_SITE}/${name}
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/${file} ${VARNHOLT_SITE}/${name}
+    DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${file}
+    VERBATIM)
+  list(APPEND web_site_outputs ${VARNHOLT_SITE}/${name})
+endforeach()
+foreach(path ${web_asset_files})
+  get_filename_component(name ${path} NAME)
+  add_custom_command(OUTPUT "${VARNHOLT_SITE}/assets/${name}"
+    COMMAND ${CMAKE_COMMAND} -E copy "${path}" "${VARNHOLT_SITE}/assets/${name}"
+    DEPENDS "${path}"
+    VERBATIM)
+  list(APPEND web_site_outputs "${VARNHOLT_SITE}/assets/${name}")
+endforeach()
+add_custom_target(varnholt-site ALL DEPENDS ${web_site_outputs})
+add_dependencies(varnholt-site varnholt-web)
