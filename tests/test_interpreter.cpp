@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "game_session.h"
+#include "world/names.h"
 
 using ::testing::ElementsAre;
 
@@ -87,13 +88,13 @@ TEST_F(Interpreter, QuestionAnswerIsNotAMove)
     type("START");
     answer("SAVE");
     EXPECT_THAT(answer("N"), ElementsAre("Game not saved."));
-    EXPECT_EQ(player.location, 1);
+    EXPECT_EQ(player.location, place::bedroom);
 }
 
 TEST_F(Interpreter, LoadWithoutSavedGame)
 {
     EXPECT_THAT(answer("LOAD THE SAVED GAME"), ElementsAre("There is no saved game to load."));
-    EXPECT_EQ(player.location, 34);
+    EXPECT_EQ(player.location, place::journal);
 }
 
 TEST_F(Interpreter, LoadKeepsAPendingSaveQuestion)
@@ -109,18 +110,18 @@ TEST_F(Interpreter, LoadKeepsAPendingSaveQuestion)
 TEST_F(Interpreter, MovementFamilies)
 {
     type("START");
-    ASSERT_EQ(player.location, 1);
+    ASSERT_EQ(player.location, place::bedroom);
     EXPECT_THAT(answer("N"), ElementsAre("You cannot go that way."));
     EXPECT_THAT(answer("GO  SOUTH"), ElementsAre("The door is closed."));
-    EXPECT_EQ(player.location, 1);
-    location[1].exitStatus[S] = "Open";
+    EXPECT_EQ(player.location, place::bedroom);
+    location[place::bedroom].exitStatus[S] = "Open";
     EXPECT_EQ(answer("HEAD TO THE SOUTH").front(), "You go South.");
-    EXPECT_EQ(player.location, 2);
-    EXPECT_EQ(picturesShown.back(), 2);
+    EXPECT_EQ(player.location, place::kitchen);
+    EXPECT_EQ(picturesShown.back(), 2);  // the kitchen's picture
     // A status that is not exactly "Open" bars the way; a destination of 0 is no way at all.
-    location[2].exitStatus[N] = "open";
+    location[place::kitchen].exitStatus[N] = "open";
     EXPECT_THAT(answer("MOVE N"), ElementsAre("open"));
-    location[2].exitStatus[NE] = "Open";
+    location[place::kitchen].exitStatus[NE] = "Open";
     EXPECT_THAT(answer("GO TO THE NORTHEAST"), ElementsAre("You cannot go that way."));
 }
 
@@ -135,15 +136,15 @@ TEST_F(Interpreter, PhrasesOfEveryFamilyMoveTheRightWay)
     };
     for (const Case& c : cases) {
         new_game();
-        player.location = 3;
-        location[3].exit = {};
-        location[3].exit[c.direction] = 4;
+        player.location = place::outsideInn;
+        location[place::outsideInn].exit = {};
+        location[place::outsideInn].exit[c.direction] = place::villageGreen;
         EXPECT_EQ(answer(c.phrase).front(), std::string("You go ") + c.word + ".") << c.phrase;
-        EXPECT_EQ(player.location, 4) << c.phrase;
+        EXPECT_EQ(player.location, place::villageGreen) << c.phrase;
     }
     // The diagonals take MOVE only with the one-word direction.
     new_game();
-    player.location = 3;
+    player.location = place::outsideInn;
     EXPECT_THAT(answer("MOVE NORTH EAST"), ElementsAre("I do not understand."));
 }
 
@@ -151,21 +152,21 @@ TEST_F(Interpreter, ExamineFindsHiddenThingsOnce)
 {
     type("START");
     const Reply first = type("LOOK AT THE TABLE");
-    EXPECT_TRUE(first.says(object[1].descriptionLong));
+    EXPECT_TRUE(first.says(object[thing::table].descriptionLong));
     EXPECT_TRUE(first.says("You find:~a hairpin"));
-    EXPECT_TRUE(object[2].visible);
-    EXPECT_FALSE(object[2].findIfExamine.has_value());
+    EXPECT_TRUE(object[thing::hairpin].visible);
+    EXPECT_FALSE(object[thing::hairpin].findIfExamine.has_value());
     EXPECT_FALSE(type("EXAMINE TABLE").says("You find:"));
 }
 
 TEST_F(Interpreter, ExamineAddsTheDoorsStateAndTheHighestNumberWins)
 {
     type("START");
-    EXPECT_TRUE(type("EXAMINE DOOR").says(object[3].descriptionLong + " It is closed."));
+    EXPECT_TRUE(type("EXAMINE DOOR").says(object[thing::bedroomDoor].descriptionLong + " It is closed."));
     // In the kitchen the door and the lock share the name LOCK: the lock has the higher number.
-    player.location = 2;
+    player.location = place::kitchen;
     const Reply lock = type("EXAMINE LOCK");
-    EXPECT_TRUE(lock.says(object[9].descriptionLong));
+    EXPECT_TRUE(lock.says(object[thing::kitchenLock].descriptionLong));
     EXPECT_FALSE(lock.says(" It is closed.") || lock.says(" It is open."));
 }
 
@@ -183,12 +184,12 @@ TEST_F(Interpreter, TakeDropAndInventory)
     type("START");
     type("EXAMINE TABLE");
     EXPECT_THAT(answer("PICK UP THE OLD PIN"), ElementsAre("You take the hairpin."));
-    EXPECT_EQ(object[2].location, -1);
+    EXPECT_EQ(object[thing::hairpin].location, place::carried);
     EXPECT_THAT(answer("TAKE PIN"), ElementsAre("You are already carrying the hairpin."));
-    object[11].location = -1;  // the garlic
+    object[thing::garlic].location = place::carried;
     EXPECT_THAT(answer("I"), ElementsAre("You are carrying:", "a hairpin", "some garlic"));
     EXPECT_THAT(answer("DISCARD THE GARLIC"), ElementsAre("You drop the garlic."));
-    EXPECT_EQ(object[11].location, 1);
+    EXPECT_EQ(object[thing::garlic].location, place::bedroom);
     EXPECT_THAT(answer("DROP"), ElementsAre("You drop the hairpin."));  // no noun: everything carried
     EXPECT_THAT(answer("INV"), ElementsAre("You are not carrying anything."));
 }
@@ -197,18 +198,18 @@ TEST_F(Interpreter, TakeDropAndInventory)
 TEST_F(Interpreter, TakeKeyNamesTheHighestNumberedKey)
 {
     type("START");
-    object[13].location = -1;  // the small key, carried
-    object[31].location = 1;   // the large key, lying here
-    object[31].visible = true;
+    object[thing::smallKey].location = place::carried;
+    object[thing::largeKey].location = place::bedroom;  // lying here
+    object[thing::largeKey].visible = true;
     EXPECT_THAT(answer("TAKE KEY"), ElementsAre("You take the large key."));
 
     new_game();
     type("START");
-    object[31].location = -1;
-    object[13].location = 1;
-    object[13].visible = true;
+    object[thing::largeKey].location = place::carried;
+    object[thing::smallKey].location = place::bedroom;
+    object[thing::smallKey].visible = true;
     EXPECT_THAT(answer("TAKE KEY"), ElementsAre("You are already carrying the large key."));
-    EXPECT_EQ(object[13].location, -1);
+    EXPECT_EQ(object[thing::smallKey].location, place::carried);
 }
 
 TEST_F(Interpreter, ShortNamesLoseOneLeadingArticle)
@@ -242,9 +243,9 @@ TEST_F(Interpreter, LookShowsTheDescriptionButNotTheSceneryList)
 {
     type("START");
     const Reply look = type("LOOK AROUND");
-    EXPECT_TRUE(look.says(location[1].description));
+    EXPECT_TRUE(look.says(location[place::bedroom].description));
     EXPECT_FALSE(look.says("You can see:"));
-    EXPECT_EQ(picturesShown.back(), 1);
+    EXPECT_EQ(picturesShown.back(), 1);  // the bedroom's picture
 }
 
 }  // namespace
