@@ -87,7 +87,7 @@ TEST_F(RuleEngine, UnrecognisedRuleLetsLaterRulesAndBuiltInsAnswer)
 
 TEST_F(RuleEngine, ThreeValuedFieldsInRecognitionAndCriteria)
 {
-    // Object 1, the table, has neither lock nor lid.
+    // The table has neither lock nor lid.
     struct Case {
         const char* name;
         void (*set)(Action&);

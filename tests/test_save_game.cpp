@@ -21,6 +21,7 @@
 #include "game_session.h"
 #include "persistence/save_game.h"
 #include "saved_world.h"
+#include "world/names.h"
 
 namespace fs = std::filesystem;
 
@@ -73,9 +74,9 @@ TEST_F(SavedGame, FreshGameIsWrittenInTheGamesOwnFormat)
     ASSERT_EQ(lines.size(), 99u);
     // Entries the catalogue leaves alone: 0, False, 0, True, nineteen empty names, then the rest.
     const std::string unused = "0|False|0|True|" + std::string(19, '|') + "n/a|n/a|0|n/a|0|False|||";
-    for (int i = 67; i <= 99; ++i) EXPECT_EQ(lines[i - 1], unused) << "object " << i;
+    for (int i = lastThing + 1; i <= 99; ++i) EXPECT_EQ(lines[i - 1], unused) << "object " << i;
     // The hairpin: hidden on the table, found by examining object 1; name12 is left out.
-    const Object& pin = object[2];
+    const Object& pin = object[thing::hairpin];
     std::string names;
     for (int n = 0; n < 20; ++n)
         if (n != 11) names += pin.name[n] + "|";
@@ -87,7 +88,7 @@ TEST_F(SavedGame, FreshGameIsWrittenInTheGamesOwnFormat)
     lines.clear();
     for (std::string line; std::getline(locations, line);) lines.push_back(line);
     ASSERT_EQ(lines.size(), 34u);
-    EXPECT_EQ(lines[0], location[1].description +
+    EXPECT_EQ(lines[0], location[place::bedroom].description +
                             "|False|0|0|0|0|2|0|0|0|0|0|Open|Open|Open|Open|The door is closed.|Open|Open|Open|Open|Open|"
                             "1|1|The Bedroom|");
     EXPECT_THAT(lines[21], ::testing::HasSubstr("|0|0|0|0|0|21|19|20|0|33|"));  // the well leads down to 33
@@ -99,17 +100,17 @@ TEST_F(SavedGame, RoundTripRestoresTheWorldButNotTheRuleCounters)
     type("START");
     type("EXAMINE TABLE");
     type("TAKE HAIRPIN");
-    location[22].exitStatus[Down] = "Open";
-    location[33].exitStatus[Up] = "A rule closed it.";
-    location[4].description = "A description a rule replaced.";
-    object[14].descriptionLong = "New words for the old man.";
+    location[place::well].exitStatus[Down] = "Open";
+    location[place::bottomOfWell].exitStatus[Up] = "A rule closed it.";
+    location[place::villageGreen].description = "A description a rule replaced.";
+    object[thing::deadOldMan].descriptionLong = "New words for the old man.";
     ASSERT_TRUE(save_game());
     const Player savedPlayer = player;
     const auto savedLocations = location;
     const auto savedObjects = object;
 
     type("DROP HAIRPIN");
-    player.location = 7;
+    player.location = place::forestSouthWest;
     location = {};
     object = {};
     action[116].timesSuccess = 3;
@@ -128,8 +129,8 @@ TEST_F(SavedGame, RoundTripRestoresTheWorldButNotTheRuleCounters)
         EXPECT_EQ(object[i].locked, savedObjects[i].locked) << i;
         EXPECT_EQ(object[i].closed, savedObjects[i].closed) << i;
     }
-    EXPECT_EQ(object[2].location, -1);
-    EXPECT_FALSE(object[2].findIfExamine.has_value());
+    EXPECT_EQ(object[thing::hairpin].location, place::carried);
+    EXPECT_FALSE(object[thing::hairpin].findIfExamine.has_value());
     EXPECT_EQ(action[116].timesSuccess, 3);  // counters are not part of a saved game
 }
 
@@ -139,7 +140,7 @@ TEST_F(SavedGame, ReaderAcceptsWindowsLineEnds)
     std::string text = read_file(folder() / "player.sav");
     write_text(folder() / "player.sav", "12|0|999|\r\n");
     ASSERT_TRUE(load_game());
-    EXPECT_EQ(player.location, 12);
+    EXPECT_EQ(player.location, place::upperRiver);
 }
 
 std::vector<std::string> folder_entries(const fs::path& folder)
@@ -166,7 +167,7 @@ const std::vector<std::string> wholeFolder = {"locations.sav", "objects.sav", "p
 TEST_F(SavedGame, SecondSaveReplacesTheFirstAndLeavesNoTemporaryFiles)
 {
     ASSERT_TRUE(save_game());
-    player.location = 5;
+    player.location = place::forestEdge;
     ASSERT_TRUE(save_game());
     EXPECT_EQ(read_file(folder() / "player.sav"), "5|0|999|\n");
     EXPECT_EQ(folder_entries(folder()), wholeFolder);
@@ -189,8 +190,8 @@ TEST_P(BlockedSave, SaysGameNotSavedAndKeepsTheOldGame)
     const std::string before[] = {read_file(folder() / "player.sav"), read_file(folder() / "locations.sav")};
     fs::remove(folder() / GetParam().folderAt);
     fs::create_directory(folder() / GetParam().folderAt);
-    player.location = 9;
-    location[3].description = "Changed since the last save.";
+    player.location = place::forestSouth;
+    location[place::outsideInn].description = "Changed since the last save.";
     type("SAVE");
     const Reply reply = type("Y");
     EXPECT_TRUE(reply.says("Game not saved."));
@@ -241,10 +242,10 @@ void make_game(int which)
     if (which == 0) return;
     type("EXAMINE TABLE");
     type("TAKE HAIRPIN");
-    player.location = 5 + which;
-    location[3].description = "Game " + std::to_string(which) + " was here.";
-    object[7].location = which;
-    object[40].descriptionLong = "Game " + std::to_string(which) + ".";
+    player.location = place::forestEdge + which;
+    location[place::outsideInn].description = "Game " + std::to_string(which) + " was here.";
+    object[thing::deadManInBoat].location = which;
+    object[thing::message].descriptionLong = "Game " + std::to_string(which) + ".";
 }
 
 struct Interruption {
@@ -383,14 +384,14 @@ TEST_F(SavedGame, SecondGameGivesUpWhileTheFolderIsBusy)
     const int lock = ::open((folder() / "save.lock").c_str(), O_RDWR);
     ASSERT_GE(lock, 0);
     ASSERT_EQ(flock(lock, LOCK_EX), 0);
-    player.location = 9;
+    player.location = place::forestSouth;
     type("SAVE");
     EXPECT_TRUE(type("Y").says("Game not saved."));
     EXPECT_TRUE(type("LOAD").says("There is no saved game to load."));
-    EXPECT_EQ(player.location, 9);
+    EXPECT_EQ(player.location, place::forestSouth);
     ::close(lock);
     EXPECT_TRUE(type("LOAD").says("Your saved game has been loaded."));
-    EXPECT_EQ(player.location, 34);
+    EXPECT_EQ(player.location, place::journal);
 }
 
 // A link planted where the save puts a file of its own is never written through.

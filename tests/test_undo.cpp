@@ -14,6 +14,7 @@
 
 #include "game_session.h"
 #include "persistence/save_game.h"
+#include "world/names.h"
 
 using ::testing::ElementsAre;
 
@@ -167,10 +168,10 @@ TEST_F(Undo, SaveAndAFailedLoadKeepTheSteps)
     play_lines({"SAVE", "Y"});
     EXPECT_TRUE(type("UNDO").says(undone));
     EXPECT_TRUE(type("UNDO").says(undone));
-    EXPECT_EQ(player.location, 34);
+    EXPECT_EQ(player.location, place::journal);
     EXPECT_TRUE(type("LOAD").says("Your saved game has been loaded."));
     EXPECT_THAT(answer("UNDO"), ElementsAre(nothingToUndo));
-    EXPECT_EQ(player.location, 1);
+    EXPECT_EQ(player.location, place::bedroom);
 }
 
 }  // namespace
