@@ -1,6 +1,6 @@
-// The rules of the opening: the journal page (34), the bedroom (1) and the
-// kitchen (2) of the inn, the village green (4), and the rules that answer
-// anywhere. The lane outside the inn (3) has no rule of its own.
+// The rules of the opening: the journal page, the bedroom and the kitchen of
+// the inn, the village green, and the rules that answer anywhere. The lane
+// outside the inn has no rule of its own.
 //
 // A rule's number is its priority: the lowest-numbered rule that answers a
 // command and is recognised where the player stands decides it alone. The

@@ -217,7 +217,7 @@ void add_tavern()
     }
 }
 
-// The Carpenter is one man in three objects: 47 at first, 48 once paid, 50 once dead.
+// The Carpenter is one man in three objects: one at first, another once paid, a third once dead.
 void add_carpenter()
 {
     // The stake: he guards it until he has been paid (or killed). Once it is taken the
@@ -473,9 +473,9 @@ void add_well()
     }
 }
 
-// The church door (53). Each side keeps its own exit status: the rules outside change only
-// the East exit of 23, those inside only the West exit of 24. The small key breaks in the
-// lock, so once unlocked the door is never locked again.
+// The church door. Each side keeps its own exit status: the rules outside change only
+// the church's East exit, those inside only the West exit inside it. The small key
+// breaks in the lock, so once unlocked the door is never locked again.
 void add_church()
 {
     // Unlocking with the old man's small key, which snaps once its work is done.
@@ -693,7 +693,7 @@ void add_church()
     }
 }
 
-// The cemetery: HIS servant (55) bars the way south until she sees the crucifix.
+// The cemetery: HIS servant, the woman, bars the way south until she sees the crucifix.
 void add_cemetery()
 {
     // The crucifix drives her off for good; a bare KILL or ATTACK here is this rule too.
@@ -803,8 +803,8 @@ void add_cemetery()
     }
 }
 
-// The monastery: the Abbot (57) shows only at the slit in the gate once the bell has rung;
-// the large key (31) falls out for the beads.
+// The monastery: the Abbot shows only at the slit in the gate once the bell has rung;
+// the large key falls out for the beads.
 void add_monastery()
 {
     // No way in.
@@ -956,7 +956,7 @@ void add_grove_and_field()
     }
 }
 
-// The gypsy camp. The leader holds the beads (60, invisible here) until the ruby buys them.
+// The gypsy camp. The leader holds the beads (invisible here) until the ruby buys them.
 void add_gypsy_camp()
 {
     // A bare TAKE here is a grab at a chicken.

@@ -57,8 +57,8 @@ void add_locations()
                         "a field lies to the west.";
     }
 
-    // The edge of the forest. Its south-west path runs one way only: forest 7 has
-    // no way straight back here.
+    // The edge of the forest. Its south-west path runs one way only: the forest
+    // to the south-west has no way straight back here.
     {
         Location& l = location[place::forestEdge];
         l.imageLabel = "The Forest";
@@ -71,7 +71,7 @@ void add_locations()
                         "sky. Paths lead north to the green, and south-west and west deeper into the forest.";
     }
 
-    // Forest 6 to 9: the same dark trees; only the ways out differ.
+    // The inner forest, from west round to south: the same dark trees; only the ways out differ.
     {
         Location& l = location[place::forestWest];
         l.imageLabel = "The Forest";

@@ -20,7 +20,7 @@ void add_objects()
     const std::string carpenterText = "The Carpenter is a huge, proud man in dirty clothes, and much "
                                       "stronger than you.";
 
-    // Shared by the old man's eyes, open (19) and closed (20). The apostrophe
+    // Shared by the old man's eyes, open and closed. The apostrophe
     // spellings cannot be typed; players reach the ones without it.
     const std::array<std::string, 20> eyesNames = {"EYES", "HIS EYES", "THE EYES", "THE MAN'S EYES",
         "THE MANS EYES", "DEAD MAN'S EYES", "THE DEAD MAN'S EYES", "THE DEAD MANS EYES", "EYE",
@@ -160,7 +160,7 @@ void add_objects()
         o.descriptionLong = "The garlic is not fresh, but a hint of its smell still clings to it.";
     }
 
-    // The old man on the green, alive; object 14 takes his place when he dies.
+    // The old man on the green, alive; the dead old man takes his place when he dies.
     {
         Object& o = object[thing::oldMan];
         o.descriptionShort = "an old man, dressed in shabby clothes";
@@ -210,7 +210,7 @@ void add_objects()
         o.descriptionLong = "A handful of wild poppies, as red as blood.";
     }
 
-    // The wolf at the cave, alive; object 17 takes its place when it dies.
+    // The wolf at the cave, alive; the dead wolf takes its place when it dies.
     {
         Object& o = object[thing::wolf];
         o.descriptionShort = "a wolf, blocking the cave entrance";
@@ -244,7 +244,7 @@ void add_objects()
                             "catches in your throat.";
     }
 
-    // The old man's eyes, open; object 20 once they have been closed.
+    // The old man's eyes, open; the closed eyes stand in once they have been closed.
     {
         Object& o = object[thing::mansEyesOpen];
         o.descriptionShort = "the man's eyes";
@@ -556,7 +556,7 @@ void add_objects()
         o.descriptionLong = "The tavern is old and run down, and very quiet.";
     }
 
-    // The Carpenter: 47 at first, 48 once he has been paid, 50 dead.
+    // The Carpenter as he is at first; another object stands for him once he has been paid, a third dead.
     {
         Object& o = object[thing::carpenter];
         o.descriptionShort = "the Carpenter";
@@ -623,7 +623,7 @@ void add_objects()
                             "You will need a rope to get down.";
     }
 
-    // The church door. It has no leadsTo and no unlockWith, and its lock (54) is itself marked closed
+    // The church door. It has no leadsTo and no unlockWith, and its lock is itself marked closed
     // and locked.
     {
         Object& o = object[thing::churchDoor];
