@@ -138,7 +138,25 @@ bool Folder::rename(const std::string& from, const std::string& to)
 bool Folder::keep_as(const std::string& name, const std::string& second)
 {
     const int dir = native_->dir.get();
-    return linkat(dir, name.c_str(), dir, second.c_str(), 0) == 0;
+    if (linkat(dir, name.c_str(), dir, second.c_str(), 0) == 0) return true;
+    // Some file systems have no second names (the browser's, FAT on a memory stick): a
+    // flushed copy keeps the old game just as well, only a little slower.
+    if (errno != EPERM && errno != ENOSYS && errno != EOPNOTSUPP && errno != ENOTSUP && errno != EMLINK)
+        return false;
+    const Fd from(openat(dir, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat info{};
+    if (!from.ok() || fstat(from.get(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+    Fd to(openat(dir, second.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+    if (!to.ok()) return false;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(from.get(), buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return false;
+        if (got == 0) break;
+        if (!write_all(to.get(), buffer, static_cast<std::size_t>(got))) return false;
+    }
+    return fsync(to.get()) == 0 && ::close(to.release()) == 0;
 }
 
 bool Folder::sync() { return fsync(native_->dir.get()) == 0; }

@@ -44,9 +44,9 @@ test("the first commands show their answers, the picture and the label", async (
   await enter(page, "examine table");
   await enter(page, "take hairpin");
   lines = await paneLines(page);
-  assert.deepEqual(lines.slice(-12), [
+  assert.deepEqual(lines.slice(-11), [
     "**EXAMINE TABLE**", "",
-    "The table is very old and thick with ", "dust. Nobody has used it for a long ", "time.", "",
+    "The table is very old, and furred with ", "dust from years of disuse.", "",
     "You find:", "a hairpin", "",
     "**TAKE HAIRPIN**", "",
     "You take the hairpin.",
