@@ -39,6 +39,13 @@ SDL_Rect drawn_box(SDL_Surface* reference, int refX, int refY, int x0, int y0, i
     return SDL_Rect{left, top, right - left + 1, bottom - top + 1};
 }
 
+SurfacePtr presented_frame()
+{
+    SDL_Surface* shown = SDL_GetWindowSurface(window.get());
+    if (!shown) return nullptr;
+    return SurfacePtr(SDL_ConvertSurfaceFormat(shown, SDL_PIXELFORMAT_ARGB8888, 0));
+}
+
 bool shows_surface(SDL_Surface* surface, int x, int y)
 {
     for (int j = 0; j < surface->h; ++j) {

@@ -25,6 +25,9 @@ inline Rgb screen_pixel(int x, int y) { return pixel_of(DISPLAYSURF.get(), x, y)
 // `reference` drawn at (refX, refY); empty (w == 0) when nothing was drawn there.
 SDL_Rect drawn_box(SDL_Surface* reference, int refX, int refY, int x0, int y0, int x1, int y1);
 
+// A copy of what the window shows now, as the player sees it after the last update.
+SurfacePtr presented_frame();
+
 // True when the screen at (x, y) shows `surface` pixel for pixel.
 bool shows_surface(SDL_Surface* surface, int x, int y);
 
