@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include <SDL_image.h>
@@ -62,10 +63,54 @@ void draw_caret()
     draw_image(square.get(), squareX, squareY);
 }
 
+// Shift, Ctrl, Alt, AltGr, Super, Caps Lock and Num Lock pressed alone are no keys to the
+// title page: Shift+I must reach the I, not start the game on the Shift.
+bool modifier_key(SDL_Keycode key)
+{
+    switch (key) {
+    case SDLK_LSHIFT: case SDLK_RSHIFT: case SDLK_LCTRL: case SDLK_RCTRL: case SDLK_LALT: case SDLK_RALT:
+    case SDLK_LGUI: case SDLK_RGUI: case SDLK_MODE: case SDLK_CAPSLOCK: case SDLK_NUMLOCKCLEAR:
+        return true;
+    default:
+        return false;
+    }
+}
+
+[[noreturn]] void no_display(const char* why)
+{
+    std::fprintf(stderr, "Varnholt: cannot show the window: %s; try ./play --text to play in this terminal.\n", why);
+    std::exit(1);
+}
+
+// Over ssh or from a console there is no desktop to show the window on, and SDL would quietly
+// fall back to drawing where nobody can see it. Asking for a driver by SDL_VIDEODRIVER is
+// the player's own choice, and is respected.
+void check_for_a_display()
+{
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    const bool chosen = asked && *asked;
+#if defined(__unix__) && !defined(__APPLE__) && !defined(__ANDROID__)
+    const char* x = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if (!chosen && !(x && *x) && !(wayland && *wayland)) {
+        no_display("there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+    }
+#endif
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) no_display((std::string("no display could be opened (") + SDL_GetError() + ")").c_str());
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!chosen && driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
+        SDL_Quit();
+        no_display("no display could be opened");
+    }
+}
+
 }  // namespace
 
 void initialise_media()
 {
+    // Registered after every global handle was made, so it runs before their destructors:
+    // nothing talks to SDL once the process is on its way out.
+    std::atexit([] { sdlHandlesReleasable = false; });
     SDL_SetMainReady();
     // On Windows the game draws its own pixels rather than being enlarged by the system.
     SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "system");
@@ -73,10 +118,7 @@ void initialise_media()
     // compositor go on as they would for any other window.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        std::fprintf(stderr, "Varnholt: cannot open a display: %s\n", SDL_GetError());
-        std::exit(1);
-    }
+    check_for_a_display();
     // Keys are read one by one by their codes; no input method needs to compose text.
     SDL_StopTextInput();
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
@@ -130,6 +172,7 @@ bool title_screen_pass()
         // A key held down on the title page does not run on into the game.
         if (event.type != SDL_KEYDOWN || event.key.repeat) continue;
         const SDL_Keycode key = event.key.keysym.sym;
+        if (modifier_key(key)) continue;
         if (key == SDLK_i && !instructionsShowing) {
             draw_image(instructionsScreen.get(), 0, 0);
             update_display();

@@ -24,34 +24,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// An X server of its own, on whatever display number is free, for the life of the test.
-struct VirtualDisplay {
-    pid_t pid = -1;
-    std::string name;
-
-    VirtualDisplay()
-    {
-        int ready[2];
-        if (pipe(ready) != 0) return;
-        pid = start_process({"Xvfb", "-displayfd", std::to_string(ready[1]), "-screen", "0", "1600x900x24", "-nolisten",
-                             "tcp"},
-                            {}, "", "", "", ready[1]);
-        close(ready[1]);
-        pollfd wait{ready[0], POLLIN, 0};
-        std::string number;
-        char c = 0;
-        while (poll(&wait, 1, 10000) > 0 && read(ready[0], &c, 1) == 1 && c != '\n') number += c;
-        close(ready[0]);
-        if (!number.empty()) name = ":" + number;
-    }
-    ~VirtualDisplay()
-    {
-        if (pid <= 0) return;
-        kill(pid, SIGTERM);
-        wait_for_exit(pid, 5s);
-    }
-};
-
 SurfacePtr argb(SDL_Surface* surface)
 {
     SurfacePtr owned(surface);

@@ -69,6 +69,35 @@ TEST_F(TitleScreenTest, KeysMoveBetweenThePagesAndStartTheGame)
     }
 }
 
+TEST_F(TitleScreenTest, ModifierKeysAloneChangeNothingAndShiftWithALetterIsTheLetter)
+{
+    show_title_page();
+    for (SDL_Keycode modifier : {SDLK_LSHIFT, SDLK_RSHIFT, SDLK_LCTRL, SDLK_RCTRL, SDLK_LALT, SDLK_RALT, SDLK_LGUI,
+                                 SDLK_RGUI, SDLK_MODE, SDLK_CAPSLOCK, SDLK_NUMLOCKCLEAR}) {
+        SCOPED_TRACE(SDL_GetKeyName(modifier));
+        press(modifier);
+        EXPECT_FALSE(title_screen_pass());
+        EXPECT_STREQ(page_showing(), "title");
+    }
+    // Shift goes down before the letter, as a keyboard sends them.
+    press(SDLK_LSHIFT);
+    press(SDLK_i, KMOD_LSHIFT);
+    EXPECT_FALSE(title_screen_pass());
+    EXPECT_STREQ(page_showing(), "instructions");
+    press(SDLK_RSHIFT);
+    press(SDLK_c, KMOD_RSHIFT);
+    EXPECT_FALSE(title_screen_pass());
+    EXPECT_STREQ(page_showing(), "credits");
+    press(SDLK_LSHIFT);
+    press(SDLK_c, KMOD_LSHIFT);
+    EXPECT_TRUE(title_screen_pass());
+
+    // The game begins with nothing typed: neither the Shift nor the letter is left over.
+    start_play();
+    EXPECT_TRUE(command_loop_pass());
+    EXPECT_EQ(inputString, "");
+}
+
 TEST_F(TitleScreenTest, EveryNewGameStartsWindowedWithTheMusicFromItsBeginning)
 {
     ASSERT_TRUE(soundAvailable) << "the tests run with SDL's dummy sound driver";
