@@ -16,8 +16,17 @@ std::ostream& operator<<(std::ostream& out, const Rgb& c)
 
 Rgb pixel_of(SDL_Surface* surface, int x, int y)
 {
-    const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
-    const Uint32 value = *reinterpret_cast<const Uint32*>(row + x * 4);
+    // Any format the game keeps: 8-bit backgrounds, 24-bit title pages, 32-bit everything else.
+    const int bytes = surface->format->BytesPerPixel;
+    const auto* at = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * bytes;
+    Uint32 value = 0;
+    if (bytes == 1) {
+        value = *at;
+    } else if (bytes == 3) {
+        value = SDL_BYTEORDER == SDL_LIL_ENDIAN ? at[0] | at[1] << 8 | at[2] << 16 : at[2] | at[1] << 8 | at[0] << 16;
+    } else {
+        value = *reinterpret_cast<const Uint32*>(at);
+    }
     Uint8 r = 0, g = 0, b = 0;
     SDL_GetRGB(value, surface->format, &r, &g, &b);
     return {r, g, b};
@@ -76,8 +85,10 @@ void WindowTest::SetUp()
     initialise_text_area();
     initialise_other_variables();
     initialise_assets();
-    initialise_fonts();
     initialise_screen();
+    initialise_fonts();
+    initialise_sound();
+    load_play_screen();
     restartRequested = false;
     SDL_PumpEvents();
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);

@@ -37,8 +37,8 @@ protected:
     // suites in the same run find SDL as they left it.
     static void SetUpTestSuite();
     static void TearDownTestSuite();
-    // A fresh game's world, assets, fonts and window, as start-up leaves them before the
-    // title screen, with SDL's queue empty.
+    // A fresh game's world, window, fonts, sound and backgrounds, as a game has them when
+    // play begins, with SDL's queue empty.
     void SetUp() override;
     // The journal page as a game begins: background, location 34, an empty command line.
     void start_play();
