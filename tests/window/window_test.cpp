@@ -1,6 +1,7 @@
 #include "tests/window/window_test.h"
 
 #include <cstdlib>
+#include <cmath>
 #include <ostream>
 
 #include "interpreter/parser.h"
@@ -53,6 +54,34 @@ SurfacePtr presented_frame()
     SDL_Surface* shown = SDL_GetWindowSurface(window.get());
     if (!shown) return nullptr;
     return SurfacePtr(SDL_ConvertSurfaceFormat(shown, SDL_PIXELFORMAT_ARGB8888, 0));
+}
+
+
+SurfacePtr argb(SDL_Surface* surface)
+{
+    SurfacePtr owned(surface);
+    if (!owned) return nullptr;
+    return SurfacePtr(SDL_ConvertSurfaceFormat(owned.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+}
+
+// Mean difference per colour channel between the screenshot at (x, y) and the opaque
+// pixels of `reference`.
+double difference(SDL_Surface* shot, int x, int y, SDL_Surface* reference)
+{
+    double total = 0;
+    long count = 0;
+    for (int j = 0; j < reference->h; j += 2) {
+        for (int i = 0; i < reference->w; i += 2) {
+            const auto* row = static_cast<const Uint8*>(reference->pixels) + j * reference->pitch;
+            Uint8 r, g, b, a;
+            SDL_GetRGBA(*reinterpret_cast<const Uint32*>(row + i * 4), reference->format, &r, &g, &b, &a);
+            if (a != 255) continue;
+            const Rgb seen = pixel_of(shot, x + i, y + j);
+            total += std::abs(seen.r - r) + std::abs(seen.g - g) + std::abs(seen.b - b);
+            count += 3;
+        }
+    }
+    return count ? total / count : 255;
 }
 
 bool shows_surface(SDL_Surface* surface, int x, int y)

@@ -28,6 +28,12 @@ SDL_Rect drawn_box(SDL_Surface* reference, int refX, int refY, int x0, int y0, i
 // A copy of what the window shows now, as the player sees it after the last update.
 SurfacePtr presented_frame();
 
+// Takes ownership of `surface` and returns it as 32-bit ARGB (null for null).
+SurfacePtr argb(SDL_Surface* surface);
+// Mean difference per colour channel between `shot` at (x, y) and the opaque pixels of
+// `reference`, sampled every other pixel.
+double difference(SDL_Surface* shot, int x, int y, SDL_Surface* reference);
+
 // True when the screen at (x, y) shows `surface` pixel for pixel.
 bool shows_surface(SDL_Surface* surface, int x, int y);
 
