@@ -85,20 +85,28 @@ bool modifier_key(SDL_Keycode key)
 // Over ssh or from a console there is no desktop to show the window on, and SDL would quietly
 // fall back to drawing where nobody can see it. Asking for a driver by SDL_VIDEODRIVER is
 // the player's own choice, and is respected.
-void check_for_a_display()
+bool video_driver_chosen()
 {
     const char* asked = std::getenv("SDL_VIDEODRIVER");
-    const bool chosen = asked && *asked;
+    return asked && *asked;
+}
+
+void check_a_display_is_named()
+{
 #if defined(__unix__) && !defined(__APPLE__) && !defined(__ANDROID__)
     const char* x = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    if (!chosen && !(x && *x) && !(wayland && *wayland)) {
+    if (!video_driver_chosen() && !(x && *x) && !(wayland && *wayland)) {
         no_display("there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set)");
     }
 #endif
+}
+
+void open_the_display()
+{
     if (SDL_Init(SDL_INIT_VIDEO) != 0) no_display((std::string("no display could be opened (") + SDL_GetError() + ")").c_str());
     const char* driver = SDL_GetCurrentVideoDriver();
-    if (!chosen && driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
+    if (!video_driver_chosen() && driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
         SDL_Quit();
         no_display("no display could be opened");
     }
@@ -118,13 +126,16 @@ void initialise_media()
     // compositor go on as they would for any other window.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    check_for_a_display();
+    check_a_display_is_named();
+    // The assets are checked, and the title page begins decoding, while the display opens.
+    initialise_assets();
+    open_the_display();
     // A page of a book drawn in software: X11 takes the pixels as they are, with no OpenGL
     // driver loaded behind the window (which costs a second and tens of megabytes).
     if (std::strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // Keys are read one by one by their codes; no input method needs to compose text.
     SDL_StopTextInput();
-    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    // SDL_image starts each decoder when it first needs it.
     if (TTF_Init() != 0) fatal_error(std::string("cannot start the font renderer: ") + TTF_GetError());
 }
 

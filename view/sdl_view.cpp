@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <future>
 #include <vector>
 
 #include <SDL_image.h>
@@ -126,6 +127,10 @@ SDL_Color sdl_colour(Colour colour) { return SDL_Color{colour.r, colour.g, colou
 
 bool soundTried = false;
 
+// The title page of the first game, decoded beside the window's making so that it is ready
+// the moment the window is.
+std::future<SurfacePtr> earlyTitle;
+
 // What was drawn since the last present, and whether the whole window must be shown again.
 std::vector<SDL_Rect> changed;
 bool presentWanted = false;
@@ -203,6 +208,9 @@ void initialise_assets()
     if (assetFolder.empty()) {
         assetFolder = find_asset_folder();
         for (const std::string& name : asset_files()) check_readable(assetFolder / name);
+        earlyTitle = std::async(std::launch::async, [path = assetFolder / titlePageFiles[0]] {
+            return SurfacePtr(IMG_Load(path.string().c_str()));
+        });
     }
     // A new game starts with the music stopped; the title screen starts it from its beginning.
     if (soundAvailable) Mix_HaltMusic();
@@ -288,6 +296,8 @@ void show_title_image(TitlePage page)
     // Only the page on screen is held: the others decode again in a few milliseconds.
     for (std::size_t i = 0; i < 3; ++i)
         if (i != which) slots[i]->reset();
+    if (page == TitlePage::title && earlyTitle.valid()) titleScreen = earlyTitle.get();
+    // Not decoded yet, or broken: decoded here, where a broken file is reported.
     if (!*slots[which]) *slots[which] = decode(titlePageFiles[which]);
     draw_image(slots[which]->get(), 0, 0);
 }
@@ -315,7 +325,10 @@ void set_windowed()
 {
     if (is_full_screen()) SDL_SetWindowFullscreen(window.get(), 0);
     const SDL_Point size = windowed_size();
-    SDL_SetWindowSize(window.get(), size.x, size.y);
+    // Asked for a size it already has, X11 waits a tenth of a second for a change that never comes.
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window.get(), &width, &height);
+    if (width != size.x || height != size.y) SDL_SetWindowSize(window.get(), size.x, size.y);
     screen_needs_showing();
 }
 
@@ -423,7 +436,8 @@ void screen_needs_showing()
 
 void frame_cause(const char* cause)
 {
-    if (nextFrameCause || !frame_log()) return;
+    // The first cause of a frame counts; a new game's title page starts afresh.
+    if ((nextFrameCause && std::strcmp(cause, "title") != 0) || !frame_log()) return;
     nextFrameCause = cause;
     causeTime = std::chrono::steady_clock::now();
 }
@@ -486,6 +500,7 @@ void asset_failure(const std::filesystem::path& path, const std::string& reason)
 
 void release_media()
 {
+    if (earlyTitle.valid()) earlyTitle.get();
     if (Mix_QuerySpec(nullptr, nullptr, nullptr)) Mix_HaltMusic();
     musicTrack.reset();
     for (auto& picture : image) picture.reset();

@@ -6,6 +6,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include "tests/window/process.h"
@@ -87,6 +88,41 @@ TEST_F(DisplayTest, WhenTheDisplayGoesAwayTheGameEndsWithinTwoSeconds)
     ASSERT_EQ(wait_for_exit(game, 0ms), std::nullopt) << read_file(errors);
     display.kill_now();
     EXPECT_NE(wait_for_exit(game, 2s), std::nullopt) << "the game outlived its display";
+}
+
+TEST_F(DisplayTest, OnADesktopTooSmallForTheWindowItOpensSmallerShowingTheWholeScreen)
+{
+    if (!program_installed("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
+    ASSERT_TRUE(program_installed("xdotool")) << "xdotool is needed to find the window";
+    ASSERT_TRUE(program_installed("import")) << "ImageMagick's import is needed for screenshots";
+    // A common laptop screen: 1600 x 900 would hide the bottom of the title page.
+    VirtualDisplay display("1366x768x24");
+    ASSERT_FALSE(display.name.empty()) << "Xvfb did not start";
+    start_game({"DISPLAY=" + display.name});
+    std::string id;
+    for (auto deadline = std::chrono::steady_clock::now() + 15s; id.empty() && std::chrono::steady_clock::now() < deadline;
+         std::this_thread::sleep_for(100ms)) {
+        id = command_output(display.name, "xdotool search --name '^Varnholt$'");
+        if (const auto end = id.find('\n'); end != std::string::npos) id.resize(end);
+    }
+    ASSERT_FALSE(id.empty()) << read_file(errors);
+    // The largest window of the screen's shape that fits: 1365 x 768.
+    EXPECT_NE(command_output(display.name, "xdotool getwindowgeometry " + id).find("Geometry: 1365x768"),
+              std::string::npos);
+
+    SurfacePtr title = argb(IMG_Load((fs::path(VARNHOLT_TEST_ASSETS) / "titleScreen01.jpg").c_str()));
+    ASSERT_TRUE(title);
+    SurfacePtr scaled(SDL_CreateRGBSurfaceWithFormat(0, 1365, 767, 32, SDL_PIXELFORMAT_ARGB8888));
+    SDL_SoftStretchLinear(title.get(), nullptr, scaled.get(), nullptr);
+    const std::string file = (folder / "window.png").string();
+    double seen = 255;
+    for (auto deadline = std::chrono::steady_clock::now() + 15s; seen >= 2.0 && std::chrono::steady_clock::now() < deadline;
+         std::this_thread::sleep_for(200ms)) {
+        command_output(display.name, "import -window " + id + " png:" + file);
+        SurfacePtr shot = argb(IMG_Load(file.c_str()));
+        if (shot && shot->w == 1365 && shot->h == 768) seen = difference(shot.get(), 0, 0, scaled.get());
+    }
+    EXPECT_LT(seen, 2.0) << "the whole title page, scaled into the window";
 }
 
 }  // namespace
