@@ -26,6 +26,7 @@ constexpr const char* windowManager = "openbox";
 struct Screen {
     int w, h;
 };
+void PrintTo(const Screen& s, std::ostream* out) { *out << s.w << " x " << s.h; }
 
 class FullScreenTest : public ::testing::TestWithParam<Screen> {
 protected:
