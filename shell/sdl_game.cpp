@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include <SDL_image.h>
@@ -42,7 +43,7 @@ void handle_window_event(const SDL_Event& event)
     if (event.type != SDL_WINDOWEVENT) return;
     const auto what = event.window.event;
     if (what == SDL_WINDOWEVENT_EXPOSED || what == SDL_WINDOWEVENT_SIZE_CHANGED || what == SDL_WINDOWEVENT_RESTORED) {
-        update_display();
+        screen_needs_showing();
     }
 }
 
@@ -62,10 +63,54 @@ void draw_caret()
     draw_image(square.get(), squareX, squareY);
 }
 
+// Shift, Ctrl, Alt, AltGr, Super, Caps Lock and Num Lock pressed alone are no keys to the
+// title page: Shift+I must reach the I, not start the game on the Shift.
+bool modifier_key(SDL_Keycode key)
+{
+    switch (key) {
+    case SDLK_LSHIFT: case SDLK_RSHIFT: case SDLK_LCTRL: case SDLK_RCTRL: case SDLK_LALT: case SDLK_RALT:
+    case SDLK_LGUI: case SDLK_RGUI: case SDLK_MODE: case SDLK_CAPSLOCK: case SDLK_NUMLOCKCLEAR:
+        return true;
+    default:
+        return false;
+    }
+}
+
+[[noreturn]] void no_display(const char* why)
+{
+    std::fprintf(stderr, "Varnholt: cannot show the window: %s; try ./play --text to play in this terminal.\n", why);
+    std::exit(1);
+}
+
+// Over ssh or from a console there is no desktop to show the window on, and SDL would quietly
+// fall back to drawing where nobody can see it. Asking for a driver by SDL_VIDEODRIVER is
+// the player's own choice, and is respected.
+void check_for_a_display()
+{
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    const bool chosen = asked && *asked;
+#if defined(__unix__) && !defined(__APPLE__) && !defined(__ANDROID__)
+    const char* x = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if (!chosen && !(x && *x) && !(wayland && *wayland)) {
+        no_display("there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+    }
+#endif
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) no_display((std::string("no display could be opened (") + SDL_GetError() + ")").c_str());
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!chosen && driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
+        SDL_Quit();
+        no_display("no display could be opened");
+    }
+}
+
 }  // namespace
 
 void initialise_media()
 {
+    // Registered after every global handle was made, so it runs before their destructors:
+    // nothing talks to SDL once the process is on its way out.
+    std::atexit([] { sdlHandlesReleasable = false; });
     SDL_SetMainReady();
     // On Windows the game draws its own pixels rather than being enlarged by the system.
     SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "system");
@@ -73,21 +118,14 @@ void initialise_media()
     // compositor go on as they would for any other window.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        std::fprintf(stderr, "Varnholt: cannot open a display: %s\n", SDL_GetError());
-        std::exit(1);
-    }
+    check_for_a_display();
+    // A page of a book drawn in software: X11 takes the pixels as they are, with no OpenGL
+    // driver loaded behind the window (which costs a second and tens of megabytes).
+    if (std::strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // Keys are read one by one by their codes; no input method needs to compose text.
     SDL_StopTextInput();
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     if (TTF_Init() != 0) fatal_error(std::string("cannot start the font renderer: ") + TTF_GetError());
-    Mix_Init(MIX_INIT_MP3);
-    soundAvailable = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) == 0;
-    if (!soundAvailable) {
-        std::fprintf(stderr, "Varnholt: no sound device (%s); playing without music.\n", SDL_GetError());
-        // Nothing left listening for a sound card: a silent game waits without waking up.
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
 }
 
 void game_loop()
@@ -96,7 +134,6 @@ void game_loop()
         initialise_world();
         initialise_other_variables();
         initialise_assets();
-        initialise_fonts();
         initialise_screen();
         title_screen();
         initialise_text_area();
@@ -111,10 +148,14 @@ void show_title_page()
 {
     set_windowed();
     SDL_SetWindowTitle(window.get(), "Varnholt");
-    music("play");
+    // The title page is the first thing the player sees, before anything else is read.
     fill_screen(BLACK);
-    draw_image(titleScreen.get(), 0, 0);
+    show_title_image(TitlePage::title);
+    frame_cause("title");
     update_display();
+    present_frame();
+    initialise_sound();
+    music("play");
     instructionsShowing = false;
     creditsShowing = false;
 }
@@ -130,13 +171,14 @@ bool title_screen_pass()
         // A key held down on the title page does not run on into the game.
         if (event.type != SDL_KEYDOWN || event.key.repeat) continue;
         const SDL_Keycode key = event.key.keysym.sym;
+        if (modifier_key(key)) continue;
         if (key == SDLK_i && !instructionsShowing) {
-            draw_image(instructionsScreen.get(), 0, 0);
+            show_title_image(TitlePage::instructions);
             update_display();
             instructionsShowing = true;
             creditsShowing = false;
         } else if (key == SDLK_c && !creditsShowing) {
-            draw_image(creditsScreen.get(), 0, 0);
+            show_title_image(TitlePage::credits);
             update_display();
             creditsShowing = true;
             instructionsShowing = false;
@@ -144,16 +186,21 @@ bool title_screen_pass()
             started = true;
         }
     }
+    if (!started) present_frame();
     return started;
 }
 
 void title_screen()
 {
     show_title_page();
+    // Read while the player looks at the title page; kept for every later game.
+    set_window_icon();
+    initialise_fonts();
     // Wait for the player rather than asking the queue again and again.
     do {
         SDL_WaitEvent(nullptr);
     } while (!title_screen_pass());
+    release_title_pages();
     fill_screen(BLACK);
 }
 
@@ -164,6 +211,7 @@ void start_command_line()
     squareY = screenHeight - 111;
     draw_caret();
     update_display();
+    present_frame();
 }
 
 void check_keyboard_input()
@@ -183,11 +231,14 @@ bool command_loop_pass()
         // On RESTART the rest of the batch is dropped: the new game starts from a clean slate.
         if (event.type == SDL_KEYDOWN && !command_line_press(event.key.keysym)) return false;
     }
+    // Whatever the batch changed is shown at once, in one frame.
+    present_frame();
     return true;
 }
 
 bool command_line_press(const SDL_Keysym& key)
 {
+    frame_cause(key.sym == SDLK_RETURN ? "enter" : "key");
     if (key.sym == SDLK_F12) change_screen_mode();
     if (key.sym == SDLK_RETURN) {
         if (command_line_enter(inputString)) {
@@ -231,6 +282,7 @@ void change_screen_mode()
     } else {
         SDL_SetWindowFullscreen(window.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
     }
+    screen_needs_showing();
     display_background("all");
     display_text(1, BLACK, "Screen mode changed.", font01, true, true);
     display_location(player.location);

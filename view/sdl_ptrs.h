@@ -8,13 +8,18 @@
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
 
+// False once the process has begun to exit. When the display goes away under the game,
+// Xlib ends the process from inside exit(), and the handles still held then are left to
+// the system: destroying a window on the dead connection would wait for it for ever.
+inline bool sdlHandlesReleasable = true;
+
 struct SdlDeleter {
-    void operator()(SDL_Surface* p) const { SDL_FreeSurface(p); }
-    void operator()(SDL_Texture* p) const { SDL_DestroyTexture(p); }
-    void operator()(SDL_Renderer* p) const { SDL_DestroyRenderer(p); }
-    void operator()(SDL_Window* p) const { SDL_DestroyWindow(p); }
-    void operator()(TTF_Font* p) const { TTF_CloseFont(p); }
-    void operator()(Mix_Music* p) const { Mix_FreeMusic(p); }
+    void operator()(SDL_Surface* p) const { if (sdlHandlesReleasable) SDL_FreeSurface(p); }
+    void operator()(SDL_Texture* p) const { if (sdlHandlesReleasable) SDL_DestroyTexture(p); }
+    void operator()(SDL_Renderer* p) const { if (sdlHandlesReleasable) SDL_DestroyRenderer(p); }
+    void operator()(SDL_Window* p) const { if (sdlHandlesReleasable) SDL_DestroyWindow(p); }
+    void operator()(TTF_Font* p) const { if (sdlHandlesReleasable) TTF_CloseFont(p); }
+    void operator()(Mix_Music* p) const { if (sdlHandlesReleasable) Mix_FreeMusic(p); }
 };
 
 using SurfacePtr = std::unique_ptr<SDL_Surface, SdlDeleter>;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -24,8 +26,6 @@ MusicPtr musicTrack;
 bool soundAvailable = false;
 
 WindowPtr window;
-RendererPtr renderer;
-TexturePtr screenTexture;
 SurfacePtr DISPLAYSURF;
 
 std::filesystem::path assetFolder;
@@ -44,15 +44,54 @@ void fatal_error(const std::string& message)
 
 namespace {
 
-// Images keep the pixel format they are read in, widened to 32 bits so that they can be
-// stretched; nothing here needs the window.
-SurfacePtr load_image(const std::string& fileName)
+const char* const titlePageFiles[] = {"titleScreen01.jpg", "instructionsScreen01.jpg", "creditsScreen01.jpg"};
+const char* const musicFile = "music.mp3";
+
+std::string picture_file(int n)
+{
+    char name[32];
+    std::snprintf(name, sizeof name, "locationPicture%02d.png", n);
+    return name;
+}
+
+// Every file the game will ever read, so that a missing one stops it before play.
+std::vector<std::string> asset_files()
+{
+    std::vector<std::string> files(std::begin(titlePageFiles), std::end(titlePageFiles));
+    for (const char* name : {"8cEbq5qMi v3.png", "backgroundLeft v3.png", "backgroundRight v3.png",
+                             "backgroundBottom v3b.png", "square03.png", "icon01.png", "Cascadia.ttf", "Typo.ttf",
+                             musicFile}) {
+        files.emplace_back(name);
+    }
+    for (int n = 1; n <= pictureCount; ++n) files.push_back(picture_file(n));
+    return files;
+}
+
+// Opened and closed, never read: a missing, unreadable or empty file is known at once,
+// and a broken one when it is first decoded.
+void check_readable(const std::filesystem::path& path)
+{
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) asset_failure(path, "a folder, not a file");
+    std::FILE* file = std::fopen(path.string().c_str(), "rb");
+    if (!file) asset_failure(path, std::strerror(errno));
+    std::fclose(file);
+    if (std::filesystem::file_size(path, error) == 0 && !error) asset_failure(path, "the file is empty");
+}
+
+SurfacePtr decode(const std::string& fileName)
 {
     const auto path = assetFolder / fileName;
     SurfacePtr loaded(IMG_Load(path.string().c_str()));
     if (!loaded) asset_failure(path, IMG_GetError());
-    SurfacePtr wide(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-    if (!wide) asset_failure(path, SDL_GetError());
+    return loaded;
+}
+
+// Widened to 32 bits, as the pictures, the caret and the icon are drawn.
+SurfacePtr load_image(const std::string& fileName)
+{
+    SurfacePtr wide(SDL_ConvertSurfaceFormat(decode(fileName).get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!wide) asset_failure(assetFolder / fileName, SDL_GetError());
     return wide;
 }
 
@@ -67,8 +106,12 @@ SurfacePtr scaled_image(SurfacePtr source, int width, int height, const std::str
     return scaled;
 }
 
-SurfacePtr load_image(const std::string& fileName, int width, int height)
+// A background already of its size stays as the file has it, 8-bit colours and all: it
+// draws exactly as a widened copy would, in a quarter of the memory.
+SurfacePtr load_background(const std::string& fileName, int width, int height)
 {
+    SurfacePtr file = decode(fileName);
+    if (file->w == width && file->h == height) return file;
     return scaled_image(load_image(fileName), width, height, fileName);
 }
 
@@ -80,24 +123,53 @@ FontPtr load_font(const std::string& fileName, int size)
     return font;
 }
 
-MusicPtr load_music(const std::string& fileName)
+SDL_Color sdl_colour(Colour colour) { return SDL_Color{colour.r, colour.g, colour.b, 255}; }
+
+bool soundTried = false;
+
+// What was drawn since the last present, and whether the whole window must be shown again.
+std::vector<SDL_Rect> changed;
+bool presentWanted = false;
+bool showEverything = true;
+SDL_Surface* lastShown = nullptr;
+
+void note_changed(const SDL_Rect& rect)
 {
-    const auto path = assetFolder / fileName;
-    if (!soundAvailable) {
-        // Without a sound device the mixer cannot decode, but a missing file is still an error.
-        SDL_RWops* file = SDL_RWFromFile(path.string().c_str(), "rb");
-        if (!file) asset_failure(path, SDL_GetError());
-        const Sint64 size = SDL_RWsize(file);
-        SDL_RWclose(file);
-        if (size <= 0) asset_failure(path, "the file is empty");
-        return nullptr;
+    if (rect.w <= 0 || rect.h <= 0) return;
+    for (const SDL_Rect& r : changed) {
+        if (rect.x >= r.x && rect.y >= r.y && rect.x + rect.w <= r.x + r.w && rect.y + rect.h <= r.y + r.h) return;
     }
-    MusicPtr music(Mix_LoadMUS(path.string().c_str()));
-    if (!music) asset_failure(path, Mix_GetError());
-    return music;
+    // Rectangles inside the new one need not be copied twice.
+    std::erase_if(changed, [&](const SDL_Rect& r) {
+        return r.x >= rect.x && r.y >= rect.y && r.x + r.w <= rect.x + rect.w && r.y + r.h <= rect.y + rect.h;
+    });
+    changed.push_back(rect);
 }
 
-SDL_Color sdl_colour(Colour colour) { return SDL_Color{colour.r, colour.g, colour.b, 255}; }
+// The pane's lines as last drawn, each with its rendered picture, reused while it scrolls.
+struct RenderedLine {
+    std::u32string text;
+    SurfacePtr surface;
+};
+std::array<RenderedLine, paneMaxLines + 1> paneLines;
+
+// The frame log, for measuring: what caused the next frame, and when.
+std::FILE* frameLog = nullptr;
+bool frameLogChecked = false;
+const char* nextFrameCause = nullptr;
+std::chrono::steady_clock::time_point causeTime;
+
+std::FILE* frame_log()
+{
+    if (!frameLogChecked) {
+        frameLogChecked = true;
+        if (const char* file = std::getenv("VARNHOLT_FRAME_LOG"); file && *file) {
+            frameLog = std::fopen(file, "a");
+            if (frameLog) std::setvbuf(frameLog, nullptr, _IOLBF, 0);
+        }
+    }
+    return frameLog;
+}
 
 }  // namespace
 
@@ -122,39 +194,58 @@ void initialise_other_variables()
 
 void initialise_assets()
 {
-    if (assetFolder.empty()) assetFolder = find_asset_folder();
-    // A restart lets go of the old images and music before reading them again, so that
-    // two sets are never held at once.
-    release_assets();
-    titleScreen = load_image("titleScreen01.jpg");
-    instructionsScreen = load_image("instructionsScreen01.jpg");
-    creditsScreen = load_image("creditsScreen01.jpg");
-    background = load_image("8cEbq5qMi v3.png", BACKGROUNDSCALEX, BACKGROUNDSCALEY);
-    backgroundLeft = load_image("backgroundLeft v3.png", static_cast<int>(BACKGROUNDSCALEX * 0.5), BACKGROUNDSCALEY);
-    backgroundRight = load_image("backgroundRight v3.png", static_cast<int>(BACKGROUNDSCALEX * 0.4805936073059361),
-                                 BACKGROUNDSCALEY);
-    backgroundBottom = load_image("backgroundBottom v3b.png", BACKGROUNDSCALEX, static_cast<int>(BACKGROUNDSCALEY * 0.125));
-    square = load_image("square03.png");
-    // Read with the other images so that a broken icon stops the game before its window opens.
-    windowIcon = load_image("icon01.png");
-    for (int n = 1; n <= pictureCount; ++n) {
-        char name[32];
-        std::snprintf(name, sizeof name, "locationPicture%02d.png", n);
-        SurfacePtr file = load_image(name);
-        const int width = file->w * 5 / 4, height = file->h * 5 / 4;  // 1.25 times, fraction dropped
-        image[n] = scaled_image(std::move(file), width, height, name);
+    if (assetFolder.empty()) {
+        assetFolder = find_asset_folder();
+        for (const std::string& name : asset_files()) check_readable(assetFolder / name);
     }
-    // Loading the music again stops the old one, if it was playing.
-    musicTrack = load_music("music.mp3");
+    // A new game starts with the music stopped; the title screen starts it from its beginning.
+    if (soundAvailable) Mix_HaltMusic();
 }
 
 void initialise_fonts()
 {
-    for (auto& font : fonts) font.reset();
+    if (fonts[font04]) return;
     fonts[font01] = load_font("Cascadia.ttf", 25);
     fonts[font02] = load_font("Cascadia.ttf", 25);
     fonts[font03] = load_font("Cascadia.ttf", 25);
     fonts[font04] = load_font("Typo.ttf", 36);
+}
+
+void initialise_sound()
+{
+    if (!soundTried) {
+        soundTried = true;
+        Mix_Init(MIX_INIT_MP3);
+        soundAvailable =
+            SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) == 0;
+        if (!soundAvailable) {
+            std::fprintf(stderr, "Varnholt: no sound device (%s); playing without music.\n", SDL_GetError());
+            // Nothing left listening for a sound card: a silent game waits without waking up.
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        }
+    }
+    if (soundAvailable && !musicTrack) {
+        const auto path = assetFolder / musicFile;
+        musicTrack.reset(Mix_LoadMUS(path.string().c_str()));
+        if (!musicTrack) asset_failure(path, Mix_GetError());
+    }
+}
+
+SDL_Point windowed_size()
+{
+    SDL_Point size{BACKGROUNDSCALEX, BACKGROUNDSCALEY};
+    // Only a real desktop has a usable area to keep to.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0) return size;
+    const int display = window ? std::max(0, SDL_GetWindowDisplayIndex(window.get())) : 0;
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return size;
+    if (usable.w >= size.x && usable.h >= size.y) return size;
+    // A smaller desktop sees the whole screen, smaller, with its shape kept.
+    if (usable.w * BACKGROUNDSCALEY <= usable.h * BACKGROUNDSCALEX) {
+        return SDL_Point{usable.w, usable.w * BACKGROUNDSCALEY / BACKGROUNDSCALEX};
+    }
+    return SDL_Point{usable.h * BACKGROUNDSCALEX / BACKGROUNDSCALEY, usable.h};
 }
 
 void initialise_screen()
@@ -162,32 +253,64 @@ void initialise_screen()
     screenWidth = BACKGROUNDSCALEX;
     screenHeight = BACKGROUNDSCALEY;
     if (!window) {
-        window.reset(SDL_CreateWindow("Varnholt", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, screenWidth,
-                                      screenHeight, SDL_WINDOW_ALLOW_HIGHDPI));
+        const SDL_Point size = windowed_size();
+        window.reset(SDL_CreateWindow("Varnholt", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                      SDL_WINDOW_ALLOW_HIGHDPI));
         if (!window) fatal_error(std::string("cannot open the window: ") + SDL_GetError());
-        renderer.reset(SDL_CreateRenderer(window.get(), -1, 0));
-        if (!renderer) renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
-        if (!renderer) fatal_error(std::string("cannot draw in the window: ") + SDL_GetError());
-        // The screen is always 1600 x 900 for the game; the renderer fits it to the window,
-        // to a full-screen desktop of any shape (with black bars) and to high-density pixels.
-        SDL_RenderSetLogicalSize(renderer.get(), screenWidth, screenHeight);
-        screenTexture.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                                              screenWidth, screenHeight));
         DISPLAYSURF.reset(SDL_CreateRGBSurfaceWithFormat(0, screenWidth, screenHeight, 32, SDL_PIXELFORMAT_RGB888));
-        if (!screenTexture || !DISPLAYSURF) fatal_error(std::string("cannot draw in the window: ") + SDL_GetError());
+        if (!DISPLAYSURF) fatal_error(std::string("cannot draw in the window: ") + SDL_GetError());
     } else {
         set_windowed();
     }
     SDL_SetWindowTitle(window.get(), "Varnholt");
-    SDL_SetWindowIcon(window.get(), windowIcon.get());
+    // Black underneath, shown only with the title page drawn over it.
     fill_screen(BLACK);
-    update_display();
+}
+
+void set_window_icon()
+{
+    if (!windowIcon) {
+        windowIcon = load_image("icon01.png");
+        SDL_SetWindowIcon(window.get(), windowIcon.get());
+    }
+}
+
+void show_title_image(TitlePage page)
+{
+    SurfacePtr* const slots[] = {&titleScreen, &instructionsScreen, &creditsScreen};
+    const auto which = static_cast<std::size_t>(page);
+    // Only the page on screen is held: the others decode again in a few milliseconds.
+    for (std::size_t i = 0; i < 3; ++i)
+        if (i != which) slots[i]->reset();
+    if (!*slots[which]) *slots[which] = decode(titlePageFiles[which]);
+    draw_image(slots[which]->get(), 0, 0);
+}
+
+void release_title_pages()
+{
+    titleScreen.reset();
+    instructionsScreen.reset();
+    creditsScreen.reset();
+}
+
+void load_play_screen()
+{
+    if (backgroundBottom) return;
+    background = load_background("8cEbq5qMi v3.png", BACKGROUNDSCALEX, BACKGROUNDSCALEY);
+    backgroundLeft = load_background("backgroundLeft v3.png", static_cast<int>(BACKGROUNDSCALEX * 0.5), BACKGROUNDSCALEY);
+    backgroundRight = load_background("backgroundRight v3.png", static_cast<int>(BACKGROUNDSCALEX * 0.4805936073059361),
+                                      BACKGROUNDSCALEY);
+    square = load_image("square03.png");
+    backgroundBottom =
+        load_background("backgroundBottom v3b.png", BACKGROUNDSCALEX, static_cast<int>(BACKGROUNDSCALEY * 0.125));
 }
 
 void set_windowed()
 {
     if (is_full_screen()) SDL_SetWindowFullscreen(window.get(), 0);
-    SDL_SetWindowSize(window.get(), BACKGROUNDSCALEX, BACKGROUNDSCALEY);
+    const SDL_Point size = windowed_size();
+    SDL_SetWindowSize(window.get(), size.x, size.y);
+    screen_needs_showing();
 }
 
 bool is_full_screen() { return (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN) != 0; }
@@ -195,6 +318,7 @@ bool is_full_screen() { return (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FU
 void fill_screen(Colour colour)
 {
     SDL_FillRect(DISPLAYSURF.get(), nullptr, SDL_MapRGB(DISPLAYSURF->format, colour.r, colour.g, colour.b));
+    note_changed(SDL_Rect{0, 0, DISPLAYSURF->w, DISPLAYSURF->h});
 }
 
 void draw_image(SDL_Surface* surface, int x, int y)
@@ -202,6 +326,7 @@ void draw_image(SDL_Surface* surface, int x, int y)
     if (!surface) return;
     SDL_Rect where{x, y, 0, 0};
     SDL_BlitSurface(surface, nullptr, DISPLAYSURF.get(), &where);
+    note_changed(where);
 }
 
 void draw_text(FontId font, Colour colour, const std::string& text, int x, int y)
@@ -215,6 +340,7 @@ void draw_prompt() { draw_text(font02, GREY, ">", textArea[1].xLeft, textArea[1]
 
 void display_background(const std::string& leftOrRightOrAll)
 {
+    load_play_screen();
     if (leftOrRightOrAll == "left") {
         draw_image(backgroundLeft.get(), 0, 0);
         draw_prompt();
@@ -231,7 +357,18 @@ void display_picture(int locationToUse)
     display_background("right");
     const int centreX = screenWidth / 2 + screenWidth / 4 - 36;
     const Location& here = location[locationToUse];
-    if (SDL_Surface* picture = image.at(here.image).get()) {
+    const int number = here.image;
+    if (number >= 1 && number <= pictureCount) {
+        // Only the picture on screen is held; the one before it is let go.
+        for (int n = 1; n <= pictureCount; ++n)
+            if (n != number) image[n].reset();
+        if (!image[number]) {
+            const std::string name = picture_file(number);
+            SurfacePtr file = load_image(name);
+            const int width = file->w * 5 / 4, height = file->h * 5 / 4;  // 1.25 times, fraction dropped
+            image[number] = scaled_image(std::move(file), width, height, name);
+        }
+        SDL_Surface* picture = image[number].get();
         draw_image(picture, centreX - picture->w / 2, screenHeight / 2 - 64 - picture->h / 2);
     }
     std::string label = here.imageLabel;
@@ -244,20 +381,96 @@ void display_picture(int locationToUse)
     update_display();
 }
 
-void update_display()
+void draw_pane()
 {
-    if (!renderer) return;
-    // Whole multiples of the screen stay crisp with plain pixel copies; any other size is blended.
-    int outputWidth = 0, outputHeight = 0;
-    SDL_GetRendererOutputSize(renderer.get(), &outputWidth, &outputHeight);
-    const int scale = std::min(outputWidth / screenWidth, outputHeight / screenHeight);
-    const bool wholeMultiple = scale >= 1 && (outputWidth == scale * screenWidth || outputHeight == scale * screenHeight);
-    SDL_SetTextureScaleMode(screenTexture.get(), wholeMultiple ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-    SDL_UpdateTexture(screenTexture.get(), nullptr, DISPLAYSURF->pixels, DISPLAYSURF->pitch);
-    SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
-    SDL_RenderClear(renderer.get());
-    SDL_RenderCopy(renderer.get(), screenTexture.get(), nullptr, nullptr);
-    SDL_RenderPresent(renderer.get());
+    display_background("left");
+    const TextArea& pane = textArea[1];
+    std::array<RenderedLine, paneMaxLines + 1> now;
+    for (int k = 1; k <= pane.maxLines; ++k) {
+        now[k].text = textLine[k];
+        if (now[k].text.empty()) continue;  // an empty line draws nothing
+        // A line that has only scrolled keeps the picture it was rendered as.
+        for (RenderedLine& before : paneLines) {
+            if (before.surface && before.text == now[k].text) {
+                now[k].surface = std::move(before.surface);
+                break;
+            }
+        }
+        if (!now[k].surface) {
+            now[k].surface.reset(
+                TTF_RenderUTF8_Blended(fonts[font01].get(), u32_to_utf8(now[k].text).c_str(), sdl_colour(BLACK)));
+        }
+    }
+    paneLines = std::move(now);
+    for (int k = pane.maxLines; k >= 1; --k) {
+        draw_image(paneLines[k].surface.get(), pane.xLeft, pane.yBottom - pane.lineGap * k);
+    }
+}
+
+void update_display() { presentWanted = true; }
+
+void screen_needs_showing()
+{
+    showEverything = true;
+    presentWanted = true;
+}
+
+void frame_cause(const char* cause)
+{
+    if (nextFrameCause || !frame_log()) return;
+    nextFrameCause = cause;
+    causeTime = std::chrono::steady_clock::now();
+}
+
+void present_frame()
+{
+    if (!window || !presentWanted) return;
+    SDL_Surface* shown = SDL_GetWindowSurface(window.get());
+    if (!shown) fatal_error(std::string("cannot draw in the window: ") + SDL_GetError());
+    // A new window surface (after a resize or a switch of screen mode) starts out empty.
+    if (shown != lastShown) showEverything = true;
+    lastShown = shown;
+    long pixels = 0;
+    if (shown->w == screenWidth && shown->h == screenHeight) {
+        if (showEverything) changed.assign(1, SDL_Rect{0, 0, screenWidth, screenHeight});
+        for (SDL_Rect r : changed) {
+            SDL_Rect to = r;
+            SDL_BlitSurface(DISPLAYSURF.get(), &r, shown, &to);
+            pixels += static_cast<long>(r.w) * r.h;
+        }
+        if (!changed.empty()) SDL_UpdateWindowSurfaceRects(window.get(), changed.data(), static_cast<int>(changed.size()));
+    } else {
+        // Full screen, or a window of another size: the whole screen fitted in, its shape
+        // kept, black bars where the shapes differ.
+        const double scale = std::min(shown->w / double(screenWidth), shown->h / double(screenHeight));
+        SDL_Rect fitted{0, 0, static_cast<int>(screenWidth * scale), static_cast<int>(screenHeight * scale)};
+        fitted.x = (shown->w - fitted.w) / 2;
+        fitted.y = (shown->h - fitted.h) / 2;
+        if (showEverything) SDL_FillRect(shown, nullptr, SDL_MapRGB(shown->format, 0, 0, 0));
+        // Whole multiples stay crisp with plain pixel copies; any other size is blended.
+        const bool wholeMultiple = fitted.w % screenWidth == 0 && fitted.h % screenHeight == 0;
+        if (wholeMultiple || shown->format->format != DISPLAYSURF->format->format ||
+            SDL_SoftStretchLinear(DISPLAYSURF.get(), nullptr, shown, &fitted) != 0) {
+            SDL_BlitScaled(DISPLAYSURF.get(), nullptr, shown, &fitted);
+        }
+        if (showEverything) {
+            SDL_UpdateWindowSurface(window.get());
+        } else {
+            SDL_UpdateWindowSurfaceRects(window.get(), &fitted, 1);
+        }
+        pixels = static_cast<long>(fitted.w) * fitted.h;
+    }
+    changed.clear();
+    showEverything = false;
+    presentWanted = false;
+    if (std::FILE* log = frame_log()) {
+        const auto now = std::chrono::steady_clock::now();
+        const double ms = nextFrameCause ? std::chrono::duration<double, std::milli>(now - causeTime).count() : 0.0;
+        std::fprintf(log, "%s %.3f %ld %lld\n", nextFrameCause ? nextFrameCause : "other", ms, pixels,
+                     static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                                now.time_since_epoch()).count()));
+        nextFrameCause = nullptr;
+    }
 }
 
 void asset_failure(const std::filesystem::path& path, const std::string& reason)
@@ -265,45 +478,36 @@ void asset_failure(const std::filesystem::path& path, const std::string& reason)
     fatal_error("cannot load \"" + path.string() + "\": " + reason);
 }
 
-void release_assets()
+void release_media()
 {
     if (Mix_QuerySpec(nullptr, nullptr, nullptr)) Mix_HaltMusic();
     musicTrack.reset();
     for (auto& picture : image) picture.reset();
     for (SurfacePtr* surface : {&titleScreen, &instructionsScreen, &creditsScreen, &background, &backgroundLeft,
-                                &backgroundRight, &backgroundBottom, &square}) {
+                                &backgroundRight, &backgroundBottom, &square, &windowIcon}) {
         surface->reset();
     }
-    // The icon stays until a new one is read: the window may still be showing it.
-}
-
-void release_media()
-{
-    release_assets();
+    for (auto& line : paneLines) line = RenderedLine{};
     for (auto& font : fonts) font.reset();
-    windowIcon.reset();
     DISPLAYSURF.reset();
-    screenTexture.reset();
-    renderer.reset();
     window.reset();
+    lastShown = nullptr;
+    changed.clear();
+    showEverything = true;
+    presentWanted = false;
     if (Mix_QuerySpec(nullptr, nullptr, nullptr)) Mix_CloseAudio();
+    soundTried = false;
+    soundAvailable = false;
     Mix_Quit();
     if (TTF_WasInit()) TTF_Quit();
     IMG_Quit();
     SDL_Quit();
 }
 
-// The pane's lines: twenty of them, redrawn in full over the left background on every message.
+// The pane's lines: twenty of them, drawn over the left background on every message.
 void frontend_line_scrolled_in(const std::string&) {}
 
-void frontend_redraw_pane()
-{
-    display_background("left");
-    const TextArea& pane = textArea[1];
-    for (int k = pane.maxLines; k >= 1; --k) {
-        draw_text(font01, BLACK, u32_to_utf8(textLine[k]), pane.xLeft, pane.yBottom - pane.lineGap * k);
-    }
-}
+void frontend_redraw_pane() { draw_pane(); }
 
 void frontend_display_picture(int locationToUse) { display_picture(locationToUse); }
 

@@ -1,7 +1,8 @@
 // The drawing half of the view: the window, the images and fonts from the assets folder,
 // the backgrounds, the text pane's lines, the picture and its label. Everything is drawn
-// on DISPLAYSURF, a 1600 x 900 screen of our own, and each display update shows it in the
-// window scaled to fit, so full screen works on whatever mode the desktop has.
+// on DISPLAYSURF, a 1600 x 900 screen of our own, in software; each present copies only
+// what changed into the window's own surface, scaled to fit (with black bars) only when
+// the window is not 1600 x 900, as in full screen.
 #pragma once
 
 #include <array>
@@ -17,11 +18,13 @@ constexpr int BACKGROUNDSCALEY = 900;
 extern int screenWidth;
 extern int screenHeight;
 
-// The images, each kept at the size the game draws it.
+// The images, each kept at the size the game draws it, and each decoded only when first
+// needed: the title pages while the title screen shows them, the backgrounds and the caret
+// once play begins (kept across RESTARTs), a location's picture while it is shown.
 extern SurfacePtr titleScreen, instructionsScreen, creditsScreen;
 extern SurfacePtr background, backgroundLeft, backgroundRight, backgroundBottom;
 extern SurfacePtr square, windowIcon;
-// The picture table: entry n holds "locationPicture<nn>.png"; 0 and 29 to 33 stay empty.
+// The picture table: entry n holds "locationPicture<nn>.png" while it is on screen.
 extern std::array<SurfacePtr, maxLocations - 1> image;
 constexpr int pictureCount = 28;
 // font01 to font04, indexed by the pane's FontId.
@@ -31,8 +34,6 @@ extern MusicPtr musicTrack;
 extern bool soundAvailable;
 
 extern WindowPtr window;
-extern RendererPtr renderer;
-extern TexturePtr screenTexture;
 extern SurfacePtr DISPLAYSURF;
 
 // Where the assets were found: "assets" in the working directory, else beside the game.
@@ -40,22 +41,52 @@ extern std::filesystem::path assetFolder;
 std::filesystem::path find_asset_folder();
 
 void initialise_other_variables();
+// Finds the assets and checks that every file is there and readable, without decoding
+// any; on a RESTART it only stops the music, and what is loaded is used again.
 void initialise_assets();
+// The four fonts, opened once and kept for the life of the process.
 void initialise_fonts();
+// The sound device and the music file; without a device the game plays silently.
+void initialise_sound();
+// The window, made once and brought back to its windowed size on every start.
 void initialise_screen();
+
+// The title pages, decoded when shown; only the page on screen is kept.
+enum class TitlePage { title, instructions, credits };
+void show_title_image(TitlePage page);
+// Play has begun: the title pages are let go.
+void release_title_pages();
+// The backgrounds and the caret, decoded once, when play first needs them.
+void load_play_screen();
+// The window's icon, set once the title page is up.
+void set_window_icon();
 
 // "left", "right" or "all"; anything else draws nothing.
 void display_background(const std::string& leftOrRightOrAll);
 void display_picture(int locationToUse);
+// Asks for what has been drawn to be shown; present_frame shows it, once per command.
 void update_display();
+void present_frame();
+// The window was covered, resized or switched: everything is shown again at the next present.
+void screen_needs_showing();
 
 void fill_screen(Colour colour);
 void draw_image(SDL_Surface* surface, int x, int y);
 void draw_text(FontId font, Colour colour, const std::string& text, int x, int y);
 void draw_prompt();
-// Back to a 1600 x 900 window, as every start and restart has it.
+// The pane's twenty lines over the left background; each line's picture is rendered once
+// and reused while it scrolls up.
+void draw_pane();
+// Back to the window's own size, as every start and restart has it.
 void set_windowed();
 bool is_full_screen();
+// The window's size out of full screen: 1600 x 900, or the largest of that shape that fits
+// a desktop too small for it.
+SDL_Point windowed_size();
+
+// With VARNHOLT_FRAME_LOG naming a file, each present writes a line there: what caused it,
+// the milliseconds from that key to the frame shown, and the pixels it updated.
+void frame_cause(const char* cause);
 
 // The game cannot go on: say why on standard error, and in a message box where there is a
 // display, and leave with status 1.
@@ -63,7 +94,5 @@ bool is_full_screen();
 // A file the game cannot do without failed to load: say which and why, on standard error
 // and in a message box where there is a display, and leave with status 1.
 [[noreturn]] void asset_failure(const std::filesystem::path& path, const std::string& reason);
-// Frees the images and the music (stopping it), as a restart does before reading them again.
-void release_assets();
 // Frees every picture, font, the music and the window, then shuts SDL down.
 void release_media();

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <poll.h>
 #include <signal.h>
 #include <sstream>
 #include <sys/wait.h>
@@ -85,4 +86,34 @@ std::string read_file(const std::string& path)
     std::stringstream content;
     content << in.rdbuf();
     return content.str();
+}
+
+VirtualDisplay::VirtualDisplay(const std::string& screen)
+{
+    int ready[2];
+    if (pipe(ready) != 0) return;
+    pid = start_process({"Xvfb", "-displayfd", std::to_string(ready[1]), "-screen", "0", screen, "-nolisten", "tcp"},
+                        {}, "", "", "", ready[1]);
+    close(ready[1]);
+    pollfd wait{ready[0], POLLIN, 0};
+    std::string number;
+    char c = 0;
+    while (poll(&wait, 1, 10000) > 0 && read(ready[0], &c, 1) == 1 && c != '\n') number += c;
+    close(ready[0]);
+    if (!number.empty()) name = ":" + number;
+}
+
+VirtualDisplay::~VirtualDisplay()
+{
+    if (pid <= 0) return;
+    kill(pid, SIGTERM);
+    wait_for_exit(pid, std::chrono::seconds(5));
+}
+
+void VirtualDisplay::kill_now()
+{
+    if (pid <= 0) return;
+    kill(pid, SIGKILL);
+    wait_for_exit(pid, std::chrono::seconds(5));
+    pid = -1;
 }

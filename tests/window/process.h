@@ -20,3 +20,17 @@ std::optional<int> wait_for_exit(pid_t pid, std::chrono::milliseconds timeout);
 std::string command_output(const std::string& display, const std::string& command);
 bool program_installed(const std::string& name);
 std::string read_file(const std::string& path);
+
+// An X server of its own (Xvfb), on whatever display number is free, for the life of the
+// object; `name` is empty when it did not start.
+struct VirtualDisplay {
+    pid_t pid = -1;
+    std::string name;
+
+    explicit VirtualDisplay(const std::string& screen = "1600x900x24");
+    ~VirtualDisplay();
+    // The server goes away at once, as when a session ends under its programs.
+    void kill_now();
+    VirtualDisplay(const VirtualDisplay&) = delete;
+    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+};

@@ -24,41 +24,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// An X server of its own, on whatever display number is free, for the life of the test.
-struct VirtualDisplay {
-    pid_t pid = -1;
-    std::string name;
-
-    VirtualDisplay()
-    {
-        int ready[2];
-        if (pipe(ready) != 0) return;
-        pid = start_process({"Xvfb", "-displayfd", std::to_string(ready[1]), "-screen", "0", "1600x900x24", "-nolisten",
-                             "tcp"},
-                            {}, "", "", "", ready[1]);
-        close(ready[1]);
-        pollfd wait{ready[0], POLLIN, 0};
-        std::string number;
-        char c = 0;
-        while (poll(&wait, 1, 10000) > 0 && read(ready[0], &c, 1) == 1 && c != '\n') number += c;
-        close(ready[0]);
-        if (!number.empty()) name = ":" + number;
-    }
-    ~VirtualDisplay()
-    {
-        if (pid <= 0) return;
-        kill(pid, SIGTERM);
-        wait_for_exit(pid, 5s);
-    }
-};
-
-SurfacePtr argb(SDL_Surface* surface)
-{
-    SurfacePtr owned(surface);
-    if (!owned) return nullptr;
-    return SurfacePtr(SDL_ConvertSurfaceFormat(owned.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-}
-
 SurfacePtr asset(const std::string& name, int width = 0, int height = 0)
 {
     SurfacePtr file = argb(IMG_Load((fs::path(VARNHOLT_TEST_ASSETS) / name).c_str()));
@@ -66,26 +31,6 @@ SurfacePtr asset(const std::string& name, int width = 0, int height = 0)
     SurfacePtr scaled(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     SDL_SoftStretchLinear(file.get(), nullptr, scaled.get(), nullptr);
     return scaled;
-}
-
-// Mean difference per colour channel between the screenshot at (x, y) and the opaque
-// pixels of `reference`.
-double difference(SDL_Surface* shot, int x, int y, SDL_Surface* reference)
-{
-    double total = 0;
-    long count = 0;
-    for (int j = 0; j < reference->h; j += 2) {
-        for (int i = 0; i < reference->w; i += 2) {
-            const auto* row = static_cast<const Uint8*>(reference->pixels) + j * reference->pitch;
-            Uint8 r, g, b, a;
-            SDL_GetRGBA(*reinterpret_cast<const Uint32*>(row + i * 4), reference->format, &r, &g, &b, &a);
-            if (a != 255) continue;
-            const Rgb seen = pixel_of(shot, x + i, y + j);
-            total += std::abs(seen.r - r) + std::abs(seen.g - g) + std::abs(seen.b - b);
-            count += 3;
-        }
-    }
-    return count ? total / count : 255;
 }
 
 class EndToEndTest : public ::testing::Test {
@@ -169,6 +114,10 @@ TEST_F(EndToEndTest, APlayerStartsTheGameTypesStartSeesTheBedroomAndClosesTheWin
 
     ASSERT_TRUE(screen_shows([&](SDL_Surface* s) { return difference(s, 0, 0, title.get()) < 1.0; }))
         << "the title page";
+    // A 2D book is drawn in software: no OpenGL driver was ever loaded for it.
+    const std::string libraries = read_file("/proc/" + std::to_string(game) + "/maps");
+    for (const char* gl : {"libGL", "libEGL", "libGLX", "libLLVM", "_dri.so"})
+        EXPECT_EQ(libraries.find(gl), std::string::npos) << gl << " is loaded";
 
     auto pictureShown = [](SDL_Surface* picture) {
         return [picture](SDL_Surface* s) {

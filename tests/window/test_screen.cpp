@@ -111,11 +111,14 @@ TEST_F(ScreenTest, EveryLocationShowsItsPictureCentredAndItsLabelInCapitalsBelow
         std::snprintf(name, sizeof name, "locationPicture%02d.png", number);
         SurfacePtr file(IMG_Load((assetFolder / name).string().c_str()));
         ASSERT_TRUE(file) << IMG_GetError();
+        display_picture(n);
         SDL_Surface* picture = image[number].get();
+        ASSERT_TRUE(picture);
         EXPECT_EQ(picture->w, file->w * 5 / 4);
         EXPECT_EQ(picture->h, file->h * 5 / 4);
+        // Only the picture on screen is held.
+        EXPECT_EQ(std::count_if(image.begin(), image.end(), [](const SurfacePtr& p) { return p != nullptr; }), 1);
 
-        display_picture(n);
         const int x = 1164 - picture->w / 2, y = 386 - picture->h / 2;
         EXPECT_TRUE(shows_surface(picture, x, y));
         // The panel shows around it, so the picture is no bigger than it should be.

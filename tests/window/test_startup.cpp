@@ -48,15 +48,18 @@ protected:
 
 TEST_F(StartupTest, AMissingOrBrokenAssetStopsTheGameNamingTheFileAndTheReason)
 {
+    // Every file is looked for before the window opens; the title page, the icon and the
+    // fonts are decoded before the game waits for its first key.
     struct Case {
         const char* file;
         bool remove;
         const char* soundDriver;
     };
-    for (const Case& c : {Case{"locationPicture07.png", true, "dummy"}, Case{"backgroundLeft v3.png", false, "dummy"},
-                          Case{"titleScreen01.jpg", false, "dummy"}, Case{"icon01.png", true, "dummy"},
+    for (const Case& c : {Case{"locationPicture07.png", true, "dummy"}, Case{"backgroundLeft v3.png", true, "dummy"},
+                          Case{"creditsScreen01.jpg", true, "dummy"}, Case{"titleScreen01.jpg", false, "dummy"},
+                          Case{"icon01.png", true, "dummy"}, Case{"icon01.png", false, "dummy"},
                           Case{"Typo.ttf", false, "dummy"}, Case{"music.mp3", true, "dummy"},
-                          Case{"music.mp3", true, "no-such-sound"}}) {
+                          Case{"music.mp3", true, "no-such-sound"}, Case{"music.mp3", false, "dummy"}}) {
         SCOPED_TRACE(std::string(c.file) + (c.remove ? " missing" : " broken") + ", sound " + c.soundDriver);
         SetUp();
         break_asset(c.file, c.remove);
@@ -69,6 +72,56 @@ TEST_F(StartupTest, AMissingOrBrokenAssetStopsTheGameNamingTheFileAndTheReason)
         const auto at = said.find(path);
         ASSERT_NE(at, std::string::npos) << said;
         EXPECT_GT(said.find('\n', at), at + path.size() + 3) << "with SDL's reason: " << said;
+    }
+}
+
+// A file that is there but turns out broken when play first needs it ends the game with the
+// same words, whenever that is.
+class BrokenAssetTest : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        folder = fs::temp_directory_path() / ("varnholt-broken-" + std::to_string(getpid()));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        for (const auto& entry : fs::directory_iterator(VARNHOLT_TEST_ASSETS))
+            fs::create_symlink(fs::absolute(entry.path()), folder / entry.path().filename());
+    }
+    void TearDown() override
+    {
+        assetFolder = VARNHOLT_TEST_ASSETS;
+        fs::remove_all(folder);
+    }
+    fs::path folder;
+};
+
+TEST_F(BrokenAssetTest, ABrokenFileFoundWhenFirstNeededEndsTheGameWithItsPathAndReason)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    struct Case {
+        const char* file;
+        void (*firstNeed)();
+    };
+    const Case cases[]{
+        {"instructionsScreen01.jpg", [] { show_title_image(TitlePage::instructions); }},
+        {"backgroundLeft v3.png", [] { backgroundBottom.reset(); display_background("left"); }},
+        {"locationPicture07.png", [] {
+             location[1].image = 7;
+             image[7].reset();
+             display_picture(1);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        fs::remove(folder / c.file);
+        std::ofstream(folder / c.file) << "not what the name says";
+        EXPECT_EXIT(
+            {
+                assetFolder = folder;
+                c.firstNeed();
+            },
+            ::testing::ExitedWithCode(1), std::string("cannot load \".*") + c.file + "\": .+");
     }
 }
 

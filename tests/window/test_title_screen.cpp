@@ -2,6 +2,8 @@
 // window that every new game comes back to.
 #include <vector>
 
+#include <SDL_image.h>
+
 #include "shell/sdl_game.h"
 #include "tests/window/window_test.h"
 
@@ -9,11 +11,25 @@ namespace {
 
 class TitleScreenTest : public WindowTest {
 protected:
+    static void SetUpTestSuite()
+    {
+        WindowTest::SetUpTestSuite();
+        for (const char* name : {"titleScreen01.jpg", "instructionsScreen01.jpg", "creditsScreen01.jpg"})
+            pages.emplace_back(IMG_Load((assetFolder / name).c_str()));
+    }
+    static void TearDownTestSuite()
+    {
+        pages.clear();
+        WindowTest::TearDownTestSuite();
+    }
+    static inline std::vector<SurfacePtr> pages;
+
     // Which of the three pages the screen shows, judged by a few points across it.
     static const char* page_showing()
     {
         const std::pair<const char*, SDL_Surface*> pages[]{
-            {"title", titleScreen.get()}, {"instructions", instructionsScreen.get()}, {"credits", creditsScreen.get()}};
+            {"title", TitleScreenTest::pages[0].get()}, {"instructions", TitleScreenTest::pages[1].get()},
+            {"credits", TitleScreenTest::pages[2].get()}};
         for (const auto& [name, page] : pages) {
             bool same = true;
             for (int y = 50; y < 900 && same; y += 200)
@@ -26,12 +42,23 @@ protected:
 
 TEST_F(TitleScreenTest, PagesAreDistinctAndCoverTheScreen)
 {
-    for (SDL_Surface* page : {titleScreen.get(), instructionsScreen.get(), creditsScreen.get()}) {
+    for (const auto& page : pages) {
+        ASSERT_TRUE(page) << IMG_GetError();
         EXPECT_EQ(page->w, 1600);
         EXPECT_EQ(page->h, 900);
     }
     show_title_page();
     EXPECT_STREQ(page_showing(), "title");
+    // Only the page on screen is held, and none once play begins.
+    EXPECT_TRUE(titleScreen);
+    press(SDLK_i);
+    EXPECT_FALSE(title_screen_pass());
+    EXPECT_TRUE(instructionsScreen);
+    EXPECT_FALSE(titleScreen);
+    press(SDLK_c);
+    EXPECT_FALSE(title_screen_pass());
+    EXPECT_TRUE(creditsScreen);
+    EXPECT_FALSE(instructionsScreen);
 }
 
 TEST_F(TitleScreenTest, KeysMoveBetweenThePagesAndStartTheGame)
@@ -67,6 +94,35 @@ TEST_F(TitleScreenTest, KeysMoveBetweenThePagesAndStartTheGame)
         }
         EXPECT_FALSE(is_full_screen());
     }
+}
+
+TEST_F(TitleScreenTest, ModifierKeysAloneChangeNothingAndShiftWithALetterIsTheLetter)
+{
+    show_title_page();
+    for (SDL_Keycode modifier : {SDLK_LSHIFT, SDLK_RSHIFT, SDLK_LCTRL, SDLK_RCTRL, SDLK_LALT, SDLK_RALT, SDLK_LGUI,
+                                 SDLK_RGUI, SDLK_MODE, SDLK_CAPSLOCK, SDLK_NUMLOCKCLEAR}) {
+        SCOPED_TRACE(SDL_GetKeyName(modifier));
+        press(modifier);
+        EXPECT_FALSE(title_screen_pass());
+        EXPECT_STREQ(page_showing(), "title");
+    }
+    // Shift goes down before the letter, as a keyboard sends them.
+    press(SDLK_LSHIFT);
+    press(SDLK_i, KMOD_LSHIFT);
+    EXPECT_FALSE(title_screen_pass());
+    EXPECT_STREQ(page_showing(), "instructions");
+    press(SDLK_RSHIFT);
+    press(SDLK_c, KMOD_RSHIFT);
+    EXPECT_FALSE(title_screen_pass());
+    EXPECT_STREQ(page_showing(), "credits");
+    press(SDLK_LSHIFT);
+    press(SDLK_c, KMOD_LSHIFT);
+    EXPECT_TRUE(title_screen_pass());
+
+    // The game begins with nothing typed: neither the Shift nor the letter is left over.
+    start_play();
+    EXPECT_TRUE(command_loop_pass());
+    EXPECT_EQ(inputString, "");
 }
 
 TEST_F(TitleScreenTest, EveryNewGameStartsWindowedWithTheMusicFromItsBeginning)

@@ -1,6 +1,7 @@
 #include "tests/window/window_test.h"
 
 #include <cstdlib>
+#include <cmath>
 #include <ostream>
 
 #include "interpreter/parser.h"
@@ -16,8 +17,17 @@ std::ostream& operator<<(std::ostream& out, const Rgb& c)
 
 Rgb pixel_of(SDL_Surface* surface, int x, int y)
 {
-    const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
-    const Uint32 value = *reinterpret_cast<const Uint32*>(row + x * 4);
+    // Any format the game keeps: 8-bit backgrounds, 24-bit title pages, 32-bit everything else.
+    const int bytes = surface->format->BytesPerPixel;
+    const auto* at = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * bytes;
+    Uint32 value = 0;
+    if (bytes == 1) {
+        value = *at;
+    } else if (bytes == 3) {
+        value = SDL_BYTEORDER == SDL_LIL_ENDIAN ? at[0] | at[1] << 8 | at[2] << 16 : at[2] | at[1] << 8 | at[0] << 16;
+    } else {
+        value = *reinterpret_cast<const Uint32*>(at);
+    }
     Uint8 r = 0, g = 0, b = 0;
     SDL_GetRGB(value, surface->format, &r, &g, &b);
     return {r, g, b};
@@ -37,6 +47,41 @@ SDL_Rect drawn_box(SDL_Surface* reference, int refX, int refY, int x0, int y0, i
     }
     if (right < left) return SDL_Rect{0, 0, 0, 0};
     return SDL_Rect{left, top, right - left + 1, bottom - top + 1};
+}
+
+SurfacePtr presented_frame()
+{
+    SDL_Surface* shown = SDL_GetWindowSurface(window.get());
+    if (!shown) return nullptr;
+    return SurfacePtr(SDL_ConvertSurfaceFormat(shown, SDL_PIXELFORMAT_ARGB8888, 0));
+}
+
+
+SurfacePtr argb(SDL_Surface* surface)
+{
+    SurfacePtr owned(surface);
+    if (!owned) return nullptr;
+    return SurfacePtr(SDL_ConvertSurfaceFormat(owned.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+}
+
+// Mean difference per colour channel between the screenshot at (x, y) and the opaque
+// pixels of `reference`.
+double difference(SDL_Surface* shot, int x, int y, SDL_Surface* reference)
+{
+    double total = 0;
+    long count = 0;
+    for (int j = 0; j < reference->h; j += 2) {
+        for (int i = 0; i < reference->w; i += 2) {
+            const auto* row = static_cast<const Uint8*>(reference->pixels) + j * reference->pitch;
+            Uint8 r, g, b, a;
+            SDL_GetRGBA(*reinterpret_cast<const Uint32*>(row + i * 4), reference->format, &r, &g, &b, &a);
+            if (a != 255) continue;
+            const Rgb seen = pixel_of(shot, x + i, y + j);
+            total += std::abs(seen.r - r) + std::abs(seen.g - g) + std::abs(seen.b - b);
+            count += 3;
+        }
+    }
+    return count ? total / count : 255;
 }
 
 bool shows_surface(SDL_Surface* surface, int x, int y)
@@ -69,8 +114,10 @@ void WindowTest::SetUp()
     initialise_text_area();
     initialise_other_variables();
     initialise_assets();
-    initialise_fonts();
     initialise_screen();
+    initialise_fonts();
+    initialise_sound();
+    load_play_screen();
     restartRequested = false;
     SDL_PumpEvents();
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);

@@ -25,6 +25,15 @@ inline Rgb screen_pixel(int x, int y) { return pixel_of(DISPLAYSURF.get(), x, y)
 // `reference` drawn at (refX, refY); empty (w == 0) when nothing was drawn there.
 SDL_Rect drawn_box(SDL_Surface* reference, int refX, int refY, int x0, int y0, int x1, int y1);
 
+// A copy of what the window shows now, as the player sees it after the last update.
+SurfacePtr presented_frame();
+
+// Takes ownership of `surface` and returns it as 32-bit ARGB (null for null).
+SurfacePtr argb(SDL_Surface* surface);
+// Mean difference per colour channel between `shot` at (x, y) and the opaque pixels of
+// `reference`, sampled every other pixel.
+double difference(SDL_Surface* shot, int x, int y, SDL_Surface* reference);
+
 // True when the screen at (x, y) shows `surface` pixel for pixel.
 bool shows_surface(SDL_Surface* surface, int x, int y);
 
@@ -34,8 +43,8 @@ protected:
     // suites in the same run find SDL as they left it.
     static void SetUpTestSuite();
     static void TearDownTestSuite();
-    // A fresh game's world, assets, fonts and window, as start-up leaves them before the
-    // title screen, with SDL's queue empty.
+    // A fresh game's world, window, fonts, sound and backgrounds, as a game has them when
+    // play begins, with SDL's queue empty.
     void SetUp() override;
     // The journal page as a game begins: background, location 34, an empty command line.
     void start_play();

@@ -18,3 +18,20 @@ bool ask_window_to_close(const std::string& display, unsigned long windowId)
     XCloseDisplay(x);
     return sent;
 }
+
+bool window_manager_running(const std::string& display)
+{
+    Display* x = XOpenDisplay(display.c_str());
+    if (!x) return false;
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    const Atom check = XInternAtom(x, "_NET_SUPPORTING_WM_CHECK", False);
+    const bool running = XGetWindowProperty(x, DefaultRootWindow(x), check, 0, 1, False, AnyPropertyType, &type,
+                                            &format, &count, &after, &data) == Success &&
+                         count > 0;
+    if (data) XFree(data);
+    XCloseDisplay(x);
+    return running;
+}

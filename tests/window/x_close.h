@@ -5,3 +5,6 @@
 #include <string>
 
 bool ask_window_to_close(const std::string& display, unsigned long windowId);
+
+// True once a window manager has announced itself on the display's root window.
+bool window_manager_running(const std::string& display);

@@ -1,0 +1,92 @@
+// The window and the display it lives on: no display at all, and a display that goes away
+// under a running game.
+#include <chrono>
+#include <filesystem>
+#include <signal.h>
+#include <thread>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "tests/window/process.h"
+#include "tests/window/window_test.h"
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+namespace {
+
+class DisplayTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder = fs::temp_directory_path() / ("varnholt-display-" + std::to_string(getpid()));
+        fs::create_directories(folder);
+        errors = (folder / "stderr.txt").string();
+    }
+    void TearDown() override
+    {
+        if (game > 0 && !wait_for_exit(game, 0ms)) {
+            kill(game, SIGKILL);
+            wait_for_exit(game, 5s);
+        }
+        fs::remove_all(folder);
+    }
+    pid_t start_game(const std::vector<std::string>& environment)
+    {
+        std::vector<std::string> all{"SDL_AUDIODRIVER=dummy", "HOME=" + folder.string(),
+                                     "XDG_RUNTIME_DIR=" + folder.string()};
+        all.insert(all.end(), environment.begin(), environment.end());
+        game = start_process({VARNHOLT_WINDOW_BINARY}, all, fs::path(VARNHOLT_TEST_ASSETS).parent_path().string(), "",
+                             errors);
+        return game;
+    }
+
+    fs::path folder;
+    std::string errors;
+    pid_t game = -1;
+};
+
+TEST_F(DisplayTest, WithoutADisplayTheGameSaysSoInOneLineAndPointsToTheTerminalEdition)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string> environment;
+    };
+    // No display named at all, as over ssh; and one named that is not there, where SDL would
+    // otherwise fall back to drawing off screen.
+    for (const Case& c : {Case{"no DISPLAY, no WAYLAND_DISPLAY", {}}, Case{"an X display that is not there", {"DISPLAY=:4093"}}}) {
+        SCOPED_TRACE(c.name);
+        start_game(c.environment);
+        EXPECT_EQ(wait_for_exit(game, 5s), 1);
+        const std::string said = read_file(errors);
+        const auto at = said.find("Varnholt: ");
+        ASSERT_NE(at, std::string::npos) << said;
+        const std::string line = said.substr(at, said.find('\n', at) - at);
+        EXPECT_NE(line.find("display"), std::string::npos) << line;
+        EXPECT_NE(line.find("./play --text"), std::string::npos) << line;
+        EXPECT_EQ(said.find("Varnholt: ", at + 1), std::string::npos) << "one line: " << said;
+    }
+}
+
+TEST_F(DisplayTest, WhenTheDisplayGoesAwayTheGameEndsWithinTwoSeconds)
+{
+    if (!program_installed("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
+    ASSERT_TRUE(program_installed("xdotool")) << "xdotool is needed to find the window";
+    VirtualDisplay display;
+    ASSERT_FALSE(display.name.empty()) << "Xvfb did not start";
+    start_game({"DISPLAY=" + display.name});
+    bool shown = false;
+    for (auto deadline = std::chrono::steady_clock::now() + 15s; !shown && std::chrono::steady_clock::now() < deadline;
+         std::this_thread::sleep_for(100ms)) {
+        shown = !command_output(display.name, "xdotool search --name '^Varnholt$'").empty();
+    }
+    ASSERT_TRUE(shown) << read_file(errors);
+    // Let the title page settle and the music start, then end the session under it.
+    std::this_thread::sleep_for(500ms);
+    ASSERT_EQ(wait_for_exit(game, 0ms), std::nullopt) << read_file(errors);
+    display.kill_now();
+    EXPECT_NE(wait_for_exit(game, 2s), std::nullopt) << "the game outlived its display";
+}
+
+}  // namespace
