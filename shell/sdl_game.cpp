@@ -289,7 +289,6 @@ bool command_line_press(const SDL_Keysym& key)
 {
     // Reading back moves only the pane; the command line stays as it is.
     if ((key.sym == SDLK_PAGEUP || key.sym == SDLK_PAGEDOWN) && !command_modifier(key.mod)) {
-        frame_cause("scroll");
         scroll_pane_back(key.sym == SDLK_PAGEUP ? pageLines : -pageLines);
         return true;
     }
@@ -326,7 +325,6 @@ bool command_line_press(const SDL_Keysym& key)
 void command_line_wheel(int notches)
 {
     if (notches == 0) return;
-    frame_cause("scroll");
     scroll_pane_back(notches * wheelLines);
 }
 

@@ -461,6 +461,8 @@ void scroll_pane_back(int lines)
 {
     const int back = std::clamp(paneBack + lines, 0, static_cast<int>(pane_lines_above()));
     if (back == paneBack) return;
+    // A key that also types has named the frame already.
+    frame_cause("scroll");
     paneBack = back;
     // The page under the pane, then its lines: the same pixels a message draws there.
     SDL_Rect area = pane_area();
