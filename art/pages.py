@@ -28,10 +28,16 @@ HELP_COMMANDS = [
     ("PLAY/STOP", "music on/off"),
     ("SAVE/LOAD", "save/load game"),
     ("QUIT", "quit game"),
+    ("UNDO", "take back a move"),
+]
+HELP_KEYS = [
+    ("Up/Down", "earlier commands"),
+    ("Ctrl+V", "paste"),
+    ("PgUp/PgDn", "read back (or the wheel)"),
+    ("F12", "toggle screen mode"),
 ]
 HELP_AFTER = [
-    "Press F12 to toggle screen mode.",
-    "Type HELP during the game to see these commands again.",
+    "Type HELP during the game to see the commands again.",
 ]
 
 CREDITS = [
@@ -212,24 +218,29 @@ def instructions_page() -> Image.Image:
     body = ImageFont.truetype(str(GARAMOND), 32)
     bold = ImageFont.truetype(str(GARAMOND_BOLD), 32)
     foot = ImageFont.truetype(str(GARAMOND_BOLD), 30)
-    centred(d, 92, "INSTRUCTIONS", head, ink)
-    rule(d, W // 2, 178, 220)
-    y = 212
+    centred(d, 84, "INSTRUCTIONS", head, ink)
+    rule(d, W // 2, 166, 220)
+    y = 194
     for para in HELP_INTRO:
-        for line in wrap(para, body, 1040):
-            d.text((280, y), line, font=body, fill=ink)
-            y += 42
-        y += 14
-    top = y
-    for i, (cmd, what) in enumerate(HELP_COMMANDS):
-        x = 320 if i < 3 else 840
-        y = top + (i % 3) * 44
-        d.text((x, y), cmd, font=bold, fill=ink)
-        d.text((x + 190, y), what, font=body, fill=ink)
-    y = top + 3 * 44 + 22
+        for line in wrap(para, body, 1100):
+            d.text((250, y), line, font=body, fill=ink)
+            y += 40
+        y += 10
+
+    # Two columns of what to type and what it does, filled down the left one first.
+    def table(top, rows, entries):
+        for i, (cmd, what) in enumerate(entries):
+            x = 290 if i < rows else 830
+            d.text((x, top + (i % rows) * 42), cmd, font=bold, fill=ink)
+            d.text((x + 200, top + (i % rows) * 42), what, font=body, fill=ink)
+        return top + rows * 42
+
+    y = table(y + 4, 4, HELP_COMMANDS)
+    d.text((250, y + 10), "Keys during the game:", font=body, fill=ink)
+    y = table(y + 56, 2, HELP_KEYS) + 12
     for line in HELP_AFTER:
-        d.text((280, y), line, font=body, fill=ink)
-        y += 42
+        d.text((250, y), line, font=body, fill=ink)
+        y += 40
     rule(d, W // 2, 756, 120)
     centred(d, 772, "Press any key to begin   ·   C  Credits", foot, ink)
     return img

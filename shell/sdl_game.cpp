@@ -18,8 +18,19 @@
 std::string inputString;
 int squareX = squareStartX;
 int squareY = 0;
+std::vector<std::string> commandHistory;
 
 namespace {
+
+// Where Up and Down have got to in the history: commandHistory.size() is the line being
+// typed, kept in lineBeforeRecall while an earlier command stands in its place.
+std::size_t historyAt = 0;
+std::string lineBeforeRecall;
+
+// Page Up and Page Down move by a pane less one line, so the line read last stays in sight.
+constexpr int pageLines = paneMaxLines - 1;
+// Lines per notch of the mouse wheel.
+constexpr int wheelLines = 3;
 
 bool instructionsShowing = false;
 bool creditsShowing = false;
@@ -56,6 +67,37 @@ char typed_character(SDL_Keycode key)
     if (key == SDLK_KP_0) return '0';
     if (key == SDLK_SPACE) return ' ';
     return 0;
+}
+
+// Ctrl, Alt and the system key make a key a command to the desktop, never a letter.
+bool command_modifier(Uint16 mod) { return (mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) != 0; }
+
+bool paste_key(const SDL_Keysym& key)
+{
+    return (key.sym == SDLK_v && (key.mod & KMOD_CTRL) && !(key.mod & (KMOD_ALT | KMOD_GUI))) ||
+           (key.sym == SDLK_INSERT && (key.mod & KMOD_SHIFT) && !command_modifier(key.mod));
+}
+
+void remember_command(const std::string& line)
+{
+    if (commandHistory.empty() || commandHistory.back() != line) commandHistory.push_back(line);
+    if (commandHistory.size() > rememberedCommands) commandHistory.erase(commandHistory.begin());
+    historyAt = commandHistory.size();
+    lineBeforeRecall.clear();
+}
+
+// Up (-1) or Down (+1) through the commands entered; past the newest is the line that was
+// being typed when Up was first pressed.
+void recall_command(int step)
+{
+    if (step < 0 && historyAt == 0) return;
+    if (step > 0 && historyAt >= commandHistory.size()) return;
+    if (historyAt == commandHistory.size()) lineBeforeRecall = inputString;
+    historyAt = step < 0 ? historyAt - 1 : historyAt + 1;
+    const std::string& recalled = historyAt == commandHistory.size() ? lineBeforeRecall : commandHistory[historyAt];
+    // Typed again key by key, so a recalled line keeps every rule of the command line.
+    inputString.clear();
+    for (char c : recalled) command_line_key(inputString, c);
 }
 
 void draw_caret()
@@ -218,6 +260,9 @@ void title_screen()
 void start_command_line()
 {
     inputString.clear();
+    commandHistory.clear();
+    historyAt = 0;
+    lineBeforeRecall.clear();
     squareX = squareStartX;
     squareY = screenHeight - 111;
     draw_caret();
@@ -239,6 +284,10 @@ bool command_loop_pass()
     for (const SDL_Event& event : waiting_events()) {
         if (event.type == SDL_QUIT) end_game();
         handle_window_event(event);
+        if (event.type == SDL_MOUSEWHEEL) {
+            const int notches = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
+            command_line_wheel(notches);
+        }
         // On RESTART the rest of the batch is dropped: the new game starts from a clean slate.
         if (event.type == SDL_KEYDOWN && !command_line_press(event.key.keysym)) return false;
     }
@@ -249,21 +298,57 @@ bool command_loop_pass()
 
 bool command_line_press(const SDL_Keysym& key)
 {
+    // Reading back moves only the pane; the command line stays as it is.
+    if ((key.sym == SDLK_PAGEUP || key.sym == SDLK_PAGEDOWN) && !command_modifier(key.mod)) {
+        scroll_pane_back(key.sym == SDLK_PAGEUP ? pageLines : -pageLines);
+        return true;
+    }
     frame_cause(key.sym == SDLK_RETURN ? "enter" : "key");
+    const bool paste = paste_key(key);
+    const char typed = command_modifier(key.mod) ? 0 : typed_character(key.sym);
+    const bool recall = (key.sym == SDLK_UP || key.sym == SDLK_DOWN) && !command_modifier(key.mod);
+    // A key the command line takes brings the newest lines back first, then does its work.
+    if (typed || paste || recall || key.sym == SDLK_RETURN || key.sym == SDLK_BACKSPACE) {
+        scroll_pane_back(-pane_scrolled_back());
+    }
     if (key.sym == SDLK_F12) change_screen_mode();
     if (key.sym == SDLK_RETURN) {
-        if (command_line_enter(inputString)) {
+        const std::string line = inputString;
+        if (!line.empty()) remember_command(line);
+        if (command_line_enter(line)) {
             if (restartRequested) return false;
             inputString.clear();
         }
     } else if (key.sym == SDLK_BACKSPACE) {
         command_line_backspace(inputString);
-    } else if (const char typed = typed_character(key.sym)) {
+    } else if (paste) {
+        paste_clipboard();
+    } else if (recall) {
+        recall_command(key.sym == SDLK_UP ? -1 : +1);
+    } else if (typed) {
         command_line_key(inputString, typed);
     }
     squareX = squareStartX + squareMove * static_cast<int>(inputString.size());
     redraw_command_line();
     return true;
+}
+
+void command_line_wheel(int notches)
+{
+    if (notches == 0) return;
+    scroll_pane_back(notches * wheelLines);
+}
+
+void paste_clipboard()
+{
+    if (!SDL_HasClipboardText()) return;
+    char* text = SDL_GetClipboardText();
+    if (!text) return;
+    // Lower case becomes capitals, a tab a blank, anything else the keys cannot type is left out.
+    for (const char* c = text; *c && *c != '\n' && *c != '\r'; ++c) {
+        command_line_key(inputString, *c == '\t' ? ' ' : *c);
+    }
+    SDL_free(text);
 }
 
 void redraw_command_line()

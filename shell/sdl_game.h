@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include <SDL.h>
 
@@ -12,6 +13,11 @@ constexpr int squareStartX = 158;
 constexpr int squareMove = 15;
 extern int squareX;
 extern int squareY;
+
+// The commands entered in this game, oldest first, for Up and Down to bring back; a
+// command repeated straight after itself is kept once. RESTART forgets them.
+extern std::vector<std::string> commandHistory;
+constexpr std::size_t rememberedCommands = 1000;
 
 // SDL's video, events, sound, images and fonts; a missing sound device only means silence.
 void initialise_media();
@@ -25,12 +31,18 @@ void show_title_page();
 bool title_screen_pass();
 
 void check_keyboard_input();
-// An empty command line with the caret at its start, as every game begins.
+// An empty command line with the caret at its start and no earlier commands, as every
+// game begins.
 void start_command_line();
 // Handles the events waiting now; false when a RESTART asks for a fresh start.
 bool command_loop_pass();
 // One key of the command line; false when the line entered asked for a RESTART.
 bool command_line_press(const SDL_Keysym& key);
+// The mouse wheel turned `notches` away from the player (towards earlier lines).
+void command_line_wheel(int notches);
+// The clipboard's text typed into the command line by the line's own rules, up to its
+// first line break.
+void paste_clipboard();
 void redraw_command_line();
 
 void music(const std::string& playOrStop);

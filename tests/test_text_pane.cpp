@@ -82,4 +82,35 @@ TEST_F(TextPane, OldLinesScrollAwayForGood)
     for (const auto& line : textLine) EXPECT_NE(line, U"The oldest line.");
 }
 
+TEST_F(TextPane, LinesScrolledAboveThePaneAreKeptToReadBack)
+{
+    // The empty lines a new pane starts with are nothing to read back.
+    show_message("The first line.");
+    EXPECT_EQ(pane_lines_above(), 0u);
+    for (int i = 1; i < 10; ++i) show_message("Line " + std::to_string(i));
+    ASSERT_EQ(pane_lines_above(), 0u) << "twenty lines written, none scrolled away yet";
+    show_message("Line 10");
+    // "The first line." had an empty line before it: both are now above the top.
+    ASSERT_EQ(pane_lines_above(), 2u);
+    EXPECT_EQ(pane_line(20), textLine[20]);
+    EXPECT_EQ(pane_line(21), U"The first line.");
+    EXPECT_EQ(pane_line(22), U"");
+    EXPECT_EQ(pane_line(23), U"") << "nothing beyond the first line";
+
+    // The newest thousand are kept, in order; the oldest go.
+    for (int i = 11; i < 1000; ++i) show_message("Line " + std::to_string(i));
+    EXPECT_EQ(pane_lines_above(), paneKeptLines);
+    // Line 999 is line 1, each message two lines up from the next: Line 990 is line 19.
+    EXPECT_EQ(pane_line(19), U"Line 990");
+    EXPECT_EQ(pane_line(21), U"Line 989");
+    EXPECT_EQ(pane_line(22), U"");
+    const int oldest = 20 + static_cast<int>(paneKeptLines);
+    EXPECT_EQ(pane_line(oldest - 1), U"Line 490");
+    EXPECT_EQ(pane_line(oldest + 1), U"") << "Line 489 is no longer kept";
+
+    initialise_text_area();  // as every RESTART does
+    EXPECT_EQ(pane_lines_above(), 0u);
+    EXPECT_EQ(pane_line(21), U"");
+}
+
 }  // namespace

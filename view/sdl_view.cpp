@@ -157,6 +157,8 @@ struct RenderedLine {
     SurfacePtr surface;
 };
 std::array<RenderedLine, paneMaxLines + 1> paneLines;
+// The small lettering of the sign shown while the pane is scrolled back.
+FontPtr signFont;
 
 // The frame log, for measuring: what caused the next frame, and when.
 std::FILE* frameLog = nullptr;
@@ -217,6 +219,7 @@ void initialise_fonts()
     fonts[font02] = load_font("Cascadia.ttf", 25);
     fonts[font03] = load_font("Cascadia.ttf", 25);
     fonts[font04] = load_font("Typo.ttf", 36);
+    signFont = load_font("Typo.ttf", 17);
 }
 
 void initialise_sound()
@@ -394,13 +397,18 @@ void display_picture(int locationToUse)
     update_display();
 }
 
-void draw_pane()
+namespace {
+
+int paneBack = 0;
+
+// The lines at `back` lines from the newest, lowest first; each line's picture is reused
+// from the last drawing when its text was already on screen.
+void draw_pane_lines(int back)
 {
-    display_background("left");
     const TextArea& pane = textArea[1];
     std::array<RenderedLine, paneMaxLines + 1> now;
     for (int k = 1; k <= pane.maxLines; ++k) {
-        now[k].text = textLine[k];
+        now[k].text = pane_line(k + back);
         if (now[k].text.empty()) continue;  // an empty line draws nothing
         // A line that has only scrolled keeps the picture it was rendered as.
         for (RenderedLine& before : paneLines) {
@@ -418,6 +426,65 @@ void draw_pane()
     for (int k = pane.maxLines; k >= 1; --k) {
         draw_image(paneLines[k].surface.get(), pane.xLeft, pane.yBottom - pane.lineGap * k);
     }
+}
+
+// The ink of the page's ornaments.
+constexpr Colour signInk{110, 92, 66};
+
+// "more below" at the foot of the page, right under the text, the way a book's catchword
+// stands: small lettering in the label face and a small ink arrow pointing down.
+void draw_more_below_sign()
+{
+    const TextArea& pane = textArea[1];
+    const int right = pane.xLeft + pane.maxChars * 15;
+    const int y = pane.yBottom + 2;
+    // The arrow: a short stem over a small triangle, drawn row by row.
+    const Uint32 ink = SDL_MapRGB(DISPLAYSURF->format, signInk.r, signInk.g, signInk.b);
+    const int arrowX = right - 5;
+    SDL_Rect stem{arrowX - 1, y, 2, 6};
+    SDL_FillRect(DISPLAYSURF.get(), &stem, ink);
+    for (int row = 0; row < 6; ++row) {
+        SDL_Rect span{arrowX - 5 + row, y + 6 + row, 10 - 2 * row, 1};
+        SDL_FillRect(DISPLAYSURF.get(), &span, ink);
+    }
+    note_changed(SDL_Rect{arrowX - 5, y, 10, 12});
+    if (!signFont) return;
+    SurfacePtr words(TTF_RenderUTF8_Blended(signFont.get(), "more below", sdl_colour(signInk)));
+    if (words) draw_image(words.get(), arrowX - 10 - words->w, y - 3);
+}
+
+}  // namespace
+
+SDL_Rect pane_area()
+{
+    // Down to the command line's own row: the prompt and the typed line start at 783 and 784.
+    return SDL_Rect{0, 0, backgroundLeft ? backgroundLeft->w : screenWidth / 2, textArea[1].yBottom + 31};
+}
+
+void draw_pane()
+{
+    paneBack = 0;
+    display_background("left");
+    draw_pane_lines(0);
+}
+
+int pane_scrolled_back() { return paneBack; }
+
+void scroll_pane_back(int lines)
+{
+    const int back = std::clamp(paneBack + lines, 0, static_cast<int>(pane_lines_above()));
+    if (back == paneBack) return;
+    // A key that also types has named the frame already.
+    frame_cause("scroll");
+    paneBack = back;
+    // The page under the pane, then its lines: the same pixels a message draws there.
+    SDL_Rect area = pane_area();
+    SDL_Rect to = area;
+    SDL_BlitSurface(backgroundLeft.get(), &area, DISPLAYSURF.get(), &to);
+    note_changed(area);
+    draw_pane_lines(paneBack);
+    if (paneBack > 0) draw_more_below_sign();
+    update_display();
 }
 
 void update_display() { presentWanted = true; }
@@ -504,6 +571,7 @@ void release_media()
     }
     for (auto& line : paneLines) line = RenderedLine{};
     for (auto& font : fonts) font.reset();
+    signFont.reset();
     DISPLAYSURF.reset();
     window.reset();
     lastShown = nullptr;

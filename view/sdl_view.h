@@ -77,6 +77,15 @@ void draw_prompt();
 // The pane's twenty lines over the left background; each line's picture is rendered once
 // and reused while it scrolls up.
 void draw_pane();
+// Reading back: how many lines the pane is scrolled back from its newest ones; every
+// message brings it to 0.
+int pane_scrolled_back();
+// Shows the pane `lines` further back (negative: nearer the newest), as far as the lines
+// kept allow. Redraws the pane alone, not the command line, with a sign in the margin while
+// it is not at its newest lines.
+void scroll_pane_back(int lines);
+// Where the pane is drawn: the left page above the command line.
+SDL_Rect pane_area();
 // Back to the window's own size, as every start and restart has it.
 void set_windowed();
 bool is_full_screen();

@@ -1,21 +1,49 @@
 #include "view/text_pane.h"
 
+#include <deque>
+
 #include "view/frontend.h"
 
 std::array<TextArea, maxTextAreas + 1> textArea;
 std::array<std::u32string, paneMaxLines + 1> textLine;
+
+namespace {
+
+// Lines scrolled above line 20, oldest first.
+std::deque<std::u32string> linesAbove;
+// Scrolls since the pane was emptied: the first twenty only push out the empty lines a new
+// pane starts with, which are nothing the player has read.
+std::size_t scrollsSinceEmpty = 0;
+
+}  // namespace
 
 void initialise_text_area()
 {
     textArea = {};
     textArea[1] = TextArea{130, 900 - 148, 40, paneMaxLines, 33};
     for (auto& line : textLine) line.clear();
+    linesAbove.clear();
+    scrollsSinceEmpty = 0;
+}
+
+std::size_t pane_lines_above() { return linesAbove.size(); }
+
+std::u32string pane_line(int k)
+{
+    if (k < 1) return {};
+    if (k <= paneMaxLines) return textLine[k];
+    const auto above = static_cast<std::size_t>(k - paneMaxLines);
+    return above <= linesAbove.size() ? linesAbove[linesAbove.size() - above] : std::u32string{};
 }
 
 namespace {
 
 void scroll_pane()
 {
+    if (scrollsSinceEmpty++ >= paneMaxLines) {
+        linesAbove.push_back(textLine[paneMaxLines]);
+        if (linesAbove.size() > paneKeptLines) linesAbove.pop_front();
+    }
     for (int k = paneMaxLines; k >= 1; --k) textLine[k] = textLine[k - 1];
     textLine[0].clear();
     frontend_line_scrolled_in(u32_to_utf8(textLine[1]));

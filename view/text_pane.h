@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 
 struct TextArea {
@@ -32,6 +33,16 @@ extern std::array<TextArea, maxTextAreas + 1> textArea;
 extern std::array<std::u32string, paneMaxLines + 1> textLine;
 
 void initialise_text_area();
+
+// Reading back: the lines that have scrolled above the top of the pane are kept, the newest
+// paneKeptLines of them, so that a window can show them again. The twenty lines and their
+// wrapping are not touched by this; a new game's pane starts with none kept.
+constexpr std::size_t paneKeptLines = 1000;
+// How many lines are kept above line 20.
+std::size_t pane_lines_above();
+// Line k of the pane counting upwards from its lowest visible line (1) through line 20 and
+// on into the lines kept above it; empty beyond the oldest one kept.
+std::u32string pane_line(int k);
 void display_text(int textAreaNumber, Colour colour, const std::string& textToDisplay, FontId fontToUse,
                   bool moveUpLines, bool endLineBreak);
 

@@ -26,6 +26,15 @@ protected:
             if (l == line) return true;
         return false;
     }
+    // Enters each command as the player would, one pass per command.
+    static void enter_commands(const std::vector<std::string>& commands)
+    {
+        for (const std::string& command : commands) {
+            type_keys(command);
+            press(SDLK_RETURN);
+            ASSERT_TRUE(command_loop_pass());
+        }
+    }
     // The typed line and its caret, as the strip at the bottom shows them.
     static void expect_command_line(const std::string& expected)
     {
@@ -168,6 +177,108 @@ TEST_F(CommandLineTest, MusicOffAndOn)
     press(SDLK_RETURN);
     ASSERT_TRUE(command_loop_pass());
     EXPECT_EQ(Mix_PlayingMusic(), 1);
+}
+
+TEST_F(CommandLineTest, UpAndDownWalkThroughTheCommandsEnteredAndBackToTheHalfTypedLine)
+{
+    enter_commands({"N", "LOOK", "LOOK", "INVENTORY"});
+    type_keys("EXAM");
+    const std::vector<std::pair<SDL_Keycode, std::string>> walk{
+        {SDLK_UP, "INVENTORY"}, {SDLK_UP, "LOOK"}, {SDLK_UP, "N"},  // a repeat is kept once
+        {SDLK_UP, "N"},                                              // the oldest stays
+        {SDLK_DOWN, "LOOK"}, {SDLK_DOWN, "INVENTORY"}, {SDLK_DOWN, "EXAM"}, {SDLK_DOWN, "EXAM"},
+    };
+    for (const auto& [key, expected] : walk) {
+        SCOPED_TRACE(expected);
+        press(key);
+        ASSERT_TRUE(command_loop_pass());
+        expect_command_line(expected);
+    }
+    // A recalled line is typed on and entered like any other.
+    press(SDLK_UP);
+    press(SDLK_BACKSPACE);
+    type_keys("Y");
+    press(SDLK_RETURN);
+    ASSERT_TRUE(command_loop_pass());
+    EXPECT_TRUE(pane_holds(U"**INVENTORY**"));
+    expect_command_line("");
+    press(SDLK_UP);
+    ASSERT_TRUE(command_loop_pass());
+    expect_command_line("INVENTORY");
+}
+
+TEST_F(CommandLineTest, ARecalledLineKeepsTheLineLimitAndAHundredCommandsComeBack)
+{
+    enter_commands({std::string(36, 'X')});
+    press(SDLK_UP);
+    type_keys("A");
+    ASSERT_TRUE(command_loop_pass());
+    expect_command_line(std::string(36, 'X'));
+    press(SDLK_BACKSPACE);
+    ASSERT_TRUE(command_loop_pass());
+    expect_command_line(std::string(35, 'X'));
+
+    std::vector<std::string> many;
+    for (int i = 1; i <= 120; ++i) many.push_back("W" + std::to_string(i));
+    start_command_line();
+    enter_commands(many);
+    for (int i = 0; i < 100; ++i) press(SDLK_UP);
+    ASSERT_TRUE(command_loop_pass());
+    expect_command_line("W21");
+}
+
+TEST_F(CommandLineTest, RestartForgetsTheCommandsEntered)
+{
+    enter_commands({"LOOK"});
+    type_keys("RESTART");
+    press(SDLK_RETURN);
+    ASSERT_FALSE(command_loop_pass());
+    // The next game, as game_loop begins it after the title screen.
+    restartRequested = false;
+    start_play();
+    press(SDLK_UP);
+    ASSERT_TRUE(command_loop_pass());
+    expect_command_line("");
+    EXPECT_TRUE(commandHistory.empty());
+}
+
+TEST_F(CommandLineTest, CtrlAltAndTheSystemKeyTypeNothingAndCtrlVPastesByTheLineRules)
+{
+    struct PasteCase {
+        const char* name;
+        std::string typedFirst;
+        const char* clipboard;  // null: left as it is
+        std::pair<SDL_Keycode, Uint16> key;
+        std::string expected;
+    };
+    const std::vector<PasteCase> cases{
+        {"Ctrl+C", "GO", nullptr, {SDLK_c, KMOD_LCTRL}, "GO"},
+        {"Alt+X", "GO", nullptr, {SDLK_x, KMOD_LALT}, "GO"},
+        {"AltGr+Q", "GO", nullptr, {SDLK_q, KMOD_RALT}, "GO"},
+        {"the system key with A", "GO", nullptr, {SDLK_a, KMOD_LGUI}, "GO"},
+        {"Ctrl with a digit", "GO", nullptr, {SDLK_1, KMOD_RCTRL}, "GO"},
+        {"Ctrl+V: capitals, and a line break ends it", "", "take the coin\nand run", {SDLK_v, KMOD_LCTRL},
+         "TAKE THE COIN"},
+        {"Ctrl+Shift+V onto a half-typed line", "GO", " north-east, quickly!", {SDLK_v, KMOD_LCTRL | KMOD_LSHIFT},
+         "GO NORTHEAST QUICKLY"},
+        {"Shift+Insert: a blank does not begin a line", "", "  look\r\n", {SDLK_INSERT, KMOD_LSHIFT}, "LOOK"},
+        {"at most 36 characters", "AB", "cdefghijklmnopqrstuvwxyz0123456789 and more", {SDLK_v, KMOD_LCTRL},
+         "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"},
+        {"letters the keys cannot type are left out", "", "caf\u00e9 \u2018ok\u2019", {SDLK_v, KMOD_LCTRL},
+         "CAF OK"},
+        {"Alt+V is no paste", "", "look", {SDLK_v, KMOD_LALT}, ""},
+    };
+    const auto paneBefore = textLine;
+    for (const PasteCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        start_command_line();
+        if (c.clipboard) ASSERT_EQ(SDL_SetClipboardText(c.clipboard), 0) << SDL_GetError();
+        type_keys(c.typedFirst);
+        press(c.key.first, c.key.second);
+        ASSERT_TRUE(command_loop_pass());
+        expect_command_line(c.expected);
+        EXPECT_EQ(textLine, paneBefore) << "nothing was entered";
+    }
 }
 
 using CommandLineDeathTest = CommandLineTest;
