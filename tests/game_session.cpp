@@ -1,5 +1,9 @@
 #include "game_session.h"
 
+#include <cstdlib>
+
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "shell/game.h"
@@ -83,4 +87,25 @@ void play(const std::vector<Step>& steps)
         EXPECT_TRUE(reply.says(step.says))
             << step.command << " should answer \"" << step.says << "\" but the game printed:\n" << printedText;
     }
+}
+
+TemporaryHome::TemporaryHome(const std::string& name, bool inMemory)
+{
+    namespace fs = std::filesystem;
+    const fs::path scratch = inMemory && fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+    path_ = scratch / ("varnholt-" + name + "-" + std::to_string(::getpid()));
+    fs::remove_all(path_);
+    fs::create_directories(path_);
+    if (const char* home = std::getenv("HOME")) oldHome_ = home;
+    setenv("HOME", path_.c_str(), 1);
+}
+
+TemporaryHome::~TemporaryHome()
+{
+    if (oldHome_)
+        setenv("HOME", oldHome_->c_str(), 1);
+    else
+        unsetenv("HOME");
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
 }

@@ -2,6 +2,8 @@
 // Enter, and the pane's lines recorded as they scroll into view.
 #pragma once
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,3 +42,19 @@ void play(const std::vector<Step>& steps);
 extern bool gameEnded;
 extern std::vector<std::string> musicCalls;
 extern std::vector<int> picturesShown;
+
+// A home folder of the test's own, so that no saved game of the player's is ever touched;
+// the HOME it stood in for comes back when it goes. `inMemory` puts it in /dev/shm where
+// there is one, for tests that flush to the disk thousands of times.
+class TemporaryHome {
+public:
+    explicit TemporaryHome(const std::string& name, bool inMemory = false);
+    ~TemporaryHome();
+    TemporaryHome(const TemporaryHome&) = delete;
+    TemporaryHome& operator=(const TemporaryHome&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+    std::optional<std::string> oldHome_;
+};

@@ -17,20 +17,10 @@ class Interpreter : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        home = std::filesystem::temp_directory_path() / ("varnholt-home-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(home);
-        std::filesystem::create_directories(home);
-        oldHome = std::getenv("HOME") ? std::getenv("HOME") : "";
-        setenv("HOME", home.c_str(), 1);
         new_game();
     }
-    void TearDown() override
-    {
-        setenv("HOME", oldHome.c_str(), 1);
-        std::filesystem::remove_all(home);
-    }
-    std::filesystem::path home;
-    std::string oldHome;
+    TemporaryHome temporaryHome{"home"};
+    const std::filesystem::path home = temporaryHome.path();
 };
 
 TEST(Normalise, SqueezesBlanksAndDropsTheTrailingOne)

@@ -44,23 +44,11 @@ class SavedGame : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        // In memory where there is such a place: these tests flush to the disk thousands of times.
-        const fs::path scratch = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-        home = scratch / ("varnholt-save-" + std::to_string(::getpid()));
-        fs::remove_all(home);
-        fs::create_directories(home);
-        oldHome = std::getenv("HOME") ? std::getenv("HOME") : "";
-        setenv("HOME", home.c_str(), 1);
         new_game();
     }
-    void TearDown() override
-    {
-        setenv("HOME", oldHome.c_str(), 1);
-        fs::remove_all(home);
-    }
     fs::path folder() const { return home / "Varnholt"; }
-    fs::path home;
-    std::string oldHome;
+    TemporaryHome temporaryHome{"save", true};
+    const fs::path home = temporaryHome.path();
 };
 
 TEST_F(SavedGame, FreshGameIsWrittenInTheGamesOwnFormat)

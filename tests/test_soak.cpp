@@ -61,22 +61,7 @@ Words game_words()
 
 class Soak : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        const fs::path scratch = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-        home = scratch / ("varnholt-soak-" + std::to_string(::getpid()));
-        fs::remove_all(home);
-        fs::create_directories(home);
-        oldHome = std::getenv("HOME") ? std::getenv("HOME") : "";
-        setenv("HOME", home.c_str(), 1);
-    }
-    void TearDown() override
-    {
-        setenv("HOME", oldHome.c_str(), 1);
-        fs::remove_all(home);
-    }
-    fs::path home;
-    std::string oldHome;
+    TemporaryHome home{"soak", true};
 };
 
 TEST_F(Soak, HundredThousandRandomCommandsKeepTheWorldWholeAndSavedGamesExact)

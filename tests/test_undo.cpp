@@ -27,17 +27,7 @@ class Undo : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        home = std::filesystem::temp_directory_path() / ("varnholt-undo-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(home);
-        std::filesystem::create_directories(home);
-        oldHome = std::getenv("HOME") ? std::getenv("HOME") : "";
-        setenv("HOME", home.c_str(), 1);
         new_game();
-    }
-    void TearDown() override
-    {
-        setenv("HOME", oldHome.c_str(), 1);
-        std::filesystem::remove_all(home);
     }
 
     // The world as the saved game sees it, with the rules' success counters besides:
@@ -57,8 +47,7 @@ protected:
         return text;
     }
 
-    std::filesystem::path home;
-    std::string oldHome;
+    TemporaryHome home{"undo"};
 };
 
 void play_lines(const std::vector<std::string>& lines)
