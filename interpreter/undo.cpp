@@ -4,7 +4,6 @@
 #include <deque>
 #include <memory>
 #include <optional>
-#include <tuple>
 
 #include "view/location_view.h"
 #include "view/text_pane.h"
@@ -26,25 +25,12 @@ struct WorldStep {
 std::deque<WorldStep> steps;  // the oldest first
 std::optional<WorldStep> beforeCommand;
 
-// What tells one state of the world from another. A step always puts back whole records;
-// a field missing here would only let a command that changed nothing else go unrecorded.
-auto fields(const Player& p) { return std::tie(p.location, p.carry, p.maxCarry); }
-auto fields(const Location& l)
-{
-    return std::tie(l.description, l.visited, l.exit, l.exitStatus, l.image, l.imageText, l.imageLabel);
-}
-auto fields(const Object& o)
-{
-    return std::tie(o.location, o.visible, o.findIfExamine, o.list, o.name, o.locked, o.closed, o.inside,
-                    o.leadsTo, o.unlockWith, o.canTake, o.descriptionShort, o.descriptionLong);
-}
-
 template <class Record, std::size_t size>
 void keep_table(const std::array<Record, size>& table, std::array<std::shared_ptr<const Record>, size>& kept,
                 const std::array<std::shared_ptr<const Record>, size>* previous)
 {
     for (std::size_t i = 0; i < size; ++i) {
-        if (previous && fields(*(*previous)[i]) == fields(table[i]))
+        if (previous && *(*previous)[i] == table[i])
             kept[i] = (*previous)[i];
         else
             kept[i] = std::make_shared<const Record>(table[i]);
@@ -55,7 +41,7 @@ template <class Record, std::size_t size>
 bool same_table(const std::array<Record, size>& table, const std::array<std::shared_ptr<const Record>, size>& kept)
 {
     for (std::size_t i = 0; i < size; ++i)
-        if (fields(*kept[i]) != fields(table[i])) return false;
+        if (*kept[i] != table[i]) return false;
     return true;
 }
 
@@ -72,7 +58,7 @@ WorldStep note_world()
 
 bool world_is(const WorldStep& step)
 {
-    if (fields(step.player) != fields(player)) return false;
+    if (saved_fields(step.player) != saved_fields(player)) return false;
     for (int i = 0; i < maxActions; ++i)
         if (step.timesSuccess[i] != action[i].timesSuccess) return false;
     return same_table(location, step.locations) && same_table(object, step.objects);

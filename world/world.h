@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <tuple>
 
 constexpr int maxLocations = 35;
 constexpr int maxObjects = 100;
@@ -25,6 +26,10 @@ struct Player {
     bool quitCheck = false;
 };
 
+// The player as a saved game holds them: where they are and what they carry. A SAVE or
+// QUIT question waiting for its answer is not part of the world.
+inline auto saved_fields(const Player& p) { return std::tie(p.location, p.carry, p.maxCarry); }
+
 struct Location {
     std::string description;
     bool visited = false;
@@ -34,6 +39,8 @@ struct Location {
     int image = 0;
     int imageText = 0;
     std::string imageLabel;
+
+    bool operator==(const Location&) const = default;
 };
 
 struct Object {
@@ -50,6 +57,8 @@ struct Object {
     bool canTake = false;
     std::string descriptionShort;
     std::string descriptionLong;
+
+    bool operator==(const Object&) const = default;
 };
 
 // One scripted rule. Slot families are arrays named after the family; slot 1 is index 0.
