@@ -1,5 +1,8 @@
 #include "view/location_view.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "view/frontend.h"
 #include "view/text_pane.h"
 #include "world/world.h"
@@ -24,4 +27,12 @@ void display_location(int locationToUse)
     display_objects(locationToUse);
     frontend_display_picture(locationToUse);
     frontend_update_display();
+}
+
+std::string picture_label(int locationToUse)
+{
+    std::string label = location[locationToUse].imageLabel;
+    std::transform(label.begin(), label.end(), label.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return label;
 }

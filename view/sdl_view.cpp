@@ -1,7 +1,6 @@
 #include "view/sdl_view.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -14,6 +13,7 @@
 
 #include "shell/asset_folder.h"
 #include "view/frontend.h"
+#include "view/location_view.h"
 
 int screenWidth = 0;
 int screenHeight = 0;
@@ -89,12 +89,14 @@ SurfacePtr decode(const std::string& fileName)
 }
 
 // Widened to 32 bits, as the pictures, the caret and the icon are drawn.
-SurfacePtr load_image(const std::string& fileName)
+SurfacePtr widened(SurfacePtr decoded, const std::string& fileName)
 {
-    SurfacePtr wide(SDL_ConvertSurfaceFormat(decode(fileName).get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    SurfacePtr wide(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
     if (!wide) asset_failure(assetFolder / fileName, SDL_GetError());
     return wide;
 }
+
+SurfacePtr load_image(const std::string& fileName) { return widened(decode(fileName), fileName); }
 
 // Scaled smoothly, every pixel a blend of its neighbours, never by dropping or doubling pixels.
 SurfacePtr scaled_image(SurfacePtr source, int width, int height, const std::string& fileName)
@@ -113,7 +115,7 @@ SurfacePtr load_background(const std::string& fileName, int width, int height)
 {
     SurfacePtr file = decode(fileName);
     if (file->w == width && file->h == height) return file;
-    return scaled_image(load_image(fileName), width, height, fileName);
+    return scaled_image(widened(std::move(file), fileName), width, height, fileName);
 }
 
 FontPtr load_font(const std::string& fileName, int size)
@@ -387,9 +389,7 @@ void display_picture(int locationToUse)
         SDL_Surface* picture = image[number].get();
         draw_image(picture, centreX - picture->w / 2, screenHeight / 2 - 64 - picture->h / 2);
     }
-    std::string label = here.imageLabel;
-    std::transform(label.begin(), label.end(), label.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    const std::string label = picture_label(locationToUse);
     if (!label.empty()) {
         SurfacePtr rendered(TTF_RenderUTF8_Blended(fonts[font04].get(), label.c_str(), sdl_colour(BLACK)));
         if (rendered) draw_image(rendered.get(), centreX - rendered->w / 2, screenHeight / 2 + 186 - rendered->h / 2);

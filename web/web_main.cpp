@@ -4,8 +4,6 @@
 // the window and the terminal edition make.
 #include <emscripten.h>
 
-#include <algorithm>
-#include <cctype>
 #include <string>
 
 #include "interpreter/parser.h"
@@ -77,11 +75,7 @@ void frontend_redraw_pane()
 
 void frontend_display_picture(int locationToUse)
 {
-    const Location& here = location[locationToUse];
-    std::string label = here.imageLabel;
-    std::transform(label.begin(), label.end(), label.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    page_display_picture(here.image, label.c_str());
+    page_display_picture(location[locationToUse].image, picture_label(locationToUse).c_str());
 }
 
 // The browser shows what has changed as soon as the script hands control back.
