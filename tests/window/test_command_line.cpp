@@ -272,7 +272,9 @@ TEST_F(CommandLineTest, CtrlAltAndTheSystemKeyTypeNothingAndCtrlVPastesByTheLine
     for (const PasteCase& c : cases) {
         SCOPED_TRACE(c.name);
         start_command_line();
-        if (c.clipboard) ASSERT_EQ(SDL_SetClipboardText(c.clipboard), 0) << SDL_GetError();
+        if (c.clipboard) {
+            ASSERT_EQ(SDL_SetClipboardText(c.clipboard), 0) << SDL_GetError();
+        }
         type_keys(c.typedFirst);
         press(c.key.first, c.key.second);
         ASSERT_TRUE(command_loop_pass());
