@@ -9,6 +9,9 @@ void initialise_world();
 
 constexpr std::size_t maxInputString = 36;
 
+// How many earlier commands Up can bring back, in the window and at a terminal alike.
+constexpr std::size_t rememberedCommands = 1000;
+
 // What one key does to the command line, by the game's keyboard rules: a letter becomes
 // its capital, a digit stays, a blank counts only once the line has begun, anything else
 // types nothing, and the line never grows past 36 characters.

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "shell/game.h"
+
 #ifdef _WIN32
 #include <cstdio>
 #include <io.h>
@@ -32,9 +34,6 @@ bool read_plain_line(std::string& line, bool prompt)
 }
 
 #ifdef VARNHOLT_LINE_EDITING
-// Enough earlier commands for a whole game and then some.
-constexpr int rememberedCommands = 1000;
-
 bool read_edited_line(std::string& line)
 {
     static bool started = false;
@@ -42,7 +41,7 @@ bool read_edited_line(std::string& line)
     if (!started) {
         rl_readline_name = "varnholt";
         using_history();
-        stifle_history(rememberedCommands);
+        stifle_history(static_cast<int>(rememberedCommands));
         started = true;
     }
     std::cout.flush();  // the game's last answer before the prompt, never after it

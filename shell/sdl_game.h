@@ -17,7 +17,6 @@ extern int squareY;
 // The commands entered in this game, oldest first, for Up and Down to bring back; a
 // command repeated straight after itself is kept once. RESTART forgets them.
 extern std::vector<std::string> commandHistory;
-constexpr std::size_t rememberedCommands = 1000;
 
 // SDL's video, events, sound, images and fonts; a missing sound device only means silence.
 void initialise_media();
