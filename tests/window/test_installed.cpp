@@ -2,11 +2,9 @@
 // into a folder of its own, both programs started from another folder, far from the
 // source tree's assets.
 #include <chrono>
-#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <thread>
@@ -119,51 +117,20 @@ TEST_F(InstalledGame, TerminalEditionPlaysAWholeGameFromAnotherFolder)
     EXPECT_EQ(read_file(output), read_file((transcripts / "winning-path.out").string()));
 }
 
-// Mean difference per colour channel between the screenshot and `reference` at (0, 0).
-double difference(SDL_Surface* shot, SDL_Surface* reference)
-{
-    double total = 0;
-    long count = 0;
-    for (int y = 0; y < reference->h; y += 4) {
-        for (int x = 0; x < reference->w; x += 4) {
-            const Rgb want = pixel_of(reference, x, y), seen = pixel_of(shot, x, y);
-            total += std::abs(seen.r - want.r) + std::abs(seen.g - want.g) + std::abs(seen.b - want.b);
-            count += 3;
-        }
-    }
-    return count ? total / count : 255;
-}
-
-SurfacePtr load_argb(const fs::path& file)
-{
-    SurfacePtr loaded(IMG_Load(file.c_str()));
-    return SurfacePtr(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr);
-}
-
 TEST_F(InstalledGame, WindowEditionShowsItsTitlePageFromAnotherFolder)
 {
     if (!program_installed("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
     ASSERT_TRUE(program_installed("import")) << "ImageMagick's import is needed for screenshots";
 
-    // An X server of its own, on whatever display number is free.
-    int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
-    const pid_t xvfb = start_process(
-        {"Xvfb", "-displayfd", std::to_string(ready[1]), "-screen", "0", "1600x900x24", "-nolisten", "tcp"}, {}, "",
-        "", "", ready[1]);
-    close(ready[1]);
-    pollfd wait{ready[0], POLLIN, 0};
-    std::string number;
-    for (char c = 0; poll(&wait, 1, 10000) > 0 && read(ready[0], &c, 1) == 1 && c != '\n';) number += c;
-    close(ready[0]);
-    ASSERT_FALSE(number.empty()) << "Xvfb did not start";
-    const std::string display = ":" + number;
+    VirtualDisplay xvfb;
+    ASSERT_FALSE(xvfb.name.empty()) << "Xvfb did not start";
+    const std::string display = xvfb.name;
 
     const std::string errors = (root / "window-stderr.txt").string();
     const pid_t game = start_process({program("varnholt").string()},
                                      {"DISPLAY=" + display, "SDL_AUDIODRIVER=dummy", "HOME=" + (root / "home").string()},
                                      (root / "elsewhere").string(), "", errors);
-    SurfacePtr title = load_argb(prefix() / "share/games/varnholt/titleScreen01.jpg");
+    SurfacePtr title = argb(IMG_Load((prefix() / "share/games/varnholt/titleScreen01.jpg").c_str()));
     ASSERT_TRUE(title) << IMG_GetError();
 
     bool shown = false;
@@ -172,14 +139,12 @@ TEST_F(InstalledGame, WindowEditionShowsItsTitlePageFromAnotherFolder)
          std::this_thread::sleep_for(200ms)) {
         if (wait_for_exit(game, 0ms)) break;
         command_output(display, "import -window root png:" + shotFile);
-        SurfacePtr shot = load_argb(shotFile);
-        shown = shot && shot->w == 1600 && shot->h == 900 && difference(shot.get(), title.get()) < 1.0;
+        SurfacePtr shot = argb(IMG_Load(shotFile.c_str()));
+        shown = shot && shot->w == 1600 && shot->h == 900 && difference(shot.get(), 0, 0, title.get()) < 1.0;
     }
     const bool stillRunning = !wait_for_exit(game, 0ms).has_value();
     kill(game, SIGKILL);
     wait_for_exit(game, 5s);
-    kill(xvfb, SIGTERM);
-    wait_for_exit(xvfb, 5s);
     EXPECT_TRUE(stillRunning) << read_file(errors);
     EXPECT_TRUE(shown) << "the title page; the game said: " << read_file(errors);
 }
