@@ -15,7 +15,7 @@ target_link_options(varnholt-web PRIVATE
   -sALLOW_MEMORY_GROWTH=1
   -sFORCE_FILESYSTEM=1
   -lidbfs.js
-  "-sEXPORTED_FUNCTIONS=_main,_web_start,_web_key,_web_backspace,_web_enter,_web_input,_web_set_input,_web_screen_mode_changed"
+  "-sEXPORTED_FUNCTIONS=_main,_web_start,_web_key,_web_backspace,_web_enter,_web_input,_web_recall,_web_screen_mode_changed"
   "-sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString")
 
 # The page and every asset it shows or plays, beside the game's wasm.

@@ -35,3 +35,41 @@ bool command_line_enter(const std::string& inputString)
     parser(inputString);
     return true;
 }
+
+namespace {
+
+std::vector<std::string> commandHistory;
+// Where Up and Down have got to: commandHistory.size() is the line being typed, kept in
+// lineBeforeRecall while an earlier command stands in its place.
+std::size_t historyAt = 0;
+std::string lineBeforeRecall;
+
+}  // namespace
+
+void remember_command(const std::string& line)
+{
+    if (commandHistory.empty() || commandHistory.back() != line) commandHistory.push_back(line);
+    if (commandHistory.size() > rememberedCommands) commandHistory.erase(commandHistory.begin());
+    historyAt = commandHistory.size();
+    lineBeforeRecall.clear();
+}
+
+void recall_command(std::string& inputString, int step)
+{
+    if (step < 0 && historyAt == 0) return;
+    if (step > 0 && historyAt >= commandHistory.size()) return;
+    if (historyAt == commandHistory.size()) lineBeforeRecall = inputString;
+    historyAt = step < 0 ? historyAt - 1 : historyAt + 1;
+    const std::string& recalled = historyAt == commandHistory.size() ? lineBeforeRecall : commandHistory[historyAt];
+    inputString.clear();
+    for (char c : recalled) command_line_key(inputString, c);
+}
+
+void forget_commands()
+{
+    commandHistory.clear();
+    historyAt = 0;
+    lineBeforeRecall.clear();
+}
+
+const std::vector<std::string>& remembered_commands() { return commandHistory; }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // Start-up steps that build the world: a fresh player, map, objects and rules.
 // Run at first start and again on every RESTART.
@@ -9,7 +10,7 @@ void initialise_world();
 
 constexpr std::size_t maxInputString = 36;
 
-// How many earlier commands Up can bring back, in the window and at a terminal alike.
+// How many earlier commands Up can bring back, in the window, the page and at a terminal.
 constexpr std::size_t rememberedCommands = 1000;
 
 // What one key does to the command line, by the game's keyboard rules: a letter becomes
@@ -22,3 +23,13 @@ void command_line_backspace(std::string& inputString);
 // Enter: echo a non-empty line into the pane and hand it to the interpreter.
 // Returns false for an empty line, which does nothing.
 bool command_line_enter(const std::string& inputString);
+
+// Up and Down on a command line of the game's own (the window's, the page's): the commands
+// entered, oldest first; a command repeated straight after itself is kept once.
+void remember_command(const std::string& line);
+// Up (-1) or Down (+1) through the commands entered: the command line becomes the one before
+// or after, typed again key by key so it keeps every rule of the command line. Past the
+// newest comes back the line that was being typed when Up was first pressed.
+void recall_command(std::string& inputString, int step);
+void forget_commands();
+const std::vector<std::string>& remembered_commands();

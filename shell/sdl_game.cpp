@@ -18,14 +18,8 @@
 std::string inputString;
 int squareX = squareStartX;
 int squareY = 0;
-std::vector<std::string> commandHistory;
 
 namespace {
-
-// Where Up and Down have got to in the history: commandHistory.size() is the line being
-// typed, kept in lineBeforeRecall while an earlier command stands in its place.
-std::size_t historyAt = 0;
-std::string lineBeforeRecall;
 
 // Page Up and Page Down move by a pane less one line, so the line read last stays in sight.
 constexpr int pageLines = paneMaxLines - 1;
@@ -76,28 +70,6 @@ bool paste_key(const SDL_Keysym& key)
 {
     return (key.sym == SDLK_v && (key.mod & KMOD_CTRL) && !(key.mod & (KMOD_ALT | KMOD_GUI))) ||
            (key.sym == SDLK_INSERT && (key.mod & KMOD_SHIFT) && !command_modifier(key.mod));
-}
-
-void remember_command(const std::string& line)
-{
-    if (commandHistory.empty() || commandHistory.back() != line) commandHistory.push_back(line);
-    if (commandHistory.size() > rememberedCommands) commandHistory.erase(commandHistory.begin());
-    historyAt = commandHistory.size();
-    lineBeforeRecall.clear();
-}
-
-// Up (-1) or Down (+1) through the commands entered; past the newest is the line that was
-// being typed when Up was first pressed.
-void recall_command(int step)
-{
-    if (step < 0 && historyAt == 0) return;
-    if (step > 0 && historyAt >= commandHistory.size()) return;
-    if (historyAt == commandHistory.size()) lineBeforeRecall = inputString;
-    historyAt = step < 0 ? historyAt - 1 : historyAt + 1;
-    const std::string& recalled = historyAt == commandHistory.size() ? lineBeforeRecall : commandHistory[historyAt];
-    // Typed again key by key, so a recalled line keeps every rule of the command line.
-    inputString.clear();
-    for (char c : recalled) command_line_key(inputString, c);
 }
 
 void draw_caret()
@@ -260,9 +232,7 @@ void title_screen()
 void start_command_line()
 {
     inputString.clear();
-    commandHistory.clear();
-    historyAt = 0;
-    lineBeforeRecall.clear();
+    forget_commands();
     squareX = squareStartX;
     squareY = screenHeight - 111;
     draw_caret();
@@ -324,7 +294,7 @@ bool command_line_press(const SDL_Keysym& key)
     } else if (paste) {
         paste_clipboard();
     } else if (recall) {
-        recall_command(key.sym == SDLK_UP ? -1 : +1);
+        recall_command(inputString, key.sym == SDLK_UP ? -1 : +1);
     } else if (typed) {
         command_line_key(inputString, typed);
     }

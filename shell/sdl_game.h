@@ -14,10 +14,6 @@ constexpr int squareMove = 15;
 extern int squareX;
 extern int squareY;
 
-// The commands entered in this game, oldest first, for Up and Down to bring back; a
-// command repeated straight after itself is kept once. RESTART forgets them.
-extern std::vector<std::string> commandHistory;
-
 // SDL's video, events, sound, images and fonts; a missing sound device only means silence.
 void initialise_media();
 // Runs start-up, the title screen and the command loop, again after every RESTART. Never returns.

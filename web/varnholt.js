@@ -20,7 +20,6 @@
   const screenHeight = 900;
   // Enough scroll back for a whole evening's play; older lines go.
   const maxKeptLines = 5000;
-  const maxHistory = 100;
   const pictureCount = 28;
 
   let core = null;
@@ -32,9 +31,6 @@
   // Lines the core has scrolled into the pane since the last redraw, oldest first.
   let pending = [];
   let scrollPending = false;
-  const history = [];
-  let historyAt = 0;
-  let draft = "";
 
   // ---- scaling: the whole screen fits the browser, aspect kept ----
 
@@ -222,16 +218,6 @@
     caret.style.left = `${squareStartX + squareMove * line.length}px`;
   }
 
-  function setInput(line) {
-    core.ccall("web_set_input", null, ["string"], [line]);
-    drawCommandLine();
-  }
-
-  function remember(line) {
-    if (history[history.length - 1] !== line) history.push(line);
-    if (history.length > maxHistory) history.shift();
-  }
-
   function playKey(event) {
     // The keypad's digits type digits whether Num Lock is on or not, as in the window.
     const typed = typedCharacter(event);
@@ -253,16 +239,9 @@
         drawCommandLine();
         return;
       case "ArrowUp":
-        if (historyAt > 0) {
-          if (historyAt === history.length) draft = currentInput();
-          setInput(history[--historyAt]);
-        }
-        return;
       case "ArrowDown":
-        if (historyAt < history.length) {
-          ++historyAt;
-          setInput(historyAt === history.length ? draft : history[historyAt]);
-        }
+        core._web_recall(event.key === "ArrowUp" ? -1 : 1);
+        drawCommandLine();
         return;
       case "PageUp":
       case "PageDown":
@@ -274,13 +253,7 @@
   }
 
   function enter() {
-    const line = currentInput();
     const outcome = core._web_enter();
-    if (line !== "") {
-      remember(line);
-      historyAt = history.length;
-      draft = "";
-    }
     if (outcome === 1) {
       titleScreen();
     } else if (outcome === 2) {

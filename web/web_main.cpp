@@ -112,6 +112,7 @@ EMSCRIPTEN_KEEPALIVE void web_backspace() { command_line_backspace(inputString);
 EMSCRIPTEN_KEEPALIVE int web_enter()
 {
     const bool askedToSave = player.saveCheck;
+    if (!inputString.empty()) remember_command(inputString);
     if (command_line_enter(inputString)) {
         // The answer to "Are you sure (Y/N)?" may have written the saved game.
         if (askedToSave && !player.saveCheck) page_write_back();
@@ -125,13 +126,8 @@ EMSCRIPTEN_KEEPALIVE int web_enter()
 // The command line as it stands, for the page to draw.
 EMSCRIPTEN_KEEPALIVE const char* web_input() { return inputString.c_str(); }
 
-// An earlier command brought back from the page's history: typed again key by key, so it
-// obeys the same rules as anything typed.
-EMSCRIPTEN_KEEPALIVE void web_set_input(const char* line)
-{
-    inputString.clear();
-    for (const char* c = line; *c; ++c) command_line_key(inputString, *c);
-}
+// Up (-1) or Down (+1): an earlier command on the command line, as in the window.
+EMSCRIPTEN_KEEPALIVE void web_recall(int step) { recall_command(inputString, step); }
 
 // The browser has gone into or out of full screen: the game says so and shows the place
 // again, as F12 does in the window.

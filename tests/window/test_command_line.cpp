@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "interpreter/parser.h"
+#include "shell/game.h"
 #include "shell/sdl_game.h"
 #include "tests/window/window_test.h"
 #include "world/world.h"
@@ -239,7 +240,7 @@ TEST_F(CommandLineTest, RestartForgetsTheCommandsEntered)
     press(SDLK_UP);
     ASSERT_TRUE(command_loop_pass());
     expect_command_line("");
-    EXPECT_TRUE(commandHistory.empty());
+    EXPECT_TRUE(remembered_commands().empty());
 }
 
 TEST_F(CommandLineTest, CtrlAltAndTheSystemKeyTypeNothingAndCtrlVPastesByTheLineRules)
