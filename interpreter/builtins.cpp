@@ -6,6 +6,7 @@
 #include "view/frontend.h"
 #include "view/location_view.h"
 #include "view/text_pane.h"
+#include "world/scenery.h"
 #include "world/world.h"
 
 std::string objectName;
@@ -78,6 +79,9 @@ void examine(const std::string& noun)
         if (o.closed == Tri::False) text += " It is open.";
         if (o.closed == Tri::True) text += " It is closed.";
     }
+    // What no object answers may still be something a description names.
+    const Scenery* scene = text.empty() ? find_scenery(noun, player.location) : nullptr;
+    if (scene != nullptr && !scene->text.empty()) text = scene->text;
     say(text.empty() ? "You see nothing special." : text);
     find_if_examine(examined);
 }
@@ -126,17 +130,17 @@ void inventory()
 
 }  // namespace
 
-void built_in_commands(const std::string& input, std::string verb, std::string noun)
+bool built_in_commands(const std::string& input, std::string verb, std::string noun)
 {
     if (is_one_of(input, {"LOOK", "L", "LOOK AROUND", "LOOK AROUND ME"})) {
         display_location(player.location);
-        return;
+        return true;
     }
     const Location& here = location[player.location];
     for (const MovementFamily& family : movementFamilies) {
         if (is_one_of(input, family.phrases)) {
             moveLocation(family.word, here.exit[family.direction], here.exitStatus[family.direction]);
-            return;
+            return true;
         }
     }
     if (input.compare(0, 7, "LOOK AT") == 0) {
@@ -145,7 +149,7 @@ void built_in_commands(const std::string& input, std::string verb, std::string n
     }
     if (is_one_of(verb, {"EXAMINE", "EXAM", "EX", "INSPECT", "SEARCH", "EXPLORE"})) {
         examine(noun);
-        return;
+        return true;
     }
     if (input.compare(0, 7, "PICK UP") == 0) {
         verb = "TAKE";
@@ -165,9 +169,12 @@ void built_in_commands(const std::string& input, std::string verb, std::string n
         say("Music stopped.");
     } else if (is_one_of(input, {"RE-START", "RESTART", "START AGAIN"})) {
         restartRequested = true;
+    } else if (is_one_of(input, {"Z", "WAIT"})) {
+        say("You wait a while. Nothing happens.");
     } else {
-        say("I do not understand.");
+        return false;
     }
+    return true;
 }
 
 void moveLocation(const std::string& direction, int exitNumber, const std::string& exitStatus)

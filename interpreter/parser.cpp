@@ -3,16 +3,54 @@
 #include <filesystem>
 #include <initializer_list>
 
+#include "interpreter/shorthand.h"
 #include "interpreter/undo.h"
 #include "persistence/save_game.h"
 #include "view/frontend.h"
 #include "view/location_view.h"
 #include "view/text_pane.h"
+#include "world/names.h"
 #include "world/world.h"
 
 bool restartRequested = false;
 
 namespace {
+
+// What G and AGAIN repeat: the last line entered, as it was typed.
+std::string lastCommand;
+
+void split(const std::string& input, std::string& verb, std::string& noun)
+{
+    const std::size_t firstSpace = input.find(' ');
+    verb = firstSpace == std::string::npos ? input : input.substr(0, firstSpace);
+    noun = firstSpace == std::string::npos ? std::string() : input.substr(firstSpace + 1);
+}
+
+bool run_rules(const std::string& line)
+{
+    std::string verb;
+    std::string noun;
+    split(line, verb, noun);
+    return evaluate_rules(line, verb, noun);
+}
+
+// A rule that answers the line as typed answers first. Then the player's shorthand is
+// spelt out for the rules and the built-in commands; and a line that nobody understood
+// is tried once more with the other names of the thing it names.
+void interpret(const std::string& typed)
+{
+    const std::string line = shorthand_reading(typed);
+    note_named_thing(line);
+    if (run_rules(typed)) return;
+    if (line != typed && run_rules(line)) return;
+    std::string verb;
+    std::string noun;
+    split(line, verb, noun);
+    if (built_in_commands(line, verb, noun)) return;
+    for (const std::string& other : other_readings(line))
+        if (run_rules(other)) return;
+    say("I do not understand.");
+}
 
 bool is_one_of(const std::string& input, std::initializer_list<const char*> phrases)
 {
@@ -30,8 +68,6 @@ void load_command()
         say("There is no saved game to load.");
         return;
     }
-    // What came before the loaded game belongs to another story: UNDO cannot reach it.
-    undo_forget_all();
     say("Your saved game has been loaded.");
     display_location(player.location);
 }
@@ -53,7 +89,9 @@ bool system_commands(const std::string& input)
         player.saveCheck = false;
         say("Game not saved.");
     } else if (is_one_of(input, {"LOAD", "LOAD GAME", "LOAD SAVED GAME", "LOAD THE SAVED GAME"})) {
+        undo_before_command();  // UNDO takes a LOAD back like any other move
         load_command();
+        undo_after_command();
     } else if (is_one_of(input, {"QUIT", "QUIT GAME", "QUIT THE GAME"}) && !player.quitCheck) {
         player.quitCheck = true;
         say("Are you sure you want to quit (Y/N)?");
@@ -90,16 +128,35 @@ std::string normalise(std::string input)
 void parser(std::string input)
 {
     input = normalise(input);
-    const std::size_t firstSpace = input.find(' ');
-    const std::string verb = firstSpace == std::string::npos ? input : input.substr(0, firstSpace);
-    const std::string noun = firstSpace == std::string::npos ? std::string() : input.substr(firstSpace + 1);
+    std::string verb;
+    std::string noun;
+    split(input, verb, noun);
+    if ((input == "G" || input == "AGAIN") && recognised_rule(input, verb, noun) == 0) {
+        if (lastCommand.empty()) {
+            say("You have done nothing yet to do again.");
+            return;
+        }
+        input = lastCommand;
+        split(input, verb, noun);
+    }
+    lastCommand = input;
 
     if (system_commands(input)) return;
     if (input == "UNDO") {
         undo_command();
         return;
     }
+    const bool onJournalPage = player.location == place::journal;
     undo_before_command();
-    if (!evaluate_rules(input, verb, noun)) built_in_commands(input, verb, noun);
-    undo_after_command();
+    interpret(input);
+    if (onJournalPage && player.location != place::journal)
+        undo_forget_all();  // the story has begun: UNDO never turns back to the journal page
+    else
+        undo_after_command(restartRequested);  // RESTART builds its new world only afterwards
+}
+
+void forget_last_command()
+{
+    lastCommand.clear();
+    forget_named_thing();
 }

@@ -9,16 +9,21 @@ extern bool restartRequested;
 // Handles one entered line: capitals, digits and blanks, never empty.
 void parser(std::string input);
 
+// A new game: G has nothing to repeat and IT names nothing.
+void forget_last_command();
+
 // Squeezes runs of blanks and drops a trailing blank, as the interpreter sees every line.
 std::string normalise(std::string input);
 
 // The rule stage: true when a rule recognised the command (and so answered it).
 bool evaluate_rules(const std::string& input, const std::string& verb, const std::string& noun);
+// The number of the rule that would decide the command, or 0; nothing is shown or changed.
+int recognised_rule(const std::string& input, const std::string& verb, const std::string& noun);
 void find_hidden_objects(int insideObject);
 void close_hidden_objects(int insideObject);
 
-// The built-in commands and their helpers; the last of them always answers.
-void built_in_commands(const std::string& input, std::string verb, std::string noun);
+// The built-in commands and their helpers; false, with nothing shown, when none applies.
+bool built_in_commands(const std::string& input, std::string verb, std::string noun);
 void moveLocation(const std::string& direction, int exitNumber, const std::string& exitStatus);
 extern std::string objectName;
 void get_short_object_name(const std::string& string);

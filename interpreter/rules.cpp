@@ -163,22 +163,29 @@ void apply(const Outcome& out)
 
 }  // namespace
 
-bool evaluate_rules(const std::string& input, const std::string& verb, const std::string& noun)
+int recognised_rule(const std::string& input, const std::string& verb, const std::string& noun)
 {
     for (int actionMatch = 1; actionMatch < maxActions; ++actionMatch) {
-        Action& a = action[actionMatch];
-        if (!answers(a, input, verb, noun) || !recognised(a)) continue;
-        if (criteria_met(a)) {
-            say(a.successText);
-            ++a.timesSuccess;
-            apply(success_of(a));
-        } else {
-            say(a.failureText);
-            apply(failure_of(a));
-        }
-        return true;
+        const Action& a = action[actionMatch];
+        if (answers(a, input, verb, noun) && recognised(a)) return actionMatch;
     }
-    return false;
+    return 0;
+}
+
+bool evaluate_rules(const std::string& input, const std::string& verb, const std::string& noun)
+{
+    const int actionMatch = recognised_rule(input, verb, noun);
+    if (actionMatch == 0) return false;
+    Action& a = action[actionMatch];
+    if (criteria_met(a)) {
+        say(a.successText);
+        ++a.timesSuccess;
+        apply(success_of(a));
+    } else {
+        say(a.failureText);
+        apply(failure_of(a));
+    }
+    return true;
 }
 
 void find_hidden_objects(int insideObject)

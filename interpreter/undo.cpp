@@ -81,10 +81,10 @@ void restore(const WorldStep& step)
 
 void undo_before_command() { beforeCommand = note_world(); }
 
-void undo_after_command()
+void undo_after_command(bool keepStep)
 {
     if (!beforeCommand) return;
-    if (!world_is(*beforeCommand)) {
+    if (keepStep || !world_is(*beforeCommand)) {
         steps.push_back(std::move(*beforeCommand));
         if (steps.size() > static_cast<std::size_t>(maxUndoSteps)) steps.pop_front();
     }

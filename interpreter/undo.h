@@ -7,12 +7,13 @@ constexpr int maxUndoSteps = 100;
 
 // Around every command the interpreter hands on to the rules and the built-in commands:
 // the first notes the world as it stands, the second keeps that note only if the command
-// changed something (a LOOK or a refused move is not worth an UNDO).
+// changed something (a LOOK or a refused move is not worth an UNDO), or when told to keep
+// it, as for a RESTART, whose new world is built only after the command.
 void undo_before_command();
-void undo_after_command();
+void undo_after_command(bool keepStep = false);
 
 // The UNDO command: one step back and the place shown again, or word that there is none.
 void undo_command();
 
-// A new game, a RESTART or a LOAD: nothing before it can be taken back.
+// A new game, or the story begun with START: nothing before it can be taken back.
 void undo_forget_all();

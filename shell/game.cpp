@@ -11,7 +11,11 @@ void initialise_world()
     initialise_locations();
     initialise_objects();
     initialise_actions();
-    undo_forget_all();
+    // After a RESTART, UNDO can still bring back the game that was thrown away.
+    if (!restartRequested) {
+        undo_forget_all();
+        forget_last_command();
+    }
 }
 
 void command_line_key(std::string& inputString, char key)

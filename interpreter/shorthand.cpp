@@ -1,0 +1,145 @@
+#include "interpreter/shorthand.h"
+
+#include <algorithm>
+
+#include "world/scenery.h"
+#include "world/world.h"
+
+namespace {
+
+// A thing the player has named: the words they used first, then every other name it has.
+std::vector<std::string> namedThing;
+
+bool in_reach(const Object& o) { return (o.location == player.location && o.visible) || o.location == -1; }
+
+bool object_in_reach_named(const std::string& phrase)
+{
+    for (int i = 1; i < maxObjects; ++i)
+        if (in_reach(object[i]) && std::find(object[i].name.begin(), object[i].name.end(), phrase) != object[i].name.end())
+            return true;
+    return false;
+}
+
+void split(const std::string& line, std::string& verb, std::string& noun)
+{
+    const std::size_t firstSpace = line.find(' ');
+    verb = line.substr(0, firstSpace);
+    noun = firstSpace == std::string::npos ? std::string() : line.substr(firstSpace + 1);
+}
+
+std::vector<std::string> words_of(const std::string& text)
+{
+    std::vector<std::string> words;
+    std::size_t start = 0;
+    while (start <= text.size() && !text.empty()) {
+        const std::size_t end = std::min(text.find(' ', start), text.size());
+        words.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return words;
+}
+
+std::string joined(const std::vector<std::string>& words, std::size_t from)
+{
+    std::string text;
+    for (std::size_t i = from; i < words.size(); ++i) text += (text.empty() ? "" : " ") + words[i];
+    return text;
+}
+
+void add_names(std::vector<std::string>& names, const Object& o)
+{
+    for (const std::string& n : o.name)
+        if (!n.empty() && std::find(names.begin(), names.end(), n) == names.end()) names.push_back(n);
+}
+
+// What a phrase names here: its words first, then the other names of the thing; empty if nothing.
+std::vector<std::string> thing_named(const std::string& phrase)
+{
+    std::vector<std::string> names;
+    if (phrase.empty()) return names;
+    for (int i = 1; i < maxObjects; ++i) {
+        const Object& o = object[i];
+        if (!in_reach(o) || std::find(o.name.begin(), o.name.end(), phrase) == o.name.end()) continue;
+        if (names.empty()) names.push_back(phrase);
+        add_names(names, o);
+    }
+    if (!names.empty()) return names;
+    if (const Scenery* s = find_scenery(phrase, player.location)) {
+        names.push_back(phrase);
+        if (s->sameAs != 0) add_names(names, object[s->sameAs]);
+        for (const std::string& n : s->names)
+            if (std::find(names.begin(), names.end(), n) == names.end()) names.push_back(n);
+    }
+    return names;
+}
+
+// The thing the end of a noun names, the longest phrase first: in GIVE BEADS TO ABBOT, the Abbot.
+// Gives the word where that phrase begins, and the names; no names if the noun names nothing.
+std::size_t last_thing_in(const std::vector<std::string>& words, std::vector<std::string>& names)
+{
+    for (std::size_t from = 0; from < words.size(); ++from) {
+        names = thing_named(joined(words, from));
+        if (!names.empty()) return from;
+    }
+    return words.size();
+}
+
+bool is_pronoun(const std::string& word)
+{
+    return word == "IT" || word == "THEM" || word == "HIM" || word == "HER";
+}
+
+}  // namespace
+
+std::string shorthand_reading(const std::string& line)
+{
+    std::string verb;
+    std::string noun;
+    split(line, verb, noun);
+    if (verb == "X") verb = "EXAMINE";
+    std::vector<std::string> words = words_of(noun);
+    if (!namedThing.empty())
+        for (std::string& word : words)
+            if (is_pronoun(word)) word = namedThing.front();
+    // A name only the scenery knows, for a thing the rules and the objects know by another.
+    std::vector<std::string> names;
+    const std::size_t from = last_thing_in(words, names);
+    if (from < words.size()) {
+        const std::string phrase = joined(words, from);
+        const Scenery* s = find_scenery(phrase, player.location);
+        if (s != nullptr && s->sameAs != 0 && !object_in_reach_named(phrase)) {
+            words.resize(from);
+            words.push_back(object[s->sameAs].name[0]);
+        }
+    }
+    noun = joined(words, 0);
+    return noun.empty() ? verb : verb + " " + noun;
+}
+
+std::vector<std::string> other_readings(const std::string& line)
+{
+    std::string verb;
+    std::string noun;
+    split(line, verb, noun);
+    std::vector<std::string> words = words_of(noun);
+    std::vector<std::string> names;
+    const std::size_t from = last_thing_in(words, names);
+    std::vector<std::string> readings;
+    words.resize(from);
+    const std::string before = joined(words, 0);
+    for (std::size_t i = 1; i < names.size(); ++i)
+        readings.push_back(verb + " " + (before.empty() ? "" : before + " ") + names[i]);
+    return readings;
+}
+
+void note_named_thing(const std::string& line)
+{
+    std::string verb;
+    std::string noun;
+    split(line, verb, noun);
+    std::vector<std::string> names;
+    const std::vector<std::string> words = words_of(noun);
+    if (last_thing_in(words, names) < words.size()) namedThing = names;
+}
+
+void forget_named_thing() { namedThing.clear(); }

@@ -1,0 +1,20 @@
+// The words every seasoned player types: X for EXAMINE, IT, THEM, HIM and HER for the
+// last thing named, and the other names the game gives a thing (the vicar, the Abbot).
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The line with X spelt out as EXAMINE, a pronoun replaced by the last thing named, and a
+// name that only scenery knows (OLD TABLE, WILD FLOWERS) replaced by its object's own.
+std::string shorthand_reading(const std::string& line);
+
+// The line again with the thing it names called by each of that thing's other names, for a
+// line that nothing understood as it stands.
+std::vector<std::string> other_readings(const std::string& line);
+
+// Remembers the thing a line names, if the game knows it here, for a later IT.
+void note_named_thing(const std::string& line);
+
+// A new game: nothing has been named yet.
+void forget_named_thing();

@@ -1,0 +1,182 @@
+// What EXAMINE says of the things the places and objects mention in passing. An entry
+// answers only where no object of the same name is in reach, so the table, the doors
+// and the people keep their own words.
+#include "world/scenery.h"
+
+#include <algorithm>
+
+#include "world/names.h"
+
+using namespace place;
+
+namespace {
+
+// The places under the open sky, where the paths, the sky and the ground answer.
+const std::vector<int> outdoors = {outsideInn, villageGreen, forestEdge, forestWest, forestSouthWest,
+                                   forestByCave, forestSouth, forestFarEdge, ruinedCastle, upperRiver,
+                                   bridge, lowerRiver, beach, cave, villageSquare, tavern, shoppe, well,
+                                   church, cemetery, monastery, grove, field, gypsyCamp};
+const std::vector<int> forest = {forestEdge, forestWest, forestSouthWest, forestByCave, forestSouth,
+                                 forestFarEdge};
+const std::vector<int> village = {outsideInn, villageGreen, villageSquare, tavern, shoppe, well, church};
+
+}  // namespace
+
+const std::vector<Scenery> scenery = {
+    // Everywhere out of doors.
+    {outdoors, {"PATH", "PATHS", "WAY", "WAYS", "TRACK", "TRACKS"},
+     "The paths are little more than trodden earth, and nobody has walked them for some time."},
+    {outdoors, {"SKY", "CLOUDS", "CLOUD"}, "The sky is low and grey, and the light is thin."},
+    {outdoors, {"GROUND", "EARTH", "MUD", "DIRT"}, "The ground is damp underfoot."},
+    {outdoors, {"WIND", "COLD WIND"}, "A cold wind moves through the place, and brings no sound with it."},
+
+    // The inn: the bedroom and the kitchen.
+    {{bedroom}, {"BEDROOM", "ROOM", "BARE BEDROOM"},
+     "A bare little room under the roof of the inn. Nobody has slept here in comfort for years."},
+    {{bedroom, kitchen}, {"INN"}, "You are in the inn. It is as cold and silent as a tomb."},
+    {{bedroom}, {"WINDOW", "WINDOWS", "GLASS"},
+     "The window is small and grimy. Through it you can make out the rooftops of the village, still and "
+     "grey. Nothing moves."},
+    {{bedroom}, {"AIR", "SMELL", "SMELL OF MOULD"},
+     "The air is damp and stale. The smell comes from the mould on the walls."},
+    {{bedroom}, {"OLD TABLE", "WOODEN TABLE", "OLD WOODEN TABLE"}, "", thing::table},
+    {{bedroom}, {"PLAIN DOOR", "WOODEN DOOR", "PLAIN WOODEN DOOR"}, "", thing::bedroomDoor},
+    {{bedroom}, {"DUST"}, "It lies thick on the table, grey and soft, undisturbed for years."},
+    {{bedroom}, {"MITES", "BED MITES"}, "You would rather not look at them too closely."},
+    {{kitchen}, {"KITCHEN"}, "The kitchen is cold. The hearth is dead, and it is long since anyone cooked here."},
+    {{kitchen}, {"DUST", "SURFACE", "SURFACES"},
+     "Dust lies thick on every surface. Nobody has touched anything here in a long while."},
+    {{kitchen}, {"WALL", "WALLS"}, "The walls are bare, but for the old drawer set into one of them."},
+    {{kitchen}, {"OAK DOOR", "SOLID OAK DOOR", "OLD-FASHIONED LOCK", "OLD FASHIONED LOCK"}, "",
+     thing::kitchenDoor},
+
+    // The village.
+    {{outsideInn, villageGreen}, {"INN", "OLD INN"},
+     "The inn stands dark and shuttered. Nobody has kept it for a long time."},
+    {village, {"VILLAGE", "HOUSES", "HOUSE", "COTTAGES", "COTTAGE"},
+     "Grey houses huddle close together, their doors shut and their windows dark. Nothing stirs in the "
+     "village."},
+    {{villageGreen}, {"GREEN", "VILLAGE GREEN"},
+     "The green has not been tended for a long time. The grass grows long, and wild flowers grow among it."},
+    {{villageGreen}, {"GRASS", "LONG GRASS"}, "The grass is long and wet, and bends in the wind."},
+    {{villageGreen}, {"WILD FLOWERS"}, "", thing::flowers},
+    {{villageGreen, forestEdge}, {"FOREST", "TREES"}, "The forest lies to the south, tall and dark."},
+    {{villageGreen, outsideInn}, {"FIELD"}, "The field lies to the west of the green."},
+    {{villageSquare}, {"SQUARE", "VILLAGE SQUARE"},
+     "The square is empty and silent. Every door around it is shut."},
+    {{tavern}, {"SQUARE", "VILLAGE SQUARE"}, "The square lies to the south."},
+    {{shoppe}, {"WORKSHOP", "CARPENTERS WORKSHOP", "BUILDING", "RAMSHACKLE BUILDING"},
+     "The workshop is a ramshackle building of rough planks, patched wherever the wind has got in. It "
+     "smells of freshly cut wood."},
+    {{shoppe}, {"WOOD", "CUT WOOD", "FRESHLY CUT WOOD", "SMELL"},
+     "The sweet smell of freshly cut wood hangs about the workshop."},
+    {{well}, {"GREEN", "SMALL GREEN"}, "A small patch of green around the well, trampled and bare in places."},
+    {{church}, {"CHURCH", "OLD CHURCH", "BEAUTIFUL CHURCH"},
+     "The church is built of pale stone, old and beautiful, but no bell has rung here for a long time."},
+    {{church}, {"CEMETERY", "GRAVEYARD"}, "The cemetery lies to the south."},
+    {{insideChurch}, {"CHURCH"},
+     "Something has been here that hates this place. The altar is overturned and the pews are broken."},
+    {{insideChurch}, {"DUST"}, "Dust lies thick over the broken pews, and in it are no footprints but your own."},
+    {{insideChurch}, {"STAINED GLASS", "GLASS", "WINDOW", "WINDOWS", "STAINED GLASS WINDOW",
+                      "STAINED GLASS WINDOWS", "FADED STAINED GLASS", "LIGHT", "GREY LIGHT"},
+     "The stained glass shows a saint holding a string of blue beads aloft. The colours have faded, and "
+     "the grey light comes through them cold."},
+    {{insideChurch}, {"ALTAR"},
+     "The altar has been thrown down, and the cloth that covered it is torn to rags. The relic it once "
+     "held is gone."},
+    {{insideChurch}, {"PEWS", "PEW", "BENCH", "BENCHES"}, "The pews are broken, as if by a great strength."},
+    {{cemetery}, {"CEMETERY", "GRAVEYARD", "GRAVES", "GRAVE"},
+     "The graves are old and overgrown. Nobody has been buried here for a long time, or nobody has stayed "
+     "buried."},
+    {{cemetery}, {"EPITAPHS", "EPITAPH", "WORN GRAVESTONES"}, "", thing::gravestones},
+    {{cemetery}, {"EVIL"}, "Whatever it was, it has gone, and the air is easier to breathe."},
+    {{monastery}, {"MONASTERY", "GREAT MONASTERY"},
+     "The monastery is a great grey building behind high walls. Its windows are narrow and dark."},
+    {{monastery}, {"CEMETERY", "GRAVEYARD"}, "The cemetery lies to the north."},
+
+    // Fields, groves and the camp.
+    {{grove}, {"GROVE", "CLEARING", "SMALL GROVE"},
+     "A quiet clearing ringed by small trees. It is a good place for children to play."},
+    {{grove}, {"FOOTPRINTS", "TINY FOOTPRINTS", "PRINTS", "FOOTPRINT"},
+     "Small footprints, the size of a child's, run round and round the clearing. None of them is fresh."},
+    {{grove}, {"EARTH", "SOFT EARTH"}, "The earth is soft, and holds the footprints well."},
+    {{grove}, {"CHILDREN", "CHILD"}, "There are no children here now."},
+    {{field}, {"FIELD", "WHEAT FIELD"}, "The wheat stands ripe and golden, and nobody has come to cut it."},
+    {{field}, {"WHEAT", "RIPE WHEAT", "GOLDEN WHEAT"}, "The wheat is long and golden, ready for harvest."},
+    {{field}, {"WEATHER"}, "The sky is grey, and the wind is cold."},
+    {{gypsyCamp}, {"CAMP", "GYPSY CAMP"},
+     "A few tents and a caravan gathered around a fire that has burned low."},
+    {{gypsyCamp}, {"CARAVAN", "GAUDY CARAVAN"},
+     "The caravan is painted in red, yellow and green, faded now and peeling. Its door is shut."},
+    {{gypsyCamp}, {"HAND", "HIS HAND"}, "", thing::beads},
+
+    // The inside of the tavern.
+    {{insideTavern}, {"TAVERN"},
+     "The tavern is dark and silent. Whatever happened here, nobody stayed to clear it up."},
+    {{insideTavern}, {"FURNITURE", "TABLE", "TABLES", "CHAIR", "CHAIRS", "STOOL", "STOOLS"},
+     "Tables, chairs and stools lie overturned and strewn about, as if a fight had broken out here."},
+    {{insideTavern}, {"BAR", "COUNTER"}, "The bar is a long counter of dark wood, sticky and scarred."},
+    {{insideTavern}, {"SHELF"}, "The shelf behind the bar holds a few bottles of rum."},
+    {{insideTavern}, {"BOTTLES", "BOTTLES OF RUM", "BOTTLE", "BOTTLE OF RUM", "RUM"},
+     "Bottles of rum stand on the shelf behind the bar."},
+
+    // The forest, the river and the sea.
+    {forest, {"WOOD", "WOODS"}, "The forest is dark, and the trees are very tall."},
+    {{forestEdge}, {"GREEN", "VILLAGE GREEN"}, "The green lies to the north."},
+    {{forestFarEdge}, {"WATER", "RUNNING WATER"},
+     "You cannot see it from here, but you can hear water running somewhere to the south."},
+    {{upperRiver}, {"MAIN RIVER", "SMALL RIVER"}, "", thing::upperRiver},
+    {{upperRiver, bridge}, {"TRIBUTARY"}, "The tributary is narrow, but it runs fast and deep."},
+    {{upperRiver, lowerRiver}, {"WATER"}, "The water is grey and cold."},
+    {{upperRiver}, {"FOREST", "TREES"}, "The forest lies to the north."},
+    {{bridge}, {"SMALL BRIDGE"}, "", thing::woodenBridge},
+    {{bridge}, {"RIVER", "MAIN RIVER", "WATER"}, "The main river lies to the west. The tributary runs fast under the bridge."},
+    {{bridge}, {"BOTTLES", "BOTTLE", "LIQUID", "CLEAR LIQUID", "ALCOHOL"},
+     "The men cling to their bottles as if their lives depended on them. The liquid inside is clear and "
+     "smells strong."},
+    {{ruinedCastle, insideCastle}, {"CASTLE", "OLD CASTLE", "RUIN", "RUINS"},
+     "The castle is old and falling into ruin. Its walls are cracked and its towers have half fallen."},
+    {{ruinedCastle}, {"BRIDGE"}, "The bridge lies back to the west."},
+    {{ruinedCastle, insideCastle}, {"WALL", "WALLS", "STONE", "GRIM STONE", "STONE WALLS", "TOWER",
+                                    "TOWERS"},
+     "The grey stone is cold and damp, and seems to close in about you."},
+    {{insideCastle}, {"CORNER"}, "A coffin stands in the corner."},
+    {{insideCastle}, {"DOOR"}, "The door stands open to the west."},
+    {{insideCastle}, {"LID"}, "", thing::coffin},
+    {{lowerRiver}, {"BANK", "RIVERBANK", "RIVER BANK"}, "The bank is muddy and worn by the river."},
+    {{lowerRiver, beach}, {"SEAGULLS", "SEAGULL", "GULLS", "GULL", "BIRDS", "BIRD"},
+     "The seagulls wheel and cry overhead, keeping their distance."},
+    {{beach}, {"BEACH", "SAND", "SHORE"}, "The sand is grey and wet, and the beach is empty for as far as you can see."},
+    {{beach}, {"SEA", "WAVES", "WAVE"}, "The sea is grey and restless under a grey sky."},
+    {{beach}, {"CARRION"}, "Whatever the seagulls are hunting, you would rather not find it."},
+    {{beach}, {"FOOTPRINTS", "PRINTS"}, "There are none. Whoever came ashore in the boat never walked away from it."},
+    {{beach}, {"MARKS", "RED MARKS", "NECK"}, "", thing::deadManInBoat},
+    {{beach}, {"RIVER"}, "The river lies to the north."},
+
+    // The cave.
+    {{cave}, {"FOREST", "TREES"}, "The trees stand close and dark around the mouth of the cave."},
+    {{insideCave}, {"CAVE"}, "The cave is small, dark and cold. Little light reaches it from outside."},
+    {{insideCave}, {"WALL", "WALLS"}, "", thing::message},
+    {{insideCave}, {"MARKS", "NECK", "BITES"}, "", thing::bodyInCave},
+
+    // The bottom of the well.
+    {{bottomOfWell}, {"WELL"}, "The walls of the well rise high above you to a small circle of grey sky."},
+    {{bottomOfWell}, {"WATER", "SHALLOW WATER"}, "The water is shallow and bitterly cold."},
+    {{bottomOfWell}, {"ROPE"}, "The rope hangs down from the top of the well. It will bear you back up."},
+};
+
+const Scenery* find_scenery(const std::string& noun, int where)
+{
+    std::string bare = noun;
+    for (const std::string article : {"THE ", "A ", "SOME "}) {
+        if (bare.compare(0, article.size(), article) == 0) {
+            bare = bare.substr(article.size());
+            break;
+        }
+    }
+    for (const Scenery& s : scenery) {
+        const bool here = std::find(s.places.begin(), s.places.end(), where) != s.places.end();
+        if (here && std::find(s.names.begin(), s.names.end(), bare) != s.names.end()) return &s;
+    }
+    return nullptr;
+}
