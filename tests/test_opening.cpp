@@ -147,7 +147,7 @@ TEST_F(Opening, BedroomScenery)
         {"LOOK AT THE WALL", success(120)},
         {"OPEN DOOR", success(45)},
         {"S", "You go South."},
-        {"EXAMINE WALLS", "You see nothing special."},  // the bedroom's walls only
+        {"EXAMINE WALLS", "The walls are bare, but for the old drawer set into one of them."},  // the kitchen has its own
     });
 }
 
@@ -282,9 +282,9 @@ TEST_F(Opening, OldManKilledBeforeHeSpeaks)
         {"KILL", "Nothing happens."},
         {"EXAMINE BODY", object[thing::deadOldMan].descriptionLong + "~~You find:~a small key"},
         {"TAKE KEY", "You take the small key."},
-        // His living self still lies here unseen, so the story is told once even now.
-        {"TALK TO THE MAN", success(1)},
-        {"TALK TO THE MAN", failure(1)},
+        // The dead say nothing, though his living self still lies here unseen.
+        {"TALK TO THE MAN", "I do not understand."},
+        {"TALK TO THE VICAR", "I do not understand."},
         {"E", "You go East."},
         {"KILL", "You cannot do that. If you wish to quit the game, enter 'QUIT'."},
     });

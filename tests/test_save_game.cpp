@@ -80,7 +80,7 @@ TEST_F(SavedGame, FreshGameIsWrittenInTheGamesOwnFormat)
                             "|False|0|0|0|0|2|0|0|0|0|0|Open|Open|Open|Open|The door is closed.|Open|Open|Open|Open|Open|"
                             "1|1|The Bedroom|");
     EXPECT_THAT(lines[21], ::testing::HasSubstr("|0|0|0|0|0|21|19|20|0|33|"));  // the well leads down to 33
-    EXPECT_THAT(lines[33], ::testing::HasSubstr("\u2018"));  // the journal's quotes, as UTF-8
+    EXPECT_THAT(lines[33], ::testing::HasSubstr("spoke of 'a thing that walks when the lamps are out'."));
 }
 
 TEST_F(SavedGame, RoundTripRestoresTheWorldButNotTheRuleCounters)

@@ -516,7 +516,7 @@ TEST_F(Village, BellAbbotBeadsAndTheLargeKey)
         {"TALK TO THE ABBOT", "Our hope failed when the sacred beads of St Marevin were taken."},
         {"KILL ABBOT", "You cannot reach the man to attack him."},
         {"KILL", "If you wish to quit the game, enter 'QUIT'."},
-        {"OFFER COIN", "The Abbot looks away. He is not interested."},
+        {"OFFER COIN", "The man behind the slit looks away. He is not interested."},
     });
 
     Reply given = type("GIVE THE BEADS TO THE ABBOT");

@@ -19,7 +19,7 @@ constexpr const char* victory =
     "You have completed this adventure. Enter 'RESTART' to play again or 'QUIT' to exit the game.";
 constexpr const char* menBarTheWay =
     "The men move quickly to bar your way. They will not let you pass.~~'Now then,' says one of the men, "
-    "'Nobody crosses this bridge without paying a toll. And the only toll we care about now is drink. "
+    "'nobody crosses this bridge without paying a toll. And the only toll we care about now is drink. "
     "Have ye got any?'";
 
 class Wilds : public ::testing::Test {

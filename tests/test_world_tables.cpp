@@ -104,7 +104,7 @@ TEST_F(WorldTables, ExactlyTheseExitsAreBarredAtTheStart)
         {place::ruinedCastle, E, "The door to the castle is closed."},
         {place::bridge, E,
          "The men move quickly to bar your way. They will not let you pass.~~'Now then,' says one of "
-         "the men, 'Nobody crosses this bridge without paying a toll. And the only toll we care about "
+         "the men, 'nobody crosses this bridge without paying a toll. And the only toll we care about "
          "now is drink. Have ye got any?'"},
         {place::cave, S, "The wolf bares its teeth and growls. It will not let you enter the cave."},
         {place::well, Down, "You cannot get down the well. You will need a rope."},
@@ -455,8 +455,8 @@ TEST(WorldText, JournalPageKeepsItsMenuOnScreen)
     EXPECT_EQ(page.lines[n - 2], "* 'LOAD' TO RESUME A SAVED GAME");
     EXPECT_EQ(page.lines[n - 1], "* 'HELP' FOR MORE INFORMATION");
     EXPECT_EQ(page.lines[n - 4], "");
-    EXPECT_NE(page.flat().find("‘"), std::string::npos);
-    EXPECT_NE(page.flat().find("’"), std::string::npos);
+    // Straight quotes, as in every other text of the game.
+    EXPECT_NE(page.flat().find("'a thing that walks when the lamps are out'"), std::string::npos);
 }
 
 // Looking round any place shows all of it, echo included, on one screen of twenty lines,

@@ -117,6 +117,7 @@ void add_opening_actions()
         a.verb = eatVerbs;
         a.noun = garlicNouns;
         a.recObjectHere = {thing::garlic};
+        a.recObjectVisible = {thing::garlic};  // not while it lies unseen in the drawer, nor once eaten
         a.criteriaObjectHere = {thing::garlic};
         a.successText = garlicEatenText;
         a.successObjectMakeNotVisible = {thing::garlic};
@@ -431,6 +432,7 @@ void add_opening_actions()
                    "CHAT",               "TALK TO THE MAN",     "TALK TO THE OLD MAN",
                    "CALL"};
         a.recObjectHere = {thing::oldMan};
+        a.recObjectVisible = {thing::oldMan};  // the dead man says nothing
         a.criteriaObjectHere = {thing::oldMan};
         a.criteriaMaxTimesSuccess = 1;
         a.successText =

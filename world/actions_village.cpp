@@ -154,6 +154,7 @@ void add_tavern()
         a.noun = examineRumNouns;
         a.input = examineRumCommands;
         a.recObjectHere = {thing::rum};
+        a.recObjectVisible = {thing::rum};  // not a bottle smashed or given away
         a.criteriaObjectHere = {thing::rum};
         a.successText = fullBottleText;
         a.failureText = "You see nothing special.";
@@ -880,10 +881,10 @@ void add_monastery()
         a.recObjectHeld = {thing::beads};
         a.recObjectVisible = {thing::peeringMan};
         a.criteriaObjectNotVisible = {thing::largeKey};
-        a.successText = "The Abbot's eyes widen when he sees the beads.~~'The sacred beads of St Marevin!' "
+        a.successText = "The eyes behind the slit widen at the sight of the beads.~~'The sacred beads of St Marevin!' "
                         "he cries. 'Please, give them to me!'~~You pass the beads through the slit. At once "
                         "something is pushed back through it and falls at your feet.~~'That may help you to "
-                        "unlock the mystery,' says the Abbot. 'I wish you well.' Then he goes back to his "
+                        "unlock the mystery,' says the man. 'I wish you well.' Then he goes back to his "
                         "prayers.";
         a.successObjectMakeVisible = {thing::largeKey};
         a.successObjectMakeNotVisible = {thing::beads, thing::peeringMan};
@@ -909,7 +910,7 @@ void add_monastery()
         a.noun = {"ZZZ"};
         a.recLocation = {place::monastery};
         a.recObjectVisible = {thing::peeringMan};
-        a.successText = "The Abbot looks away. He is not interested.";
+        a.successText = "The man behind the slit looks away. He is not interested.";
         a.successCallListObjects = false;
         a.failureText = "I do not understand.";
     }

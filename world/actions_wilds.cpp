@@ -27,6 +27,11 @@ const std::string swigOfRumText =
     "haste.";
 
 // The rum for the men at the bridge, while the way is barred (37) or once it is open (38).
+// The men once they have their drink: no longer a wall across the bridge.
+const std::string menAtEaseText =
+    "The men hold bottles of a clear liquid. They are drunk and reek of alcohol and sweat, and now that "
+    "they have their rum they pay you no heed.";
+
 const Words giveRumVerbs = {"GIVE", "HAND", "OFFER", "DROP", "SHOW"};
 const Words giveRumNouns = {
     "RUM", "BOTTLE", "BOTTLE OF RUM", "THE BOTTLE", "DRINK", "RUM TO MEN", "DRINK TO MEN",
@@ -420,6 +425,8 @@ void add_bridge_actions()
         a.successObjectMakeNotVisible = {thing::rum};
         a.successObjectDropHere = {thing::rum};
         a.successChangeDirectionStatus[0][E] = "Open";
+        a.successObjectNewLongDescripion[0] = thing::men;
+        a.successObjectNewLongDescripionText[0] = menAtEaseText;
         a.successCallListObjects = false;
         a.failureText = "You cannot do that.";
     }
@@ -454,6 +461,8 @@ void add_bridge_actions()
         a.successObjectMakeNotVisible = {thing::rum};
         a.successObjectDropHere = {thing::rum};
         a.successChangeDirectionStatus[0][E] = "Open";
+        a.successObjectNewLongDescripion[0] = thing::men;
+        a.successObjectNewLongDescripionText[0] = menAtEaseText;
         a.failureText = "You cannot do that.";
     }
 
@@ -517,6 +526,7 @@ void add_bridge_actions()
         a.noun = openRumNouns;
         a.input = openRumCommands;
         a.recObjectHere = {thing::rum};
+        a.recObjectVisible = {thing::rum};
         a.successText = sniffOfRumText;
         a.failureText = "You cannot do that.";
     }

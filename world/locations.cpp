@@ -169,7 +169,7 @@ void add_locations()
         l.exit[E] = place::ruinedCastle;
         l.exit[W] = place::upperRiver;
         l.exitStatus[E] = "The men move quickly to bar your way. They will not let you pass.~~'Now then,' "
-                          "says one of the men, 'Nobody crosses this bridge without paying a toll. And "
+                          "says one of the men, 'nobody crosses this bridge without paying a toll. And "
                           "the only toll we care about now is drink. Have ye got any?'";
         l.description = "You are beside a small bridge that crosses the tributary, heading east. It is in "
                         "poor repair, but still usable. The main river lies to the west.";
@@ -305,7 +305,8 @@ void add_locations()
         l.image = 18;
         l.imageText = 18;
         l.exit[W] = place::church;
-        l.description = "You are inside the church. It is deserted and thick with dust. Grey light falls "
+        l.description = "You are inside the church. It is deserted and thick with dust, and it has been "
+                        "defiled: the altar is thrown down and the pews are broken. Grey light falls "
                         "through the faded stained glass. A door to the west leads out.";
     }
 
@@ -420,8 +421,8 @@ void add_locations()
         l.image = 28;
         l.imageText = 28;
         l.description = "From my journal.~~Rumours of a creature that kills by night have drawn me to "
-                        "this remote village. The letter that brought me spoke of ‘a thing that "
-                        "walks when the lamps are out’. I reached the inn last evening and slept "
+                        "this remote village. The letter that brought me spoke of 'a thing that "
+                        "walks when the lamps are out'. I reached the inn last evening and slept "
                         "badly, dreaming of a slamming door and of a key turning in a lock. Now I "
                         "wake to silence. Whatever waits here, I mean to find it.~~* 'START' TO BEGIN A NEW GAME~* 'LOAD' TO "
                         "RESUME A SAVED GAME~* 'HELP' FOR MORE INFORMATION";
