@@ -1,5 +1,6 @@
 #include "shell/line_input.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 
@@ -14,6 +15,7 @@
 
 #ifdef VARNHOLT_LINE_EDITING
 #include <editline/readline.h>
+#include <poll.h>
 #endif
 
 namespace {
@@ -34,12 +36,117 @@ bool read_plain_line(std::string& line, bool prompt)
 }
 
 #ifdef VARNHOLT_LINE_EDITING
+// Ctrl-R searches the earlier commands with a prompt in plain words, in place of the line
+// editor's own "bck:". The keys come through here: Ctrl-R empties the line, the search then
+// runs on the keys that follow, and the command found is typed into the line as if by hand.
+std::string keysForEditor;
+bool searchAfterClear = false;
+
+int raw_key()
+{
+    unsigned char c = 0;
+    return read(STDIN_FILENO, &c, 1) == 1 ? c : EOF;
+}
+
+// The rest of what an arrow key sends after its Escape, so it is not typed into the line;
+// gives back a key that was typed after a plain Escape, or EOF.
+int drain_escape_sequence()
+{
+    pollfd more{STDIN_FILENO, POLLIN, 0};
+    if (poll(&more, 1, 30) <= 0) return EOF;
+    const int next = raw_key();
+    if (next != '[' && next != 'O') return next;
+    for (int key = raw_key(); key != EOF && !(key >= 0x40 && key <= 0x7e); key = raw_key()) {
+    }
+    return EOF;
+}
+
+void show_search(const std::string& pattern, const char* found)
+{
+    std::string text = "\r\x1b[KSearch earlier commands: " + pattern;
+    if (!pattern.empty()) text += found ? std::string(" -> ") + found : std::string(" (none found)");
+    std::fputs(text.c_str(), stdout);
+    std::fflush(stdout);
+}
+
+std::string upper(std::string text)
+{
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return text;
+}
+
+// The newest earlier command before `before` (an index into the history) that holds the pattern.
+int find_earlier(const std::string& pattern, int before)
+{
+    for (int i = before - 1; i >= 0; --i) {
+        const HIST_ENTRY* entry = history_get(history_base + i);
+        if (entry && entry->line && upper(entry->line).find(pattern) != std::string::npos) return i;
+    }
+    return -1;
+}
+
+// Letters narrow the search, Ctrl-R looks further back, Backspace widens it again; Enter
+// plays the command found, Escape or an arrow leaves it on the line to change, Ctrl-G gives up.
+void search_earlier_commands()
+{
+    std::string pattern;
+    int at = history_length;
+    int found = -1;
+    for (;;) {
+        const HIST_ENTRY* entry = found >= 0 ? history_get(history_base + found) : nullptr;
+        show_search(pattern, entry ? entry->line : nullptr);
+        const int key = raw_key();
+        if (key == EOF || key == 7) break;  // Ctrl-G
+        if (key == '\r' || key == '\n' || key == 27) {
+            const int typedAfter = key == 27 ? drain_escape_sequence() : EOF;
+            if (entry) keysForEditor = entry->line;
+            if (key != 27) keysForEditor += '\r';
+            if (typedAfter != EOF) keysForEditor += static_cast<char>(typedAfter);
+            break;
+        }
+        if (key == 18) {  // Ctrl-R again: the next match further back
+            if (found >= 0) at = found;
+        } else if (key == 127 || key == 8) {
+            if (!pattern.empty()) pattern.pop_back();
+            at = history_length;
+        } else if (key >= ' ' && key < 127) {
+            pattern += upper(std::string(1, static_cast<char>(key)));
+            at = history_length;
+        } else {
+            continue;
+        }
+        const int next = pattern.empty() ? -1 : find_earlier(pattern, at);
+        if (next >= 0 || key != 18) found = next;
+    }
+    std::fputs("\r\x1b[K> ", stdout);  // back to the prompt and the empty line the editor expects
+    std::fflush(stdout);
+}
+
+int next_key(FILE*)
+{
+    if (searchAfterClear) {
+        searchAfterClear = false;
+        search_earlier_commands();
+    }
+    if (!keysForEditor.empty()) {
+        const int key = static_cast<unsigned char>(keysForEditor.front());
+        keysForEditor.erase(0, 1);
+        return key;
+    }
+    const int key = raw_key();
+    if (key != 18) return key;
+    searchAfterClear = true;
+    return 21;  // Ctrl-U: the editor empties the line before the search takes the keys
+}
+
 bool read_edited_line(std::string& line)
 {
     static bool started = false;
     static std::string lastRemembered;
     if (!started) {
         rl_readline_name = "varnholt";
+        rl_getc_function = next_key;  // before the editor starts, or it keeps its own
         using_history();
         stifle_history(static_cast<int>(rememberedCommands));
         started = true;

@@ -124,6 +124,19 @@ TEST_F(AtATerminal, ArrowsAndSearchRecallAndEditEarlierCommands)
         {up + "p\r", "**DROP**", 1},                    // and a recalled line can be changed
     };
     for (const Step& step : steps) EXPECT_EQ(enter(step.keys, step.echo), step.timesShown) << step.echo;
+    // The search says what it does in words, never the line editor's own "bck:".
+    EXPECT_NE(output.find("Search earlier commands: INV -> inventory"), std::string::npos) << output;
+    EXPECT_EQ(output.find("bck:"), std::string::npos);
+}
+
+// Ctrl-R again looks further back, and Escape leaves what it found on the line to change.
+TEST_F(AtATerminal, SearchLooksFurtherBackAndLeavesTheFindToChange)
+{
+    EXPECT_EQ(enter("take bed\r", "**TAKE BED**"), 1);
+    EXPECT_EQ(enter("take table\r", "**TAKE TABLE**"), 1);
+    EXPECT_EQ(enter(searchBack + "take" + searchBack + "\x1b" + "s\r", "**TAKE BEDS**"), 1);
+    EXPECT_EQ(enter(searchBack + "zzz\r" + "look\r", "**LOOK**"), 1);  // nothing found: no command played
+    EXPECT_NE(output.find("Search earlier commands: ZZZ (none found)"), std::string::npos) << output;
 }
 
 #else
