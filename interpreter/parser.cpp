@@ -40,6 +40,7 @@ bool run_rules(const std::string& line)
 void interpret(const std::string& typed)
 {
     const std::string line = shorthand_reading(typed);
+    note_named_thing(typed);
     note_named_thing(line);
     if (run_rules(typed)) return;
     if (line != typed && run_rules(line)) return;

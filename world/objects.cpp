@@ -252,7 +252,8 @@ void add_objects()
         o.visible = true;
         o.list = false;
         o.name = eyesNames;
-        o.descriptionLong = "You see nothing special.";
+        // Alive or dead, they look straight through you.
+        o.descriptionLong = "The old man's eyes are wide open, and they do not seem to see you.";
     }
 
     {
@@ -261,7 +262,7 @@ void add_objects()
         o.location = place::villageGreen;
         o.list = false;
         o.name = eyesNames;
-        o.descriptionLong = "You see nothing special.";
+        o.descriptionLong = "The old man's eyes are closed. At last he looks at peace.";
     }
 
     // The forest trees: one copy at each of the six forest places.

@@ -46,6 +46,7 @@ const std::vector<Scenery> scenery = {
     {{kitchen}, {"KITCHEN"}, "The kitchen is cold. The hearth is dead, and it is long since anyone cooked here."},
     {{kitchen}, {"DUST", "SURFACE", "SURFACES"},
      "Dust lies thick on every surface. Nobody has touched anything here in a long while."},
+    {{kitchen}, {"BEDROOM"}, "The bedroom is back to the north."},
     {{kitchen}, {"WALL", "WALLS"}, "The walls are bare, but for the old drawer set into one of them."},
     {{kitchen}, {"OAK DOOR", "SOLID OAK DOOR", "OLD-FASHIONED LOCK", "OLD FASHIONED LOCK"}, "",
      thing::kitchenDoor},
@@ -56,6 +57,7 @@ const std::vector<Scenery> scenery = {
     {village, {"VILLAGE", "HOUSES", "HOUSE", "COTTAGES", "COTTAGE"},
      "Grey houses huddle close together, their doors shut and their windows dark. Nothing stirs in the "
      "village."},
+    {{outsideInn}, {"GREEN", "VILLAGE GREEN"}, "The village green lies to the west."},
     {{villageGreen}, {"GREEN", "VILLAGE GREEN"},
      "The green has not been tended for a long time. The grass grows long, and wild flowers grow among it."},
     {{villageGreen}, {"GRASS", "LONG GRASS"}, "The grass is long and wet, and bends in the wind."},
@@ -84,6 +86,7 @@ const std::vector<Scenery> scenery = {
     {{insideChurch}, {"ALTAR"},
      "The altar has been thrown down, and the cloth that covered it is torn to rags. The relic it once "
      "held is gone."},
+    {{insideChurch}, {"DOOR"}, "The door to the west leads back out."},
     {{insideChurch}, {"PEWS", "PEW", "BENCH", "BENCHES"}, "The pews are broken, as if by a great strength."},
     {{cemetery}, {"CEMETERY", "GRAVEYARD", "GRAVES", "GRAVE"},
      "The graves are old and overgrown. Nobody has been buried here for a long time, or nobody has stayed "

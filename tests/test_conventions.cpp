@@ -1,0 +1,220 @@
+// The words a seasoned player types (X, Z, WAIT, G, AGAIN, IT and the titles of people),
+// and the scenery that answers EXAMINE for everything the descriptions name.
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "game_session.h"
+#include "world/names.h"
+#include "world/scenery.h"
+
+namespace {
+
+std::string success(int rule) { return action[rule].successText; }
+
+std::string printed(const Reply& reply)
+{
+    std::string text;
+    for (const std::string& line : reply.lines) text += line + "\n";
+    return text;
+}
+
+const std::vector<std::string> toTheGreen = {"START", "EXAMINE TABLE", "TAKE HAIRPIN", "OPEN DOOR", "S",
+                                             "PICK LOCK", "OPEN DOOR", "S", "W"};
+
+std::vector<std::string> then(std::vector<std::string> lines, const std::vector<std::string>& more)
+{
+    lines.insert(lines.end(), more.begin(), more.end());
+    return lines;
+}
+
+TEST(Conventions, ShorthandAsAnExperiencedPlayerTypesIt)
+{
+    const std::string table = "The table is very old, and furred with dust from years of disuse.";
+    const std::string wait = "You wait a while. Nothing happens.";
+    struct Case {
+        std::vector<std::string> before;
+        std::string command;
+        std::string says;
+    };
+    const std::vector<Case> cases = {
+        {{"START"}, "X TABLE", table + "~~You find:~a hairpin"},
+        {{"START"}, "X OLD WOODEN TABLE", table + "~~You find:~a hairpin"},  // the scenery's name for it
+        {{"START"}, "Z", wait},
+        {{"START"}, "WAIT", wait},
+        {{}, "G", "You have done nothing yet to do again."},
+        {{"START", "OPEN DOOR"}, "G", "The door is already open."},
+        {{"START", "OPEN DOOR"}, "AGAIN", "The door is already open."},
+        {{"START", "Z", "G"}, "G", wait},  // G repeats what G repeated
+        {{"START", "X TABLE", "EXAMINE HAIRPIN"}, "TAKE IT", "You take the hairpin."},
+        {{"START", "X TABLE", "TAKE HAIRPIN", "LOOK", "I"}, "DROP IT", "You drop the hairpin."},  // kept over lines naming nothing
+        {{"START", "X TABLE", "X HAIRPIN"}, "X IT", "The hairpin is very old, and bent slightly out of shape."},
+        {{"START"}, "TAKE IT", "You cannot take that."},  // nothing named yet
+        {toTheGreen, "TALK TO VICAR", success(1)},
+        {then(toTheGreen, {"X MAN"}), "TALK TO HIM", success(1)},
+        {then(toTheGreen, {"X WILD FLOWERS"}), "PICK THEM", success(16)},
+        {then(toTheGreen, {"X GRASS"}), "TAKE IT", "You cannot take that."},
+    };
+    for (const Case& c : cases) {
+        new_game();
+        for (const std::string& line : c.before) type(line);
+        const Reply reply = type(c.command);
+        EXPECT_TRUE(reply.says(c.says)) << c.command << " after " << c.before.size() << " commands printed:\n"
+                                        << printed(reply);
+    }
+}
+
+// A rule that answers the words as typed keeps them: the shorthand is only for what no rule knows.
+TEST(Conventions, ARuleForTheWordsAsTypedAnswersFirst)
+{
+    for (const std::string& words : {std::string("TAKE IT"), std::string("G"), std::string("X TABLE")}) {
+        new_game();
+        action[149].input[0] = words;
+        action[149].successText = "A rule of its own for these words.";
+        type("START");
+        type("EXAMINE HAIRPIN");
+        EXPECT_TRUE(type(words).says("A rule of its own for these words.")) << words;
+        EXPECT_EQ(object[thing::hairpin].location, place::bedroom) << words;
+        action[149] = Action{};
+    }
+}
+
+// The last thing named is kept by the core, so a new game starts with nothing named and nothing to repeat.
+TEST(Conventions, ANewGameForgetsWhatWasNamedAndDone)
+{
+    new_game();
+    type("START");
+    type("X TABLE");
+    new_game();
+    EXPECT_TRUE(type("G").says("You have done nothing yet to do again."));
+    type("START");
+    EXPECT_TRUE(type("X IT").says("You see nothing special."));
+}
+
+// ---- Everything a description names answers ---------------------------------------------
+
+std::string upper(std::string text)
+{
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// Every place's description, with the texts the rules give it later, and the things those
+// texts name, picked out by hand. A noun must appear in the texts, so the list cannot drift
+// from them, and EXAMINE must answer it with something of its own.
+TEST(Scenery, EveryThingAPlaceDescriptionNamesAnswers)
+{
+    using namespace place;
+    const std::vector<std::pair<int, std::vector<std::string>>> named = {
+        {bedroom, {"BEDROOM", "INN", "BED", "WOODEN TABLE", "AIR", "SMELL", "MOULD", "DOOR"}},
+        {kitchen, {"KITCHEN", "INN", "DUST", "SURFACE", "DRAWER", "WALL", "DOOR", "BEDROOM"}},
+        {outsideInn, {"INN", "VILLAGE", "PATHS", "GREEN"}},
+        {villageGreen, {"GREEN", "GRASS", "WILD FLOWERS", "WIND", "PATHS", "INN", "FOREST", "FIELD"}},
+        {forestEdge, {"FOREST", "TREES", "SKY", "PATHS", "GREEN"}},
+        {forestWest, {"FOREST", "TREES", "PATHS"}},
+        {forestSouthWest, {"FOREST", "TREES", "PATHS"}},
+        {forestByCave, {"FOREST", "TREES", "PATHS"}},
+        {forestSouth, {"FOREST", "TREES", "PATHS"}},
+        {forestFarEdge, {"FOREST", "TREES", "WATER", "PATH"}},
+        {ruinedCastle, {"CASTLE", "DOOR", "PATH", "BRIDGE"}},
+        {upperRiver, {"RIVER", "MAIN RIVER", "TRIBUTARY", "PATH", "FOREST"}},
+        {bridge, {"BRIDGE", "TRIBUTARY", "MAIN RIVER"}},
+        {lowerRiver, {"RIVER", "SEAGULLS", "PATH", "BANK"}},
+        {beach, {"BEACH", "SEA", "SEAGULLS", "SAND", "CARRION", "PATH", "RIVER"}},
+        {cave, {"CAVE", "FOREST", "TRAIL", "GROUND", "PATH"}},
+        {insideCave, {"CAVE", "MESSAGE", "WALL", "CHALK"}},
+        {insideCastle, {"CASTLE", "STONE", "DOOR", "COFFIN", "CORNER"}},
+        {villageSquare, {"VILLAGE SQUARE", "PATHS"}},
+        {tavern, {"TAVERN", "SQUARE", "PATH"}},
+        {shoppe, {"WORKSHOP", "BUILDING", "WOOD", "PATHS", "CARPENTER", "DIRT"}},
+        {well, {"GREEN", "WELL", "VILLAGE", "PATHS"}},
+        {church, {"CHURCH", "DOOR", "PATHS", "CEMETERY", "VILLAGE"}},
+        {insideChurch, {"CHURCH", "DUST", "ALTAR", "PEWS", "STAINED GLASS", "LIGHT", "DOOR"}},
+        {cemetery, {"CEMETERY", "EPITAPHS", "PATHS", "WOMAN", "GRAVESTONES", "EVIL"}},
+        {monastery, {"MONASTERY", "GATE", "DOOR", "BELL", "PLINTH", "PATH", "CEMETERY"}},
+        {grove, {"GROVE", "CLEARING", "FOOTPRINTS", "EARTH", "CHILDREN", "PATHS"}},
+        {field, {"FIELD", "WHEAT", "SCARECROW", "WEATHER", "PATHS"}},
+        {gypsyCamp, {"CAMP", "CARAVAN", "CHICKENS", "PATHS", "GYPSIES", "LEADER", "BEADS", "HAND"}},
+        {insideTavern, {"TAVERN", "FURNITURE", "SHELF", "BAR", "BOTTLES", "RUM"}},
+        {bottomOfWell, {"WELL", "WATER"}},
+    };
+    new_game();
+    type("START");
+    std::vector<int> walked;
+    for (const auto& [where, nouns] : named) {
+        walked.push_back(where);
+        std::string texts = upper(location[where].description);
+        for (const Action& a : action)
+            if (a.recLocation[0] == where)
+                for (const std::string& changed : a.successChangeLocationText) texts += " " + upper(changed);
+        for (const std::string& noun : nouns) {
+            EXPECT_NE(texts.find(noun), std::string::npos) << noun << " is not named at place " << where;
+            player.location = where;
+            const Reply reply = type("EXAMINE " + noun);
+            EXPECT_FALSE(reply.says("You see nothing special.") || reply.says("I do not understand."))
+                << "EXAMINE " << noun << " at place " << where << ":\n" << printed(reply);
+        }
+    }
+    // Every place of the story is walked; the journal and the two end pages name nothing to look at.
+    for (int where = 1; where <= lastPlace; ++where) {
+        const bool storyPlace = where != journal && where != endFailed && where != endCompleted;
+        EXPECT_EQ(std::count(walked.begin(), walked.end(), where), storyPlace ? 1 : 0) << "place " << where;
+    }
+}
+
+// The things the objects' own descriptions point at, where those objects lie.
+TEST(Scenery, ThingsTheObjectsDescriptionsNameAnswer)
+{
+    struct Case {
+        int thing;
+        std::vector<std::string> nouns;
+        std::string first;  // what brings the thing into sight, if it is hidden
+    };
+    const std::vector<Case> cases = {
+        {thing::table, {"DUST"}},
+        {thing::bed, {"BED MITES"}},
+        {thing::rowingBoat, {"FOOTPRINTS"}},
+        {thing::deadManInBoat, {"NECK", "MARKS"}, "EXAMINE BOAT"},
+        {thing::mould, {"WALLS"}},
+        {thing::men, {"BOTTLES", "LIQUID"}},
+        {thing::bodyInCave, {"NECK"}},
+        {thing::oldMan, {"EYES"}},
+        {thing::deadOldMan, {"EYES"}},
+    };
+    new_game();
+    type("START");
+    for (const Case& c : cases) {
+        const std::string text = upper(object[c.thing].descriptionLong);
+        player.location = object[c.thing].location;
+        if (!c.first.empty()) type(c.first);
+        for (const std::string& noun : c.nouns) {
+            EXPECT_NE(text.find(noun), std::string::npos) << noun << " is not named by thing " << c.thing;
+            const Reply reply = type("EXAMINE " + noun);
+            EXPECT_FALSE(reply.says("You see nothing special.") || reply.says("I do not understand."))
+                << "EXAMINE " << noun << " beside thing " << c.thing << ":\n" << printed(reply);
+        }
+    }
+}
+
+// Scenery answers only where no object does, and only at its own places.
+TEST(Scenery, ObjectsKeepTheirOwnWordsAndSceneryStaysAtHome)
+{
+    new_game();
+    type("START");
+    EXPECT_TRUE(type("EXAMINE TABLE").says("The table is very old"));  // not the tavern's tables
+    player.location = place::insideTavern;
+    EXPECT_TRUE(type("EXAMINE TABLES").says("Tables, chairs and stools lie overturned"));
+    player.location = place::insideChurch;
+    EXPECT_TRUE(type("X THE STAINED GLASS").says("The stained glass shows a saint"));
+    player.location = place::villageSquare;
+    EXPECT_TRUE(type("X STAINED GLASS").says("You see nothing special."));
+    for (const Scenery& s : scenery) {
+        EXPECT_FALSE(s.places.empty()) << s.names.front();
+        EXPECT_NE(s.text.empty(), s.sameAs == 0) << s.names.front() << ": a text or an object, not both";
+    }
+}
+
+}  // namespace
