@@ -218,3 +218,33 @@ TEST(Scenery, ObjectsKeepTheirOwnWordsAndSceneryStaysAtHome)
 }
 
 }  // namespace
+
+// ---- Nothing gone or unseen acts ------------------------------------------------------------
+
+TEST(GoneOrUnseen, TheDeadTheUnseenAndTheGivenAwayDoNothing)
+{
+    new_game();
+    const std::string garlicEaten = action[124].successText;
+    for (const char* line : {"START", "OPEN DOOR", "S"}) type(line);
+    // The garlic still shut in the drawer.
+    EXPECT_TRUE(type("EAT GARLIC").says("I do not understand."));
+    EXPECT_EQ(object[thing::garlic].location, place::kitchen);
+    type("OPEN DRAWER");
+    type("CLOSE DRAWER");
+    EXPECT_FALSE(type("EAT GARLIC").says(garlicEaten));
+    // Seen, it is eaten once, and then it is gone.
+    type("OPEN DRAWER");
+    EXPECT_TRUE(type("EAT GARLIC").says(garlicEaten));
+    EXPECT_TRUE(type("EAT GARLIC").says("I do not understand."));
+
+    // The rum handed to the men at the bridge is theirs: neither looked at nor opened as ours.
+    new_game();
+    type("START");
+    player.location = place::bridge;
+    object[thing::rum].location = place::carried;
+    object[thing::rum].visible = true;
+    EXPECT_TRUE(type("GIVE RUM TO MEN").says("You may pass, friend."));
+    EXPECT_TRUE(type("EXAMINE BOTTLE").says("The men cling to their bottles"));
+    EXPECT_FALSE(type("OPEN BOTTLE").says(action[44].successText));
+    EXPECT_TRUE(type("EXAMINE MEN").says("now that they have their rum they pay you no heed"));
+}

@@ -14,6 +14,8 @@
 
 #include "game_session.h"
 #include "persistence/save_game.h"
+#include "shell/game.h"
+#include "view/location_view.h"
 #include "world/names.h"
 
 using ::testing::ElementsAre;
@@ -155,12 +157,68 @@ TEST_F(Undo, SaveAndAFailedLoadKeepTheSteps)
     play_lines({"START", "EXAMINE TABLE"});
     EXPECT_THAT(answer("LOAD"), ElementsAre("There is no saved game to load."));
     play_lines({"SAVE", "Y"});
+    EXPECT_TRUE(type("UNDO").says(undone));  // EXAMINE TABLE
+    EXPECT_THAT(answer("UNDO"), ElementsAre(nothingToUndo));  // and never back before START
+    EXPECT_EQ(player.location, place::bedroom);
+}
+
+// RESTART as every edition does it: the command, then the world built afresh.
+void restart()
+{
+    type("RESTART");
+    ASSERT_TRUE(restartRequested);
+    initialise_world();
+    initialise_text_area();
+    display_location(player.location);
+    restartRequested = false;
+}
+
+// RESTART and LOAD throw the most away; UNDO brings back the game as it stood before them.
+TEST_F(Undo, TakesBackRestartAndLoad)
+{
+    play_lines(then(outOfTheInn, {"W", "TALK TO THE MAN"}));
+    const std::string beforeRestart = whole_world();
+    restart();
+    EXPECT_EQ(player.location, place::journal);
     EXPECT_TRUE(type("UNDO").says(undone));
+    EXPECT_EQ(whole_world(), beforeRestart);
+    EXPECT_TRUE(type("TALK TO THE MAN").says(action[1].failureText));  // he has spoken already
+    EXPECT_TRUE(type("UNDO").says(undone));  // and the steps before RESTART are there too
+
+    // The saved game is needed here, so whole_world(), which removes it, is not used.
+    play_lines({"SAVE", "Y", "E", "DROP HAIRPIN", "E"});
+    const int placeBeforeLoad = player.location;
+    EXPECT_TRUE(type("LOAD").says("Your saved game has been loaded."));
+    EXPECT_EQ(object[thing::hairpin].location, place::carried);
+    EXPECT_TRUE(type("UNDO").says(undone));
+    EXPECT_EQ(player.location, placeBeforeLoad);
+    EXPECT_EQ(object[thing::hairpin].location, place::outsideInn);
+
+    // Loaded on the journal page of a new game, UNDO turns back to that page.
+    restart();
+    type("LOAD");
     EXPECT_TRUE(type("UNDO").says(undone));
     EXPECT_EQ(player.location, place::journal);
-    EXPECT_TRUE(type("LOAD").says("Your saved game has been loaded."));
+}
+
+// START is where a game begins: nothing before it, journal page or earlier game, is reached
+// again once it is entered.
+TEST_F(Undo, NeverGoesBackPastStart)
+{
+    EXPECT_THAT(answer("UNDO"), ElementsAre(nothingToUndo));
+    type("START");
     EXPECT_THAT(answer("UNDO"), ElementsAre(nothingToUndo));
     EXPECT_EQ(player.location, place::bedroom);
+
+    play_lines({"EXAMINE TABLE", "TAKE HAIRPIN"});
+    restart();
+    type("START");
+    EXPECT_THAT(answer("UNDO"), ElementsAre(nothingToUndo));
+    type("EXAMINE TABLE");
+    EXPECT_TRUE(type("UNDO").says(undone));
+    EXPECT_THAT(answer("UNDO"), ElementsAre(nothingToUndo));
+    EXPECT_EQ(player.location, place::bedroom);
+    EXPECT_NE(object[thing::hairpin].location, place::carried);
 }
 
 }  // namespace
