@@ -5,7 +5,8 @@
 #include <vector>
 
 // Start-up steps that build the world: a fresh player, map, objects and rules.
-// Run at first start and again on every RESTART.
+// Run at first start and again on every RESTART; while restartRequested is still set, UNDO
+// keeps its steps, so the game thrown away can be brought back.
 void initialise_world();
 
 constexpr std::size_t maxInputString = 36;

@@ -157,6 +157,7 @@ void game_loop()
 {
     for (;;) {
         initialise_world();
+        restartRequested = false;  // only now: a RESTART's world keeps UNDO's steps
         initialise_other_variables();
         initialise_assets();
         initialise_screen();
@@ -165,7 +166,6 @@ void game_loop()
         display_background("all");
         display_location(player.location);
         check_keyboard_input();
-        restartRequested = false;
     }
 }
 

@@ -145,6 +145,17 @@ TEST_F(EndToEndTest, APlayerStartsTheGameTypesStartSeesTheBedroomAndClosesTheWin
     SDL_BlitSurface(left.get(), nullptr, margin.get(), nullptr);
     EXPECT_LT(difference(shot.get(), 0, 0, margin.get()), 0.5) << "nothing left of the pane's margin";
 
+    // RESTART goes back through the title page to the journal, and UNDO brings back the bedroom.
+    xdotool("type --delay 40 restart");
+    xdotool("key Return");
+    ASSERT_TRUE(screen_shows([&](SDL_Surface* s) { return difference(s, 0, 0, title.get()) < 1.0; }))
+        << "the title page after RESTART";
+    xdotool("key space");
+    ASSERT_TRUE(screen_shows(pictureShown(journal.get()))) << "the journal page after RESTART";
+    xdotool("type --delay 40 undo");
+    xdotool("key Return");
+    ASSERT_TRUE(screen_shows(pictureShown(bedroom.get()))) << "UNDO brings back the game before RESTART";
+
     ASSERT_TRUE(ask_window_to_close(display->name, std::stoul(windowId)));
     EXPECT_EQ(wait_for_exit(game, 10s), 0) << read_file((folder / "stderr.txt").string());
     EXPECT_FALSE(fs::exists(folder / "Varnholt")) << "nothing saved";

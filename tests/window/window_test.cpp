@@ -110,6 +110,7 @@ void WindowTest::TearDownTestSuite() { release_media(); }
 
 void WindowTest::SetUp()
 {
+    restartRequested = false;  // a fresh game each time, not one restarted from the test before
     initialise_world();
     initialise_text_area();
     initialise_other_variables();
