@@ -98,7 +98,7 @@ TEST_F(Village, TavernHandsOutTheOneBottleOfRumAgainAndAgain)
 
     play({
         {"TAKE RUM", "You take some rum."},
-        {"LEAVE", "You leave the Village Tavern."},
+        {"LEAVE", "You leave the tavern."},
     });
     EXPECT_EQ(player.location, place::tavern);
     EXPECT_EQ(object[thing::rum].location, place::carried);
@@ -111,7 +111,7 @@ TEST_F(Village, TavernHandsOutTheOneBottleOfRumAgainAndAgain)
         {"EXAMINE THE BOTTLES", "The bottle is full of very strong rum."},
         {"TAKE RUM", "You take the bottle of rum."},  // the built-in TAKE outside the tavern
         {"GO INTO THE VILLAGE TAVERN", "It gives easily"},
-        {"GO OUTSIDE THE PUB", "You leave the Village Tavern."},
+        {"GO OUTSIDE THE PUB", "You leave the tavern."},
     });
 }
 

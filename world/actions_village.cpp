@@ -212,7 +212,7 @@ void add_tavern()
                   "OUTSIDE"};
         a.input = {"EXIT", "GO OUT", "GO OUTSIDE", "LEAVE"};
         a.recLocation = {place::insideTavern};
-        a.successText = "You leave the Village Tavern.";
+        a.successText = "You leave the tavern.";
         a.successChangePlayerLocation = place::tavern;
         a.failureText = "You cannot do that.";
     }
