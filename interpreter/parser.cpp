@@ -19,18 +19,11 @@ namespace {
 // What G and AGAIN repeat: the last line entered, as it was typed.
 std::string lastCommand;
 
-void split(const std::string& input, std::string& verb, std::string& noun)
-{
-    const std::size_t firstSpace = input.find(' ');
-    verb = firstSpace == std::string::npos ? input : input.substr(0, firstSpace);
-    noun = firstSpace == std::string::npos ? std::string() : input.substr(firstSpace + 1);
-}
-
 bool run_rules(const std::string& line)
 {
     std::string verb;
     std::string noun;
-    split(line, verb, noun);
+    split_command(line, verb, noun);
     return evaluate_rules(line, verb, noun);
 }
 
@@ -46,7 +39,7 @@ void interpret(const std::string& typed)
     if (line != typed && run_rules(line)) return;
     std::string verb;
     std::string noun;
-    split(line, verb, noun);
+    split_command(line, verb, noun);
     if (built_in_commands(line, verb, noun)) return;
     for (const std::string& other : other_readings(line))
         if (run_rules(other)) return;
@@ -131,14 +124,14 @@ void parser(std::string input)
     input = normalise(input);
     std::string verb;
     std::string noun;
-    split(input, verb, noun);
+    split_command(input, verb, noun);
     if ((input == "G" || input == "AGAIN") && recognised_rule(input, verb, noun) == 0) {
         if (lastCommand.empty()) {
             say("You have done nothing yet to do again.");
             return;
         }
         input = lastCommand;
-        split(input, verb, noun);
+        split_command(input, verb, noun);
     }
     lastCommand = input;
 
@@ -154,6 +147,13 @@ void parser(std::string input)
         undo_forget_all();  // the story has begun: UNDO never turns back to the journal page
     else
         undo_after_command(restartRequested);  // RESTART builds its new world only afterwards
+}
+
+void split_command(const std::string& input, std::string& verb, std::string& noun)
+{
+    const std::size_t firstSpace = input.find(' ');
+    verb = firstSpace == std::string::npos ? input : input.substr(0, firstSpace);
+    noun = firstSpace == std::string::npos ? std::string() : input.substr(firstSpace + 1);
 }
 
 void forget_last_command()

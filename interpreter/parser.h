@@ -12,6 +12,9 @@ void parser(std::string input);
 // A new game: G has nothing to repeat and IT names nothing.
 void forget_last_command();
 
+// The split at the first blank: the verb before it, the noun after it (empty if none).
+void split_command(const std::string& input, std::string& verb, std::string& noun);
+
 // Squeezes runs of blanks and drops a trailing blank, as the interpreter sees every line.
 std::string normalise(std::string input);
 

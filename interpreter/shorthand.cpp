@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "interpreter/parser.h"
 #include "world/scenery.h"
 #include "world/world.h"
 
@@ -18,13 +19,6 @@ bool object_in_reach_named(const std::string& phrase)
         if (in_reach(object[i]) && std::find(object[i].name.begin(), object[i].name.end(), phrase) != object[i].name.end())
             return true;
     return false;
-}
-
-void split(const std::string& line, std::string& verb, std::string& noun)
-{
-    const std::size_t firstSpace = line.find(' ');
-    verb = line.substr(0, firstSpace);
-    noun = firstSpace == std::string::npos ? std::string() : line.substr(firstSpace + 1);
 }
 
 std::vector<std::string> words_of(const std::string& text)
@@ -95,7 +89,7 @@ std::string shorthand_reading(const std::string& line)
 {
     std::string verb;
     std::string noun;
-    split(line, verb, noun);
+    split_command(line, verb, noun);
     if (verb == "X") verb = "EXAMINE";
     std::vector<std::string> words = words_of(noun);
     if (!namedThing.empty())
@@ -120,7 +114,7 @@ std::vector<std::string> other_readings(const std::string& line)
 {
     std::string verb;
     std::string noun;
-    split(line, verb, noun);
+    split_command(line, verb, noun);
     std::vector<std::string> words = words_of(noun);
     std::vector<std::string> names;
     const std::size_t from = last_thing_in(words, names);
@@ -136,7 +130,7 @@ void note_named_thing(const std::string& line)
 {
     std::string verb;
     std::string noun;
-    split(line, verb, noun);
+    split_command(line, verb, noun);
     std::vector<std::string> names;
     const std::vector<std::string> words = words_of(noun);
     if (last_thing_in(words, names) < words.size()) namedThing = names;
