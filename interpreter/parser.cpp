@@ -11,6 +11,8 @@
 #include "world/world.h"
 
 bool restartRequested = false;
+bool holdSaveAnswer = false;
+std::optional<bool> saveAnswerHeld;
 
 namespace {
 
@@ -20,6 +22,8 @@ bool is_one_of(const std::string& input, std::initializer_list<const char*> phra
         if (input == phrase) return true;
     return false;
 }
+
+const std::initializer_list<const char*> loadPhrases = {"LOAD", "LOAD GAME", "LOAD SAVED GAME", "LOAD THE SAVED GAME"};
 
 void load_command()
 {
@@ -47,12 +51,12 @@ bool system_commands(const std::string& input)
     } else if (yes && player.saveCheck) {
         const bool saved = save_game();
         player.saveCheck = false;
-        // A failed save must never claim success; the game simply goes on.
-        say(saved ? "Your game has been saved." : "Game not saved.");
+        if (holdSaveAnswer) saveAnswerHeld = saved;
+        else say_save_answer(saved);
     } else if (no && player.saveCheck) {
         player.saveCheck = false;
         say("Game not saved.");
-    } else if (is_one_of(input, {"LOAD", "LOAD GAME", "LOAD SAVED GAME", "LOAD THE SAVED GAME"})) {
+    } else if (is_one_of(input, loadPhrases)) {
         load_command();
     } else if (is_one_of(input, {"QUIT", "QUIT GAME", "QUIT THE GAME"}) && !player.quitCheck) {
         player.quitCheck = true;
@@ -69,6 +73,22 @@ bool system_commands(const std::string& input)
 }
 
 }  // namespace
+
+void say_save_answer(bool saved)
+{
+    saveAnswerHeld.reset();
+    // A failed save must never claim success; the game simply goes on.
+    say(saved ? "Your game has been saved." : "Game not saved.");
+}
+
+SavedGameUse saved_game_use(const std::string& line)
+{
+    // The same phrases and the same question as system_commands answers them.
+    const std::string input = normalise(line);
+    if (player.saveCheck && is_one_of(input, {"Y", "YES"})) return SavedGameUse::Write;
+    if (is_one_of(input, loadPhrases)) return SavedGameUse::Read;
+    return SavedGameUse::None;
+}
 
 std::string normalise(std::string input)
 {
