@@ -67,3 +67,24 @@ for (const ending of [["restart"], ["quit", "y"]]) {
     await page.context().close();
   });
 }
+
+test("a game in progress the browser has damaged is passed over for a new game", async () => {
+  const page = await session.newPage();
+  await startGame(page);
+  await enter(page, "start");
+  await page.evaluate(() => new Promise((written) => {
+    const opening = indexedDB.open("Varnholt game in progress", 1);
+    opening.onsuccess = () => {
+      const transaction = opening.result.transaction("games", "readwrite");
+      transaction.objectStore("games").put("Varnholt game in progress 1\nplayer.sav 1\n", "autosave");
+      transaction.oncomplete = () => { opening.result.close(); written(); };
+    };
+  }));
+  await reloadAndPressAKey(page);
+  assert.equal((await view(page)).label, "VARNHOLT");
+  assert.ok((await paneLines(page)).includes("* 'START' TO BEGIN A NEW GAME"));
+  await enter(page, "start");
+  assert.equal((await view(page)).label, "THE BEDROOM");
+  assert.deepEqual(page.problems, []);
+  await page.context().close();
+});
