@@ -14,12 +14,12 @@ target_link_options(varnholt-web PRIVATE
   -sENVIRONMENT=web
   -sALLOW_MEMORY_GROWTH=1
   -sFORCE_FILESYSTEM=1
-  -lidbfs.js
-  "-sEXPORTED_FUNCTIONS=_main,_web_start,_web_key,_web_backspace,_web_enter,_web_input,_web_recall,_web_screen_mode_changed"
-  "-sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString")
+  "-sEXPORTED_FUNCTIONS=_main,_web_start,_web_key,_web_backspace,_web_enter,_web_input,_web_recall,_web_screen_mode_changed,\
+_web_saved_game_use,_web_save_answer,_web_snapshot,_web_resume"
+  "-sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString,FS")
 
 # The page and every asset it shows or plays, beside the game's wasm.
-set(web_page_files web/index.html web/varnholt.css web/varnholt.js)
+set(web_page_files web/index.html web/varnholt.css web/storage.js web/varnholt.js)
 file(GLOB web_asset_files CONFIGURE_DEPENDS
   ${CMAKE_CURRENT_SOURCE_DIR}/assets/*.png
   ${CMAKE_CURRENT_SOURCE_DIR}/assets/*.jpg

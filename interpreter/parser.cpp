@@ -13,6 +13,8 @@
 #include "world/world.h"
 
 bool restartRequested = false;
+bool holdSaveAnswer = false;
+std::optional<bool> saveAnswerHeld;
 
 namespace {
 
@@ -53,6 +55,8 @@ bool is_one_of(const std::string& input, std::initializer_list<const char*> phra
     return false;
 }
 
+const std::initializer_list<const char*> loadPhrases = {"LOAD", "LOAD GAME", "LOAD SAVED GAME", "LOAD THE SAVED GAME"};
+
 void load_command()
 {
     // A saved game that is missing a file or does not read back cleanly is treated
@@ -77,12 +81,12 @@ bool system_commands(const std::string& input)
     } else if (yes && player.saveCheck) {
         const bool saved = save_game();
         player.saveCheck = false;
-        // A failed save must never claim success; the game simply goes on.
-        say(saved ? "Your game has been saved." : "Game not saved.");
+        if (holdSaveAnswer) saveAnswerHeld = saved;
+        else say_save_answer(saved);
     } else if (no && player.saveCheck) {
         player.saveCheck = false;
         say("Game not saved.");
-    } else if (is_one_of(input, {"LOAD", "LOAD GAME", "LOAD SAVED GAME", "LOAD THE SAVED GAME"})) {
+    } else if (is_one_of(input, loadPhrases)) {
         undo_before_command();  // UNDO takes a LOAD back like any other move
         load_command();
         undo_after_command();
@@ -101,6 +105,27 @@ bool system_commands(const std::string& input)
 }
 
 }  // namespace
+
+void say_save_answer(bool saved)
+{
+    saveAnswerHeld.reset();
+    // A failed save must never claim success; the game simply goes on.
+    say(saved ? "Your game has been saved." : "Game not saved.");
+}
+
+SavedGameUse saved_game_use(const std::string& line)
+{
+    // The same phrases and the same question as system_commands answers them.
+    std::string input = normalise(line);
+    std::string verb;
+    std::string noun;
+    split_command(input, verb, noun);
+    // G and AGAIN do what the line they repeat does.
+    if ((input == "G" || input == "AGAIN") && recognised_rule(input, verb, noun) == 0) input = lastCommand;
+    if (player.saveCheck && is_one_of(input, {"Y", "YES"})) return SavedGameUse::Write;
+    if (is_one_of(input, loadPhrases)) return SavedGameUse::Read;
+    return SavedGameUse::None;
+}
 
 std::string normalise(std::string input)
 {

@@ -1,6 +1,7 @@
 // The command interpreter: one entered line in, answers in the text pane out.
 #pragma once
 
+#include <optional>
 #include <string>
 
 // Set by RESTART; the front end's command loop sees it after parser returns and starts afresh.
@@ -14,6 +15,19 @@ void forget_last_command();
 
 // The split at the first blank: the verb before it, the noun after it (empty if none).
 void split_command(const std::string& input, std::string& verb, std::string& noun);
+
+// SAVE's answer is said once the saved game is kept. The window and the terminal say it as
+// soon as the files are written. The browser's page keeps the game in its own storage after
+// that, so it sets holdSaveAnswer: the parser then leaves whether the files were written in
+// saveAnswerHeld, and the page says the answer with say_save_answer once its write is done.
+extern bool holdSaveAnswer;
+extern std::optional<bool> saveAnswerHeld;
+void say_save_answer(bool saved);
+
+// What a line entered now does with the saved game, for a front end that must fetch the
+// saved game from elsewhere before LOAD reads it or SAVE's answer replaces it.
+enum class SavedGameUse { None, Read, Write };
+SavedGameUse saved_game_use(const std::string& input);
 
 // Squeezes runs of blanks and drops a trailing blank, as the interpreter sees every line.
 std::string normalise(std::string input);

@@ -491,3 +491,5 @@ bool load_game()
         return false;
     }
 }
+
+SavedGameTexts saved_game_texts() { return {player_file(), locations_file(), objects_file()}; }

@@ -24,6 +24,13 @@ bool load_game();
 bool load_game_from(const std::string& playerText, const std::string& locationsText,
                     const std::string& objectsText);
 
+// The three files' contents as save_game would write them from the world as it stands, for a
+// front end that keeps the game in progress somewhere of its own (load_game_from reads them).
+struct SavedGameTexts {
+    std::string player, locations, objects;
+};
+SavedGameTexts saved_game_texts();
+
 // How long a second game waits for the one that is saving or loading in the same folder
 // before it gives up.
 constexpr int saveFolderWaitMilliseconds = 2000;

@@ -2,6 +2,7 @@
 // the browser tests. Serves files only from inside its folder, with the types a browser
 // needs (application/wasm above all) and byte ranges, so the music can loop and rewind.
 // As a command: node scripts/static-server.mjs FOLDER [PORT]; it prints its address.
+// A PORT that is taken gives way to a free one.
 import { createServer } from "node:http";
 import { createReadStream, promises as fs } from "node:fs";
 import path from "node:path";
@@ -83,6 +84,14 @@ export async function serve(folder, port = 0) {
 
 if (import.meta.url === pathToFileURL(process.argv[1] || "").href) {
   const [folder = "build-web/site", port = "0"] = process.argv.slice(2);
-  const { address } = await serve(folder, Number(port));
-  console.log(address);
+  let served;
+  try {
+    served = await serve(folder, Number(port));
+  } catch (error) {
+    if (error.code !== "EADDRINUSE" || port === "0") throw error;
+    // The browser keeps saved games per address: a free port works, but shows none of them.
+    console.error(`Port ${port} is taken; serving at another port, where games saved at ${port} are not to be found.`);
+    served = await serve(folder, 0);
+  }
+  console.log(served.address);
 }

@@ -70,6 +70,13 @@ Reply show_message(const std::string& message)
     return Reply{printed};
 }
 
+Reply printed_by(const std::function<void()>& call)
+{
+    printed.clear();
+    call();
+    return Reply{printed};
+}
+
 std::vector<std::string> answer(const std::string& line)
 {
     std::vector<std::string> out;

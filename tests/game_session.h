@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,6 +30,8 @@ Reply type(const std::string& line);
 
 // Shows one message in the pane as the interpreter does; returns the lines it printed.
 Reply show_message(const std::string& message);
+// The pane lines that some other call into the game printed.
+Reply printed_by(const std::function<void()>& call);
 
 // One command and a game text its answer must hold.
 struct Step {

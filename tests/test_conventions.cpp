@@ -174,15 +174,15 @@ TEST(Scenery, ThingsTheObjectsDescriptionsNameAnswer)
         std::string first;  // what brings the thing into sight, if it is hidden
     };
     const std::vector<Case> cases = {
-        {thing::table, {"DUST"}},
-        {thing::bed, {"BED MITES"}},
-        {thing::rowingBoat, {"FOOTPRINTS"}},
+        {thing::table, {"DUST"}, ""},
+        {thing::bed, {"BED MITES"}, ""},
+        {thing::rowingBoat, {"FOOTPRINTS"}, ""},
         {thing::deadManInBoat, {"NECK", "MARKS"}, "EXAMINE BOAT"},
-        {thing::mould, {"WALLS"}},
-        {thing::men, {"BOTTLES", "LIQUID"}},
-        {thing::bodyInCave, {"NECK"}},
-        {thing::oldMan, {"EYES"}},
-        {thing::deadOldMan, {"EYES"}},
+        {thing::mould, {"WALLS"}, ""},
+        {thing::men, {"BOTTLES", "LIQUID"}, ""},
+        {thing::bodyInCave, {"NECK"}, ""},
+        {thing::oldMan, {"EYES"}, ""},
+        {thing::deadOldMan, {"EYES"}, ""},
     };
     new_game();
     type("START");

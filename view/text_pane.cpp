@@ -1,6 +1,6 @@
 #include "view/text_pane.h"
 
-#include <deque>
+#include <algorithm>
 
 #include "view/frontend.h"
 
@@ -34,6 +34,23 @@ std::u32string pane_line(int k)
     if (k <= paneMaxLines) return textLine[k];
     const auto above = static_cast<std::size_t>(k - paneMaxLines);
     return above <= linesAbove.size() ? linesAbove[linesAbove.size() - above] : std::u32string{};
+}
+
+PaneContents pane_contents() { return PaneContents{textLine, linesAbove, scrollsSinceEmpty}; }
+
+void restore_pane(const PaneContents& contents)
+{
+    textLine = contents.lines;
+    linesAbove = contents.above;
+    scrollsSinceEmpty = contents.scrolls;
+}
+
+std::vector<std::u32string> pane_lines_scrolled_in()
+{
+    std::vector<std::u32string> lines(linesAbove.begin(), linesAbove.end());
+    for (int k = static_cast<int>(std::min<std::size_t>(scrollsSinceEmpty, paneMaxLines)); k >= 1; --k)
+        lines.push_back(textLine[k]);
+    return lines;
 }
 
 namespace {

@@ -5,7 +5,9 @@
 
 #include <array>
 #include <cstddef>
+#include <deque>
 #include <string>
+#include <vector>
 
 struct TextArea {
     int xLeft = 0;
@@ -43,6 +45,20 @@ std::size_t pane_lines_above();
 // Line k of the pane counting upwards from its lowest visible line (1) through line 20 and
 // on into the lines kept above it; empty beyond the oldest one kept.
 std::u32string pane_line(int k);
+// The whole pane, for a front end that keeps the game in progress and puts it back later:
+// line 0 (under construction) to 20, the lines kept above, and how many lines have scrolled
+// in since the pane was emptied (the first twenty push out only its empty lines).
+struct PaneContents {
+    std::array<std::u32string, paneMaxLines + 1> lines;
+    std::deque<std::u32string> above;
+    std::size_t scrolls = 0;
+};
+PaneContents pane_contents();
+void restore_pane(const PaneContents& contents);
+// Every line that has scrolled into the pane and is still kept, oldest first: what a player
+// reading back from the top of the pane would find.
+std::vector<std::u32string> pane_lines_scrolled_in();
+
 void display_text(int textAreaNumber, Colour colour, const std::string& textToDisplay, FontId fontToUse,
                   bool moveUpLines, bool endLineBreak);
 

@@ -1,5 +1,5 @@
-// The page around the game: title pages, keyboard, music, full screen and the saved game's
-// write-back. What the game says and does comes from the core (varnholt-core.js).
+// The page around the game: title pages, keyboard, music and full screen. What the game says
+// and does comes from the core (varnholt-core.js); the games it keeps, from storage.js.
 "use strict";
 
 (() => {
@@ -96,13 +96,8 @@
 
     storageReady(ok) {
       storageReady = true;
-      if (!ok) say("Saved games cannot be kept in this browser; SAVE lasts only until the page is closed.");
+      if (!ok) say("This browser lets the page keep nothing: no game can be saved, and a reload starts anew.");
       if (startWhenReady) beginGame();
-    },
-
-    storage(state) {
-      stage.dataset.storage = state;
-      if (state === "failed") say("The saved game could not be written to this browser's storage.");
     },
   };
 
@@ -188,7 +183,7 @@
     pane.replaceChildren();
     pending = [];
     show("playing");
-    core._web_start();
+    if (!VarnholtStorage.resume()) core._web_start();
     drawCommandLine();
     command.focus();
     fetchPictures();
@@ -253,14 +248,15 @@
   }
 
   function enter() {
-    const outcome = core._web_enter();
-    if (outcome === 1) {
-      titleScreen();
-    } else if (outcome === 2) {
-      endGame();
-    } else {
-      drawCommandLine();
-    }
+    VarnholtStorage.enter((outcome) => {
+      if (outcome === 1) {
+        titleScreen();
+      } else if (outcome === 2) {
+        endGame();
+      } else {
+        drawCommandLine();
+      }
+    });
   }
 
   // ---- the end of a game, and full screen ----
@@ -304,9 +300,11 @@
     if (event.target instanceof HTMLButtonElement && (event.key === "Enter" || event.key === " ")) return;
     if (musicWaitsForKey && screen !== "ended") playMusic();
     if (event.key !== "Tab") event.preventDefault();
-    if (["title", "instructions", "credits"].includes(screen)) titleKey(event);
-    else if (screen === "playing") playKey(event);
-    else if (screen === "ended" && event.key === "Enter" && !event.repeat) playAgain();
+    VarnholtStorage.inTurn(() => {
+      if (["title", "instructions", "credits"].includes(screen)) titleKey(event);
+      else if (screen === "playing") playKey(event);
+      else if (screen === "ended" && event.key === "Enter" && !event.repeat) playAgain();
+    });
   });
   // A click anywhere on the book gives the keys back to the command line.
   $("book").addEventListener("mouseup", () => {

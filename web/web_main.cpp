@@ -9,6 +9,7 @@
 #include "interpreter/parser.h"
 #include "persistence/save_game.h"
 #include "shell/game.h"
+#include "shell/game_snapshot.h"
 #include "view/frontend.h"
 #include "view/location_view.h"
 #include "view/text_pane.h"
@@ -30,34 +31,13 @@ EM_JS(void, page_display_picture, (int picture, const char* label),
       { Module.page.displayPicture(picture, UTF8ToString(label)); });
 EM_JS(void, page_music, (const char* playOrStop), { Module.page.music(UTF8ToString(playOrStop)); });
 
-// The saved game lives in the browser's IndexedDB, mounted where the game expects its folder.
-// Loading it is the first thing the page does; the game starts once it is in.
-EM_JS(void, page_mount_saved_games, (const char* folder), {
+// The saved game and the game in progress live in the browser's IndexedDB, kept by the
+// page's storage.js; the saved game's files are copied into the folder where the game
+// expects them before the game starts, and again before every LOAD and SAVE.
+EM_JS(void, page_open_storage, (const char* folder), {
     const path = UTF8ToString(folder);
     FS.mkdirTree(path);
-    FS.mount(IDBFS, {}, path);
-    FS.syncfs(true, (error) => Module.page.storageReady(!error));
-});
-
-// Writing the files back to IndexedDB takes a moment; two write-backs must never overlap,
-// so one that is asked for while another runs waits and then runs once for both.
-EM_JS(void, page_write_back, (), {
-    const state = Module.writeBack || (Module.writeBack = {running : false, again : false});
-    if (state.running) {
-        state.again = true;
-        return;
-    }
-    const run = () => {
-        state.running = true;
-        state.again = false;
-        Module.page.storage("saving");
-        FS.syncfs(false, (error) => {
-            if (state.again) return run();
-            state.running = false;
-            Module.page.storage(error ? "failed" : "saved");
-        });
-    };
-    run();
+    VarnholtStorage.open(Module, path).then((ok) => Module.page.storageReady(ok));
 });
 
 void frontend_line_scrolled_in(const std::string& line) { page_line_scrolled_in(line.c_str()); }
@@ -108,19 +88,56 @@ EMSCRIPTEN_KEEPALIVE void web_key(int key) { command_line_key(inputString, stati
 
 EMSCRIPTEN_KEEPALIVE void web_backspace() { command_line_backspace(inputString); }
 
-// Enter: 0 = the game goes on, 1 = RESTART (back to the title pages), 2 = the game has ended.
+// Enter: 0 = the game goes on, 1 = RESTART (back to the title pages), 2 = the game has ended,
+// 3 = SAVE has written the saved game's files and its answer waits for the page to keep them.
 EMSCRIPTEN_KEEPALIVE int web_enter()
 {
-    const bool askedToSave = player.saveCheck;
     if (!inputString.empty()) remember_command(inputString);
     if (command_line_enter(inputString)) {
-        // The answer to "Are you sure (Y/N)?" may have written the saved game.
-        if (askedToSave && !player.saveCheck) page_write_back();
         if (restartRequested) return 1;
         if (gameEnded) return 2;
         inputString.clear();
+        // Files that could not even be written here need no keeping: the answer is at once.
+        if (saveAnswerHeld && !*saveAnswerHeld) say_save_answer(false);
+        if (saveAnswerHeld) return 3;
     }
     return 0;
+}
+
+// What the line on the command line does with the saved game: 0 nothing, 1 LOAD reads it,
+// 2 SAVE's Y replaces it. The page fetches the saved game from its storage first.
+EMSCRIPTEN_KEEPALIVE int web_saved_game_use() { return static_cast<int>(saved_game_use(inputString)); }
+
+// The page has kept the saved game (0), could not (1), or has no storage at all (2): SAVE's
+// answer, where the window shows it.
+EMSCRIPTEN_KEEPALIVE void web_save_answer(int kept)
+{
+    say_save_answer(kept == 0);
+    if (kept == 2) say("This browser lets the page keep nothing, so no game can be saved in it.");
+}
+
+// The game in progress as one text, for the page to keep after every command.
+EMSCRIPTEN_KEEPALIVE const char* web_snapshot()
+{
+    static std::string snapshot;
+    snapshot = game_snapshot();
+    return snapshot.c_str();
+}
+
+// Back to a game kept by web_snapshot, its pane and its picture as they were: 1 when it is
+// back, 0 when the text is not a whole game (the page then starts a new one).
+EMSCRIPTEN_KEEPALIVE int web_resume(const char* snapshot)
+{
+    initialise_world();
+    initialise_text_area();
+    if (!restore_game_snapshot(snapshot)) return 0;
+    for (const std::u32string& line : pane_lines_scrolled_in()) page_line_scrolled_in(u32_to_utf8(line).c_str());
+    frontend_redraw_pane();
+    frontend_display_picture(player.location);
+    restartRequested = false;
+    gameEnded = false;
+    inputString.clear();
+    return 1;
 }
 
 // The command line as it stands, for the page to draw.
@@ -141,6 +158,7 @@ EMSCRIPTEN_KEEPALIVE void web_screen_mode_changed()
 
 int main()
 {
-    page_mount_saved_games(save_folder().string().c_str());
+    holdSaveAnswer = true;
+    page_open_storage(save_folder().string().c_str());
     return 0;
 }

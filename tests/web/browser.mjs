@@ -27,9 +27,12 @@ export async function openBrowser() {
   return {
     address: site.address,
     browser,
-    async newPage() {
-      const context = await browser.newContext({ viewport: { width: 1600, height: 900 } });
+    // A tab in a browser of its own, or another tab beside `tab` sharing its storage; a script
+    // given runs in the page before the page's own.
+    async newPage({ beside, script } = {}) {
+      const context = beside ? beside.context() : await browser.newContext({ viewport: { width: 1600, height: 900 } });
       const page = await context.newPage();
+      if (script) await page.addInitScript(script);
       // Errors the page raises, and everything it writes to the console.
       page.problems = [];
       page.messages = [];
@@ -60,10 +63,16 @@ export async function startGame(page) {
   await page.waitForFunction(() => document.querySelectorAll("#pane .line").length > 0);
 }
 
-// Types a line key by key as a player would, then Enter.
+// Types a line key by key as a player would, then Enter, and waits for the answer.
 export async function enter(page, line) {
   await page.keyboard.type(line);
   await page.keyboard.press("Enter");
+  await answered(page);
+}
+
+// A LOAD or a SAVE waits for the browser's storage, and so does whatever was typed after it.
+export async function answered(page) {
+  await page.waitForFunction(() => !document.getElementById("stage").dataset.waiting);
 }
 
 // Every line the pane has shown in this game, oldest first, scrolled away or not.

@@ -5,7 +5,7 @@ import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { readdirSync, readFileSync } from "node:fs";
 import path from "node:path";
-import { openBrowser, startGame, paneLines, sourceDir } from "./browser.mjs";
+import { openBrowser, startGame, paneLines, answered, sourceDir } from "./browser.mjs";
 
 const folder = path.join(sourceDir, "tests/transcripts");
 const names = readdirSync(folder).filter((name) => name.endsWith(".in")).map((name) => name.slice(0, -3)).sort();
@@ -29,6 +29,7 @@ for (const name of names) {
     for (const command of commands) {
       await page.keyboard.type(command);
       await page.keyboard.press("Enter");
+      await answered(page);
       const screen = await page.$eval("#stage", (stage) => stage.dataset.screen);
       if (screen === "playing") continue;
       // RESTART or a confirmed QUIT: this game's pane is complete.

@@ -1,0 +1,90 @@
+// The game in progress is kept after every command: a reload, a closed tab or a restarted
+// browser, then the first key on the title page, and the player is back where they were.
+// RESTART and a confirmed QUIT end it, and the next key begins a new game.
+import { test, before, after } from "node:test";
+import assert from "node:assert/strict";
+import { openBrowser, startGame, enter, paneLines, commandLine, waitForScreen } from "./browser.mjs";
+
+let session;
+before(async () => { session = await openBrowser(); });
+after(async () => { await session?.close(); });
+
+const view = (page) => page.evaluate(() => ({
+  label: document.getElementById("label").textContent,
+  picture: document.getElementById("picture").getAttribute("src"),
+}));
+
+async function reloadAndPressAKey(page) {
+  await page.reload();
+  await waitForScreen(page, "title");
+  await startGame(page);
+}
+
+test("a reload goes back to the game in progress: pane, picture, questions and earlier commands", async () => {
+  const page = await session.newPage();
+  await startGame(page);
+  for (const line of ["start", "examine table", "take hairpin", "open door", "s", "save", "quit"]) await enter(page, line);
+  const pane = await paneLines(page);
+  const shown = await view(page);
+  assert.deepEqual(shown, { label: "THE KITCHEN", picture: "assets/locationPicture02.png" });
+
+  // Straight away, as a player who reloads by mistake would.
+  await reloadAndPressAKey(page);
+  assert.deepEqual(await paneLines(page), pane);
+  assert.deepEqual(await view(page), shown);
+  // The pane is scrolled to its newest line, as before.
+  assert.ok(await page.$eval("#pane", (element) => element.scrollTop + element.clientHeight >= element.scrollHeight - 1));
+  await page.keyboard.press("ArrowUp");
+  assert.equal(await commandLine(page), "QUIT");
+  await page.keyboard.press("ArrowDown");
+  assert.equal(await commandLine(page), "");
+
+  // Both questions still wait: Y answers SAVE, N answers QUIT.
+  await enter(page, "y");
+  assert.equal((await paneLines(page)).at(-1), "Your game has been saved.");
+  await enter(page, "n");
+  assert.equal((await paneLines(page)).at(-1), "Ok. The adventure continues...");
+
+  // A second reload, in a new tab after the first one is closed, comes back just as well.
+  const before = await paneLines(page);
+  const second = await session.newPage({ beside: page });
+  await page.close();
+  await startGame(second);
+  assert.deepEqual(await paneLines(second), before);
+  assert.deepEqual(second.problems, []);
+  await second.context().close();
+});
+
+for (const ending of [["restart"], ["quit", "y"]]) {
+  test(`after ${ending.join(", ").toUpperCase()} a reload begins a new game`, async () => {
+    const page = await session.newPage();
+    await startGame(page);
+    for (const line of ["start", "examine table", ...ending]) await enter(page, line);
+    await reloadAndPressAKey(page);
+    assert.equal((await view(page)).label, "VARNHOLT");
+    assert.ok((await paneLines(page)).includes("* 'START' TO BEGIN A NEW GAME"));
+    assert.ok(!(await paneLines(page)).includes("**EXAMINE TABLE**"));
+    await page.context().close();
+  });
+}
+
+test("a game in progress the browser has damaged is passed over for a new game", async () => {
+  const page = await session.newPage();
+  await startGame(page);
+  await enter(page, "start");
+  await page.evaluate(() => new Promise((written) => {
+    const opening = indexedDB.open("Varnholt game in progress", 1);
+    opening.onsuccess = () => {
+      const transaction = opening.result.transaction("games", "readwrite");
+      transaction.objectStore("games").put("Varnholt game in progress 1\nplayer.sav 1\n", "autosave");
+      transaction.oncomplete = () => { opening.result.close(); written(); };
+    };
+  }));
+  await reloadAndPressAKey(page);
+  assert.equal((await view(page)).label, "VARNHOLT");
+  assert.ok((await paneLines(page)).includes("* 'START' TO BEGIN A NEW GAME"));
+  await enter(page, "start");
+  assert.equal((await view(page)).label, "THE BEDROOM");
+  assert.deepEqual(page.problems, []);
+  await page.context().close();
+});
