@@ -18,8 +18,9 @@ target_link_options(varnholt-web PRIVATE
   "-sEXPORTED_FUNCTIONS=_main,_web_start,_web_key,_web_backspace,_web_enter,_web_input,_web_recall,_web_screen_mode_changed"
   "-sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString")
 
-# The page and every asset it shows or plays, beside the game's wasm.
-set(web_page_files web/index.html web/varnholt.css web/varnholt.js)
+# The page and every asset it shows or plays, beside the game's wasm; the desktop's icons for
+# the browser's app list. scripts/web-build adds the service worker, which lists them all.
+set(web_page_files web/index.html web/varnholt.css web/varnholt.js web/manifest.webmanifest)
 file(GLOB web_asset_files CONFIGURE_DEPENDS
   ${CMAKE_CURRENT_SOURCE_DIR}/assets/*.png
   ${CMAKE_CURRENT_SOURCE_DIR}/assets/*.jpg
@@ -42,6 +43,13 @@ foreach(path ${web_asset_files})
     DEPENDS "${path}"
     VERBATIM)
   list(APPEND web_site_outputs "${VARNHOLT_SITE}/assets/${name}")
+endforeach()
+foreach(name varnholt-128.png varnholt-256.png varnholt.svg)
+  add_custom_command(OUTPUT ${VARNHOLT_SITE}/icons/${name}
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/desktop/icons/${name} ${VARNHOLT_SITE}/icons/${name}
+    DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/desktop/icons/${name}
+    VERBATIM)
+  list(APPEND web_site_outputs ${VARNHOLT_SITE}/icons/${name})
 endforeach()
 add_custom_target(varnholt-site ALL DEPENDS ${web_site_outputs})
 add_dependencies(varnholt-site varnholt-web)
