@@ -638,7 +638,10 @@
     navigator.serviceWorker.addEventListener("message", (event) => {
       if (event.data?.offline === "ready") stage.dataset.offline = "ready";
     });
-    navigator.serviceWorker.register("service-worker.js").catch(() => {});
+    // Once the page is in, so that the worker finds its files in the browser's cache.
+    const register = () => navigator.serviceWorker.register("service-worker.js").catch(() => {});
+    if (document.readyState === "complete") register();
+    else window.addEventListener("load", register);
   }
 
   // ---- start ----

@@ -18,6 +18,15 @@ export async function openBrowser() {
     throw new Error(`${siteDir} has no game in it: run scripts/web-build first`);
   }
   const site = await serve(siteDir);
+  // Every file the server has sent, with its size, for the tests of what a first visit costs.
+  const served = [];
+  site.server.on("request", (request, response) => {
+    response.on("finish", () => served.push({
+      path: decodeURIComponent(new URL(request.url, site.address).pathname),
+      status: response.statusCode,
+      bytes: Number(response.getHeader("Content-Length")) || 0,
+    }));
+  });
   const browser = await chromium.launch({
     executablePath: chromiumPath,
     headless: true,
@@ -27,8 +36,11 @@ export async function openBrowser() {
   return {
     address: site.address,
     browser,
-    async newPage() {
-      const context = await browser.newContext({ viewport: { width: 1600, height: 900 } });
+    served,
+    // A fresh browser profile on the title page: a 1600 x 900 window unless `options` (the
+    // browser context's: viewport, touch, scale) say otherwise.
+    async newPage(options = {}) {
+      const context = await browser.newContext({ viewport: { width: 1600, height: 900 }, ...options });
       const page = await context.newPage();
       // Errors the page raises, and everything it writes to the console.
       page.problems = [];
