@@ -44,6 +44,15 @@ foreach(path ${web_asset_files})
     VERBATIM)
   list(APPEND web_site_outputs "${VARNHOLT_SITE}/assets/${name}")
 endforeach()
+# The title page at half its size for phones, where it is the first thing to arrive.
+find_program(DJPEG djpeg REQUIRED)
+find_program(CJPEG cjpeg REQUIRED)
+add_custom_command(OUTPUT ${VARNHOLT_SITE}/assets/titleScreen01-800.jpg
+  COMMAND sh -c "\"$0\" -scale 1/2 \"$2\" | \"$1\" -quality 82 -optimize -progressive > \"$3\""
+          ${DJPEG} ${CJPEG} ${CMAKE_CURRENT_SOURCE_DIR}/assets/titleScreen01.jpg ${VARNHOLT_SITE}/assets/titleScreen01-800.jpg
+  DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/assets/titleScreen01.jpg
+  VERBATIM)
+list(APPEND web_site_outputs ${VARNHOLT_SITE}/assets/titleScreen01-800.jpg)
 foreach(name varnholt-128.png varnholt-256.png varnholt.svg)
   add_custom_command(OUTPUT ${VARNHOLT_SITE}/icons/${name}
     COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/desktop/icons/${name} ${VARNHOLT_SITE}/icons/${name}

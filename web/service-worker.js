@@ -10,10 +10,11 @@ const scope = new URL("./", self.location).href;
 const urlOf = (path) => new URL(path, scope).href;
 const hashOf = new Map(site.files.map((file) => [urlOf(file.path), file.hash]));
 
-// What the title page needs is kept when the worker is installed; the rest is fetched once
-// the player has begun, quietly and one file at a time, so the first load stays light.
+// The page's code and fonts are kept when the worker is installed (the page has just loaded
+// them, so the browser's cache has them); the rest is fetched once the player has begun,
+// quietly and one file at a time, so the first load stays light.
 const shell = ["index.html", "varnholt.css", "varnholt.js", "varnholt-core.js", "varnholt-core.wasm",
-               "manifest.webmanifest", "assets/titleScreen01.jpg", "assets/Cascadia.ttf", "assets/Typo.ttf"];
+               "manifest.webmanifest", "assets/Cascadia.ttf", "assets/Typo.ttf"];
 const isShell = (path) => shell.includes(path) || path.startsWith("icons/");
 
 // A stored response remembers the hash of the file it holds.

@@ -624,11 +624,9 @@
     if (advance > 0) stage.style.setProperty("--typewriter-spacing", `${squareMove - advance}px`);
   }
 
-  // ---- start ----
-
   // ---- offline play ----
 
-  // The service worker keeps the title page and the code from the first visit on; once the
+  // The service worker keeps the page's code and fonts from the first visit on; once the
   // player has begun, it fetches the rest of the game quietly, and says when all is there.
   function fillOfflineCopy() {
     if (!("serviceWorker" in navigator)) return;
@@ -638,10 +636,10 @@
     navigator.serviceWorker.addEventListener("message", (event) => {
       if (event.data?.offline === "ready") stage.dataset.offline = "ready";
     });
-    // Once the page is in, so that the worker finds its files in the browser's cache.
-    const register = () => navigator.serviceWorker.register("service-worker.js").catch(() => {});
-    if (document.readyState === "complete") register();
-    else window.addEventListener("load", register);
+  }
+  // Once the game has loaded, so that the worker finds its files in the browser's cache.
+  function keepOfflineCopy() {
+    if ("serviceWorker" in navigator) navigator.serviceWorker.register("service-worker.js").catch(() => {});
   }
 
   // ---- start ----
@@ -670,17 +668,31 @@
     return {};
   }
 
-  // The title page needs nothing from the core: it shows while the game and its fonts load.
-  // Until the picture is in, the loading line says what the black screen is waiting for.
+  function loadScript(src) {
+    return new Promise((resolve, reject) => {
+      const script = document.createElement("script");
+      script.src = src;
+      script.onload = resolve;
+      script.onerror = () => reject(new Error(`${src} did not load`));
+      document.head.appendChild(script);
+    });
+  }
+
+  // The title page needs nothing from the core: it comes first, and the game and its fonts
+  // load while the player looks at it. Until the picture is in, the loading line says what
+  // the black screen is waiting for.
   const titlePage = $("title-page");
-  if (!titlePage.complete) wait("Varnholt", new Promise((resolve) => { titlePage.onload = titlePage.onerror = resolve; }));
+  const titleShown = titlePage.complete ? Promise.resolve()
+    : wait("Varnholt", new Promise((resolve) => { titlePage.onload = titlePage.onerror = resolve; }));
   fit();
   titleScreen();
-  const fonts = [document.fonts.load('25px "Varnholt Typewriter"'), document.fonts.load('36px "Varnholt Label"')];
-  Promise.all([createVarnholt({ page, instantiateWasm }), ...fonts])
+  titleShown
+    .then(() => Promise.all([loadScript("varnholt-core.js").then(() => createVarnholt({ page, instantiateWasm })),
+                             document.fonts.load('25px "Varnholt Typewriter"'), document.fonts.load('36px "Varnholt Label"')]))
     .then(([module]) => {
       core = module;
       fitTypewriter();
+      keepOfflineCopy();
       if (startWhenReady) beginGame();
     })
     .catch((error) => {

@@ -21,10 +21,18 @@ export async function openBrowser() {
   // Every file the server has sent, with its size, for the tests of what a first visit costs.
   const served = [];
   site.server.on("request", (request, response) => {
+    let bytes = 0;
+    for (const name of ["write", "end"]) {
+      const original = response[name].bind(response);
+      response[name] = (chunk, ...rest) => {
+        if (chunk && typeof chunk !== "function") bytes += Buffer.byteLength(chunk);
+        return original(chunk, ...rest);
+      };
+    }
     response.on("finish", () => served.push({
       path: decodeURIComponent(new URL(request.url, site.address).pathname),
       status: response.statusCode,
-      bytes: Number(response.getHeader("Content-Length")) || 0,
+      bytes,
     }));
   });
   const browser = await chromium.launch({

@@ -3,7 +3,7 @@
 // around the command line (editing, paste, the sound switch, the transcript).
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { readFileSync } from "node:fs";
+import { readFileSync, statSync } from "node:fs";
 import path from "node:path";
 import { pathToFileURL } from "node:url";
 import { openBrowser, startGame, enter, paneLines, commandLine, caretX, waitForScreen, siteDir } from "./browser.mjs";
@@ -160,6 +160,7 @@ test("the first visit fetches only the title page, the code and the fonts before
   const bytes = before.reduce((sum, file) => sum + file.bytes, 0);
   assert.ok(bytes <= 1.5 * 1024 * 1024, `${bytes} bytes before the first key`);
   assert.ok(names.includes("/varnholt-core.wasm") && names.includes("/assets/Cascadia.ttf"), names.join(", "));
+  assert.ok(bytes > statSync(path.join(siteDir, "varnholt-core.wasm")).size, `${bytes} bytes counted`);
   await page.context().close();
 
   // The key brings the book and the first picture, and the pictures of the places near it;
