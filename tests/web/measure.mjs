@@ -50,20 +50,27 @@ function watchPage() {
 }
 
 const session = await openBrowser();
+
+// A fresh browser profile on the given network, watching for the two moments.
+async function freshPage(conditions) {
+  const context = await session.browser.newContext({ viewport: { width: 1600, height: 900 } });
+  const page = await context.newPage();
+  if (conditions) {
+    const cdp = await context.newCDPSession(page);
+    await cdp.send("Network.enable");
+    await cdp.send("Network.emulateNetworkConditions", conditions);
+  }
+  await page.addInitScript(watchPage);
+  return page;
+}
+
 try {
   for (const [network, conditions] of Object.entries(networks)) {
     const bytes = [];
     const titles = [];
     const journals = [];
     for (let run = 0; run < runs; ++run) {
-      const context = await session.browser.newContext({ viewport: { width: 1600, height: 900 } });
-      const page = await context.newPage();
-      if (conditions) {
-        const cdp = await context.newCDPSession(page);
-        await cdp.send("Network.enable");
-        await cdp.send("Network.emulateNetworkConditions", conditions);
-      }
-      await page.addInitScript(watchPage);
+      const page = await freshPage(conditions);
       // What the server sends from the first request until all is quiet, the service
       // worker's fetches included, with the player not yet touching a key.
       const start = session.served.length;
@@ -74,23 +81,16 @@ try {
       await page.evaluate(() => navigator.serviceWorker?.getRegistration().then((r) => r && navigator.serviceWorker.ready));
       await page.waitForLoadState("networkidle", { timeout: 120000 });
       bytes.push(session.served.slice(start).reduce((sum, file) => sum + file.bytes, 0));
-      await context.close();
+      await page.context().close();
 
       // A player who presses a key as soon as the title page shows.
-      const eager = await session.browser.newContext({ viewport: { width: 1600, height: 900 } });
-      const second = await eager.newPage();
-      if (conditions) {
-        const cdp = await eager.newCDPSession(second);
-        await cdp.send("Network.enable");
-        await cdp.send("Network.emulateNetworkConditions", conditions);
-      }
-      await second.addInitScript(watchPage);
+      const second = await freshPage(conditions);
       await second.goto(session.address, { waitUntil: "domcontentloaded" });
       await second.waitForFunction(() => window.titleAt !== undefined, null, { timeout: 120000 });
       await second.keyboard.press("Space");
       await second.waitForFunction(() => window.journalAt !== undefined, null, { timeout: 120000 });
       journals.push(await second.evaluate(() => window.journalAt));
-      await eager.close();
+      await second.context().close();
     }
     const list = (values) => values.map((t) => t.toFixed(0)).join(", ");
     console.log(`${network}:`);
