@@ -205,9 +205,17 @@ test("a loading line shows what the player waits for, with its progress", async 
   await context.close();
 });
 
-test("after one visit the game starts and plays offline", async () => {
+test("after one visit the game starts and plays offline, and browsers may install it", async () => {
   const page = await session.newPage();
   await startGame(page);
+  const cdp = await page.context().newCDPSession(page);
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  const { installabilityErrors } = await cdp.send("Page.getInstallabilityErrors");
+  // The test's browser profile is a private one, where no browser installs anything.
+  assert.deepEqual(installabilityErrors.filter((error) => error.errorId !== "in-incognito"), []);
+  const manifest = await cdp.send("Page.getAppManifest");
+  assert.deepEqual(manifest.errors, []);
+  await cdp.detach();
   // The worker fetches the rest of the game once play has begun.
   await page.waitForFunction(() => document.getElementById("stage").dataset.offline === "ready", null, { timeout: 60000 });
   await page.context().setOffline(true);
