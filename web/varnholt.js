@@ -44,7 +44,7 @@
   function fit() {
     const scale = Math.min(window.innerWidth / screenWidth, window.innerHeight / screenHeight);
     stage.style.setProperty("--scale", String(scale));
-    if (bookLayout.matches && screen === "playing") loadBook();
+    if (bookLayout.matches && ["playing", "ended"].includes(screen)) loadBook();
     if (["instructions", "credits"].includes(screen)) show(screen);
     if (core) drawCommandLine();
   }
@@ -220,9 +220,9 @@
 
   // Into an image without a second trip over the network.
   function loadImage(element, what) {
-    if (element.getAttribute("src")) return;
+    if (element.getAttribute("src") || element.dataset.loading) return;
     const url = element.dataset.src;
-    element.setAttribute("src", "");
+    element.dataset.loading = "yes";
     load(what, url).then((blob) => element.setAttribute("src", URL.createObjectURL(blob)))
       .catch(() => element.setAttribute("src", url));
   }
