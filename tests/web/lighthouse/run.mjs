@@ -31,10 +31,12 @@ try {
     // The run with the median performance score stands for all of them.
     results.sort((a, b) => a.categories.performance.score - b.categories.performance.score);
     const lhr = results[Math.floor(results.length / 2)];
-    const score = (name) => Math.round(lhr.categories[name].score * 100);
+    // A page that never paints its largest element gets no performance score at all.
+    const score = (name) => (lhr.categories[name].score === null ? "none" : Math.round(lhr.categories[name].score * 100));
     console.log(`${preset}: ${categories.map((name) => `${name} ${score(name)}`).join(", ")}`
-      + ` (performance of ${runs} runs: ${results.map((r) => Math.round(r.categories.performance.score * 100)).join(", ")})`);
-    console.log(`  ${figures.map((id) => `${lhr.audits[id].title.toLowerCase()} ${lhr.audits[id].displayValue}`).join(", ")}`);
+      + ` (performance of ${runs} runs: ${results.map((r) => r.categories.performance.score * 100).join(", ")};`
+      + ` this machine's benchmark index ${Math.round(lhr.environment.benchmarkIndex)})`);
+    console.log(`  ${figures.map((id) => `${lhr.audits[id].title.toLowerCase()} ${lhr.audits[id].displayValue ?? "none"}`).join(", ")}`);
     for (const name of categories) {
       const failed = lhr.categories[name].auditRefs.map((ref) => lhr.audits[ref.id])
         .filter((audit) => audit.score !== null && audit.score < 1 && audit.scoreDisplayMode !== "informative"
