@@ -32,9 +32,10 @@ try {
     results.sort((a, b) => a.categories.performance.score - b.categories.performance.score);
     const lhr = results[Math.floor(results.length / 2)];
     // A page that never paints its largest element gets no performance score at all.
-    const score = (name) => (lhr.categories[name].score === null ? "none" : Math.round(lhr.categories[name].score * 100));
+    const percent = (value) => (value === null ? "none" : Math.round(value * 100));
+    const score = (name) => percent(lhr.categories[name].score);
     console.log(`${preset}: ${categories.map((name) => `${name} ${score(name)}`).join(", ")}`
-      + ` (performance of ${runs} runs: ${results.map((r) => r.categories.performance.score * 100).join(", ")};`
+      + ` (performance of ${runs} runs: ${results.map((r) => percent(r.categories.performance.score)).join(", ")};`
       + ` this machine's benchmark index ${Math.round(lhr.environment.benchmarkIndex)})`);
     console.log(`  ${figures.map((id) => `${lhr.audits[id].title.toLowerCase()} ${lhr.audits[id].displayValue ?? "none"}`).join(", ")}`);
     for (const name of categories) {
