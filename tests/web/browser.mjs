@@ -18,22 +18,21 @@ export async function openBrowser() {
     throw new Error(`${siteDir} has no game in it: run scripts/web-build first`);
   }
   const site = await serve(siteDir);
-  // Every file the server has sent, with its size, for the tests of what a first visit costs.
+  // Every file asked of the server, in the order asked, with the bytes sent for it, for the
+  // tests of what a first visit costs.
   const served = [];
   site.server.on("request", (request, response) => {
-    let bytes = 0;
+    const file = { path: decodeURIComponent(new URL(request.url, site.address).pathname), range: request.headers.range,
+                   status: 0, bytes: 0 };
+    served.push(file);
     for (const name of ["write", "end"]) {
       const original = response[name].bind(response);
       response[name] = (chunk, ...rest) => {
-        if (chunk && typeof chunk !== "function") bytes += Buffer.byteLength(chunk);
+        if (chunk && typeof chunk !== "function") file.bytes += Buffer.byteLength(chunk);
         return original(chunk, ...rest);
       };
     }
-    response.on("finish", () => served.push({
-      path: decodeURIComponent(new URL(request.url, site.address).pathname),
-      status: response.statusCode,
-      bytes,
-    }));
+    response.on("finish", () => { file.status = response.statusCode; });
   });
   const browser = await chromium.launch({
     executablePath: chromiumPath,

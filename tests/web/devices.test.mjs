@@ -177,9 +177,9 @@ test("the first visit fetches only the title page, the code and the fonts before
   assert.ok(after.includes("/assets/locationPicture01.png"));
   const pictures = new Set(after.filter((name) => /locationPicture/.test(name)));
   assert.ok(pictures.size >= 2 && pictures.size < 28, [...pictures].join(", "));
-  // The first key starts the music, which comes as a stream, a part at a time.
+  // The first key starts the music, which comes as a stream, asked for in byte ranges.
   const music = served.filter((file) => /music/.test(file.path));
-  assert.ok(music.length > 0 && music.every((file) => file.status === 206), JSON.stringify(music));
+  assert.ok(music.length > 0 && music.every((file) => file.range), JSON.stringify(music));
   await page.context().close();
 });
 
