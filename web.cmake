@@ -18,8 +18,9 @@ target_link_options(varnholt-web PRIVATE
 _web_saved_game_use,_web_save_answer,_web_snapshot,_web_resume"
   "-sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString,FS")
 
-# The page and every asset it shows or plays, beside the game's wasm.
-set(web_page_files web/index.html web/varnholt.css web/storage.js web/varnholt.js)
+# The page and every asset it shows or plays, beside the game's wasm; the desktop's icons for
+# the browser's app list. scripts/web-build adds the service worker, which lists them all.
+set(web_page_files web/index.html web/varnholt.css web/storage.js web/varnholt.js web/manifest.webmanifest)
 file(GLOB web_asset_files CONFIGURE_DEPENDS
   ${CMAKE_CURRENT_SOURCE_DIR}/assets/*.png
   ${CMAKE_CURRENT_SOURCE_DIR}/assets/*.jpg
@@ -42,6 +43,22 @@ foreach(path ${web_asset_files})
     DEPENDS "${path}"
     VERBATIM)
   list(APPEND web_site_outputs "${VARNHOLT_SITE}/assets/${name}")
+endforeach()
+# The title page at half its size for phones, where it is the first thing to arrive.
+find_program(DJPEG djpeg REQUIRED)
+find_program(CJPEG cjpeg REQUIRED)
+add_custom_command(OUTPUT ${VARNHOLT_SITE}/assets/titleScreen01-800.jpg
+  COMMAND sh -c "\"$0\" -scale 1/2 \"$2\" | \"$1\" -quality 82 -optimize -progressive > \"$3\""
+          ${DJPEG} ${CJPEG} ${CMAKE_CURRENT_SOURCE_DIR}/assets/titleScreen01.jpg ${VARNHOLT_SITE}/assets/titleScreen01-800.jpg
+  DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/assets/titleScreen01.jpg
+  VERBATIM)
+list(APPEND web_site_outputs ${VARNHOLT_SITE}/assets/titleScreen01-800.jpg)
+foreach(name varnholt-128.png varnholt-256.png varnholt.svg)
+  add_custom_command(OUTPUT ${VARNHOLT_SITE}/icons/${name}
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/desktop/icons/${name} ${VARNHOLT_SITE}/icons/${name}
+    DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/desktop/icons/${name}
+    VERBATIM)
+  list(APPEND web_site_outputs ${VARNHOLT_SITE}/icons/${name})
 endforeach()
 add_custom_target(varnholt-site ALL DEPENDS ${web_site_outputs})
 add_dependencies(varnholt-site varnholt-web)

@@ -19,6 +19,8 @@ const types = {
   ".ttf": "font/ttf",
   ".mp3": "audio/mpeg",
   ".txt": "text/plain; charset=utf-8",
+  ".svg": "image/svg+xml",
+  ".webmanifest": "application/manifest+json",
 };
 
 export async function serve(folder, port = 0) {

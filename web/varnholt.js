@@ -1,5 +1,6 @@
-// The page around the game: title pages, keyboard, music and full screen. What the game says
-// and does comes from the core (varnholt-core.js); the games it keeps, from storage.js.
+// The page around the game: title pages, keyboard and touch, music, full screen, loading
+// what the player waits for and offline play. What the game says and does comes from the
+// core (varnholt-core.js); the games it keeps, from storage.js.
 "use strict";
 
 (() => {
@@ -7,6 +8,7 @@
   const stage = $("stage");
   const pane = $("pane");
   const command = $("command");
+  const entry = $("entry");
   const caret = $("caret");
   const picture = $("picture");
   const label = $("label");
@@ -20,13 +22,18 @@
   const screenHeight = 900;
   // Enough scroll back for a whole evening's play; older lines go.
   const maxKeptLines = 5000;
-  const pictureCount = 28;
+  const maxInputString = 36;
+  // The book where the window can show it at a readable size; the column elsewhere, and
+  // whenever zooming in leaves too little room for the book. As in varnholt.css.
+  const bookLayout = window.matchMedia("(min-width: 1120px) and (min-height: 630px)");
 
   let core = null;
   let storageReady = false;
   let screen = "loading";  // loading, title, instructions, credits, starting, playing, ended
   let startWhenReady = false;
   let musicWaitsForKey = false;
+  // Where in the command line the next character goes: Left, Right, Home and End move it.
+  let cursor = 0;
 
   // Lines the core has scrolled into the pane since the last redraw, oldest first.
   let pending = [];
@@ -37,9 +44,11 @@
   function fit() {
     const scale = Math.min(window.innerWidth / screenWidth, window.innerHeight / screenHeight);
     stage.style.setProperty("--scale", String(scale));
+    if (bookLayout.matches && ["playing", "ended"].includes(screen)) loadBook();
+    if (["instructions", "credits"].includes(screen)) show(screen);
+    if (core) drawCommandLine();
   }
   window.addEventListener("resize", fit);
-  fit();
 
   // ---- what the core asks of the page ----
 
@@ -56,6 +65,7 @@
         row.className = "line";
         row.textContent = text;
         pane.appendChild(row);
+        flow(row);
       }
       pending = [];
       while (pane.childElementCount > maxKeptLines) pane.firstElementChild.remove();
@@ -65,7 +75,11 @@
       for (let i = 0; i < shown; ++i) {
         const row = rows[rows.length - shown + i];
         const text = visible[visible.length - shown + i];
-        if (row.textContent !== text) row.textContent = text;
+        if (row.textContent !== text) {
+          row.textContent = text;
+          flow(row);
+          if (row.nextElementSibling) flow(row.nextElementSibling);
+        }
       }
       // One command redraws the pane several times; it is laid out and scrolled once.
       if (!scrollPending) {
@@ -78,20 +92,29 @@
     },
 
     displayPicture(number, text) {
-      const src = `assets/locationPicture${String(number).padStart(2, "0")}.png`;
+      const src = pictureFile(number);
       if (picture.getAttribute("src") !== src) {
-        picture.onload = placePicture;
+        const arrived = new Promise((resolve) => {
+          picture.onload = () => {
+            placePicture();
+            resolve();
+          };
+          picture.onerror = resolve;
+        });
         picture.setAttribute("src", src);
+        wait("the picture", arrived);
       } else {
         placePicture();
       }
       picture.alt = text;
       label.textContent = text;
+      fetchNearbyPictures();
     },
 
     music(playOrStop) {
       if (playOrStop === "play") playMusic();
       else if (playOrStop === "stop") stopMusic();
+      remember("music", playOrStop === "stop" ? "off" : "on");
     },
 
     storageReady(ok) {
@@ -101,18 +124,107 @@
     },
   };
 
-  // The other places' pictures are fetched while the player reads the first ones, so that
-  // a new place on a slow connection does not keep the old picture under the new label.
-  let picturesFetched = false;
-  function fetchPictures() {
-    if (picturesFetched) return;
-    picturesFetched = true;
-    for (let n = 1; n <= pictureCount; ++n) {
-      const link = document.createElement("link");
-      link.rel = "prefetch";
-      link.href = `assets/locationPicture${String(n).padStart(2, "0")}.png`;
-      document.head.appendChild(link);
+  const pictureFile = (number) => `assets/locationPicture${String(number).padStart(2, "0")}.png`;
+
+  // The pictures of the places one step away are fetched quietly while the player reads, so
+  // that the next place's picture is there when the player arrives.
+  const picturesFetched = new Set();
+  function fetchNearbyPictures() {
+    if (!core) return;
+    for (const number of currentString(core._web_nearby_pictures()).split(",")) {
+      if (!number || picturesFetched.has(number)) continue;
+      picturesFetched.add(number);
+      const quiet = new Image();
+      quiet.fetchPriority = "low";
+      quiet.src = pictureFile(number);
     }
+  }
+
+  // ---- loading what the player waits for, with a line that says how far it has come ----
+
+  const waiting = new Set();
+  let loadingShown = null;
+
+  // Shows the loading line while `promise` runs, after a moment so that what comes at once
+  // makes no flicker. `progress()` gives [bytes in, bytes in all] where they are known.
+  function wait(what, promise, progress = () => null) {
+    const item = { what, progress };
+    waiting.add(item);
+    if (!loadingShown) loadingShown = setTimeout(drawLoading, 250);
+    const done = () => {
+      waiting.delete(item);
+      drawLoading();
+    };
+    promise.then(done, done);
+    return promise;
+  }
+
+  function drawLoading() {
+    const box = $("loading");
+    if (!waiting.size) {
+      clearTimeout(loadingShown);
+      loadingShown = null;
+      box.hidden = true;
+      return;
+    }
+    const items = [...waiting];
+    let got = 0;
+    let all = 0;
+    for (const item of items) {
+      const [bytes, total] = item.progress() || [0, 0];
+      got += bytes;
+      all += total;
+    }
+    const text = `Loading ${items[0].what}…`;
+    if ($("loading-text").textContent !== text) $("loading-text").textContent = text;
+    $("loading-bar").hidden = !all;
+    $("loading-bar").style.setProperty("--progress", `${all ? Math.round(100 * got / all) : 0}%`);
+    box.hidden = false;
+    clearTimeout(loadingShown);
+    loadingShown = setTimeout(drawLoading, 200);
+  }
+
+  // A file fetched with its progress shown: resolves to its bytes as a Blob.
+  function load(what, url, shown = () => true) {
+    const counts = [0, 0];
+    const fetched = fetch(url).then(async (response) => {
+      if (!response.ok) throw new Error(`${url}: ${response.status}`);
+      counts[1] = Number(response.headers.get("Content-Length")) || 0;
+      const parts = [];
+      const reader = response.body.getReader();
+      for (;;) {
+        const { done, value } = await reader.read();
+        if (done) break;
+        parts.push(value);
+        counts[0] += value.length;
+      }
+      return new Blob(parts, { type: response.headers.get("Content-Type") || "" });
+    });
+    // Only what the player is waiting for shows.
+    let settled = false;
+    const over = () => { settled = true; };
+    fetched.then(over, over);
+    const check = () => {
+      if (settled) return;
+      if (shown()) wait(what, fetched, () => counts);
+      else setTimeout(check, 100);
+    };
+    check();
+    return fetched;
+  }
+
+  // Into an image without a second trip over the network.
+  function loadImage(element, what) {
+    if (element.getAttribute("src") || element.dataset.loading) return;
+    const url = element.dataset.src;
+    element.dataset.loading = "yes";
+    load(what, url).then((blob) => element.setAttribute("src", URL.createObjectURL(blob)))
+      .catch(() => element.setAttribute("src", url));
+  }
+
+  // The book's paper and frame, fetched when it is first opened.
+  function loadBook() {
+    for (const layer of document.querySelectorAll("#book .layer")) loadImage(layer, "the book");
   }
 
   // The picture at 1.25 times its size, centred on (1164, 386), as the window draws it.
@@ -131,10 +243,34 @@
     notice.textContent = text;
   }
 
+  // The player's choices kept across visits; a browser that keeps nothing forgets them.
+  function remember(name, value) {
+    try {
+      localStorage.setItem(`varnholt-${name}`, value);
+    } catch {
+      // Nothing to do: the choice lasts as long as the page.
+    }
+  }
+  function remembered(name) {
+    try {
+      return localStorage.getItem(`varnholt-${name}`);
+    } catch {
+      return null;
+    }
+  }
+
   // ---- music: browsers let a page play sound only after a key press or a click ----
 
+  // The music is fetched when it first plays, and streamed as it plays.
   function playMusic() {
+    showSound(true);
+    // Before the player's first key or tap the browser would refuse it anyway.
+    if (navigator.userActivation && !navigator.userActivation.hasBeenActive) {
+      musicWaitsForKey = true;
+      return;
+    }
     musicWaitsForKey = false;
+    if (!music.getAttribute("src")) music.setAttribute("src", "assets/music.mp3");
     music.currentTime = 0;
     const started = music.play();
     if (started) started.catch(() => { musicWaitsForKey = true; });
@@ -143,7 +279,21 @@
   function stopMusic() {
     musicWaitsForKey = false;
     music.pause();
+    showSound(false);
   }
+
+  function showSound(on) {
+    $("sound").setAttribute("aria-pressed", String(on));
+  }
+
+  // The sound button does what MUSIC ON and MUSIC OFF do, and is remembered like them.
+  $("sound").addEventListener("click", () => {
+    const on = $("sound").getAttribute("aria-pressed") !== "true";
+    if (on) playMusic();
+    else stopMusic();
+    remember("music", on ? "on" : "off");
+    if (screen === "playing") entry.focus();
+  });
 
   // ---- the title pages ----
 
@@ -154,24 +304,45 @@
     $("title-page").hidden = name !== "title";
     $("instructions-page").hidden = name !== "instructions";
     $("credits-page").hidden = name !== "credits";
+    $("instructions-text").hidden = name !== "instructions";
+    $("credits-text").hidden = name !== "credits";
     $("book").hidden = !["playing", "ended"].includes(name);
     $("ended").hidden = name !== "ended";
+    $("transcript").hidden = !["playing", "ended"].includes(name);
+    // On the book the two pages are pictures, fetched when first shown.
+    if (bookLayout.matches && name === "instructions") loadImage($("instructions-page"), "the instructions");
+    if (bookLayout.matches && name === "credits") loadImage($("credits-page"), "the credits");
   }
 
   function titleScreen() {
     // Every game starts in a window, as after a restart in the desktop edition.
     if (document.fullscreenElement) document.exitFullscreen().catch(() => {});
     show("title");
-    playMusic();
+    // A player who switched the music off on an earlier visit is not greeted by it.
+    if (remembered("music") === "off" && !titleShownBefore) stopMusic();
+    else playMusic();
+    titleShownBefore = true;
   }
+  let titleShownBefore = false;
 
   function titleKey(event) {
     if (event.repeat) return;
-    const key = typedCharacter(event);
+    titleChoice(typedCharacter(event));
+  }
+
+  function titleChoice(key) {
     if (key === "I" && screen !== "instructions") show("instructions");
     else if (key === "C" && screen !== "credits") show("credits");
     else beginGame();
   }
+
+  // A tap or a click leaves the title pages as a key does; the buttons do what I and C do.
+  $("title").addEventListener("click", (event) => {
+    if (!["title", "instructions", "credits"].includes(screen) || event.target.closest("a")) return;
+    if (musicWaitsForKey) playMusic();
+    const button = event.target.closest("button");
+    titleChoice(button ? button.dataset.key : "");
+  });
 
   function beginGame() {
     if (!core || !storageReady) {
@@ -183,10 +354,12 @@
     pane.replaceChildren();
     pending = [];
     show("playing");
+    if (bookLayout.matches) loadBook();
     if (!VarnholtStorage.resume()) core._web_start();
+    cursor = 0;
     drawCommandLine();
-    command.focus();
-    fetchPictures();
+    entry.focus();
+    fillOfflineCopy();
   }
 
   // ---- the command line, by the game's keyboard rules ----
@@ -203,24 +376,58 @@
     return "";
   }
 
+  const currentString = (pointer) => core.UTF8ToString(pointer);
   function currentInput() {
-    return core.UTF8ToString(core._web_input());
+    return currentString(core._web_input());
   }
 
-  function drawCommandLine() {
+  // The caret stands where the next character goes: after the line, or where Left has put it.
+  function drawCommandLine({ keepEntry = false } = {}) {
     const line = currentInput();
+    cursor = Math.min(cursor, line.length);
     command.textContent = line;
-    caret.style.left = `${squareStartX + squareMove * line.length}px`;
+    caret.style.left = bookLayout.matches ? `${squareStartX + squareMove * cursor}px` : `${cursor}ch`;
+    if (!keepEntry && (entry.value !== line || entry.selectionStart !== cursor || entry.selectionEnd !== cursor)) {
+      entry.value = line;
+      if (document.activeElement === entry) entry.setSelectionRange(cursor, cursor);
+    }
+  }
+
+  // Text as the keys would type it: a letter is its capital, a digit its digit, a blank a
+  // blank; anything else types nothing.
+  const asTyped = (text) => text.replace(/[a-z]/g, (c) => c.toUpperCase()).replace(/[^A-Z0-9 ]/g, "");
+
+  // The line with `text` in the place of its characters from `start` to `end`, typed again
+  // by the game's keyboard rules; the cursor ends after what went in.
+  function replaceInLine(start, end, text) {
+    const line = currentInput();
+    const typed = asTyped(text);
+    // A full line takes nothing more, wherever the cursor is.
+    const room = maxInputString - (line.length - (end - start));
+    const inserted = typed.slice(0, Math.max(0, room));
+    const wanted = line.slice(0, start) + inserted + line.slice(end);
+    const ahead = start + inserted.length;
+    core.ccall("web_set_line", null, ["string"], [wanted]);
+    // Blanks at the front of the line are dropped, as Space on an empty line types nothing.
+    const dropped = wanted.length - wanted.trimStart().length;
+    cursor = Math.max(0, ahead - Math.min(dropped, ahead));
+    drawCommandLine();
   }
 
   function playKey(event) {
     // The keypad's digits type digits whether Num Lock is on or not, as in the window.
     const typed = typedCharacter(event);
     if (typed) {
-      core._web_key(typed.charCodeAt(0));
-      drawCommandLine();
+      if (cursor >= currentInput().length) {
+        core._web_key(typed.charCodeAt(0));
+        cursor = currentInput().length;
+        drawCommandLine();
+      } else {
+        replaceInLine(cursor, cursor, typed);
+      }
       return;
     }
+    const line = currentInput();
     switch (event.code === "NumpadEnter" ? "" : event.key) {
       case "F12":
         toggleFullScreen();
@@ -230,12 +437,29 @@
         enter();
         return;
       case "Backspace":
-        core._web_backspace();
+        if (cursor >= line.length) {
+          core._web_backspace();
+          cursor = currentInput().length;
+          drawCommandLine();
+        } else if (cursor > 0) {
+          replaceInLine(cursor - 1, cursor, "");
+        }
+        return;
+      case "Delete":
+        if (cursor < line.length) replaceInLine(cursor, cursor + 1, "");
+        return;
+      case "ArrowLeft":
+      case "ArrowRight":
+      case "Home":
+      case "End":
+        cursor = { ArrowLeft: cursor - 1, ArrowRight: cursor + 1, Home: 0, End: line.length }[event.key];
+        cursor = Math.max(0, Math.min(line.length, cursor));
         drawCommandLine();
         return;
       case "ArrowUp":
       case "ArrowDown":
         core._web_recall(event.key === "ArrowUp" ? -1 : 1);
+        cursor = currentInput().length;
         drawCommandLine();
         return;
       case "PageUp":
@@ -254,9 +478,84 @@
       } else if (outcome === 2) {
         endGame();
       } else {
+        cursor = currentInput().length;
         drawCommandLine();
       }
     });
+  }
+
+  // Text that arrives without a key the page knows: a phone's on-screen keyboard (its keys
+  // say "Unidentified", and words come letter by letter while they are composed), dictation,
+  // a correction. The field's new text is typed into the line by the keyboard rules.
+  entry.addEventListener("input", (event) => {
+    if (screen !== "playing" || !core) {
+      entry.value = "";
+      return;
+    }
+    if (event.inputType === "insertLineBreak") {
+      VarnholtStorage.inTurn(enter);
+      return;
+    }
+    const text = entry.value;
+    const end = entry.selectionEnd ?? text.length;
+    const composing = event.isComposing;
+    // While a command waits for the browser's storage, what is typed waits its turn.
+    VarnholtStorage.inTurn(() => {
+      core.ccall("web_set_line", null, ["string"], [asTyped(text)]);
+      const dropped = asTyped(text).length - asTyped(text).trimStart().length;
+      cursor = Math.max(0, asTyped(text.slice(0, end)).length - dropped);
+      // A word still being composed is left to the keyboard until it is done.
+      drawCommandLine({ keepEntry: composing });
+    });
+  });
+  entry.addEventListener("compositionend", () => {
+    if (screen === "playing" && core) queueMicrotask(() => drawCommandLine());
+  });
+  // Enter or Go on a keyboard that sends no key for it.
+  $("command-line").addEventListener("submit", (event) => {
+    event.preventDefault();
+    if (screen === "playing") VarnholtStorage.inTurn(enter);
+  });
+  // Pasted text goes in where the cursor is, up to its first line break, as if typed.
+  document.addEventListener("paste", (event) => {
+    if (screen !== "playing") return;
+    event.preventDefault();
+    const text = (event.clipboardData?.getData("text/plain") || "").split(/\r?\n/)[0];
+    VarnholtStorage.inTurn(() => replaceInLine(cursor, cursor, text));
+  });
+  // A tap or click in the line puts the cursor there.
+  document.addEventListener("selectionchange", () => {
+    if (document.activeElement !== entry || screen !== "playing" || !core) return;
+    if (entry.selectionStart === entry.selectionEnd && entry.value === currentInput() && entry.selectionStart !== cursor) {
+      cursor = entry.selectionStart;
+      drawCommandLine({ keepEntry: true });
+    }
+  });
+
+  // ---- the transcript ----
+
+  // The story so far as a text file, every line as the pane showed it.
+  $("transcript").addEventListener("click", () => {
+    const lines = [...pane.children].map((row) => row.textContent.trimEnd());
+    const file = new Blob([`${lines.join("\n")}\n`], { type: "text/plain;charset=utf-8" });
+    const link = document.createElement("a");
+    link.href = URL.createObjectURL(file);
+    link.download = "Varnholt transcript.txt";
+    link.click();
+    setTimeout(() => URL.revokeObjectURL(link.href), 1000);
+    if (screen === "playing") entry.focus();
+  });
+
+  // ---- lines that run on where the screen is narrow ----
+
+  // A line that ends in a blank was broken by the game in the middle of a sentence, so it
+  // and the line after it flow together; the sentence's last line ends the paragraph.
+  function flow(row) {
+    const previous = row.previousElementSibling;
+    const runsOn = / $/.test(row.textContent);
+    const continues = previous !== null && / $/.test(previous.textContent);
+    row.classList.toggle("flow", row.textContent !== "" && (runsOn || continues));
+    row.classList.toggle("last", continues && !runsOn);
   }
 
   // ---- the end of a game, and full screen ----
@@ -280,6 +579,7 @@
   $("full-screen").addEventListener("click", (event) => {
     toggleFullScreen();
     event.currentTarget.blur();
+    if (screen === "playing") entry.focus();
   });
   document.addEventListener("fullscreenchange", () => {
     // The game says so and shows the place again, as F12 does in the window.
@@ -298,6 +598,8 @@
     if (["Shift", "Control", "Alt", "Meta", "OS", "AltGraph", "CapsLock", "NumLock"].includes(event.key)) return;
     // A focused button answers Enter and Space itself.
     if (event.target instanceof HTMLButtonElement && (event.key === "Enter" || event.key === " ")) return;
+    // An on-screen keyboard's keys are not known until their text arrives in the field.
+    if (event.key === "Unidentified" || event.keyCode === 229 || event.isComposing) return;
     if (musicWaitsForKey && screen !== "ended") playMusic();
     if (event.key !== "Tab") event.preventDefault();
     VarnholtStorage.inTurn(() => {
@@ -306,34 +608,93 @@
       else if (screen === "ended" && event.key === "Enter" && !event.repeat) playAgain();
     });
   });
-  // A click anywhere on the book gives the keys back to the command line.
-  $("book").addEventListener("mouseup", () => {
-    if (screen === "playing" && !String(window.getSelection())) command.focus();
+  // A click anywhere on the book gives the keys back to the command line; a finger on the
+  // story only scrolls it, and brings up no keyboard.
+  $("book").addEventListener("pointerup", (event) => {
+    if (event.pointerType === "mouse" && screen === "playing" && !String(window.getSelection())) entry.focus();
   });
 
   // The window advances 15 whole pixels a character; the browser's advance for the same
   // face is a shade off, which would drift the line away from the caret.
   function fitTypewriter() {
     const sample = document.createElement("span");
-    sample.className = "line";
-    sample.style.position = "absolute";
-    sample.style.visibility = "hidden";
+    sample.style.cssText = 'position: absolute; visibility: hidden; white-space: pre; font: 25px "Varnholt Typewriter"';
     sample.textContent = "M".repeat(100);
-    stage.appendChild(sample);
-    const advance = sample.getBoundingClientRect().width / 100 / (parseFloat(stage.style.getPropertyValue("--scale")) || 1);
+    document.body.appendChild(sample);
+    const advance = sample.getBoundingClientRect().width / 100;
     sample.remove();
     if (advance > 0) stage.style.setProperty("--typewriter-spacing", `${squareMove - advance}px`);
   }
 
+  // ---- offline play ----
+
+  // The service worker keeps the page's code and fonts from the first visit on; once the
+  // player has begun, it fetches the rest of the game quietly, and says when all is there.
+  function fillOfflineCopy() {
+    if (!("serviceWorker" in navigator)) return;
+    navigator.serviceWorker.ready.then((registration) => registration.active?.postMessage("fill")).catch(() => {});
+  }
+  if ("serviceWorker" in navigator && location.protocol !== "file:") {
+    navigator.serviceWorker.addEventListener("message", (event) => {
+      if (event.data?.offline === "ready") stage.dataset.offline = "ready";
+    });
+  }
+  // Once the game has loaded, so that the worker finds its files in the browser's cache.
+  function keepOfflineCopy() {
+    if ("serviceWorker" in navigator) navigator.serviceWorker.register("service-worker.js").catch(() => {});
+  }
+
   // ---- start ----
 
-  // The title page needs nothing from the core: it shows while the game and its fonts load.
+  // Browsers load no WebAssembly from a file on the disk: the folder must be served.
+  if (location.protocol === "file:") {
+    const message = document.createElement("p");
+    message.className = "message";
+    message.innerHTML = "Varnholt cannot be played from files opened straight from the disk: browsers do not load "
+      + "its game code that way. Serve this folder with any web server and open its address, for example "
+      + "<code>python3 -m http.server</code> in this folder and then <code>http://localhost:8000/</code>, or "
+      + "<code>./play --web</code> from the game's source.";
+    document.body.appendChild(message);
+    stage.hidden = true;
+    $("tools").hidden = true;
+    return;
+  }
+
+  // The game's code, with the loading line showing its progress once the player waits for it.
+  function instantiateWasm(imports, done) {
+    load("the game", "varnholt-core.wasm", () => screen === "starting")
+      .then((blob) => blob.arrayBuffer())
+      .then((bytes) => WebAssembly.instantiate(bytes, imports))
+      .then((result) => done(result.instance, result.module))
+      .catch((error) => say(`Varnholt could not start in this browser: ${error}`));
+    return {};
+  }
+
+  function loadScript(src) {
+    return new Promise((resolve, reject) => {
+      const script = document.createElement("script");
+      script.src = src;
+      script.onload = resolve;
+      script.onerror = () => reject(new Error(`${src} did not load`));
+      document.head.appendChild(script);
+    });
+  }
+
+  // The title page needs nothing from the core: it comes first, and the game and its fonts
+  // load while the player looks at it. Until the picture is in, the loading line says what
+  // the black screen is waiting for.
+  const titlePage = $("title-page");
+  const titleShown = titlePage.complete ? Promise.resolve()
+    : wait("Varnholt", new Promise((resolve) => { titlePage.onload = titlePage.onerror = resolve; }));
+  fit();
   titleScreen();
-  Promise.all([createVarnholt({ page }), document.fonts.load('25px "Varnholt Typewriter"'),
-               document.fonts.load('36px "Varnholt Label"')])
+  titleShown
+    .then(() => Promise.all([loadScript("varnholt-core.js").then(() => createVarnholt({ page, instantiateWasm })),
+                             document.fonts.load('25px "Varnholt Typewriter"'), document.fonts.load('36px "Varnholt Label"')]))
     .then(([module]) => {
       core = module;
       fitTypewriter();
+      keepOfflineCopy();
       if (startWhenReady) beginGame();
     })
     .catch((error) => {

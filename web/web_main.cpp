@@ -140,6 +140,28 @@ EMSCRIPTEN_KEEPALIVE int web_resume(const char* snapshot)
     return 1;
 }
 
+// The whole command line at once, for editing in the middle of it and for pasting: it is
+// typed again character by character, so the keyboard rules still decide what stays.
+EMSCRIPTEN_KEEPALIVE void web_set_line(const char* line)
+{
+    inputString.clear();
+    for (const char* c = line; *c != '\0'; ++c) command_line_key(inputString, *c);
+}
+
+// The pictures of the places one step away, for the page to fetch quietly before the
+// player walks there: picture numbers separated by commas.
+EMSCRIPTEN_KEEPALIVE const char* web_nearby_pictures()
+{
+    static std::string pictures;
+    pictures.clear();
+    for (const int next : location[player.location].exit) {
+        if (next <= 0 || next >= maxLocations) continue;
+        if (!pictures.empty()) pictures += ',';
+        pictures += std::to_string(location[next].image);
+    }
+    return pictures.c_str();
+}
+
 // The command line as it stands, for the page to draw.
 EMSCRIPTEN_KEEPALIVE const char* web_input() { return inputString.c_str(); }
 

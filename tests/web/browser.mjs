@@ -18,6 +18,22 @@ export async function openBrowser() {
     throw new Error(`${siteDir} has no game in it: run scripts/web-build first`);
   }
   const site = await serve(siteDir);
+  // Every file asked of the server, in the order asked, with the bytes sent for it, for the
+  // tests of what a first visit costs.
+  const served = [];
+  site.server.on("request", (request, response) => {
+    const file = { path: decodeURIComponent(new URL(request.url, site.address).pathname), range: request.headers.range,
+                   status: 0, bytes: 0 };
+    served.push(file);
+    for (const name of ["write", "end"]) {
+      const original = response[name].bind(response);
+      response[name] = (chunk, ...rest) => {
+        if (chunk && typeof chunk !== "function") file.bytes += Buffer.byteLength(chunk);
+        return original(chunk, ...rest);
+      };
+    }
+    response.on("finish", () => { file.status = response.statusCode; });
+  });
   const browser = await chromium.launch({
     executablePath: chromiumPath,
     headless: true,
@@ -27,10 +43,12 @@ export async function openBrowser() {
   return {
     address: site.address,
     browser,
-    // A tab in a browser of its own, or another tab beside `tab` sharing its storage; a script
-    // given runs in the page before the page's own.
-    async newPage({ beside, script } = {}) {
-      const context = beside ? beside.context() : await browser.newContext({ viewport: { width: 1600, height: 900 } });
+    served,
+    // A fresh browser profile on the title page: a 1600 x 900 window unless `options` (the
+    // browser context's: viewport, touch, scale) say otherwise. `beside` opens another tab
+    // beside that page instead, sharing its storage; a `script` runs in the page before its own.
+    async newPage({ beside, script, ...options } = {}) {
+      const context = beside ? beside.context() : await browser.newContext({ viewport: { width: 1600, height: 900 }, ...options });
       const page = await context.newPage();
       if (script) await page.addInitScript(script);
       // Errors the page raises, and everything it writes to the console.

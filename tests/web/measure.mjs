@@ -1,5 +1,7 @@
-// Prints the browser edition's figures: the sizes of what a player downloads, the time from
-// opening the page to the journal page, and the time a command takes inside the page.
+// Prints the browser edition's figures: the sizes of what a player downloads, the bytes a
+// first visit fetches before the player's first key, the time to the title page and to the
+// first line of the story on an unthrottled and a slow 4G network, and the time a command
+// takes inside the page. VARNHOLT_SITE measures another build of the site.
 import { readdirSync, readFileSync, statSync } from "node:fs";
 import { gzipSync } from "node:zlib";
 import path from "node:path";
@@ -8,40 +10,94 @@ import { openBrowser, siteDir, sourceDir } from "./browser.mjs";
 const kB = (bytes) => `${(bytes / 1024).toFixed(0)} kB`;
 const sizeOf = (file) => statSync(path.join(siteDir, file)).size;
 const gzipped = (file) => gzipSync(readFileSync(path.join(siteDir, file)), { level: 9 }).length;
-const median = (values) => values.sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const runs = Number(process.env.VARNHOLT_RUNS || 3);
 
 const wasm = "varnholt-core.wasm";
 const code = ["index.html", "varnholt.css", "varnholt.js", "varnholt-core.js", wasm];
 const assets = readdirSync(path.join(siteDir, "assets")).map((name) => path.join("assets", name));
 const total = (files) => files.reduce((sum, file) => sum + sizeOf(file), 0);
+console.log(`site:                 ${siteDir}`);
 console.log(`wasm:                 ${kB(sizeOf(wasm))} (${kB(gzipped(wasm))} gzipped)`);
 console.log(`page code:            ${kB(total(code))} (${kB(code.reduce((s, f) => s + gzipped(f), 0))} gzipped), wasm included`);
 console.log(`assets:               ${kB(total(assets))}, of which music ${kB(sizeOf("assets/music.mp3"))}`);
 console.log(`whole site:           ${kB(total(code) + total(assets))}`);
 
+// A slow 4G connection as Lighthouse's mobile profile has it: 1.6 Mbit/s down, 750 kbit/s
+// up, 150 ms round trips.
+const networks = {
+  unthrottled: null,
+  "slow 4G": { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 750e3 / 8 },
+};
+
+// The moments the title page is painted and the first line of the story is in the pane.
+function watchPage() {
+  const title = () => {
+    const picture = document.getElementById("title-page");
+    if (picture && picture.complete && picture.naturalWidth > 0 && !picture.hidden) {
+      window.titleAt = performance.now();
+    } else {
+      requestAnimationFrame(title);
+    }
+  };
+  requestAnimationFrame(title);
+  new MutationObserver((changes, observer) => {
+    if (document.querySelector("#pane .line")) {
+      window.journalAt = performance.now();
+      observer.disconnect();
+    }
+  }).observe(document, { childList: true, subtree: true });
+}
+
 const session = await openBrowser();
-try {
-  const loads = [];
-  for (let run = 0; run < 5; ++run) {
-    const context = await session.browser.newContext({ viewport: { width: 1600, height: 900 } });
-    const page = await context.newPage();
-    // The moment the journal's first line is in the pane, from the start of navigation.
-    await page.addInitScript(() => {
-      new MutationObserver((changes, observer) => {
-        if (document.querySelector("#pane .line")) {
-          window.journalAt = performance.now();
-          observer.disconnect();
-        }
-      }).observe(document, { childList: true, subtree: true });
-    });
-    await page.goto(session.address, { waitUntil: "domcontentloaded" });
-    // A key as soon as the title page is there; the game starts as soon as it can.
-    await page.keyboard.press("Space");
-    await page.waitForFunction(() => window.journalAt !== undefined);
-    loads.push(await page.evaluate(() => window.journalAt));
-    await context.close();
+
+// A fresh browser profile on the given network, watching for the two moments.
+async function freshPage(conditions) {
+  const context = await session.browser.newContext({ viewport: { width: 1600, height: 900 } });
+  const page = await context.newPage();
+  if (conditions) {
+    const cdp = await context.newCDPSession(page);
+    await cdp.send("Network.enable");
+    await cdp.send("Network.emulateNetworkConditions", conditions);
   }
-  console.log(`page load to journal: ${median(loads).toFixed(0)} ms median of ${loads.length} (${loads.map((t) => t.toFixed(0)).join(", ")})`);
+  await page.addInitScript(watchPage);
+  return page;
+}
+
+try {
+  for (const [network, conditions] of Object.entries(networks)) {
+    const bytes = [];
+    const titles = [];
+    const journals = [];
+    for (let run = 0; run < runs; ++run) {
+      const page = await freshPage(conditions);
+      // What the server sends from the first request until all is quiet, the service
+      // worker's fetches included, with the player not yet touching a key.
+      const start = session.served.length;
+      await page.goto(session.address, { waitUntil: "domcontentloaded" });
+      await page.waitForFunction(() => window.titleAt !== undefined, null, { timeout: 120000 });
+      titles.push(await page.evaluate(() => window.titleAt));
+      await page.waitForLoadState("networkidle", { timeout: 120000 });
+      await page.evaluate(() => navigator.serviceWorker?.getRegistration().then((r) => r && navigator.serviceWorker.ready));
+      await page.waitForLoadState("networkidle", { timeout: 120000 });
+      bytes.push(session.served.slice(start).reduce((sum, file) => sum + file.bytes, 0));
+      await page.context().close();
+
+      // A player who presses a key as soon as the title page shows.
+      const second = await freshPage(conditions);
+      await second.goto(session.address, { waitUntil: "domcontentloaded" });
+      await second.waitForFunction(() => window.titleAt !== undefined, null, { timeout: 120000 });
+      await second.keyboard.press("Space");
+      await second.waitForFunction(() => window.journalAt !== undefined, null, { timeout: 120000 });
+      journals.push(await second.evaluate(() => window.journalAt));
+      await second.context().close();
+    }
+    const list = (values) => values.map((t) => t.toFixed(0)).join(", ");
+    console.log(`${network}:`);
+    console.log(`  before the first key: ${kB(median(bytes))} (${bytes.map(kB).join(", ")})`);
+    console.log(`  to the title page:    ${median(titles).toFixed(0)} ms median of ${runs} (${list(titles)})`);
+    console.log(`  to the story's first line, key pressed at the title: ${median(journals).toFixed(0)} ms (${list(journals)})`);
+  }
 
   // The winning path, each line typed and entered inside the page, timed there from Enter
   // until the answer is laid out.
