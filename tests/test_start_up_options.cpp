@@ -74,6 +74,13 @@ protected:
         fs::create_directories(root / relative);
         return root / relative;
     }
+    // A folder holding the game's files, as far as the search can tell.
+    fs::path make_game_folder(const fs::path& relative)
+    {
+        const fs::path folder = make(relative);
+        std::ofstream(folder / assetMarkerFile) << "a title page";
+        return folder;
+    }
     fs::path root, previous;
 };
 
@@ -90,21 +97,27 @@ TEST_F(AssetFolder, LooksInTheWorkingFolderBesideTheProgramInstalledDataThenTheB
     EXPECT_THAT(asset_folder_candidates({}), ElementsAre(fs::path("assets"), fs::path(VARNHOLT_DATA_FOLDER)));
 }
 
-TEST_F(AssetFolder, FindsTheFirstFolderThatExists)
+TEST_F(AssetFolder, FindsTheFirstFolderHoldingTheGamesFiles)
 {
     // An install moved to another prefix finds its data relative to the program.
     const fs::path programs = make("moved/games");
-    const fs::path installed = make((fs::path("moved/games") / VARNHOLT_DATA_FROM_PROGRAMS).lexically_normal());
+    const fs::path installed =
+        make_game_folder((fs::path("moved/games") / VARNHOLT_DATA_FROM_PROGRAMS).lexically_normal());
     EXPECT_EQ(first_asset_folder(asset_folder_candidates(programs)), installed);
-    // A folder beside the program wins over the installed one.
-    const fs::path beside = make("moved/games/assets");
+    // An "assets" folder of something else, in the working folder or beside the program
+    // (a home folder, a project tree), is passed over.
+    std::ofstream(make("elsewhere/assets") / "logo.png") << "someone else's picture";
+    make("moved/games/assets/music");
+    EXPECT_EQ(first_asset_folder(asset_folder_candidates(programs)), installed);
+    // The game's own folder beside the program wins over the installed one.
+    const fs::path beside = make_game_folder("moved/games/assets");
     EXPECT_EQ(first_asset_folder(asset_folder_candidates(programs)), beside);
     // And the working folder's wins over both.
-    make("elsewhere/assets");
+    make_game_folder("elsewhere/assets");
     EXPECT_EQ(first_asset_folder(asset_folder_candidates(programs)), fs::path("assets"));
     // A build folder inside the source tree finds the source's assets.
     fs::remove_all(root / "elsewhere" / "assets");
-    const fs::path source = make("source/assets");
+    const fs::path source = make_game_folder("source/assets");
     EXPECT_EQ(first_asset_folder(asset_folder_candidates(make("source/build"))), source);
 }
 

@@ -34,9 +34,10 @@ std::filesystem::path assetFolder;
 void fatal_error(const std::string& message)
 {
     std::fprintf(stderr, "Varnholt: %s\n", message.c_str());
-    // A message box only where there is a display to show it on.
-    const char* driver = SDL_WasInit(SDL_INIT_VIDEO) ? SDL_GetCurrentVideoDriver() : nullptr;
-    if (driver && std::strcmp(driver, "dummy") != 0 && std::strcmp(driver, "offscreen") != 0) {
+    // A message box only where there is a display to show it on. Before the window opens
+    // (no data found, say) SDL shows the box on the desktop the game was started from.
+    const char* driver = SDL_WasInit(SDL_INIT_VIDEO) ? SDL_GetCurrentVideoDriver() : std::getenv("SDL_VIDEODRIVER");
+    if (!driver || (std::strcmp(driver, "dummy") != 0 && std::strcmp(driver, "offscreen") != 0)) {
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Varnholt", message.c_str(), window.get());
     }
     release_media();
@@ -192,7 +193,7 @@ std::filesystem::path find_asset_folder()
     }
     const auto candidates = asset_folder_candidates(programFolder);
     if (auto folder = first_asset_folder(candidates)) return *folder;
-    asset_failure("assets", missing_asset_folder_message(candidates));
+    fatal_error(missing_asset_folder_message(candidates));
 }
 
 void initialise_other_variables()
