@@ -1,6 +1,7 @@
 // What the two programs do with their command line, and where the window edition looks for
 // its pictures, fonts and music: both decided before anything else happens at start-up.
 #include <filesystem>
+#include <optional>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -35,7 +36,8 @@ TEST(Options, HelpVersionAndAnythingElse)
         {"no options", {}, -1, "", ""},
         {"--help", {"--help"}, 0, "Usage: varnholt-text [--help | --version]\n", ""},
         {"--version", {"--version"}, 0, "varnholt-text " VARNHOLT_VERSION "\n", ""},
-        {"an unknown option", {"--fullscreen"}, 2, "", "varnholt-text: unknown option '--fullscreen'\nUsage: "},
+        {"the window's options", {"--fullscreen"}, 2, "", "varnholt-text: unknown option '--fullscreen'\nUsage: "},
+        {"--mute", {"--mute"}, 2, "", "unknown option '--mute'"},
         {"a word that is no option", {"save"}, 2, "", "unknown option 'save'"},
         {"a single dash", {"-h"}, 2, "", "unknown option '-h'"},
         {"--help with more after it", {"--help", "--version"}, 2, "", "unknown option '--version'"},
@@ -50,6 +52,48 @@ TEST(Options, HelpVersionAndAnythingElse)
         if (*c.out) EXPECT_THAT(out.str(), StartsWith(c.out)); else EXPECT_THAT(out.str(), IsEmpty());
         if (*c.err) EXPECT_THAT(err.str(), HasSubstr(c.err)); else EXPECT_THAT(err.str(), IsEmpty());
     }
+}
+
+TEST(Options, TheWindowEditionStartsMutedInFullScreenOrInAWindowWhenAsked)
+{
+    struct WindowCase {
+        const char* name;
+        std::vector<const char*> arguments;
+        int status;
+        bool mute;
+        std::optional<bool> fullScreen;
+        const char* err;
+    };
+    const std::vector<WindowCase> cases{
+        {"no options", {}, -1, false, std::nullopt, ""},
+        {"--mute", {"--mute"}, -1, true, std::nullopt, ""},
+        {"--fullscreen", {"--fullscreen"}, -1, false, true, ""},
+        {"--window", {"--window"}, -1, false, false, ""},
+        {"all of them: the last of the screen modes counts", {"--window", "--mute", "--fullscreen"}, -1, true, true, ""},
+        {"an option misspelt among them", {"--mute", "--full-screen"}, 2, false, std::nullopt,
+         "varnholt: unknown option '--full-screen'\nUsage: varnholt [--mute] [--fullscreen | --window]\n"},
+        {"--help does not go with them", {"--help", "--mute"}, 2, false, std::nullopt, "unknown option '--mute'"},
+        {"nor do they go with --version", {"--mute", "--version"}, 2, false, std::nullopt, "unknown option '--version'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<const char*> argv{"/usr/games/varnholt"};
+        argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
+        std::ostringstream out, err;
+        WindowOptions asked;
+        EXPECT_EQ(handle_options(static_cast<int>(argv.size()), argv.data(), "varnholt", out, err, &asked), c.status);
+        EXPECT_THAT(out.str(), IsEmpty());
+        if (*c.err) EXPECT_THAT(err.str(), HasSubstr(c.err)); else EXPECT_THAT(err.str(), IsEmpty());
+        EXPECT_EQ(asked.mute, c.mute);
+        EXPECT_EQ(asked.fullScreen, c.fullScreen);
+    }
+    // The window edition's --help names its options and where the settings are kept.
+    std::ostringstream out, err;
+    WindowOptions asked;
+    const char* help[] = {"varnholt", "--help"};
+    EXPECT_EQ(handle_options(2, help, "varnholt", out, err, &asked), 0);
+    for (const char* word : {"--mute", "--fullscreen", "--window", "~/.config/varnholt/"})
+        EXPECT_THAT(out.str(), HasSubstr(word));
 }
 
 // A folder tree of its own, and the working folder moved into an empty folder inside it, so
