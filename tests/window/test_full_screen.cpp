@@ -13,7 +13,7 @@
 
 #include "tests/window/process.h"
 #include "tests/window/window_test.h"
-#include "tests/window/x_close.h"
+#include "tests/window/x_desktop.h"
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;

@@ -68,7 +68,7 @@ TEST_F(InstalledGame, PutsEveryFileInItsPlace)
         "share/games/varnholt/Cascadia.ttf",
         "share/games/varnholt/music.mp3",
         "share/applications/varnholt.desktop",
-        "share/metainfo/varnholt.metainfo.xml",
+        "share/metainfo/io.github.varnholt.Varnholt.metainfo.xml",
         "share/icons/hicolor/16x16/apps/varnholt.png",
         "share/icons/hicolor/48x48/apps/varnholt.png",
         "share/icons/hicolor/256x256/apps/varnholt.png",
