@@ -20,5 +20,7 @@ inline constexpr const char* assetMarkerFile = "titleScreen01.jpg";
 // The first of `candidates` that is a folder holding the game's files.
 std::optional<std::filesystem::path> first_asset_folder(const std::vector<std::filesystem::path>& candidates);
 
-// What the player is told when none of them is: every place looked, in order.
-std::string missing_asset_folder_message(const std::vector<std::filesystem::path>& candidates);
+// What the player is told when none of them is: every place looked, in order, in one line
+// or (for a message box) one to a line.
+std::string missing_asset_folder_message(const std::vector<std::filesystem::path>& candidates,
+                                         bool oneToALine = false);

@@ -1,5 +1,6 @@
 // What the two programs do with their command line, and where the window edition looks for
 // its pictures, fonts and music: both decided before anything else happens at start-up.
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <fstream>
@@ -175,7 +176,13 @@ TEST_F(AssetFolder, AFileOfThatNameIsNoFolderAndTheMessageNamesEveryPlaceLooked)
     if (!fs::is_directory(VARNHOLT_DATA_FOLDER)) EXPECT_EQ(first_asset_folder(candidates), std::nullopt);
     else EXPECT_EQ(first_asset_folder(candidates), fs::path(VARNHOLT_DATA_FOLDER));
     const std::string message = missing_asset_folder_message(candidates);
-    for (const auto& place : candidates) EXPECT_THAT(message, HasSubstr(place.string()));
+    const std::string box = missing_asset_folder_message(candidates, true);
+    EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 0);
+    EXPECT_EQ(std::count(box.begin(), box.end(), '\n'), static_cast<long>(candidates.size()));
+    for (const auto& place : candidates) {
+        EXPECT_THAT(message, HasSubstr(fs::absolute(place).string()));
+        EXPECT_THAT(box, HasSubstr("\n" + fs::absolute(place).string()));
+    }
 }
 
 }  // namespace

@@ -32,14 +32,16 @@ SurfacePtr DISPLAYSURF;
 
 std::filesystem::path assetFolder;
 
-void fatal_error(const std::string& message)
+void fatal_error(const std::string& message, const std::string& boxMessage)
 {
     std::fprintf(stderr, "Varnholt: %s\n", message.c_str());
-    // A message box only where there is a display to show it on. Before the window opens
-    // (no data found, say) SDL shows the box on the desktop the game was started from.
-    const char* driver = SDL_WasInit(SDL_INIT_VIDEO) ? SDL_GetCurrentVideoDriver() : std::getenv("SDL_VIDEODRIVER");
-    if (!driver || (std::strcmp(driver, "dummy") != 0 && std::strcmp(driver, "offscreen") != 0)) {
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Varnholt", message.c_str(), window.get());
+    // A message box only where there is a display to show it on; before the window opens
+    // (no data found, say) the display is opened for it.
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) SDL_InitSubSystem(SDL_INIT_VIDEO);
+    const char* driver = SDL_WasInit(SDL_INIT_VIDEO) ? SDL_GetCurrentVideoDriver() : nullptr;
+    if (driver && std::strcmp(driver, "dummy") != 0 && std::strcmp(driver, "offscreen") != 0) {
+        const std::string& shown = boxMessage.empty() ? message : boxMessage;
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Varnholt", shown.c_str(), window.get());
     }
     release_media();
     std::exit(1);
@@ -197,7 +199,8 @@ std::filesystem::path find_asset_folder()
     }
     const auto candidates = asset_folder_candidates(programFolder);
     if (auto folder = first_asset_folder(candidates)) return *folder;
-    fatal_error(missing_asset_folder_message(candidates));
+    // One line on standard error; in the box, one folder to a line.
+    fatal_error(missing_asset_folder_message(candidates), missing_asset_folder_message(candidates, true));
 }
 
 void initialise_other_variables()

@@ -115,8 +115,8 @@ SDL_Point size_given_by_the_game();
 void frame_cause(const char* cause);
 
 // The game cannot go on: say why on standard error, and in a message box where there is a
-// display, and leave with status 1.
-[[noreturn]] void fatal_error(const std::string& message);
+// display (with `boxMessage` there instead when it is given), and leave with status 1.
+[[noreturn]] void fatal_error(const std::string& message, const std::string& boxMessage = "");
 // A file the game cannot do without failed to load: say which and why, on standard error
 // and in a message box where there is a display, and leave with status 1.
 [[noreturn]] void asset_failure(const std::filesystem::path& path, const std::string& reason);

@@ -34,7 +34,13 @@ pid_t start_process(const std::vector<std::string>& argv, const std::vector<std:
             continue;
         environment.push_back(entry);
     }
-    environment.insert(environment.end(), extraEnvironment.begin(), extraEnvironment.end());
+    // And of the names given twice there, the later one.
+    for (std::size_t i = 0; i < extraEnvironment.size(); ++i) {
+        const std::string name = extraEnvironment[i].substr(0, extraEnvironment[i].find('=') + 1);
+        bool later = false;
+        for (std::size_t j = i + 1; j < extraEnvironment.size(); ++j) later = later || extraEnvironment[j].rfind(name, 0) == 0;
+        if (!later) environment.push_back(extraEnvironment[i]);
+    }
 
     const pid_t pid = fork();
     if (pid != 0) return pid;
