@@ -24,6 +24,7 @@ Desktop::Desktop(int width, int height, int panelHeight, const std::string& name
     for (const char* tool : {"Xvfb", windowManager, "xdotool", "import"}) {
         if (!program_installed(tool)) {
             why_ = std::string(tool) + " is not installed";
+            missingTool_ = true;
             return;
         }
     }
@@ -46,16 +47,18 @@ Desktop::Desktop(int width, int height, int panelHeight, const std::string& name
         why_ = std::string(windowManager) + " did not start: " + read_file(log);
         return;
     }
-    if (panelHeight > 0) {
+    // The window manager takes the panel's strip off the usable area; a manager still busy
+    // starting may miss the first panel, so a second one is put up.
+    for (int attempt = 0; attempt < 2 && panelHeight > 0; ++attempt) {
+        panel_.reset();
         panel_ = std::make_unique<ReservedPanel>(display(), panelHeight);
-        // The window manager takes the panel's strip off the usable area.
-        for (auto deadline = std::chrono::steady_clock::now() + 5s; std::chrono::steady_clock::now() < deadline;
+        for (auto deadline = std::chrono::steady_clock::now() + 8s; std::chrono::steady_clock::now() < deadline;
              std::this_thread::sleep_for(50ms)) {
             const auto area = work_area(display());
             if (area && area->h == height - panelHeight) return;
         }
-        why_ = "the panel was not reserved";
     }
+    if (panelHeight > 0) why_ = "the panel was not reserved";
 }
 
 Desktop::~Desktop()

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@ public:
     Desktop& operator=(const Desktop&) = delete;
     bool ready() const { return why_.empty(); }
     const std::string& why() const { return why_; }
+    // Not ready because a program is not installed here: a test is skipped, not failed.
+    bool missing_tool() const { return missingTool_; }
 
     // The folder of the desktop's player: HOME, with the settings under its .config.
     const std::filesystem::path& home() const { return home_; }
@@ -57,7 +60,14 @@ private:
     pid_t manager_ = -1, game_ = -1;
     unsigned long window_ = 0;
     std::string why_;
+    bool missingTool_ = false;
 };
+
+// A screen's size in pixels, a parameter of the tests that run on several.
+struct Screen {
+    int w, h;
+};
+inline void PrintTo(const Screen& s, std::ostream* out) { *out << s.w << " x " << s.h; }
 
 // `surface` scaled smoothly to width x height, as the game scales its screen.
 SurfacePtr scaled_to(SDL_Surface* surface, int width, int height);

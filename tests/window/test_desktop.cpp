@@ -27,11 +27,6 @@ SurfacePtr reference(const char* name)
 
 SurfacePtr title_page() { return argb(IMG_Load((fs::path(VARNHOLT_TEST_ASSETS) / "titleScreen01.jpg").c_str())); }
 
-struct Screen {
-    int w, h;
-};
-void PrintTo(const Screen& s, std::ostream* out) { *out << s.w << " x " << s.h; }
-
 class SmallScreen : public ::testing::TestWithParam<Screen> {};
 
 TEST_P(SmallScreen, WithAPanelTheWholeWindowLiesInTheUsableAreaAsLargeAsFitsAndCentred)
@@ -39,7 +34,8 @@ TEST_P(SmallScreen, WithAPanelTheWholeWindowLiesInTheUsableAreaAsLargeAsFitsAndC
     const Screen screen = GetParam();
     constexpr int panel = 48;
     Desktop desktop(screen.w, screen.h, panel, "small-screen");
-    if (!desktop.ready()) GTEST_SKIP() << desktop.why();
+    if (desktop.missing_tool()) GTEST_SKIP() << desktop.why();
+    ASSERT_TRUE(desktop.ready()) << desktop.why();
     ASSERT_TRUE(desktop.start_game({}, {})) << desktop.game_errors();
     const auto area = work_area(desktop.display());
     ASSERT_TRUE(area);
@@ -75,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, SmallScreen, ::testing::Values(Screen{1366, 76
 TEST(LargeScreen, TheWindowResizesAndMaximisesWithTheBookScaledToFillIt)
 {
     Desktop desktop(2560, 1440, 0, "large-screen");
-    if (!desktop.ready()) GTEST_SKIP() << desktop.why();
+    if (desktop.missing_tool()) GTEST_SKIP() << desktop.why();
+    ASSERT_TRUE(desktop.ready()) << desktop.why();
     ASSERT_TRUE(desktop.start_game({}, {})) << desktop.game_errors();
     SurfacePtr journal = reference("journal.png");
     ASSERT_TRUE(journal);
@@ -126,7 +123,8 @@ bool music_heard(const fs::path& file)
 TEST(Restart, MusicOffAndFullScreenAreAsTheGameWasLeftAndTheCommandLineOverridesThem)
 {
     Desktop desktop(1920, 1080, 0, "restart");
-    if (!desktop.ready()) GTEST_SKIP() << desktop.why();
+    if (desktop.missing_tool()) GTEST_SKIP() << desktop.why();
+    ASSERT_TRUE(desktop.ready()) << desktop.why();
     const fs::path sound = desktop.home() / "sound.raw";
     const std::vector<std::string> disk{"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + sound.string()};
 
@@ -171,7 +169,8 @@ TEST(Restart, MusicOffAndFullScreenAreAsTheGameWasLeftAndTheCommandLineOverrides
 TEST(DataFolder, AnUnrelatedAssetsFolderIsPassedOverAndNoneFoundIsShownInAMessageBox)
 {
     Desktop desktop(1920, 1080, 0, "data-folder");
-    if (!desktop.ready()) GTEST_SKIP() << desktop.why();
+    if (desktop.missing_tool()) GTEST_SKIP() << desktop.why();
+    ASSERT_TRUE(desktop.ready()) << desktop.why();
     // A working folder with someone else's "assets", and the game copied to where it has none.
     const fs::path work = desktop.home() / "project";
     fs::create_directories(work / "assets");
