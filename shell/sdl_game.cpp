@@ -39,6 +39,8 @@ bool settingsWriteFailed = false;
 // The first title screen of this launch plays the music only when the player left it on
 // and did not ask for --mute; every later one, after a RESTART, plays it.
 bool firstTitleMusic = true;
+// The remembered window size before the last one noted.
+SDL_Point sizeBeforeLastNoted{0, 0};
 
 // The window's size is remembered only when the player chose it: a size the game gave the
 // window to fit a small desktop is not, so that a larger screen later gets the whole book.
@@ -48,18 +50,24 @@ void note_window_size()
     const Uint32 flags = SDL_GetWindowFlags(window.get());
     if (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) return;
     remembered.maximised = (flags & SDL_WINDOW_MAXIMIZED) != 0;
-    if (remembered.maximised) return;
     int width = 0, height = 0;
     SDL_GetWindowSize(window.get(), &width, &height);
-    const SDL_Point given = size_given_by_the_game();
-    if (width == given.x && height == given.y) {
-        // Back at the game's own size: the size asked for at the start stands.
-        remembered.windowWidth = windowStart.width;
-        remembered.windowHeight = windowStart.height;
-    } else {
-        remembered.windowWidth = width;
-        remembered.windowHeight = height;
+    if (remembered.maximised) {
+        // The maximised size may have come before word that the window was maximised.
+        if (remembered.windowWidth == width && remembered.windowHeight == height) {
+            remembered.windowWidth = sizeBeforeLastNoted.x;
+            remembered.windowHeight = sizeBeforeLastNoted.y;
+        }
+        return;
     }
+    // Back at the game's own size, the size asked for at the start stands.
+    const SDL_Point given = size_given_by_the_game();
+    const SDL_Point chosen = width == given.x && height == given.y ? SDL_Point{windowStart.width, windowStart.height}
+                                                                   : SDL_Point{width, height};
+    if (chosen.x == remembered.windowWidth && chosen.y == remembered.windowHeight) return;
+    sizeBeforeLastNoted = SDL_Point{remembered.windowWidth, remembered.windowHeight};
+    remembered.windowWidth = chosen.x;
+    remembered.windowHeight = chosen.y;
 }
 
 // Everything waiting in the queue now, oldest first: one pass of a loop handles this batch.
