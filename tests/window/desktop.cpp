@@ -85,7 +85,7 @@ bool Desktop::start_game(const std::vector<std::string>& arguments, const std::v
     game_ = start_process(argv, all, folder.empty() ? fs::path(VARNHOLT_TEST_ASSETS).parent_path().string() : folder,
                           "", (home_ / "stderr.txt").string());
     window_ = 0;
-    for (auto deadline = std::chrono::steady_clock::now() + 15s; std::chrono::steady_clock::now() < deadline;
+    for (auto deadline = std::chrono::steady_clock::now() + 30s; std::chrono::steady_clock::now() < deadline;
          std::this_thread::sleep_for(100ms)) {
         // Found once shown: a window that is still being made has no place yet.
         const std::string found = xdotool("search --onlyvisible --name '^Varnholt$'");
@@ -136,7 +136,8 @@ SurfacePtr Desktop::capture(const std::string& what) const
 
 bool Desktop::shows(const std::string& what, const std::function<bool(SDL_Surface*)>& condition)
 {
-    const auto deadline = std::chrono::steady_clock::now() + 15s;
+    // Long enough for a machine busy with other tests: large screenshots are slow to take.
+    const auto deadline = std::chrono::steady_clock::now() + 40s;
     do {
         shot = capture(what);
         if (shot && condition(shot.get())) return true;

@@ -49,7 +49,7 @@ public:
     std::string xdotool(const std::string& arguments) const;
     // A screenshot of the game's window (or of "root"), as 32-bit pixels.
     SurfacePtr capture(const std::string& what) const;
-    // Captures `what` until `condition` holds, for up to 15 s; the last capture in `shot`.
+    // Captures `what` until `condition` holds, for up to 40 s; the last capture in `shot`.
     bool shows(const std::string& what, const std::function<bool(SDL_Surface*)>& condition);
     SurfacePtr shot;
 

@@ -96,12 +96,16 @@ TEST(LargeScreen, TheWindowResizesAndMaximisesWithTheBookScaledToFillIt)
     // with the desk on either side.
     ASSERT_TRUE(ask_to_maximise(desktop.display(), desktop.window()));
     SDL_Rect book{};
-    EXPECT_TRUE(desktop.shows(desktop.window_id(), [&](SDL_Surface* s) {
+    SurfacePtr fitted;
+    ASSERT_TRUE(desktop.shows(desktop.window_id(), [&](SDL_Surface* s) {
         if (s->w != 2560 || s->h < 1350) return false;
-        book.h = s->h;
-        book.w = s->h * 1600 / 900;
-        book.x = (s->w - book.w) / 2;
-        return difference(s, book.x, 0, scaled_to(journal.get(), book.w, book.h).get()) < 3.0;
+        if (!fitted || fitted->h != s->h) {
+            book.h = s->h;
+            book.w = s->h * 1600 / 900;
+            book.x = (s->w - book.w) / 2;
+            fitted = scaled_to(journal.get(), book.w, book.h);
+        }
+        return difference(s, book.x, 0, fitted.get()) < 3.0;
     })) << "the journal filling the maximised window's height";
     for (int y = 0; y < desktop.shot->h; y += 25) {
         EXPECT_EQ(pixel_of(desktop.shot.get(), book.x / 2, y), desk) << "left of the book, y " << y;
