@@ -42,9 +42,15 @@ install(TARGETS varnholt RUNTIME DESTINATION ${VARNHOLT_INSTALL_GAMESDIR})
 install(DIRECTORY assets/ DESTINATION ${VARNHOLT_INSTALL_DATADIR} PATTERN "*-LICENSE.txt" EXCLUDE)
 file(GLOB varnholt_asset_licences ${CMAKE_CURRENT_SOURCE_DIR}/assets/*-LICENSE.txt)
 install(FILES ${varnholt_asset_licences} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The menu entry names the program by the prefix it is installed under, which --prefix
+# may change after configuring; the build folder's copy is for checking only.
 configure_file(desktop/varnholt.desktop.in varnholt.desktop @ONLY)
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/varnholt.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES desktop/varnholt.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(CODE "
+  set(VARNHOLT_DESKTOP_TEMPLATE \"${CMAKE_CURRENT_SOURCE_DIR}/desktop/varnholt.desktop.in\")
+  set(VARNHOLT_GAMESDIR \"${VARNHOLT_INSTALL_GAMESDIR}\")
+  set(VARNHOLT_APPLICATIONSDIR \"${CMAKE_INSTALL_DATADIR}/applications\")
+  include(\"${CMAKE_CURRENT_SOURCE_DIR}/cmake/install-desktop-entry.cmake\")")
+install(FILES desktop/io.github.varnholt.Varnholt.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 foreach(size 16 22 24 32 48 64 128 256)
   install(FILES desktop/icons/varnholt-${size}.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
           RENAME varnholt.png)

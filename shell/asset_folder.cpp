@@ -28,17 +28,24 @@ std::optional<std::filesystem::path> first_asset_folder(const std::vector<std::f
 {
     for (const auto& folder : candidates) {
         std::error_code error;
-        if (std::filesystem::is_directory(folder, error)) return folder;
+        if (std::filesystem::is_directory(folder, error) && std::filesystem::exists(folder / assetMarkerFile, error)) {
+            return folder;
+        }
     }
     return std::nullopt;
 }
 
-std::string missing_asset_folder_message(const std::vector<std::filesystem::path>& candidates)
+std::string missing_asset_folder_message(const std::vector<std::filesystem::path>& candidates, bool oneToALine)
 {
-    std::string message = "no folder of pictures, fonts and music found; looked in ";
+    std::string message = "no folder of the game's pictures, fonts and music found; looked in";
+    message += oneToALine ? ":" : " ";
     for (std::size_t i = 0; i < candidates.size(); ++i) {
-        if (i > 0) message += i + 1 == candidates.size() ? " and " : ", ";
-        message += candidates[i].string();
+        if (oneToALine) message += "\n";
+        else if (i > 0) message += i + 1 == candidates.size() ? " and " : ", ";
+        // The working folder's "assets" by its whole name: a message box has no working folder.
+        std::error_code error;
+        const auto whole = std::filesystem::absolute(candidates[i], error);
+        message += (error ? candidates[i] : whole).string();
     }
     return message;
 }

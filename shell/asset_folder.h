@@ -13,8 +13,14 @@
 // empty when the program's own folder is unknown.
 std::vector<std::filesystem::path> asset_folder_candidates(const std::filesystem::path& programFolder);
 
-// The first of `candidates` that is a folder.
+// A file every build of the game has: a folder counts as the game's only when it holds it,
+// so an "assets" folder of something else is passed over.
+inline constexpr const char* assetMarkerFile = "titleScreen01.jpg";
+
+// The first of `candidates` that is a folder holding the game's files.
 std::optional<std::filesystem::path> first_asset_folder(const std::vector<std::filesystem::path>& candidates);
 
-// What the player is told when none of them is: every place looked, in order.
-std::string missing_asset_folder_message(const std::vector<std::filesystem::path>& candidates);
+// What the player is told when none of them is: every place looked, in order, in one line
+// or (for a message box) one to a line.
+std::string missing_asset_folder_message(const std::vector<std::filesystem::path>& candidates,
+                                         bool oneToALine = false);

@@ -8,30 +8,61 @@
 
 namespace {
 
-void usage(const char* program, std::ostream& out)
+void usage(const char* program, bool window, std::ostream& out)
 {
-    out << "Usage: " << program << " [--help | --version]\n"
-        << "Varnholt, a text adventure: type short commands such as GO NORTH or TAKE COIN,\n"
+    if (window) {
+        out << "Usage: " << program << " [--mute] [--fullscreen | --window]\n"
+            << "       " << program << " --help | --version\n";
+    } else {
+        out << "Usage: " << program << " [--help | --version]\n";
+    }
+    out << "Varnholt, a text adventure: type short commands such as GO NORTH or TAKE COIN,\n"
         << "and HELP in the game for more. See " << program << "(6).\n";
+    if (window) {
+        out << "  --mute        start without music (MUSIC ON in the game plays it)\n"
+            << "  --fullscreen  start in full screen\n"
+            << "  --window      start in a window\n"
+            << "The music, full screen and the window's size are remembered from one game to the\n"
+            << "next, in $XDG_CONFIG_HOME/varnholt/ (~/.config/varnholt/ by default).\n";
+    }
 }
 
 }  // namespace
 
-int handle_options(int argc, const char* const argv[], const char* program, std::ostream& out, std::ostream& err)
+int handle_options(int argc, const char* const argv[], const char* program, std::ostream& out, std::ostream& err,
+                   WindowOptions* window)
 {
     if (argc <= 1) return -1;
-    const std::string option = argv[1];
-    if (argc == 2 && option == "--help") {
-        usage(program, out);
+    const std::string first = argv[1];
+    if (argc == 2 && first == "--help") {
+        usage(program, window, out);
         return 0;
     }
-    if (argc == 2 && option == "--version") {
+    if (argc == 2 && first == "--version") {
         out << program << ' ' << VARNHOLT_VERSION << '\n';
         return 0;
     }
-    // "--help --version" and the like: the first word that is not an option on its own.
-    const std::string unknown = (option == "--help" || option == "--version") ? argv[2] : option;
-    err << program << ": unknown option '" << unknown << "'\n";
-    usage(program, err);
-    return 2;
+    const auto unknown = [&](const std::string& option) {
+        err << program << ": unknown option '" << option << "'\n";
+        usage(program, window, err);
+        return 2;
+    };
+    WindowOptions asked;
+    for (int i = 1; i < argc; ++i) {
+        const std::string option = argv[i];
+        // "--help --version" and the like: --help and --version only stand alone, so the
+        // word after the first of them is the one not understood.
+        if (i == 1 && (option == "--help" || option == "--version")) continue;
+        if (window && option == "--mute") {
+            asked.mute = true;
+        } else if (window && (option == "--fullscreen" || option == "--window")) {
+            asked.fullScreen = option == "--fullscreen";
+        } else {
+            return unknown(option);
+        }
+    }
+    // Only window options after --help or --version: still not alone.
+    if (first == "--help" || first == "--version") return unknown(argv[2]);
+    if (window) *window = asked;
+    return -1;
 }

@@ -3,12 +3,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iostream>
 #include <vector>
 
 #include <SDL_image.h>
 
 #include "interpreter/parser.h"
 #include "shell/game.h"
+#include "shell/settings.h"
 #include "view/frontend.h"
 #include "view/location_view.h"
 #include "view/sdl_view.h"
@@ -28,6 +30,45 @@ constexpr int wheelLines = 3;
 
 bool instructionsShowing = false;
 bool creditsShowing = false;
+
+// The settings as the game will be found next time, and as they were last written.
+Settings remembered;
+Settings written;
+std::optional<std::filesystem::path> settingsFolder;
+bool settingsWriteFailed = false;
+// The first title screen of this launch plays the music only when the player left it on
+// and did not ask for --mute; every later one, after a RESTART, plays it.
+bool firstTitleMusic = true;
+// The remembered window size before the last one noted.
+SDL_Point sizeBeforeLastNoted{0, 0};
+
+// The window's size is remembered only when the player chose it: a size the game gave the
+// window to fit a small desktop is not, so that a larger screen later gets the whole book.
+void note_window_size()
+{
+    if (!window) return;
+    const Uint32 flags = SDL_GetWindowFlags(window.get());
+    if (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) return;
+    remembered.maximised = (flags & SDL_WINDOW_MAXIMIZED) != 0;
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window.get(), &width, &height);
+    if (remembered.maximised) {
+        // The maximised size may have come before word that the window was maximised.
+        if (remembered.windowWidth == width && remembered.windowHeight == height) {
+            remembered.windowWidth = sizeBeforeLastNoted.x;
+            remembered.windowHeight = sizeBeforeLastNoted.y;
+        }
+        return;
+    }
+    // Back at the game's own size, the size asked for at the start stands.
+    const SDL_Point given = size_given_by_the_game();
+    const SDL_Point chosen = width == given.x && height == given.y ? SDL_Point{windowStart.width, windowStart.height}
+                                                                   : SDL_Point{width, height};
+    if (chosen.x == remembered.windowWidth && chosen.y == remembered.windowHeight) return;
+    sizeBeforeLastNoted = SDL_Point{remembered.windowWidth, remembered.windowHeight};
+    remembered.windowWidth = chosen.x;
+    remembered.windowHeight = chosen.y;
+}
 
 // Everything waiting in the queue now, oldest first: one pass of a loop handles this batch.
 std::vector<SDL_Event> waiting_events()
@@ -49,6 +90,9 @@ void handle_window_event(const SDL_Event& event)
     const auto what = event.window.event;
     if (what == SDL_WINDOWEVENT_EXPOSED || what == SDL_WINDOWEVENT_SIZE_CHANGED || what == SDL_WINDOWEVENT_RESTORED) {
         screen_needs_showing();
+    }
+    if (what == SDL_WINDOWEVENT_SIZE_CHANGED || what == SDL_WINDOWEVENT_MAXIMIZED || what == SDL_WINDOWEVENT_RESTORED) {
+        note_window_size();
     }
 }
 
@@ -128,6 +172,32 @@ void open_the_display()
 
 }  // namespace
 
+void initialise_settings(const WindowOptions& asked)
+{
+    settingsFolder = settings_folder();
+    if (settingsFolder) remembered = read_settings(*settingsFolder, std::cerr);
+    written = remembered;
+    firstTitleMusic = remembered.music && !asked.mute;
+    windowStart.width = remembered.windowWidth;
+    windowStart.height = remembered.windowHeight;
+    windowStart.fullScreen = asked.fullScreen.value_or(remembered.fullScreen);
+    windowStart.maximised = remembered.maximised;
+}
+
+void remember_settings()
+{
+    note_window_size();
+    if (remembered == written || !settingsFolder || settingsWriteFailed) return;
+    if (write_settings(*settingsFolder, remembered)) {
+        written = remembered;
+    } else {
+        // Said once: the game plays on, it only forgets.
+        settingsWriteFailed = true;
+        std::fprintf(stderr, "Varnholt: cannot write the settings in %s; they will not be remembered.\n",
+                     settingsFolder->string().c_str());
+    }
+}
+
 void initialise_media()
 {
     // Registered after every global handle was made, so it runs before their destructors:
@@ -166,12 +236,15 @@ void game_loop()
         display_background("all");
         display_location(player.location);
         check_keyboard_input();
+        // A new game comes back in a window with its music playing, and is remembered so.
+        remembered.music = true;
+        remembered.fullScreen = false;
+        remember_settings();
     }
 }
 
 void show_title_page()
 {
-    set_windowed();
     SDL_SetWindowTitle(window.get(), "Varnholt");
     // The title page is the first thing the player sees, before anything else is read.
     fill_screen(BLACK);
@@ -180,7 +253,8 @@ void show_title_page()
     update_display();
     present_frame();
     initialise_sound();
-    music("play");
+    if (firstTitleMusic) music("play");
+    firstTitleMusic = true;
     instructionsShowing = false;
     creditsShowing = false;
 }
@@ -283,6 +357,8 @@ bool command_line_press(const SDL_Keysym& key)
     }
     if (key.sym == SDLK_F12) change_screen_mode();
     if (key.sym == SDLK_RETURN) {
+        // A good moment to keep a window size the player has just chosen.
+        remember_settings();
         const std::string line = inputString;
         if (!line.empty()) remember_command(line);
         if (command_line_enter(line)) {
@@ -348,6 +424,8 @@ void change_screen_mode()
     } else {
         SDL_SetWindowFullscreen(window.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
     }
+    remembered.fullScreen = is_full_screen();
+    remember_settings();
     screen_needs_showing();
     display_background("all");
     display_text(1, BLACK, "Screen mode changed.", font01, true, true);
@@ -356,10 +434,16 @@ void change_screen_mode()
 
 void end_game()
 {
+    remember_settings();
     release_media();
     std::exit(0);
 }
 
-void frontend_music(const std::string& playOrStop) { music(playOrStop); }
+void frontend_music(const std::string& playOrStop)
+{
+    music(playOrStop);
+    remembered.music = playOrStop == "play";
+    remember_settings();
+}
 
 void frontend_end_game() { end_game(); }

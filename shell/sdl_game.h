@@ -7,6 +7,8 @@
 
 #include <SDL.h>
 
+#include "shell/options.h"
+
 // The command line as typed so far, and its caret.
 extern std::string inputString;
 constexpr int squareStartX = 158;
@@ -14,6 +16,11 @@ constexpr int squareMove = 15;
 extern int squareX;
 extern int squareY;
 
+// The settings the player left the game with, and what the command line asks of this
+// launch: the first window's size and mode, and whether the first title page plays music.
+void initialise_settings(const WindowOptions& asked);
+// Writes the settings when they have changed since they were last written.
+void remember_settings();
 // SDL's video, events, sound, images and fonts; a missing sound device only means silence.
 void initialise_media();
 // Runs start-up, the title screen and the command loop, again after every RESTART. Never returns.

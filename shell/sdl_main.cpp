@@ -7,7 +7,11 @@
 
 int main(int argc, char* argv[])
 {
-    if (const int status = handle_options(argc, argv, "varnholt", std::cout, std::cerr); status >= 0) return status;
+    WindowOptions asked;
+    if (const int status = handle_options(argc, argv, "varnholt", std::cout, std::cerr, &asked); status >= 0) {
+        return status;
+    }
+    initialise_settings(asked);
     initialise_media();
     game_loop();
 }

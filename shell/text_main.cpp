@@ -15,6 +15,13 @@
 #include "view/text_pane.h"
 #include "world/world.h"
 
+#ifdef _WIN32
+#include <windows.h>
+
+// The console's own code pages, given back when the game ends.
+static UINT consoleOutputPage = 0, consoleInputPage = 0;
+#endif
+
 void frontend_line_scrolled_in(const std::string& line) { std::cout << line << '\n'; }
 void frontend_redraw_pane() {}
 void frontend_display_picture(int) {}
@@ -30,6 +37,19 @@ void frontend_end_game()
 int main(int argc, char* argv[])
 {
     if (const int status = handle_options(argc, argv, "varnholt-text", std::cout, std::cerr); status >= 0) return status;
+#ifdef _WIN32
+    // The console shows the journal's curly quotes as they are written, in UTF-8, and takes
+    // typed lines the same way; it goes back to its own code page when the game ends.
+    consoleOutputPage = GetConsoleOutputCP();
+    consoleInputPage = GetConsoleCP();
+    SetConsoleOutputCP(CP_UTF8);
+    SetConsoleCP(CP_UTF8);
+    std::atexit([] {
+        // Zero: no console at all (output to a file or a pipe), and nothing to give back.
+        if (consoleOutputPage) SetConsoleOutputCP(consoleOutputPage);
+        if (consoleInputPage) SetConsoleCP(consoleInputPage);
+    });
+#endif
     std::ios::sync_with_stdio(false);
     for (;;) {
         initialise_world();

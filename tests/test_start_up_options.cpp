@@ -1,6 +1,8 @@
 // What the two programs do with their command line, and where the window edition looks for
 // its pictures, fonts and music: both decided before anything else happens at start-up.
+#include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -35,7 +37,8 @@ TEST(Options, HelpVersionAndAnythingElse)
         {"no options", {}, -1, "", ""},
         {"--help", {"--help"}, 0, "Usage: varnholt-text [--help | --version]\n", ""},
         {"--version", {"--version"}, 0, "varnholt-text " VARNHOLT_VERSION "\n", ""},
-        {"an unknown option", {"--fullscreen"}, 2, "", "varnholt-text: unknown option '--fullscreen'\nUsage: "},
+        {"the window's options", {"--fullscreen"}, 2, "", "varnholt-text: unknown option '--fullscreen'\nUsage: "},
+        {"--mute", {"--mute"}, 2, "", "unknown option '--mute'"},
         {"a word that is no option", {"save"}, 2, "", "unknown option 'save'"},
         {"a single dash", {"-h"}, 2, "", "unknown option '-h'"},
         {"--help with more after it", {"--help", "--version"}, 2, "", "unknown option '--version'"},
@@ -50,6 +53,48 @@ TEST(Options, HelpVersionAndAnythingElse)
         if (*c.out) EXPECT_THAT(out.str(), StartsWith(c.out)); else EXPECT_THAT(out.str(), IsEmpty());
         if (*c.err) EXPECT_THAT(err.str(), HasSubstr(c.err)); else EXPECT_THAT(err.str(), IsEmpty());
     }
+}
+
+TEST(Options, TheWindowEditionStartsMutedInFullScreenOrInAWindowWhenAsked)
+{
+    struct WindowCase {
+        const char* name;
+        std::vector<const char*> arguments;
+        int status;
+        bool mute;
+        std::optional<bool> fullScreen;
+        const char* err;
+    };
+    const std::vector<WindowCase> cases{
+        {"no options", {}, -1, false, std::nullopt, ""},
+        {"--mute", {"--mute"}, -1, true, std::nullopt, ""},
+        {"--fullscreen", {"--fullscreen"}, -1, false, true, ""},
+        {"--window", {"--window"}, -1, false, false, ""},
+        {"all of them: the last of the screen modes counts", {"--window", "--mute", "--fullscreen"}, -1, true, true, ""},
+        {"an option misspelt among them", {"--mute", "--full-screen"}, 2, false, std::nullopt,
+         "varnholt: unknown option '--full-screen'\nUsage: varnholt [--mute] [--fullscreen | --window]\n"},
+        {"--help does not go with them", {"--help", "--mute"}, 2, false, std::nullopt, "unknown option '--mute'"},
+        {"nor do they go with --version", {"--mute", "--version"}, 2, false, std::nullopt, "unknown option '--version'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<const char*> argv{"/usr/games/varnholt"};
+        argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
+        std::ostringstream out, err;
+        WindowOptions asked;
+        EXPECT_EQ(handle_options(static_cast<int>(argv.size()), argv.data(), "varnholt", out, err, &asked), c.status);
+        EXPECT_THAT(out.str(), IsEmpty());
+        if (*c.err) EXPECT_THAT(err.str(), HasSubstr(c.err)); else EXPECT_THAT(err.str(), IsEmpty());
+        EXPECT_EQ(asked.mute, c.mute);
+        EXPECT_EQ(asked.fullScreen, c.fullScreen);
+    }
+    // The window edition's --help names its options and where the settings are kept.
+    std::ostringstream out, err;
+    WindowOptions asked;
+    const char* help[] = {"varnholt", "--help"};
+    EXPECT_EQ(handle_options(2, help, "varnholt", out, err, &asked), 0);
+    for (const char* word : {"--mute", "--fullscreen", "--window", "~/.config/varnholt/"})
+        EXPECT_THAT(out.str(), HasSubstr(word));
 }
 
 // A folder tree of its own, and the working folder moved into an empty folder inside it, so
@@ -74,6 +119,13 @@ protected:
         fs::create_directories(root / relative);
         return root / relative;
     }
+    // A folder holding the game's files, as far as the search can tell.
+    fs::path make_game_folder(const fs::path& relative)
+    {
+        const fs::path folder = make(relative);
+        std::ofstream(folder / assetMarkerFile) << "a title page";
+        return folder;
+    }
     fs::path root, previous;
 };
 
@@ -90,21 +142,27 @@ TEST_F(AssetFolder, LooksInTheWorkingFolderBesideTheProgramInstalledDataThenTheB
     EXPECT_THAT(asset_folder_candidates({}), ElementsAre(fs::path("assets"), fs::path(VARNHOLT_DATA_FOLDER)));
 }
 
-TEST_F(AssetFolder, FindsTheFirstFolderThatExists)
+TEST_F(AssetFolder, FindsTheFirstFolderHoldingTheGamesFiles)
 {
     // An install moved to another prefix finds its data relative to the program.
     const fs::path programs = make("moved/games");
-    const fs::path installed = make((fs::path("moved/games") / VARNHOLT_DATA_FROM_PROGRAMS).lexically_normal());
+    const fs::path installed =
+        make_game_folder((fs::path("moved/games") / VARNHOLT_DATA_FROM_PROGRAMS).lexically_normal());
     EXPECT_EQ(first_asset_folder(asset_folder_candidates(programs)), installed);
-    // A folder beside the program wins over the installed one.
-    const fs::path beside = make("moved/games/assets");
+    // An "assets" folder of something else, in the working folder or beside the program
+    // (a home folder, a project tree), is passed over.
+    std::ofstream(make("elsewhere/assets") / "logo.png") << "someone else's picture";
+    make("moved/games/assets/music");
+    EXPECT_EQ(first_asset_folder(asset_folder_candidates(programs)), installed);
+    // The game's own folder beside the program wins over the installed one.
+    const fs::path beside = make_game_folder("moved/games/assets");
     EXPECT_EQ(first_asset_folder(asset_folder_candidates(programs)), beside);
     // And the working folder's wins over both.
-    make("elsewhere/assets");
+    make_game_folder("elsewhere/assets");
     EXPECT_EQ(first_asset_folder(asset_folder_candidates(programs)), fs::path("assets"));
     // A build folder inside the source tree finds the source's assets.
     fs::remove_all(root / "elsewhere" / "assets");
-    const fs::path source = make("source/assets");
+    const fs::path source = make_game_folder("source/assets");
     EXPECT_EQ(first_asset_folder(asset_folder_candidates(make("source/build"))), source);
 }
 
@@ -118,7 +176,13 @@ TEST_F(AssetFolder, AFileOfThatNameIsNoFolderAndTheMessageNamesEveryPlaceLooked)
     if (!fs::is_directory(VARNHOLT_DATA_FOLDER)) EXPECT_EQ(first_asset_folder(candidates), std::nullopt);
     else EXPECT_EQ(first_asset_folder(candidates), fs::path(VARNHOLT_DATA_FOLDER));
     const std::string message = missing_asset_folder_message(candidates);
-    for (const auto& place : candidates) EXPECT_THAT(message, HasSubstr(place.string()));
+    const std::string box = missing_asset_folder_message(candidates, true);
+    EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 0);
+    EXPECT_EQ(std::count(box.begin(), box.end(), '\n'), static_cast<long>(candidates.size()));
+    for (const auto& place : candidates) {
+        EXPECT_THAT(message, HasSubstr(fs::absolute(place).string()));
+        EXPECT_THAT(box, HasSubstr("\n" + fs::absolute(place).string()));
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <future>
+#include <optional>
 #include <vector>
 
 #include <SDL_image.h>
@@ -31,13 +32,16 @@ SurfacePtr DISPLAYSURF;
 
 std::filesystem::path assetFolder;
 
-void fatal_error(const std::string& message)
+void fatal_error(const std::string& message, const std::string& boxMessage)
 {
     std::fprintf(stderr, "Varnholt: %s\n", message.c_str());
-    // A message box only where there is a display to show it on.
+    // A message box only where there is a display to show it on; before the window opens
+    // (no data found, say) the display is opened for it.
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) SDL_InitSubSystem(SDL_INIT_VIDEO);
     const char* driver = SDL_WasInit(SDL_INIT_VIDEO) ? SDL_GetCurrentVideoDriver() : nullptr;
     if (driver && std::strcmp(driver, "dummy") != 0 && std::strcmp(driver, "offscreen") != 0) {
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Varnholt", message.c_str(), window.get());
+        const std::string& shown = boxMessage.empty() ? message : boxMessage;
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Varnholt", shown.c_str(), window.get());
     }
     release_media();
     std::exit(1);
@@ -126,6 +130,9 @@ FontPtr load_font(const std::string& fileName, int size)
     return font;
 }
 
+// The dark wood around the book, at the edges of every page the game shows.
+constexpr Colour deskColour{22, 14, 9};
+
 SDL_Color sdl_colour(Colour colour) { return SDL_Color{colour.r, colour.g, colour.b, 255}; }
 
 bool soundTried = false;
@@ -192,7 +199,8 @@ std::filesystem::path find_asset_folder()
     }
     const auto candidates = asset_folder_candidates(programFolder);
     if (auto folder = first_asset_folder(candidates)) return *folder;
-    asset_failure("assets", missing_asset_folder_message(candidates));
+    // One line on standard error; in the box, one folder to a line.
+    fatal_error(missing_asset_folder_message(candidates), missing_asset_folder_message(candidates, true));
 }
 
 void initialise_other_variables()
@@ -244,34 +252,120 @@ void initialise_sound()
     }
 }
 
-SDL_Point windowed_size()
+WindowStart windowStart;
+
+SDL_Rect fitted_window(const SDL_Rect& usable, const FrameBorders& frame, SDL_Point wanted)
 {
-    SDL_Point size{BACKGROUNDSCALEX, BACKGROUNDSCALEY};
-    // Only a real desktop has a usable area to keep to.
+    const int roomW = usable.w - frame.left - frame.right, roomH = usable.h - frame.top - frame.bottom;
+    SDL_Point size = wanted;
+    if (roomW > 0 && roomH > 0 && (size.x > roomW || size.y > roomH)) {
+        // The whole book, smaller, with its shape kept.
+        if (static_cast<long>(roomW) * wanted.y <= static_cast<long>(roomH) * wanted.x) {
+            size = SDL_Point{roomW, static_cast<int>(static_cast<long>(roomW) * wanted.y / wanted.x)};
+        } else {
+            size = SDL_Point{static_cast<int>(static_cast<long>(roomH) * wanted.x / wanted.y), roomH};
+        }
+    }
+    const int outerW = size.x + frame.left + frame.right, outerH = size.y + frame.top + frame.bottom;
+    return SDL_Rect{usable.x + (usable.w - outerW) / 2 + frame.left, usable.y + (usable.h - outerH) / 2 + frame.top,
+                    size.x, size.y};
+}
+
+namespace {
+
+SDL_Point sizeGiven{0, 0};
+// The window's size when last shown out of full screen, to go back to.
+SDL_Point lastWindowedSize{0, 0};
+// Whether the window has been placed allowing for its frame, which is known only once shown.
+bool placedInFrame = false;
+
+// Only a real desktop has a usable area and a window frame to allow for.
+bool on_a_desktop()
+{
     const char* driver = SDL_GetCurrentVideoDriver();
-    if (!driver || std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0) return size;
+    return driver && std::strcmp(driver, "dummy") != 0 && std::strcmp(driver, "offscreen") != 0;
+}
+
+SDL_Point wanted_size()
+{
+    if (windowStart.width > 0 && windowStart.height > 0) return SDL_Point{windowStart.width, windowStart.height};
+    return SDL_Point{BACKGROUNDSCALEX, BACKGROUNDSCALEY};
+}
+
+// The desktop's area less its panels, on the display the window is on (the first before
+// there is a window); none where there is no desktop to ask.
+std::optional<SDL_Rect> usable_area()
+{
+    if (!on_a_desktop()) return std::nullopt;
     const int display = window ? std::max(0, SDL_GetWindowDisplayIndex(window.get())) : 0;
     SDL_Rect usable{};
-    if (SDL_GetDisplayUsableBounds(display, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return size;
-    if (usable.w >= size.x && usable.h >= size.y) return size;
-    // A smaller desktop sees the whole screen, smaller, with its shape kept.
-    if (usable.w * BACKGROUNDSCALEY <= usable.h * BACKGROUNDSCALEX) {
-        return SDL_Point{usable.w, usable.w * BACKGROUNDSCALEY / BACKGROUNDSCALEX};
-    }
-    return SDL_Point{usable.h * BACKGROUNDSCALEX / BACKGROUNDSCALEY, usable.h};
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return std::nullopt;
+    return usable;
 }
+
+void give_window_size(int width, int height)
+{
+    sizeGiven = SDL_Point{width, height};
+    // Asked for a size it already has, X11 waits a tenth of a second for a change that never comes.
+    int nowW = 0, nowH = 0;
+    SDL_GetWindowSize(window.get(), &nowW, &nowH);
+    if (nowW != width || nowH != height) SDL_SetWindowSize(window.get(), width, height);
+}
+
+// Once the window is shown its frame is known: the window is sized and placed again so
+// that frame and all it lies within the usable area, centred there.
+void place_in_frame()
+{
+    placedInFrame = true;
+    const auto usable = usable_area();
+    if (!usable) return;
+    // The frame's size comes with the events of the window's mapping.
+    SDL_PumpEvents();
+    FrameBorders frame;
+    if (SDL_GetWindowBordersSize(window.get(), &frame.top, &frame.left, &frame.bottom, &frame.right) != 0) {
+        frame = FrameBorders{};
+    }
+    const SDL_Rect place = fitted_window(*usable, frame, wanted_size());
+    give_window_size(place.w, place.h);
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(window.get(), &x, &y);
+    if (x != place.x || y != place.y) SDL_SetWindowPosition(window.get(), place.x, place.y);
+}
+
+void open_window()
+{
+    // A first place without the frame, which the desktop adds only once the window is shown.
+    const auto usable = usable_area();
+    const SDL_Rect first = usable ? fitted_window(*usable, FrameBorders{}, wanted_size())
+                                  : SDL_Rect{static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED),
+                                             wanted_size().x, wanted_size().y};
+    sizeGiven = SDL_Point{first.w, first.h};
+    window.reset(SDL_CreateWindow("Varnholt", first.x, first.y, first.w, first.h,
+                                  SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN));
+    if (!window) fatal_error(std::string("cannot open the window: ") + SDL_GetError());
+    // Small enough for any screen, large enough that the words can still be made out.
+    SDL_SetWindowMinimumSize(window.get(), BACKGROUNDSCALEX / 4, BACKGROUNDSCALEY / 4);
+    DISPLAYSURF.reset(SDL_CreateRGBSurfaceWithFormat(0, screenWidth, screenHeight, 32, SDL_PIXELFORMAT_RGB888));
+    if (!DISPLAYSURF) fatal_error(std::string("cannot draw in the window: ") + SDL_GetError());
+    if (windowStart.fullScreen) {
+        // Straight into full screen: the window is placed in its frame when it first leaves it.
+        SDL_SetWindowFullscreen(window.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
+        SDL_ShowWindow(window.get());
+        return;
+    }
+    SDL_ShowWindow(window.get());
+    place_in_frame();
+    if (windowStart.maximised) SDL_MaximizeWindow(window.get());
+}
+
+}  // namespace
 
 void initialise_screen()
 {
     screenWidth = BACKGROUNDSCALEX;
     screenHeight = BACKGROUNDSCALEY;
     if (!window) {
-        const SDL_Point size = windowed_size();
-        window.reset(SDL_CreateWindow("Varnholt", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                                      SDL_WINDOW_ALLOW_HIGHDPI));
-        if (!window) fatal_error(std::string("cannot open the window: ") + SDL_GetError());
-        DISPLAYSURF.reset(SDL_CreateRGBSurfaceWithFormat(0, screenWidth, screenHeight, 32, SDL_PIXELFORMAT_RGB888));
-        if (!DISPLAYSURF) fatal_error(std::string("cannot draw in the window: ") + SDL_GetError());
+        open_window();
     } else {
         set_windowed();
     }
@@ -322,14 +416,23 @@ void load_play_screen()
 
 void set_windowed()
 {
-    if (is_full_screen()) SDL_SetWindowFullscreen(window.get(), 0);
-    const SDL_Point size = windowed_size();
-    // Asked for a size it already has, X11 waits a tenth of a second for a change that never comes.
-    int width = 0, height = 0;
-    SDL_GetWindowSize(window.get(), &width, &height);
-    if (width != size.x || height != size.y) SDL_SetWindowSize(window.get(), size.x, size.y);
+    if (is_full_screen()) {
+        SDL_SetWindowFullscreen(window.get(), 0);
+        if (!placedInFrame) {
+            place_in_frame();
+        } else if (!(SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MAXIMIZED) && lastWindowedSize.x > 0) {
+            // Not every video driver gives the window back its size by itself.
+            int width = 0, height = 0;
+            SDL_GetWindowSize(window.get(), &width, &height);
+            if (width != lastWindowedSize.x || height != lastWindowedSize.y) {
+                SDL_SetWindowSize(window.get(), lastWindowedSize.x, lastWindowedSize.y);
+            }
+        }
+    }
     screen_needs_showing();
 }
+
+SDL_Point size_given_by_the_game() { return sizeGiven; }
 
 bool is_full_screen() { return (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN) != 0; }
 
@@ -510,6 +613,7 @@ void present_frame()
     if (!shown) fatal_error(std::string("cannot draw in the window: ") + SDL_GetError());
     // A new window surface (after a resize or a switch of screen mode) starts out empty.
     if (shown != lastShown) showEverything = true;
+    if (!is_full_screen()) SDL_GetWindowSize(window.get(), &lastWindowedSize.x, &lastWindowedSize.y);
     lastShown = shown;
     long pixels = 0;
     if (shown->w == screenWidth && shown->h == screenHeight) {
@@ -522,12 +626,14 @@ void present_frame()
         if (!changed.empty()) SDL_UpdateWindowSurfaceRects(window.get(), changed.data(), static_cast<int>(changed.size()));
     } else {
         // Full screen, or a window of another size: the whole screen fitted in, its shape
-        // kept, black bars where the shapes differ.
+        // kept, with bars where the shapes differ: black in full screen, and in a window the
+        // dark wood at the page's edges, so that the desk runs on around the book.
+        const Colour bars = is_full_screen() ? BLACK : deskColour;
         const double scale = std::min(shown->w / double(screenWidth), shown->h / double(screenHeight));
         SDL_Rect fitted{0, 0, static_cast<int>(screenWidth * scale), static_cast<int>(screenHeight * scale)};
         fitted.x = (shown->w - fitted.w) / 2;
         fitted.y = (shown->h - fitted.h) / 2;
-        if (showEverything) SDL_FillRect(shown, nullptr, SDL_MapRGB(shown->format, 0, 0, 0));
+        if (showEverything) SDL_FillRect(shown, nullptr, SDL_MapRGB(shown->format, bars.r, bars.g, bars.b));
         // Whole multiples stay crisp with plain pixel copies; any other size is blended.
         const bool wholeMultiple = fitted.w % screenWidth == 0 && fitted.h % screenHeight == 0;
         if (wholeMultiple || shown->format->format != DISPLAYSURF->format->format ||
@@ -575,6 +681,8 @@ void release_media()
     DISPLAYSURF.reset();
     window.reset();
     lastShown = nullptr;
+    placedInFrame = false;
+    lastWindowedSize = sizeGiven = SDL_Point{0, 0};
     changed.clear();
     showEverything = true;
     presentWanted = false;

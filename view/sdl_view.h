@@ -1,8 +1,8 @@
 // The drawing half of the view: the window, the images and fonts from the assets folder,
 // the backgrounds, the text pane's lines, the picture and its label. Everything is drawn
 // on DISPLAYSURF, a 1600 x 900 screen of our own, in software; each present copies only
-// what changed into the window's own surface, scaled to fit (with black bars) only when
-// the window is not 1600 x 900, as in full screen.
+// what changed into the window's own surface, scaled to fit with its shape kept only when
+// the window is not 1600 x 900: a resized or maximised window, or full screen.
 #pragma once
 
 #include <array>
@@ -86,20 +86,37 @@ int pane_scrolled_back();
 void scroll_pane_back(int lines);
 // Where the pane is drawn: the left page above the command line.
 SDL_Rect pane_area();
-// Back to the window's own size, as every start and restart has it.
+// How the first window opens, as the player left the game or asked on the command line:
+// its size (0 x 0: 1600 x 900), in full screen or not, maximised or not.
+struct WindowStart {
+    int width = 0, height = 0;
+    bool fullScreen = false;
+    bool maximised = false;
+};
+extern WindowStart windowStart;
+
+// The frame a window manager puts around the window.
+struct FrameBorders {
+    int top = 0, left = 0, bottom = 0, right = 0;
+};
+// Where a window of `wanted` size goes on a desktop whose usable area (the screen less its
+// panels) is `usable`: as asked when it fits there with its frame, otherwise the largest of
+// its shape that does; centred on that area, frame and all. The rectangle is the window's
+// inside, without the frame.
+SDL_Rect fitted_window(const SDL_Rect& usable, const FrameBorders& frame, SDL_Point wanted);
+// Out of full screen, back to the window's last size, as F12 and every restart have it.
 void set_windowed();
 bool is_full_screen();
-// The window's size out of full screen: 1600 x 900, or the largest of that shape that fits
-// a desktop too small for it.
-SDL_Point windowed_size();
+// The size the game itself last gave the window; any other size is the player's choice.
+SDL_Point size_given_by_the_game();
 
 // With VARNHOLT_FRAME_LOG naming a file, each present writes a line there: what caused it,
 // the milliseconds from that key to the frame shown, and the pixels it updated.
 void frame_cause(const char* cause);
 
 // The game cannot go on: say why on standard error, and in a message box where there is a
-// display, and leave with status 1.
-[[noreturn]] void fatal_error(const std::string& message);
+// display (with `boxMessage` there instead when it is given), and leave with status 1.
+[[noreturn]] void fatal_error(const std::string& message, const std::string& boxMessage = "");
 // A file the game cannot do without failed to load: say which and why, on standard error
 // and in a message box where there is a display, and leave with status 1.
 [[noreturn]] void asset_failure(const std::filesystem::path& path, const std::string& reason);

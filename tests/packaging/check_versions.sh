@@ -5,7 +5,7 @@
 set -eu
 version=$1 source=$2
 changelog=$(sed -n '1s/^varnholt (\([^)-]*\)\(-[^)]*\)\{0,1\}).*/\1/p' "$source/debian/changelog")
-metainfo=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$source/desktop/varnholt.metainfo.xml" | head -n 1)
+metainfo=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$source/desktop/io.github.varnholt.Varnholt.metainfo.xml" | head -n 1)
 status=0
 [ "$changelog" = "$version" ] || { echo "debian/changelog says $changelog, the build says $version"; status=1; }
 [ "$metainfo" = "$version" ] || { echo "the metainfo's newest release is $metainfo, the build says $version"; status=1; }

@@ -19,13 +19,28 @@ pid_t start_process(const std::vector<std::string>& argv, const std::vector<std:
                     int keepFd)
 {
     std::vector<std::string> environment;
+    // A name given again in `extraEnvironment` replaces this process's: the first of two
+    // would win, and a game told HOME=<a folder of the test's> would write in the real one.
+    const auto given_again = [&](const std::string& entry) {
+        const std::string name = entry.substr(0, entry.find('=') + 1);
+        for (const auto& extra : extraEnvironment)
+            if (extra.rfind(name, 0) == 0) return true;
+        return false;
+    };
     for (char** e = environ; *e; ++e) {
         const std::string entry(*e);
-        if (entry.rfind("DISPLAY=", 0) == 0 || entry.rfind("WAYLAND_DISPLAY=", 0) == 0 || entry.rfind("SDL_", 0) == 0)
+        if (entry.rfind("DISPLAY=", 0) == 0 || entry.rfind("WAYLAND_DISPLAY=", 0) == 0 || entry.rfind("SDL_", 0) == 0 ||
+            entry.rfind("XDG_CONFIG_HOME=", 0) == 0 || given_again(entry))
             continue;
         environment.push_back(entry);
     }
-    environment.insert(environment.end(), extraEnvironment.begin(), extraEnvironment.end());
+    // And of the names given twice there, the later one.
+    for (std::size_t i = 0; i < extraEnvironment.size(); ++i) {
+        const std::string name = extraEnvironment[i].substr(0, extraEnvironment[i].find('=') + 1);
+        bool later = false;
+        for (std::size_t j = i + 1; j < extraEnvironment.size(); ++j) later = later || extraEnvironment[j].rfind(name, 0) == 0;
+        if (!later) environment.push_back(extraEnvironment[i]);
+    }
 
     const pid_t pid = fork();
     if (pid != 0) return pid;

@@ -8,8 +8,8 @@
 
 #include <sys/types.h>
 
-// Starts `argv` in `folder` with this process's environment, less any display and SDL
-// settings, plus `extraEnvironment` ("NAME=value"). Standard output and error go to the
+// Starts `argv` in `folder` with this process's environment, less any display, SDL and
+// XDG_CONFIG_HOME settings, plus `extraEnvironment` ("NAME=value"), which wins over it (and the later of a name given there twice). Standard output and error go to the
 // files given (or are dropped when empty); `keepFd` stays open in the child.
 pid_t start_process(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnvironment,
                     const std::string& folder, const std::string& outputFile, const std::string& errorFile,

@@ -16,7 +16,7 @@
 #include "shell/game.h"
 #include "tests/window/process.h"
 #include "tests/window/window_test.h"
-#include "tests/window/x_close.h"
+#include "tests/window/x_desktop.h"
 #include "world/world.h"
 
 namespace fs = std::filesystem;

@@ -11,83 +11,31 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-#include "tests/window/process.h"
-#include "tests/window/window_test.h"
-#include "tests/window/x_close.h"
+#include "tests/window/desktop.h"
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 namespace {
 
-// The window manager the test runs under; Debian's package of the same name.
-constexpr const char* windowManager = "openbox";
-
-struct Screen {
-    int w, h;
-};
-void PrintTo(const Screen& s, std::ostream* out) { *out << s.w << " x " << s.h; }
-
 class FullScreenTest : public ::testing::TestWithParam<Screen> {
 protected:
     void SetUp() override
     {
-        if (!program_installed("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
-        if (!program_installed(windowManager)) GTEST_SKIP() << windowManager << " is not installed: no window manager to go full screen under";
-        ASSERT_TRUE(program_installed("xdotool")) << "xdotool is needed to type into the game";
-        ASSERT_TRUE(program_installed("import")) << "ImageMagick's import is needed for screenshots";
-        folder = fs::temp_directory_path() / ("varnholt-full-" + std::to_string(getpid()));
-        fs::create_directories(folder);
-        const Screen s = GetParam();
-        display = std::make_unique<VirtualDisplay>(std::to_string(s.w) + "x" + std::to_string(s.h) + "x24");
-        ASSERT_FALSE(display->name.empty()) << "Xvfb did not start";
-        // Started again should it give up while the new server settles.
-        for (int attempt = 0; attempt < 5 && !window_manager_running(display->name); ++attempt) {
-            manager = start_process({windowManager, "--sm-disable"},
-                                    {"DISPLAY=" + display->name, "HOME=" + folder.string()}, "",
-                                    (folder / "manager.txt").string(), (folder / "manager.txt").string());
-            for (auto deadline = std::chrono::steady_clock::now() + 10s;
-                 !window_manager_running(display->name) && std::chrono::steady_clock::now() < deadline &&
-                 !wait_for_exit(manager, 0ms);)
-                std::this_thread::sleep_for(100ms);
-        }
-        ASSERT_TRUE(window_manager_running(display->name))
-            << windowManager << " did not start: " << read_file((folder / "manager.txt").string());
+        desktop = std::make_unique<Desktop>(GetParam().w, GetParam().h, 0, "full");
+        if (desktop->missing_tool()) GTEST_SKIP() << desktop->why();
+        ASSERT_TRUE(desktop->ready()) << desktop->why();
     }
-    void TearDown() override
-    {
-        for (pid_t pid : {game, manager}) {
-            if (pid > 0 && !wait_for_exit(pid, 0ms)) {
-                kill(pid, SIGKILL);
-                wait_for_exit(pid, 5s);
-            }
-        }
-        display.reset();
-        fs::remove_all(folder);
-    }
-    std::string xdotool(const std::string& arguments) { return command_output(display->name, "xdotool " + arguments); }
-    SurfacePtr capture(const std::string& what)
-    {
-        const std::string file = (folder / "shot.png").string();
-        fs::remove(file);
-        command_output(display->name, "import -window " + what + " png:" + file);
-        return argb(IMG_Load(file.c_str()));
-    }
-    // Captures `what` until `condition` holds, for up to 15 s; keeps the last capture in `shot`.
+    std::string xdotool(const std::string& arguments) { return desktop->xdotool(arguments); }
+    SurfacePtr capture(const std::string& what) { return desktop->capture(what); }
     bool shows(const std::string& what, const std::function<bool(SDL_Surface*)>& condition)
     {
-        const auto deadline = std::chrono::steady_clock::now() + 15s;
-        do {
-            shot = capture(what);
-            if (shot && condition(shot.get())) return true;
-            std::this_thread::sleep_for(200ms);
-        } while (std::chrono::steady_clock::now() < deadline);
-        return false;
+        const bool seen = desktop->shows(what, condition);
+        shot = std::move(desktop->shot);
+        return seen;
     }
 
-    fs::path folder;
-    std::unique_ptr<VirtualDisplay> display;
-    pid_t manager = -1, game = -1;
+    std::unique_ptr<Desktop> desktop;
     SurfacePtr shot;
 };
 
@@ -108,16 +56,8 @@ TEST_P(FullScreenTest, F12ShowsTheWholeScreenScaledAndCentredAndF12AgainGivesBac
 {
     const Screen screen = GetParam();
     SDL_SetMainReady();
-    game = start_process({VARNHOLT_WINDOW_BINARY},
-                         {"DISPLAY=" + display->name, "SDL_AUDIODRIVER=no-such-sound", "HOME=" + folder.string()},
-                         fs::path(VARNHOLT_TEST_ASSETS).parent_path().string(), "", (folder / "stderr.txt").string());
-    std::string id;
-    for (auto deadline = std::chrono::steady_clock::now() + 15s; id.empty() && std::chrono::steady_clock::now() < deadline;
-         std::this_thread::sleep_for(100ms)) {
-        id = xdotool("search --name '^Varnholt$'");
-        if (const auto end = id.find('\n'); end != std::string::npos) id.resize(end);
-    }
-    ASSERT_FALSE(id.empty()) << read_file((folder / "stderr.txt").string());
+    ASSERT_TRUE(desktop->start_game({}, {"SDL_AUDIODRIVER=no-such-sound"})) << desktop->game_errors();
+    const std::string id = desktop->window_id();
 
     // Past the title page to the journal, and a look at the window as it is.
     SurfacePtr title = argb(IMG_Load((fs::path(VARNHOLT_TEST_ASSETS) / "titleScreen01.jpg").c_str()));

@@ -68,7 +68,7 @@ TEST_F(InstalledGame, PutsEveryFileInItsPlace)
         "share/games/varnholt/Cascadia.ttf",
         "share/games/varnholt/music.mp3",
         "share/applications/varnholt.desktop",
-        "share/metainfo/varnholt.metainfo.xml",
+        "share/metainfo/io.github.varnholt.Varnholt.metainfo.xml",
         "share/icons/hicolor/16x16/apps/varnholt.png",
         "share/icons/hicolor/48x48/apps/varnholt.png",
         "share/icons/hicolor/256x256/apps/varnholt.png",
@@ -88,6 +88,25 @@ TEST_F(InstalledGame, PutsEveryFileInItsPlace)
     const std::string exec = std::string(VARNHOLT_INSTALL_PREFIX) + "/games/varnholt";
     EXPECT_THAT(entry, HasSubstr("\nExec=" + exec + "\n"));
     EXPECT_TRUE(fs::is_regular_file(staged(exec)));
+    // What a software centre and a menu check of the installed tree.
+    EXPECT_EQ(run_elsewhere("appstreamcli validate-tree --no-net '" + prefix().string() + "' > '" +
+                            (root / "appstream.txt").string() + "' 2>&1"), 0)
+        << read_file((root / "appstream.txt").string());
+    EXPECT_EQ(run_elsewhere("desktop-file-validate '" + (prefix() / "share/applications/varnholt.desktop").string() + "'"), 0);
+}
+
+TEST_F(InstalledGame, APlayersOwnInstallGetsAMenuEntryThatStartsItsOwnProgram)
+{
+    // As "cmake --install --prefix ~/.local" after configuring for another prefix.
+    const fs::path local = root / "home" / ".local";
+    ASSERT_EQ(run_elsewhere("'" VARNHOLT_CMAKE "' --install '" + std::string(VARNHOLT_BINARY_DIR) + "' --prefix '" +
+                            local.string() + "' > '" + (root / "local.log").string() + "' 2>&1"),
+              0)
+        << read_file((root / "local.log").string());
+    const std::string entry = read_file((local / "share/applications/varnholt.desktop").string());
+    EXPECT_THAT(entry, HasSubstr("\nExec=" + (local / "games/varnholt").string() + "\n"));
+    EXPECT_THAT(entry, HasSubstr("\nTryExec=" + (local / "games/varnholt").string() + "\n"));
+    EXPECT_TRUE(fs::is_regular_file(local / "games/varnholt"));
 }
 
 TEST_F(InstalledGame, BothProgramsAnswerHelpVersionAndUnknownOptions)
@@ -121,6 +140,10 @@ TEST_F(InstalledGame, WindowEditionShowsItsTitlePageFromAnotherFolder)
 {
     if (!program_installed("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
     ASSERT_TRUE(program_installed("import")) << "ImageMagick's import is needed for screenshots";
+
+    // Someone else's "assets" in the folder it is started from is no obstacle.
+    fs::create_directories(root / "elsewhere" / "assets");
+    std::ofstream(root / "elsewhere" / "assets" / "logo.png") << "someone else's picture";
 
     VirtualDisplay xvfb;
     ASSERT_FALSE(xvfb.name.empty()) << "Xvfb did not start";

@@ -1,0 +1,173 @@
+// The settings the window edition remembers between games: the file's words, a damaged or
+// unreadable file, and where the file is kept.
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "shell/settings.h"
+#include "tests/game_session.h"
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+// How a failing comparison shows the settings.
+void PrintTo(const Settings& s, std::ostream* out)
+{
+    *out << "music " << s.music << ", full screen " << s.fullScreen << ", window " << s.windowWidth << "x"
+         << s.windowHeight << ", maximised " << s.maximised;
+}
+
+namespace {
+
+TEST(SettingsFile, EverySettingComesBackAsItWasWritten)
+{
+    const std::vector<Settings> cases{
+        Settings{},
+        Settings{false, false, 0, 0, false},
+        Settings{true, true, 1280, 720, false},
+        Settings{false, true, 2400, 1350, true},
+        Settings{true, false, 1243, 699, true},
+    };
+    for (const Settings& settings : cases) {
+        SCOPED_TRACE(settings_text(settings));
+        EXPECT_EQ(parse_settings(settings_text(settings)), settings);
+    }
+}
+
+TEST(SettingsFile, ReadsWhatAPersonMightWriteAndRefusesADamagedFile)
+{
+    struct Case {
+        const char* name;
+        const char* text;
+        std::optional<Settings> read;
+    };
+    const std::vector<Case> cases{
+        {"empty", "", Settings{}},
+        {"blanks, tabs, comments and Windows line ends",
+         "# mine\r\n\n  music=off\r\n\tscreen   =  fullscreen \nwindow = 1024x576\n", Settings{false, true, 1024, 576, false}},
+        {"a later version's setting is passed over", "volume = 7\nmusic = off\n", Settings{false, false, 0, 0, false}},
+        {"the last of a setting given twice counts", "music = off\nmusic = on\n", Settings{}},
+        {"no equals sign", "music off\n", std::nullopt},
+        {"no name", "= on\n", std::nullopt},
+        {"a value the setting cannot take", "music = loud\n", std::nullopt},
+        {"music in capitals", "music = OFF\n", std::nullopt},
+        {"a window without its height", "window = 1280\n", std::nullopt},
+        {"a window of no size", "window = 0x0\n", std::nullopt},
+        {"a window of negative size", "window = -1280x720\n", std::nullopt},
+        {"a window larger than any screen", "window = 99999x720\n", std::nullopt},
+        {"a window with words after it", "window = 1280x720 please\n", std::nullopt},
+        {"a file of something else", "\x89PNG\r\n\x1a\n", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(parse_settings(c.text), c.read);
+    }
+}
+
+class SettingsFolder : public ::testing::Test {
+protected:
+    void SetUp() override { folder = home.path() / "config" / "varnholt"; }
+    fs::path file() const { return folder / settingsFileName; }
+    Settings read(std::string& said) const
+    {
+        std::ostringstream err;
+        const Settings settings = read_settings(folder, err);
+        said = err.str();
+        return settings;
+    }
+
+    TemporaryHome home{"settings"};
+    fs::path folder;
+};
+
+TEST_F(SettingsFolder, NoneYetMeansTheUsualSettingsWithoutAWord)
+{
+    std::string said;
+    EXPECT_EQ(read(said), Settings{});
+    EXPECT_THAT(said, IsEmpty());
+}
+
+TEST_F(SettingsFolder, WrittenSettingsAreReadBackAndReplaceTheOldOnesWhole)
+{
+    // The folders are made as needed, and a new file left over from a crash is no obstacle.
+    const Settings first{false, true, 1280, 720, false};
+    ASSERT_TRUE(write_settings(folder, first));
+    std::ofstream(folder / "settings.ini.new") << "music = o";
+    const Settings second{true, false, 1600, 900, true};
+    ASSERT_TRUE(write_settings(folder, second));
+    std::string said;
+    EXPECT_EQ(read(said), second);
+    EXPECT_THAT(said, IsEmpty());
+    // Nothing is left beside it.
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    EXPECT_THAT(names, ::testing::ElementsAre(settingsFileName));
+}
+
+TEST_F(SettingsFolder, ADamagedOrUnreadableFileIsPassedOverWithOneLine)
+{
+    struct Case {
+        const char* name;
+        void (*make)(const fs::path& file);
+        const char* says;
+    };
+    const Case cases[]{
+        {"damaged", [](const fs::path& f) { std::ofstream(f) << "music = off\nscreen = sideways\n"; }, "damaged"},
+        {"a folder in its place", [](const fs::path& f) { fs::create_directories(f); }, "cannot read"},
+        {"far too large", [](const fs::path& f) { std::ofstream(f) << std::string(100000, '#'); }, "cannot read"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        c.make(file());
+        std::string said;
+        EXPECT_EQ(read(said), Settings{});
+        EXPECT_THAT(said, HasSubstr(c.says));
+        EXPECT_THAT(said, HasSubstr(file().string()));
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    }
+}
+
+TEST_F(SettingsFolder, ASettingsFolderThatCannotBeMadeIsNoWriteAndNoCrash)
+{
+    fs::create_directories(folder.parent_path());
+    std::ofstream(folder) << "a file where the folder would be";
+    EXPECT_FALSE(write_settings(folder, Settings{}));
+    EXPECT_FALSE(write_settings(folder / "below" / "it", Settings{}));
+}
+
+TEST(SettingsPlace, TheConfigFolderOfXdgOrOfHome)
+{
+    TemporaryHome home{"settings-place"};
+    const char* before = std::getenv("XDG_CONFIG_HOME");
+    const std::optional<std::string> kept = before ? std::optional<std::string>(before) : std::nullopt;
+    struct Case {
+        const char* name;
+        std::optional<std::string> xdg;
+        fs::path expected;
+    };
+    const Case cases[]{
+        {"XDG_CONFIG_HOME set", "/somewhere/config", fs::path("/somewhere/config") / "varnholt"},
+        {"not set", std::nullopt, home.path() / ".config" / "varnholt"},
+        {"set but empty", "", home.path() / ".config" / "varnholt"},
+        {"set to a relative folder", "config", home.path() / ".config" / "varnholt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.xdg) setenv("XDG_CONFIG_HOME", c.xdg->c_str(), 1); else unsetenv("XDG_CONFIG_HOME");
+        EXPECT_EQ(settings_folder(), c.expected);
+    }
+    if (kept) setenv("XDG_CONFIG_HOME", kept->c_str(), 1); else unsetenv("XDG_CONFIG_HOME");
+}
+
+}  // namespace
