@@ -44,8 +44,9 @@ using save_disk::Read;
 //     by one                                                                is left and removes the record
 //   6 save.commit removed                  no record                        nothing to do
 //
-// Nothing undoes a save from state 4 on; a SAVE that fails before it takes its record away
-// again, and a record it cannot take away stays to be finished. When the folder cannot say
+// Nothing undoes a save from state 4 on. A SAVE that fails before it takes its record away
+// again; a whole record it cannot take away stands, the next SAVE or LOAD finishes that
+// save, and so it is answered as saved. When the folder cannot say
 // what it holds, the SAVE or LOAD stops and leaves it all as it is for next time; when the
 // files disagree with the record, nothing is loaded and nothing is touched.
 // A record of an older game names the files without hashes and is finished the same way.
