@@ -393,6 +393,16 @@ public:
         return secondReached;
     }
 
+    // Whether a SAVE of the new game gets as far as step `killedAt`.
+    bool save_reaches(bool oldGameSaved, int killedAt)
+    {
+        fs::remove_all(folder_);
+        become(0);
+        if (oldGameSaved && !save_game()) return false;
+        become(1);
+        return with_fault_at(killedAt, SaveFault::Crash, [] { save_game(); });
+    }
+
 private:
     static constexpr int none = -1;
 
@@ -488,7 +498,6 @@ TEST_F(SavedGame, TwoFaultsInARowNeverTearLoseOrLie)
     FaultPairCounts counts;
     FaultPair trial(folder(), counts);
     const auto every_pair = [&](bool oldGameSaved, FirstWork first, int killedAt) {
-        bool anyReached = false;
         for (const SaveFault kind1 : {SaveFault::Crash, SaveFault::Error})
             for (const SecondWork second : {SecondWork::Load, SecondWork::Save})
                 for (int step1 = 0;; ++step1) {
@@ -497,15 +506,14 @@ TEST_F(SavedGame, TwoFaultsInARowNeverTearLoseOrLie)
                          trial.run(oldGameSaved, first, killedAt, kind1, step1, second, step2, firstReached);
                          ++step2) {}
                     if (!firstReached) break;
-                    anyReached = true;
                 }
-        return anyReached;
     };
     for (const bool oldGameSaved : {true, false}) {
         every_pair(oldGameSaved, FirstWork::Save, 0);
         if (!everyKill) continue;
-        // Until the killed save ran to its end and there was nothing left to tidy.
-        for (int killedAt = 0; every_pair(oldGameSaved, FirstWork::LoadAfterKilledSave, killedAt); ++killedAt) {}
+        // Until the killed save ran to its end.
+        for (int killedAt = 0; trial.save_reaches(oldGameSaved, killedAt); ++killedAt)
+            every_pair(oldGameSaved, FirstWork::LoadAfterKilledSave, killedAt);
     }
     std::cout << counts;
     EXPECT_GT(counts.trials, 1000);
