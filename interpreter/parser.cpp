@@ -1,6 +1,5 @@
 #include "interpreter/parser.h"
 
-#include <filesystem>
 #include <initializer_list>
 
 #include "interpreter/shorthand.h"
@@ -59,12 +58,13 @@ const std::initializer_list<const char*> loadPhrases = {"LOAD", "LOAD GAME", "LO
 
 void load_command()
 {
-    // A saved game that is missing a file or does not read back cleanly is treated
-    // as no saved game at all, and the world stays exactly as it was.
-    std::error_code error;
-    if (!std::filesystem::is_directory(save_folder(), error) || !load_game()) {
-        say("There is no saved game to load.");
-        return;
+    // Whatever goes wrong, the world stays exactly as it was, and the answer says why.
+    switch (load_game()) {
+    case LoadOutcome::Loaded: break;
+    case LoadOutcome::NoSavedGame: say("There is no saved game to load."); return;
+    case LoadOutcome::Damaged: say("Your saved game is damaged and cannot be loaded."); return;
+    case LoadOutcome::Unreadable: say("Your saved game cannot be read."); return;
+    case LoadOutcome::Busy: say("Another game is using your saved game. Try again in a moment."); return;
     }
     say("Your saved game has been loaded.");
     display_location(player.location);
@@ -75,8 +75,10 @@ bool system_commands(const std::string& input)
 {
     const bool yes = is_one_of(input, {"Y", "YES"});
     const bool no = is_one_of(input, {"N", "NO"});
+    // Asking one question drops the other: a Y or N always answers the question asked last.
     if (is_one_of(input, {"SAVE", "SAVE GAME", "SAVE THE GAME"}) && !player.saveCheck) {
         player.saveCheck = true;
+        player.quitCheck = false;
         say("This will erase any game you have saved previously. Are you sure (Y/N)?");
     } else if (yes && player.saveCheck) {
         const bool saved = save_game();
@@ -92,6 +94,7 @@ bool system_commands(const std::string& input)
         undo_after_command();
     } else if (is_one_of(input, {"QUIT", "QUIT GAME", "QUIT THE GAME"}) && !player.quitCheck) {
         player.quitCheck = true;
+        player.saveCheck = false;
         say("Are you sure you want to quit (Y/N)?");
     } else if (yes && player.quitCheck) {
         frontend_end_game();

@@ -33,6 +33,15 @@ enum class Entry {
     Folder,
 };
 
+enum class Hold { Held, Busy, Failed };
+
+enum class Read {
+    Whole,     // the file's text, all of it
+    Absent,    // nothing by that name
+    Unusable,  // something there, but not an ordinary file of a sensible size
+    Failed,    // the system would not give it (no permission, a broken disk)
+};
+
 // The saved game's folder, opened for one SAVE or LOAD.
 class Folder {
 public:
@@ -48,16 +57,16 @@ public:
     bool remove(const std::string& name);
     // `from` takes the place of `to`, whether or not `to` is there, in one step.
     bool rename(const std::string& from, const std::string& to);
-    // A second name, `second`, for the file `name`, which stays where it is.
-    bool keep_as(const std::string& name, const std::string& second);
     // Every change of names made so far reaches the disk.
     bool sync();
     // Holds the folder for this game alone through the lock file `name` until the Folder
-    // is closed, waiting at most `wait` for another game to let go. For reading (forLoad)
-    // a folder the game may not write, and so cannot hold a lock file in, counts as held.
-    bool lock(const std::string& name, bool forLoad, std::chrono::milliseconds wait);
-    // The whole of an ordinary file of at most `limit` bytes; none for anything else.
-    std::optional<std::string> read(const std::string& name, std::size_t limit) const;
+    // is closed, waiting at most `wait` for another game to let go (Busy after that). For
+    // reading (forLoad) a folder the game may not write, and so cannot hold a lock file in,
+    // counts as held.
+    Hold lock(const std::string& name, bool forLoad, std::chrono::milliseconds wait);
+    // The whole of an ordinary file of at most `limit` bytes into `text`. A link is never
+    // followed: it, a folder, a pipe, a device or a file too large is Unusable.
+    Read read(const std::string& name, std::size_t limit, std::string& text) const;
 
 private:
     friend class NewFile;

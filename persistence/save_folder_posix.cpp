@@ -135,66 +135,42 @@ bool Folder::rename(const std::string& from, const std::string& to)
     return renameat(dir, from.c_str(), dir, to.c_str()) == 0;
 }
 
-bool Folder::keep_as(const std::string& name, const std::string& second)
-{
-    const int dir = native_->dir.get();
-    if (linkat(dir, name.c_str(), dir, second.c_str(), 0) == 0) return true;
-    // Some file systems have no second names (the browser's, FAT on a memory stick): a
-    // flushed copy keeps the old game just as well, only a little slower.
-    if (errno != EPERM && errno != ENOSYS && errno != EOPNOTSUPP && errno != ENOTSUP && errno != EMLINK)
-        return false;
-    const Fd from(openat(dir, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    struct stat info{};
-    if (!from.ok() || fstat(from.get(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
-    Fd to(openat(dir, second.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
-    if (!to.ok()) return false;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t got = ::read(from.get(), buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return false;
-        if (got == 0) break;
-        if (!write_all(to.get(), buffer, static_cast<std::size_t>(got))) return false;
-    }
-    return fsync(to.get()) == 0 && ::close(to.release()) == 0;
-}
-
 bool Folder::sync() { return fsync(native_->dir.get()) == 0; }
 
-bool Folder::lock(const std::string& name, bool forLoad, std::chrono::milliseconds wait)
+Hold Folder::lock(const std::string& name, bool forLoad, std::chrono::milliseconds wait)
 {
     const int dir = native_->dir.get();
     Fd fd(openat(dir, name.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666));
     if (!fd.ok()) fd = Fd(openat(dir, name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
-    if (!fd.ok()) return forLoad && (errno == ENOENT || errno == EACCES || errno == EROFS);
+    if (!fd.ok()) return forLoad && (errno == ENOENT || errno == EACCES || errno == EROFS) ? Hold::Held : Hold::Failed;
     const auto deadline = std::chrono::steady_clock::now() + wait;
     while (flock(fd.get(), LOCK_EX | LOCK_NB) != 0) {
-        if (errno != EWOULDBLOCK && errno != EINTR) return false;
-        if (std::chrono::steady_clock::now() >= deadline) return false;
+        if (errno != EWOULDBLOCK && errno != EINTR) return Hold::Failed;
+        if (std::chrono::steady_clock::now() >= deadline) return Hold::Busy;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     native_->lock = std::move(fd);
-    return true;
+    return Hold::Held;
 }
 
-// A pipe would never end, a device might never end, and neither is a saved game.
-std::optional<std::string> Folder::read(const std::string& name, std::size_t limit) const
+// A pipe would never end, a device might never end, and neither is a saved game; a link
+// may lead anywhere, to a system file as easily as to another game's.
+Read Folder::read(const std::string& name, std::size_t limit, std::string& text) const
 {
-    const int dir = native_->dir.get();
+    Fd fd(openat(native_->dir.get(), name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (!fd.ok()) return errno == ENOENT ? Read::Absent : errno == ELOOP || errno == ENXIO ? Read::Unusable : Read::Failed;
     struct stat info{};
-    if (fstatat(dir, name.c_str(), &info, 0) != 0 || !S_ISREG(info.st_mode) || info.st_size > static_cast<off_t>(limit))
-        return std::nullopt;
-    Fd fd(openat(dir, name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (!fd.ok() || fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
-    std::string text;
+    if (fstat(fd.get(), &info) != 0) return Read::Failed;
+    if (!S_ISREG(info.st_mode) || info.st_size > static_cast<off_t>(limit)) return Read::Unusable;
+    text.clear();
     char buffer[65536];
     for (;;) {
         const ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
         if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return std::nullopt;
-        if (got == 0) return text;
+        if (got < 0) return Read::Failed;
+        if (got == 0) return Read::Whole;
         text.append(buffer, static_cast<std::size_t>(got));
-        if (text.size() > limit) return std::nullopt;  // grew while being read
+        if (text.size() > limit) return Read::Unusable;  // grew while being read
     }
 }
 

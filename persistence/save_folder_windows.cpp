@@ -167,67 +167,59 @@ bool Folder::rename(const std::string& from, const std::string& to)
     return MoveFileExW(source.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 }
 
-bool Folder::keep_as(const std::string& name, const std::string& second)
-{
-    const fs::path file = native_->at(name), kept = native_->at(second);
-    if (CreateHardLinkW(kept.c_str(), file.c_str(), nullptr)) return true;
-    const DWORD error = GetLastError();
-    if (error != ERROR_NOT_SUPPORTED && error != ERROR_INVALID_FUNCTION) return false;
-    // A file system without hard links (FAT, exFAT): the nearest sound thing is a copy
-    // under the second name, flushed to the disk like the new files. It is only ever
-    // renamed back or removed, as a second name would be.
-    if (!CopyFileExW(file.c_str(), kept.c_str(), nullptr, nullptr, nullptr, COPY_FILE_FAIL_IF_EXISTS)) return false;
-    const Handle copy = open_entry(kept, GENERIC_WRITE, OPEN_EXISTING);
-    return copy.ok() && FlushFileBuffers(copy.get());
-}
-
 // Win32 has no way to flush a folder's names (FlushFileBuffers refuses a folder), so this
 // is as near as Windows comes: NTFS records every change of names in its journal in order,
 // and a file's flush or a MOVEFILE_WRITE_THROUGH rename returns only once the journal is
 // on the disk up to that change. FAT promises no such order.
 bool Folder::sync() { return true; }
 
-bool Folder::lock(const std::string& name, bool forLoad, std::chrono::milliseconds wait)
+Hold Folder::lock(const std::string& name, bool forLoad, std::chrono::milliseconds wait)
 {
     const fs::path path = native_->at(name);
     Handle file = open_entry(path, GENERIC_READ | GENERIC_WRITE, OPEN_ALWAYS);
     if (!file.ok()) file = open_entry(path, GENERIC_READ, OPEN_EXISTING);
     if (!file.ok()) {
         const DWORD error = GetLastError();
-        return forLoad && (error == ERROR_FILE_NOT_FOUND || error == ERROR_ACCESS_DENIED || error == ERROR_WRITE_PROTECT);
+        const bool readOnly =
+            error == ERROR_FILE_NOT_FOUND || error == ERROR_ACCESS_DENIED || error == ERROR_WRITE_PROTECT;
+        return forLoad && readOnly ? Hold::Held : Hold::Failed;
     }
-    if (is_link(file)) return false;  // a link planted in its place makes the folder unusable
+    if (is_link(file)) return Hold::Failed;  // a link planted in its place makes the folder unusable
     const auto deadline = std::chrono::steady_clock::now() + wait;
     for (;;) {
         OVERLAPPED whole{};
         if (LockFileEx(file.get(), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &whole)) break;
-        if (GetLastError() != ERROR_LOCK_VIOLATION) return false;
-        if (std::chrono::steady_clock::now() >= deadline) return false;
+        if (GetLastError() != ERROR_LOCK_VIOLATION) return Hold::Failed;
+        if (std::chrono::steady_clock::now() >= deadline) return Hold::Busy;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     native_->lock = std::move(file);  // closing the handle lets go of the lock
-    return true;
+    return Hold::Held;
 }
 
 // A link, a folder or a device is no saved game.
-std::optional<std::string> Folder::read(const std::string& name, std::size_t limit) const
+Read Folder::read(const std::string& name, std::size_t limit, std::string& text) const
 {
     const fs::path path = native_->at(name);
     constexpr DWORD notAFile = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE;
     WIN32_FILE_ATTRIBUTE_DATA data{};
-    if (!GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data) || (data.dwFileAttributes & notAFile) ||
-        data.nFileSizeHigh != 0 || data.nFileSizeLow > limit)
-        return std::nullopt;
+    if (!GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data)) {
+        const DWORD error = GetLastError();
+        return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? Read::Absent : Read::Failed;
+    }
+    if ((data.dwFileAttributes & notAFile) || data.nFileSizeHigh != 0 || data.nFileSizeLow > limit)
+        return Read::Unusable;
     const Handle file = open_entry(path, GENERIC_READ, OPEN_EXISTING);
-    if (!file.ok() || GetFileType(file.get()) != FILE_TYPE_DISK || is_link(file)) return std::nullopt;
-    std::string text;
+    if (!file.ok()) return Read::Failed;
+    if (GetFileType(file.get()) != FILE_TYPE_DISK || is_link(file)) return Read::Unusable;
+    text.clear();
     char buffer[65536];
     for (;;) {
         DWORD got = 0;
-        if (!ReadFile(file.get(), buffer, sizeof buffer, &got, nullptr)) return std::nullopt;
-        if (got == 0) return text;
+        if (!ReadFile(file.get(), buffer, sizeof buffer, &got, nullptr)) return Read::Failed;
+        if (got == 0) return Read::Whole;
         text.append(buffer, got);
-        if (text.size() > limit) return std::nullopt;  // grew while being read
+        if (text.size() > limit) return Read::Unusable;  // grew while being read
     }
 }
 

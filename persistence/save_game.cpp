@@ -1,6 +1,8 @@
 #include "persistence/save_game.h"
 
+#include <array>
 #include <charconv>
+#include <csignal>
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -26,12 +28,32 @@ namespace {
 
 using save_disk::Entry;
 using save_disk::Folder;
+using save_disk::Hold;
+using save_disk::Read;
 
+// How one SAVE replaces the saved game, and what the next SAVE or LOAD finds if it stops
+// at any point (a kill, a crash, a failing disk). The commit record is the commit point.
+//
+//   state on disk                          found by the next SAVE or LOAD   it then
+//   1 X.sav old, X.sav.tmp being written   no record                        removes the .tmp files
+//   2 X.sav.tmp whole and flushed          no record                        removes the .tmp files
+//   3 save.commit being written            record not whole                 removes the .tmp files, then it
+//   4 save.commit whole and on disk        record with the new files'       checks each new file, in its .tmp
+//     (the commit point)                   hashes                           or already renamed, against the
+//   5 X.sav.tmp renamed over X.sav, one                                     record, loads those, renames what
+//     by one                                                                is left and removes the record
+//   6 save.commit removed                  no record                        nothing to do
+//
+// Nothing undoes a save from state 4 on. A SAVE that fails before it takes its record away
+// again; a whole record it cannot take away stands, the next SAVE or LOAD finishes that
+// save, and so it is answered as saved. When the folder cannot say
+// what it holds, the SAVE or LOAD stops and leaves it all as it is for next time; when the
+// files disagree with the record, nothing is loaded and nothing is touched.
+// A record of an older game names the files without hashes and is finished the same way.
 const char* const fileNames[] = {"player.sav", "locations.sav", "objects.sav"};
-// Written after the three new files are complete and on disk: from then on the new game
-// is the saved game, and an interrupted save is finished rather than undone.
 const char* const commitRecord = "save.commit";
-// Written when a save fails after its commit: the old files are put back.
+const char* const olderCommitRecord = "player.sav locations.sav objects.sav\n";
+// Left by older games when a save failed after its commit: the old files are put back.
 const char* const undoRecord = "save.undo";
 // Held by the one game that is saving or loading in this folder.
 const char* const lockName = "save.lock";
@@ -39,33 +61,43 @@ const char* const lockName = "save.lock";
 constexpr std::size_t maxFileSize = 1 << 20;
 
 std::string temporary(const char* name) { return std::string(name) + ".tmp"; }
-// A second name for the old file while the new one takes its place; an empty file when
-// there was no old one.
+// Older games kept the old file under this second name while the new one took its place.
 std::string previous(const char* name) { return std::string(name) + ".old"; }
 
-// ---- changes on disk ----
+using Texts = std::array<std::string, 3>;
+
+// ---- questions and changes on disk ----
 
 struct Interrupted {};
 int stepCount = 0;
 
-// Every change on disk goes through here, so a test can stop the work before any of them.
+// Every question and change on disk goes through here, so a test can stop the work or
+// make the one step fail.
+bool fails_here()
+{
+    if (!saveFaultAt) return false;
+    switch (saveFaultAt(stepCount++)) {
+    case SaveFault::Crash: throw Interrupted{};
+    case SaveFault::Error: return true;
+    case SaveFault::None: break;
+    }
+    return false;
+}
+
 template <class Change>
 bool change(Change act)
 {
-    if (saveFaultAt) {
-        switch (saveFaultAt(stepCount++)) {
-        case SaveFault::Crash: throw Interrupted{};
-        case SaveFault::Error: return false;
-        case SaveFault::None: break;
-        }
-    }
-    return act();
+    return !fails_here() && act();
 }
 
-bool present(const Folder& dir, const std::string& name)
+Entry entry(const Folder& dir, const std::string& name)
 {
-    const Entry entry = dir.entry(name);
-    return entry != Entry::Absent && entry != Entry::Unknown;
+    return fails_here() ? Entry::Unknown : dir.entry(name);
+}
+
+Read read(const Folder& dir, const std::string& name, std::string& text)
+{
+    return fails_here() ? Read::Failed : dir.read(name, maxFileSize, text);
 }
 
 bool sync_folder(Folder& dir) { return change([&] { return dir.sync(); }); }
@@ -81,103 +113,176 @@ bool rename_entry(Folder& dir, const std::string& from, const std::string& to)
     return change([&] { return dir.rename(from, to); });
 }
 
+// How far a new file got.
+enum class Written { Partly, Unflushed, Flushed };
+
 // A new file under a name nothing holds yet (a link planted there is refused, never
 // followed), written in full and flushed to the disk.
-bool write_new_file(Folder& dir, const std::string& name, const std::string& text)
+Written write_new_file(Folder& dir, const std::string& name, const std::string& text)
 {
     save_disk::NewFile file;
-    if (!change([&] { return file.create(dir, name); })) return false;
+    if (!change([&] { return file.create(dir, name); })) return Written::Partly;
     // Two writes, so that the tests can stop a save with a file half written.
     const std::string_view whole(text);
     const std::size_t half = text.size() / 2;
-    if (!change([&] { return file.write(whole.substr(0, half)); })) return false;
-    if (!change([&] { return file.write(whole.substr(half)); })) return false;
-    if (!change([&] { return file.flush(); })) return false;
-    return file.close();
+    if (!change([&] { return file.write(whole.substr(0, half)); })) return Written::Partly;
+    if (!change([&] { return file.write(whole.substr(half)); })) return Written::Partly;
+    if (!change([&] { return file.flush(); })) return Written::Unflushed;
+    return file.close() ? Written::Flushed : Written::Unflushed;
 }
 
-// Keeps the old file under its second name, for putting back if the save fails after its
-// commit; an empty file stands for "there was none".
-bool keep_old_file(Folder& dir, const char* name)
+// ---- the commit record ----
+
+// FNV-1a, 64 bits: enough to tell one save's file from another's or from a damaged one.
+std::uint64_t hash_of(std::string_view text)
 {
-    switch (dir.entry(name)) {
-    case Entry::Absent: return write_new_file(dir, previous(name), "");
-    case Entry::Unknown: return false;
-    case Entry::Folder: return false;  // the new file could never take its place
-    case Entry::EmptyFile:
-    case Entry::File: break;
-    }
-    return change([&] { return dir.keep_as(name, previous(name)); });
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const unsigned char c : text) hash = (hash ^ c) * 1099511628211ull;
+    return hash;
 }
 
-// ---- finishing or undoing an interrupted save ----
+std::string hex(std::uint64_t value)
+{
+    std::string text(16, '0');
+    for (int i = 15; i >= 0; --i, value >>= 4) text[i] = "0123456789abcdef"[value & 15];
+    return text;
+}
+
+// One line a file: its name and the hash of its new text.
+std::string commit_text(const Texts& texts)
+{
+    std::string text;
+    for (int i = 0; i < 3; ++i) text += std::string(fileNames[i]) + " " + hex(hash_of(texts[i])) + "\n";
+    return text;
+}
+
+// The hashes the record holds, none for an older game's record; nullopt when it is no
+// whole record at all (a save stopped while writing it, before its commit point).
+std::optional<std::optional<std::array<std::string, 3>>> read_commit_text(const std::string& text)
+{
+    if (text == olderCommitRecord) return std::optional<std::array<std::string, 3>>();
+    std::array<std::string, 3> hashes;
+    std::size_t at = 0;
+    for (int i = 0; i < 3; ++i) {
+        const std::string start = std::string(fileNames[i]) + " ";
+        if (text.compare(at, start.size(), start) != 0 || text.size() < at + start.size() + 17 ||
+            text[at + start.size() + 16] != '\n')
+            return std::nullopt;
+        hashes[i] = text.substr(at + start.size(), 16);
+        at += start.size() + 17;
+    }
+    if (at != text.size()) return std::nullopt;
+    return std::optional(hashes);
+}
+
+// ---- finishing what a save left behind ----
 
 enum class Tidy {
-    Clean,        // a whole saved game or none, and nothing left over from a save
-    RecordLeft,   // a whole saved game or none, but a record could not be removed
-    Unfinished,   // a save could be neither finished nor undone: no whole saved game
+    Clean,       // a whole saved game or none, and nothing left over from a save
+    Leftovers,   // a whole saved game or none, but files of a save could not be removed
+    Unfinished,  // the folder would not say what it holds, or could not be put in order
+    Damaged,     // a committed save whose files disagree with its record
 };
 
-void remove_leftovers(Folder& dir)
+struct Recovery {
+    Tidy state;
+    // The committed save's three texts, checked against its record, when one was found:
+    // the saved game, whether or not its files could be put in their places.
+    std::optional<Texts> game;
+};
+
+Tidy remove_leftovers(Folder& dir)
 {
+    bool removed = true;
     for (const char* name : fileNames) {
-        remove_entry(dir, temporary(name));
-        remove_entry(dir, previous(name));
+        removed = remove_entry(dir, temporary(name)) && removed;
+        removed = remove_entry(dir, previous(name)) && removed;
     }
+    return removed ? Tidy::Clean : Tidy::Leftovers;
 }
 
+// An older game's save that failed after its commit: its old files go back in place.
 Tidy put_back_old_files(Folder& dir)
 {
     for (const char* name : fileNames) {
-        const Entry kept = dir.entry(previous(name));
-        if (kept == Entry::Absent || kept == Entry::Unknown) continue;  // done already
-        if (kept == Entry::EmptyFile) {
+        switch (entry(dir, previous(name))) {
+        case Entry::Absent: continue;  // put back already
+        case Entry::Unknown: return Tidy::Unfinished;
+        case Entry::Folder: return Tidy::Damaged;
+        case Entry::EmptyFile:  // there was no old file
             if (!remove_entry(dir, name) || !remove_entry(dir, previous(name))) return Tidy::Unfinished;
-        } else {
+            break;
+        case Entry::File:
             if (!rename_entry(dir, previous(name), name)) return Tidy::Unfinished;
             // Both names for one file (never replaced): renaming leaves both in place.
-            if (present(dir, previous(name)) && !remove_entry(dir, previous(name))) return Tidy::Unfinished;
+            if (!remove_entry(dir, previous(name))) return Tidy::Unfinished;
+            break;
         }
     }
-    if (!sync_folder(dir)) return Tidy::Unfinished;
-    if (!remove_entry(dir, undoRecord)) return Tidy::RecordLeft;
+    if (!sync_folder(dir) || !remove_entry(dir, undoRecord)) return Tidy::Unfinished;
     sync_folder(dir);
-    remove_leftovers(dir);
+    return remove_leftovers(dir);
+}
+
+// A committed save: each new file, in its .tmp or already in its place, is checked against
+// the record, then what is left is renamed and the record goes.
+Recovery finish_save(Folder& dir, const std::optional<std::array<std::string, 3>>& hashes)
+{
+    Texts texts;
+    bool renamed[3];
+    for (int i = 0; i < 3; ++i) {
+        const Entry newFile = entry(dir, temporary(fileNames[i]));
+        if (newFile == Entry::Unknown) return {Tidy::Unfinished, {}};
+        renamed[i] = newFile == Entry::Absent;
+        switch (read(dir, renamed[i] ? fileNames[i] : temporary(fileNames[i]), texts[i])) {
+        case Read::Whole: break;
+        case Read::Failed: return {Tidy::Unfinished, {}};
+        case Read::Absent:
+        case Read::Unusable: return {Tidy::Damaged, {}};
+        }
+        if (hashes && hex(hash_of(texts[i])) != (*hashes)[i]) return {Tidy::Damaged, {}};
+    }
+    // From here the three texts are the saved game, whatever the rest of the tidying meets.
+    for (int i = 0; i < 3; ++i)
+        if (!renamed[i] && !rename_entry(dir, temporary(fileNames[i]), fileNames[i])) return {Tidy::Unfinished, texts};
+    if (!sync_folder(dir) || !remove_entry(dir, commitRecord)) return {Tidy::Unfinished, texts};
+    sync_folder(dir);
+    return {remove_leftovers(dir), texts};
+}
+
+// A save stopped before its commit point: its new files go, then its record.
+Tidy forget_save(Folder& dir)
+{
+    const Tidy left = remove_leftovers(dir);
+    if (left != Tidy::Clean || !remove_entry(dir, commitRecord)) return Tidy::Leftovers;
+    sync_folder(dir);
     return Tidy::Clean;
 }
 
-// Turns a committed save into one to be undone; the record's new name is on disk before
-// any old file is put back.
-Tidy undo(Folder& dir)
+// What a save that was killed, crashed, lost its power or failed left behind is finished
+// (it had committed) or forgotten (it had not), before anything else reads or writes.
+Recovery tidy_up(Folder& dir)
 {
-    if (!rename_entry(dir, commitRecord, undoRecord) || !sync_folder(dir)) return Tidy::Unfinished;
-    return put_back_old_files(dir);
-}
-
-Tidy finish_renames(Folder& dir)
-{
-    for (const char* name : fileNames)
-        if (present(dir, temporary(name)) && !rename_entry(dir, temporary(name), name)) return undo(dir);
-    if (!sync_folder(dir)) return undo(dir);
-    if (!remove_entry(dir, commitRecord)) return Tidy::RecordLeft;
-    sync_folder(dir);
-    remove_leftovers(dir);
-    return Tidy::Clean;
-}
-
-// What a save that was killed, crashed or lost its power left behind is finished (it had
-// committed) or undone (it had not, or had failed), before anything else reads or writes.
-Tidy tidy_up(Folder& dir)
-{
-    for (const char* record : {commitRecord, undoRecord}) {
-        switch (dir.entry(record)) {
-        case Entry::Absent: continue;
-        case Entry::Unknown: return Tidy::Unfinished;  // cannot tell whether a save was under way
-        default: return record == commitRecord ? finish_renames(dir) : put_back_old_files(dir);
+    switch (entry(dir, commitRecord)) {
+    case Entry::Unknown: return {Tidy::Unfinished, {}};  // cannot tell whether a save was under way
+    case Entry::Absent: break;
+    default: {
+        std::string text;
+        switch (read(dir, commitRecord, text)) {
+        case Read::Failed: return {Tidy::Unfinished, {}};
+        case Read::Absent: break;
+        case Read::Whole:
+            if (const auto hashes = read_commit_text(text)) return finish_save(dir, *hashes);
+            [[fallthrough]];
+        case Read::Unusable: return {forget_save(dir), {}};  // no whole record: never committed
         }
     }
-    remove_leftovers(dir);
-    return Tidy::Clean;
+    }
+    switch (entry(dir, undoRecord)) {
+    case Entry::Unknown: return {Tidy::Unfinished, {}};
+    case Entry::Absent: return {remove_leftovers(dir), {}};
+    default: return {put_back_old_files(dir), {}};
+    }
 }
 
 // ---- the folder, one game at a time ----
@@ -185,7 +290,7 @@ Tidy tidy_up(Folder& dir)
 // The lock a game holds on the folder while it saves or loads. A second game waits a
 // little for it, then gives up rather than hang. A folder the game may only read (and so
 // cannot hold a lock file) is still read, unlocked, by LOAD.
-bool lock_folder(Folder& dir, bool forLoad)
+Hold lock_folder(Folder& dir, bool forLoad)
 {
     return dir.lock(lockName, forLoad, std::chrono::milliseconds(saveFolderWaitMilliseconds));
 }
@@ -413,67 +518,92 @@ bool save_as_one_unit()
     if (!change([&] { return save_disk::make_folder(folder); })) return false;
     Folder dir(folder);
     if (!dir.ok()) return false;
-    if (!lock_folder(dir, false) || tidy_up(dir) != Tidy::Clean) return false;
+    if (lock_folder(dir, false) != Hold::Held || tidy_up(dir).state != Tidy::Clean) return false;
 
-    const std::string contents[] = {player_file(), locations_file(), objects_file()};
+    const Texts texts = {player_file(), locations_file(), objects_file()};
     const auto abandon = [&] {
         remove_leftovers(dir);
         return false;
     };
-    // The new files beside the old ones, and a second name for each old one. Until the
-    // commit record exists, a failure or a crash leaves the old saved game as it was.
+    // The new files beside the old ones. Until the commit record is on disk, a failure or
+    // a crash leaves the old saved game as it was.
     for (int i = 0; i < 3; ++i)
-        if (!write_new_file(dir, temporary(fileNames[i]), contents[i])) return abandon();
-    for (const char* name : fileNames)
-        if (!keep_old_file(dir, name)) return abandon();
+        if (write_new_file(dir, temporary(fileNames[i]), texts[i]) != Written::Flushed) return abandon();
     if (!sync_folder(dir)) return abandon();
-
-    // The commit: from here on a crash finishes the save, and a failure undoes it.
-    if (!write_new_file(dir, commitRecord, "player.sav locations.sav objects.sav\n")) {
-        if (remove_entry(dir, commitRecord)) return abandon();
-        undo(dir);
-        return false;
-    }
-    if (!sync_folder(dir)) {
-        undo(dir);
-        return false;
-    }
+    // A folder where a file should be could never be replaced: better no save than one
+    // that stays half done.
     for (const char* name : fileNames) {
-        if (!rename_entry(dir, temporary(name), name)) {
-            undo(dir);
-            return false;
-        }
+        const Entry now = entry(dir, name);
+        if (now == Entry::Unknown || now == Entry::Folder) return abandon();
     }
-    if (!sync_folder(dir)) {
-        undo(dir);
-        return false;
+
+    // The commit point: the record whole and on disk.
+    const Written record = write_new_file(dir, commitRecord, commit_text(texts));
+    if (record != Written::Flushed || !sync_folder(dir)) {
+        if (remove_entry(dir, commitRecord)) return abandon();
+        // A whole record that cannot be taken back stands: the next SAVE or LOAD finishes
+        // this save, so it has been saved. A torn one is no record, and the old game stays.
+        return record != Written::Partly;
     }
-    // The new saved game is whole and on disk. Removing the record and the old files is
-    // tidying that the next SAVE or LOAD finishes if it cannot be done now.
-    if (remove_entry(dir, commitRecord)) {
-        sync_folder(dir);
-        remove_leftovers(dir);
-    }
+    // From here on the new game is the saved game. Renaming, removing the record and
+    // tidying are finished by the next SAVE or LOAD if they cannot be done now.
+    for (const char* name : fileNames)
+        if (!rename_entry(dir, temporary(name), name)) return true;
+    if (sync_folder(dir) && remove_entry(dir, commitRecord)) sync_folder(dir);
     return true;
 }
 
-bool load_whole_game()
+LoadOutcome load_whole_game()
 {
     const fs::path folder = save_folder();
-    if (folder.empty()) return false;
+    std::error_code error;
+    if (folder.empty() || !fs::is_directory(folder, error)) return LoadOutcome::NoSavedGame;
     Folder dir(folder);
-    if (!dir.ok()) return false;
-    if (!lock_folder(dir, true) || tidy_up(dir) == Tidy::Unfinished) return false;
-    const auto playerText = dir.read(fileNames[0], maxFileSize);
-    const auto locationsText = dir.read(fileNames[1], maxFileSize);
-    const auto objectsText = dir.read(fileNames[2], maxFileSize);
-    return playerText && locationsText && objectsText && load_game_from(*playerText, *locationsText, *objectsText);
+    if (!dir.ok()) return LoadOutcome::Unreadable;
+    switch (lock_folder(dir, true)) {
+    case Hold::Held: break;
+    case Hold::Busy: return LoadOutcome::Busy;
+    case Hold::Failed: return LoadOutcome::Unreadable;
+    }
+    const Recovery recovery = tidy_up(dir);
+    if (recovery.state == Tidy::Damaged) return LoadOutcome::Damaged;
+    Texts texts;
+    if (recovery.game) {
+        texts = *recovery.game;
+    } else if (recovery.state == Tidy::Unfinished) {
+        return LoadOutcome::Unreadable;
+    } else {
+        int absent = 0;
+        bool unusable = false;
+        for (int i = 0; i < 3; ++i) {
+            switch (read(dir, fileNames[i], texts[i])) {
+            case Read::Whole: break;
+            case Read::Failed: return LoadOutcome::Unreadable;
+            case Read::Absent: ++absent; break;
+            case Read::Unusable: unusable = true; break;
+            }
+        }
+        if (absent == 3) return LoadOutcome::NoSavedGame;
+        if (absent > 0 || unusable) return LoadOutcome::Damaged;
+    }
+    return load_game_from(texts[0], texts[1], texts[2]) ? LoadOutcome::Loaded : LoadOutcome::Damaged;
+}
+
+// A file-size limit ends a process that writes past it, unless it asks otherwise: the
+// save's write then fails, and the game says so and goes on.
+void keep_running_past_write_limits()
+{
+#ifdef SIGXFSZ
+    static const bool ignored = std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR;
+    (void)ignored;
+#endif
 }
 
 }  // namespace
 
 bool save_game()
 {
+    keep_running_past_write_limits();
     stepCount = 0;
     try {
         return save_as_one_unit();
@@ -482,13 +612,13 @@ bool save_game()
     }
 }
 
-bool load_game()
+LoadOutcome load_game()
 {
     stepCount = 0;
     try {
         return load_whole_game();
     } catch (const Interrupted&) {
-        return false;
+        return LoadOutcome::Unreadable;
     }
 }
 

@@ -10,14 +10,23 @@
 // home directory at all; there is then no saved game, and none is made.
 std::filesystem::path save_folder();
 
-// Replaces the saved game as one unit and returns true once the new one is safely on
-// disk. False when it could not be saved; the old saved game, if any, is then unchanged.
-// A kill or a power cut at any moment leaves either the whole old or the whole new game.
+// Replaces the saved game as one unit and returns true once the new one is the saved game
+// (the next SAVE or LOAD finishes whatever tidying is left). False when it could not be
+// saved; the old saved game, if any, is then unchanged. A kill or a power cut at any moment
+// leaves either the whole old or the whole new game.
 bool save_game();
 
-// Reads and checks all three files before changing any record; false, with the world
-// untouched, when a file is missing or does not read back exactly as the game wrote it.
-bool load_game();
+enum class LoadOutcome {
+    Loaded,
+    NoSavedGame,  // no folder, or no saved game in it
+    Damaged,      // files missing, malformed, or not from one save
+    Unreadable,   // the system would not give the files, or could not say what they are
+    Busy,         // another game kept the folder for its own save or load too long
+};
+
+// Reads and checks all three files before changing any record; the world is untouched
+// unless it says Loaded.
+LoadOutcome load_game();
 
 // The checking and reading half of load_game, from the three files' contents: the world
 // changes only when all three are whole and well formed. The fuzz target drives this.
@@ -35,9 +44,9 @@ SavedGameTexts saved_game_texts();
 // before it gives up.
 constexpr int saveFolderWaitMilliseconds = 2000;
 
-// For tests only: called before every change the save makes on disk (and before every
-// change of the tidying-up that SAVE and LOAD do first), numbered from 0 in order. Crash
-// stops the work there, exactly as a killed process would leave it; Error makes that one
-// change fail as a full or broken disk would.
+// For tests only: called before every question and change SAVE and LOAD put to the disk
+// (their tidying-up first included), numbered from 0 in order. Crash stops the work there,
+// exactly as a killed process would leave it; Error makes that one step fail as a full or
+// broken disk would, or a question go unanswered.
 enum class SaveFault { None, Crash, Error };
 extern SaveFault (*saveFaultAt)(int step);

@@ -29,10 +29,20 @@ bool standard_input_is_terminal()
 #endif
 }
 
+// The line is typed into the command line as it is read, so however long it is, no more
+// than the 36 characters that can count are ever held.
 bool read_plain_line(std::string& line, bool prompt)
 {
     if (prompt) std::cout << "> " << std::flush;
-    return static_cast<bool>(std::getline(std::cin, line));
+    line.clear();
+    std::streambuf* in = std::cin.rdbuf();
+    bool readAny = false;
+    for (int c; (c = in->sbumpc()) != std::char_traits<char>::eof();) {
+        readAny = true;
+        if (c == '\n') return true;
+        command_line_key(line, static_cast<char>(c));
+    }
+    return readAny;  // a last line without a line break still counts
 }
 
 #ifdef VARNHOLT_LINE_EDITING

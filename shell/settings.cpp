@@ -116,13 +116,15 @@ Settings read_settings(const fs::path& folder, std::ostream& err)
 {
     const fs::path file = folder / settingsFileName;
     save_disk::Folder place(folder);
-    if (!place.ok() || place.entry(settingsFileName) == save_disk::Entry::Absent) return Settings{};
-    const auto text = place.read(settingsFileName, sizeLimit);
-    if (!text) {
+    if (!place.ok()) return Settings{};
+    std::string text;
+    const save_disk::Read got = place.read(settingsFileName, sizeLimit, text);
+    if (got == save_disk::Read::Absent) return Settings{};
+    if (got != save_disk::Read::Whole) {
         err << "Varnholt: cannot read the settings in " << file.string() << "; starting with the usual ones.\n";
         return Settings{};
     }
-    const auto settings = parse_settings(*text);
+    const auto settings = parse_settings(text);
     if (!settings) {
         err << "Varnholt: the settings in " << file.string() << " are damaged; starting with the usual ones.\n";
         return Settings{};

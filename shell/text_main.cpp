@@ -22,7 +22,25 @@
 static UINT consoleOutputPage = 0, consoleInputPage = 0;
 #endif
 
-void frontend_line_scrolled_in(const std::string& line) { std::cout << line << '\n'; }
+// A loaded game's texts come from a file anyone could have edited: no control character
+// in them reaches the terminal, where it could clear the screen or retitle the window.
+void frontend_line_scrolled_in(const std::string& line)
+{
+    std::string shown;
+    shown.reserve(line.size());
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(line[i]);
+        if (c < 0x20 || c == 0x7f) continue;
+        // U+0080 to U+009F, the second set of controls, in UTF-8.
+        if (c == 0xc2 && i + 1 < line.size() && static_cast<unsigned char>(line[i + 1]) < 0xa0 &&
+            static_cast<unsigned char>(line[i + 1]) >= 0x80) {
+            ++i;
+            continue;
+        }
+        shown += line[i];
+    }
+    std::cout << shown << '\n';
+}
 void frontend_redraw_pane() {}
 void frontend_display_picture(int) {}
 void frontend_update_display() { std::cout.flush(); }

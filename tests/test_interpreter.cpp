@@ -49,16 +49,24 @@ TEST_F(Interpreter, SaveQuestionWaitsThroughOtherCommands)
     EXPECT_TRUE(std::filesystem::exists(home / "Varnholt" / "objects.sav"));
 }
 
-TEST_F(Interpreter, BothQuestionsPendingAreAnsweredSaveFirst)
+// Asking one question drops the other, so a Y or N answers the question the player saw last.
+TEST_F(Interpreter, AnswerGoesToTheQuestionAskedLast)
 {
     answer("SAVE");
     answer("QUIT");
-    EXPECT_THAT(answer("N"), ElementsAre("Game not saved."));
-    EXPECT_TRUE(player.quitCheck);
-    EXPECT_FALSE(gameEnded);
-    answer("SAVE");
+    EXPECT_FALSE(player.saveCheck);
+    EXPECT_THAT(answer("N"), ElementsAre("Ok. The adventure continues..."));
+    EXPECT_THAT(answer("Y"), ElementsAre("I do not understand."));  // the save question went with it
+    EXPECT_FALSE(std::filesystem::exists(home / "Varnholt"));
+
+    answer("QUIT");
+    EXPECT_THAT(answer("SAVE"), ElementsAre("This will erase any game you have saved ", "previously. Are you sure (Y/N)?"));
+    EXPECT_FALSE(player.quitCheck);
     EXPECT_THAT(answer("YES"), ElementsAre("Your game has been saved."));
     EXPECT_FALSE(gameEnded);
+
+    answer("SAVE");
+    answer("QUIT");
     EXPECT_TRUE(answer("Y").empty());
     EXPECT_TRUE(gameEnded);
 }

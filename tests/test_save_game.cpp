@@ -2,6 +2,7 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -38,6 +39,12 @@ std::string read_file(const fs::path& path)
 void write_text(const fs::path& path, const std::string& text)
 {
     std::ofstream(path, std::ios::binary) << text;
+}
+
+void replace_with(const fs::path& file, const std::string& text)
+{
+    fs::remove(file);
+    write_text(file, text);
 }
 
 class SavedGame : public ::testing::Test {
@@ -102,7 +109,7 @@ TEST_F(SavedGame, RoundTripRestoresTheWorldButNotTheRuleCounters)
     location = {};
     object = {};
     action[116].timesSuccess = 3;
-    ASSERT_TRUE(load_game());
+    ASSERT_EQ(load_game(), LoadOutcome::Loaded);
     EXPECT_EQ(player.location, savedPlayer.location);
     for (int i = 0; i < maxLocations; ++i) {
         EXPECT_EQ(location[i].description, savedLocations[i].description) << i;
@@ -127,7 +134,7 @@ TEST_F(SavedGame, ReaderAcceptsWindowsLineEnds)
     ASSERT_TRUE(save_game());
     std::string text = read_file(folder() / "player.sav");
     write_text(folder() / "player.sav", "12|0|999|\r\n");
-    ASSERT_TRUE(load_game());
+    ASSERT_EQ(load_game(), LoadOutcome::Loaded);
     EXPECT_EQ(player.location, place::upperRiver);
 }
 
@@ -277,7 +284,7 @@ TEST_P(InterruptedSave, LeavesTheWholeOldOrTheWholeNewGame)
         }
         new_game();
         const SavedWorld untouched = saved_world();
-        const bool loaded = load_game();
+        const bool loaded = load_game() == LoadOutcome::Loaded;
         const SavedWorld result = saved_world();
         if (!loaded) {
             EXPECT_FALSE(GetParam().oldGameSaved) << "the old saved game is lost";
@@ -306,6 +313,214 @@ INSTANTIATE_TEST_SUITE_P(SavedGame, InterruptedSave,
                                            Interruption{"DiskFailsOverAnOldGame", true, SaveFault::Error},
                                            Interruption{"DiskFailsAtTheFirstSave", false, SaveFault::Error}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// ---- two faults in a row ----
+
+// What became of the trials of one fault followed by another, and how many ended badly.
+struct FaultPairCounts {
+    int trials = 0;
+    int endedWith[4] = {};  // the last LOAD brought back: no game, the old, the new, the third
+    int honestRefusals = 0;  // a LOAD that answered it could not read the game, and changed nothing
+    int torn = 0;            // a LOAD brought back parts of different games, or changed the world and said no
+    int lost = 0;            // no saved game where there was one
+    int falseSaved = 0;      // "Your game has been saved.", yet an older game came back
+    int falseNotSaved = 0;   // "Game not saved.", yet that game came back
+    int falseAnswers = 0;    // a LOAD that named the wrong reason, or loaded a game that was not the saved one
+    int stuck = 0;           // once the faults were over, LOAD or SAVE still failed or left files behind
+    int bad() const { return torn + lost + falseSaved + falseNotSaved + falseAnswers + stuck; }
+};
+
+enum class FirstWork { Save, LoadAfterKilledSave };
+enum class SecondWork { Load, Save };
+
+// One trial: a game saved (or not) before, then a SAVE of a new game, or a LOAD after a SAVE
+// of it killed at `killedAt`, with a kill or error at `step1`; then a LOAD, or a SAVE of a
+// third game, with an error at `step2`; then a LOAD and a SAVE with no faults, which must
+// find exactly the game the answers so far promise. Returns false when the first or the
+// second work ended before reaching its fault.
+class FaultPair {
+public:
+    FaultPair(const fs::path& folder, FaultPairCounts& counts) : folder_(folder), counts_(counts)
+    {
+        for (int which = 0; which < 3; ++which) {
+            make_game(which);
+            games_[which] = saved_world();
+        }
+        new_game();
+        blank_ = saved_world();
+    }
+
+    bool run(bool oldGameSaved, FirstWork first, int killedAt, SaveFault kind1, int step1, SecondWork second,
+             int step2, bool& firstReached)
+    {
+        fs::remove_all(folder_);
+        possible_ = {oldGameSaved ? 0 : none};
+        saidNotSaved_[1] = saidNotSaved_[2] = false;
+        if (oldGameSaved) {
+            become(0);
+            if (!save_game()) {
+                ++counts_.stuck;
+                return firstReached = false;
+            }
+        }
+        become(1);
+        if (first == FirstWork::LoadAfterKilledSave) {
+            if (!with_fault_at(killedAt, SaveFault::Crash, [] { save_game(); })) return firstReached = false;
+            possible_.push_back(1);
+            LoadOutcome outcome{};
+            firstReached = with_fault_at(step1, kind1, [&] { outcome = fresh_load(); });
+            if (firstReached && kind1 == SaveFault::Error) judge_load(outcome);
+        } else {
+            bool saved = false;
+            firstReached = with_fault_at(step1, kind1, [&] { saved = save_game(); });
+            if (firstReached) answered_save(1, kind1 == SaveFault::Crash, saved);
+        }
+        if (!firstReached) return false;
+        ++counts_.trials;
+        bool secondReached = false;
+        if (second == SecondWork::Load) {
+            LoadOutcome outcome{};
+            secondReached = with_fault_at(step2, SaveFault::Error, [&] { outcome = fresh_load(); });
+            judge_load(outcome);
+        } else {
+            become(2);
+            bool saved = false;
+            secondReached = with_fault_at(step2, SaveFault::Error, [&] { saved = save_game(); });
+            answered_save(2, false, saved);
+        }
+        judge_load(fresh_load(), true);
+        if (!save_game() || folder_entries(folder_) != wholeFolder) ++counts_.stuck;
+        return secondReached;
+    }
+
+    // Whether a SAVE of the new game gets as far as step `killedAt`.
+    bool save_reaches(bool oldGameSaved, int killedAt)
+    {
+        fs::remove_all(folder_);
+        become(0);
+        if (oldGameSaved && !save_game()) return false;
+        become(1);
+        return with_fault_at(killedAt, SaveFault::Crash, [] { save_game(); });
+    }
+
+private:
+    static constexpr int none = -1;
+
+    static void become(const SavedWorld& world)
+    {
+        player = world.player;
+        location = world.location;
+        object = world.object;
+    }
+    void become(int which) { become(games_[which]); }
+
+    int which_game() const
+    {
+        for (int which = 0; which < 3; ++which)
+            if (difference_from_world(games_[which]).empty()) return which;
+        return none;
+    }
+
+    bool possible(int which) const { return std::find(possible_.begin(), possible_.end(), which) != possible_.end(); }
+
+    void answered_save(int which, bool killed, bool saved)
+    {
+        if (killed)
+            possible_.push_back(which);
+        else if (saved)
+            possible_ = {which};
+        else
+            saidNotSaved_[which] = true;
+    }
+
+    // A LOAD into the world of a game none of the saves wrote, so that any change shows.
+    LoadOutcome fresh_load()
+    {
+        become(blank_);
+        return load_game();
+    }
+
+    // A LOAD's answer against what may be the saved game; the last one must load it.
+    void judge_load(LoadOutcome outcome, bool last = false)
+    {
+        const int after = which_game();
+        if (outcome != LoadOutcome::Loaded) {
+            if (after != none) ++counts_.torn;  // the world changed, yet the answer says no
+            if (outcome == LoadOutcome::NoSavedGame && !possible(none)) ++counts_.lost;
+            if (outcome == LoadOutcome::NoSavedGame && possible(none) && last) ++counts_.endedWith[0];
+            if (outcome == LoadOutcome::Damaged || outcome == LoadOutcome::Busy) ++counts_.falseAnswers;
+            if (outcome == LoadOutcome::Unreadable) ++(last ? counts_.stuck : counts_.honestRefusals);
+            return;
+        }
+        if (after == none) {
+            ++counts_.torn;
+            return;
+        }
+        if (!possible(after)) {
+            if (saidNotSaved_[after])
+                ++counts_.falseNotSaved;
+            else if (possible(none))
+                ++counts_.falseAnswers;
+            else
+                ++counts_.falseSaved;
+        }
+        possible_ = {after};
+        if (last) ++counts_.endedWith[after + 1];
+    }
+
+    fs::path folder_;
+    FaultPairCounts& counts_;
+    SavedWorld games_[3];
+    SavedWorld blank_;
+    std::vector<int> possible_;  // the games that may be the saved game; `none` for no saved game
+    bool saidNotSaved_[3] = {};
+};
+
+std::ostream& operator<<(std::ostream& out, const FaultPairCounts& c)
+{
+    out << c.trials << " trials of a fault followed by another\n"
+        << "  ended with no game   " << c.endedWith[0] << "\n  ended with the old   " << c.endedWith[1]
+        << "\n  ended with the new   " << c.endedWith[2] << "\n  ended with the third " << c.endedWith[3]
+        << "\n  honest refusals      " << c.honestRefusals << "\n  torn or mixed        " << c.torn
+        << "\n  lost                 " << c.lost << "\n  false \"saved\"        " << c.falseSaved
+        << "\n  false \"not saved\"    " << c.falseNotSaved << "\n  other false answers  " << c.falseAnswers
+        << "\n  stuck                " << c.stuck << "\n";
+    return out;
+}
+
+// Every pair of (a kill or an error at step i of a SAVE) and (an error at step j of the next
+// LOAD or SAVE, tidying up after it). With VARNHOLT_ALL_FAULT_PAIRS set (as by
+// scripts/save-crash-trials --two-faults) the first fault may also fall in a LOAD, after a
+// SAVE killed at each of its steps in turn: three faults in a row, some minutes' work.
+TEST_F(SavedGame, TwoFaultsInARowNeverTearLoseOrLie)
+{
+    const bool everyKill = std::getenv("VARNHOLT_ALL_FAULT_PAIRS") != nullptr;
+    FaultPairCounts counts;
+    FaultPair trial(folder(), counts);
+    const auto every_pair = [&](bool oldGameSaved, FirstWork first, int killedAt) {
+        for (const SaveFault kind1 : {SaveFault::Crash, SaveFault::Error})
+            for (const SecondWork second : {SecondWork::Load, SecondWork::Save})
+                for (int step1 = 0;; ++step1) {
+                    bool firstReached = true;
+                    for (int step2 = 0;
+                         trial.run(oldGameSaved, first, killedAt, kind1, step1, second, step2, firstReached);
+                         ++step2) {}
+                    if (!firstReached) break;
+                }
+    };
+    for (const bool oldGameSaved : {true, false}) {
+        every_pair(oldGameSaved, FirstWork::Save, 0);
+        if (!everyKill) continue;
+        // Until the killed save ran to its end.
+        for (int killedAt = 0; trial.save_reaches(oldGameSaved, killedAt); ++killedAt)
+            every_pair(oldGameSaved, FirstWork::LoadAfterKilledSave, killedAt);
+    }
+    std::cout << counts;
+    EXPECT_GT(counts.trials, 1000);
+    EXPECT_GT(counts.endedWith[2], 0);
+    EXPECT_GT(counts.endedWith[3], 0);
+    EXPECT_EQ(counts.bad(), 0) << counts;
+}
 
 // ---- two games at once ----
 
@@ -343,7 +558,7 @@ TEST_F(SavedGame, TwoGamesSavingAtOnceNeverMixTheirGames)
             saved[which] = WEXITSTATUS(status) == 0;
         }
         new_game();
-        const bool loaded = load_game();
+        const bool loaded = load_game() == LoadOutcome::Loaded;
         const SavedWorld result = saved_world();
         if (saved[0] && saved[1]) {
             ++bothSaved;
@@ -375,7 +590,7 @@ TEST_F(SavedGame, SecondGameGivesUpWhileTheFolderIsBusy)
     player.location = place::forestSouth;
     type("SAVE");
     EXPECT_TRUE(type("Y").says("Game not saved."));
-    EXPECT_TRUE(type("LOAD").says("There is no saved game to load."));
+    EXPECT_TRUE(type("LOAD").says("Another game is using your saved game. Try again in a moment."));
     EXPECT_EQ(player.location, place::forestSouth);
     ::close(lock);
     EXPECT_TRUE(type("LOAD").says("Your saved game has been loaded."));
@@ -403,10 +618,10 @@ TEST_P(PlantedLink, IsNeverWrittenThrough)
     // then the old game is still there.
     if (std::string(GetParam()) == "save.lock") {
         EXPECT_FALSE(saved);
-        EXPECT_FALSE(load_game());
+        EXPECT_NE(load_game(), LoadOutcome::Loaded);
         fs::remove(folder() / GetParam());
     }
-    ASSERT_TRUE(load_game());
+    ASSERT_EQ(load_game(), LoadOutcome::Loaded);
     const SavedWorld& expected = saved ? newGame : oldGame;
     EXPECT_TRUE(same_game(saved_world(), expected)) << first_difference(saved_world(), expected);
     EXPECT_EQ(read_file(precious), "Not the game's to change.\n");
@@ -421,6 +636,188 @@ INSTANTIATE_TEST_SUITE_P(SavedGame, PlantedLink,
                                  if (c == '.') c = '_';
                              return name;
                          });
+
+// ---- what LOAD answers ----
+
+struct LoadTrouble {
+    const char* name;
+    void (*arrange)(const fs::path& folder);
+    const char* answer;
+};
+
+void PrintTo(const LoadTrouble& t, std::ostream* out) { *out << t.name; }
+
+class TroubledLoad : public SavedGame, public ::testing::WithParamInterface<LoadTrouble> {};
+
+// Every LOAD that cannot load says why in a line of its own, and the world stays as it was.
+TEST_P(TroubledLoad, SaysWhatWentWrongAndChangesNothing)
+{
+    make_game(1);
+    ASSERT_TRUE(save_game());
+    GetParam().arrange(folder());
+    make_game(0);
+    const SavedWorld before = saved_world();
+    const Reply reply = type("LOAD");
+    saveFaultAt = nullptr;
+    EXPECT_TRUE(reply.says(GetParam().answer)) << reply.flat();
+    EXPECT_TRUE(same_game(saved_world(), before)) << first_difference(saved_world(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SavedGame, TroubledLoad,
+    ::testing::Values(
+        LoadTrouble{"NoFolder", [](const fs::path& f) { fs::remove_all(f); }, "There is no saved game to load."},
+        LoadTrouble{"EmptyFolder",
+                    [](const fs::path& f) {
+                        fs::remove_all(f);
+                        fs::create_directory(f);
+                    },
+                    "There is no saved game to load."},
+        LoadTrouble{"OneFileGone", [](const fs::path& f) { fs::remove(f / "objects.sav"); },
+                    "Your saved game is damaged and cannot be loaded."},
+        // A disk that answers nothing: every question and every read fails.
+        LoadTrouble{"DiskGivesNothing", [](const fs::path&) { saveFaultAt = [](int) { return SaveFault::Error; }; },
+                    "Your saved game cannot be read."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A save killed with its commit record whole and its new files not yet in their places.
+void kill_save_after_its_commit(const fs::path& folder)
+{
+    static fs::path record;
+    record = folder / "save.commit";
+    saveFaultAt = [](int) {
+        std::error_code none;
+        return fs::file_size(record, none) == 88 ? SaveFault::Crash : SaveFault::None;
+    };
+    EXPECT_FALSE(save_game());
+    saveFaultAt = nullptr;
+    ASSERT_TRUE(fs::exists(record));
+    ASSERT_TRUE(fs::exists(folder / "objects.sav.tmp"));
+}
+
+struct CommitTamper {
+    const char* name;
+    void (*tamper)(const fs::path& folder);
+    bool loads;
+};
+
+void PrintTo(const CommitTamper& t, std::ostream* out) { *out << t.name; }
+
+class CommittedSave : public SavedGame, public ::testing::WithParamInterface<CommitTamper> {};
+
+// The commit record ties the three new files to one save: a set that disagrees with it is
+// refused with every file left where it is; an older game's record, without hashes, is
+// finished as it always was.
+TEST_P(CommittedSave, IsFinishedOnlyWhenItsFilesAgreeWithItsRecord)
+{
+    make_game(0);
+    ASSERT_TRUE(save_game());
+    const std::string oldPlayer = read_file(folder() / "player.sav");
+    make_game(1);
+    const SavedWorld newGame = saved_world();
+    kill_save_after_its_commit(folder());
+    GetParam().tamper(folder());
+    const std::vector<std::string> folderBefore = folder_entries(folder());
+
+    make_game(2);
+    const SavedWorld before = saved_world();
+    const Reply reply = type("LOAD");
+    if (GetParam().loads) {
+        EXPECT_TRUE(reply.says("Your saved game has been loaded."));
+        EXPECT_TRUE(same_game(saved_world(), newGame)) << first_difference(saved_world(), newGame);
+        EXPECT_EQ(folder_entries(folder()), wholeFolder);
+    } else {
+        EXPECT_TRUE(reply.says("Your saved game is damaged and cannot be loaded.")) << reply.flat();
+        EXPECT_TRUE(same_game(saved_world(), before)) << first_difference(saved_world(), before);
+        EXPECT_EQ(folder_entries(folder()), folderBefore);
+        EXPECT_EQ(read_file(folder() / "player.sav"), oldPlayer);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SavedGame, CommittedSave,
+    ::testing::Values(
+        CommitTamper{"AsLeft", [](const fs::path&) {}, true},
+        CommitTamper{"NewFileFromAnotherGame",
+                     [](const fs::path& f) { replace_with(f / "player.sav.tmp", read_file(f / "player.sav")); },
+                     false},
+        CommitTamper{"RenamedFileFromAnotherGame",
+                     [](const fs::path& f) {
+                         fs::remove(f / "locations.sav.tmp");
+                         replace_with(f / "locations.sav", "not the new locations\n");
+                     },
+                     false},
+        CommitTamper{"OlderGamesRecordWithoutHashes",
+                     [](const fs::path& f) { replace_with(f / "save.commit", "player.sav locations.sav objects.sav\n"); },
+                     true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A file-size limit that the save runs into: the write fails, the game says so and goes
+// on, and the old saved game is untouched.
+TEST_F(SavedGame, FileSizeLimitGetsGameNotSaved)
+{
+    make_game(0);
+    ASSERT_TRUE(save_game());
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const rlimit small{4096, 4096};
+        int failures = setrlimit(RLIMIT_FSIZE, &small) != 0;
+        make_game(1);
+        type("SAVE");
+        failures += !type("Y").says("Game not saved.");
+        failures += !type("LOOK").says(location[player.location].description);
+        _exit(failures);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    make_game(0);
+    const SavedWorld oldGame = saved_world();
+    new_game();
+    ASSERT_EQ(load_game(), LoadOutcome::Loaded);
+    EXPECT_TRUE(same_game(saved_world(), oldGame)) << first_difference(saved_world(), oldGame);
+    EXPECT_THAT(leftovers(folder()), ::testing::IsEmpty());
+}
+
+// The terminal edition, played from a file: what it prints.
+std::string play_text_edition(const fs::path& home, const std::string& commands)
+{
+    const fs::path input = home / "commands.in";
+    write_text(input, commands);
+    const std::string command = "HOME='" + home.string() + "' '" + VARNHOLT_TEXT_BINARY + "' < '" + input.string() + "'";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string output;
+    if (!pipe) return output;
+    char buffer[4096];
+    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
+    pclose(pipe);
+    return output;
+}
+
+// A saved description with escape sequences in it (a new window title, a cleared screen)
+// reaches the terminal as its printable text only.
+TEST_F(SavedGame, TerminalPrintsNoControlCharactersFromASavedGame)
+{
+    make_game(0);
+    location[place::bedroom].description = "A room\x1b]0;owned\x07 with\x1b[2J a bed\x7f\xc2\x9b.";
+    ASSERT_TRUE(save_game());
+    const std::string output = play_text_edition(home, "LOAD\nLOOK\n");
+    EXPECT_THAT(output, ::testing::HasSubstr("A room]0;owned with[2J a bed."));
+    for (const char c : output) EXPECT_TRUE(c == '\n' || static_cast<unsigned char>(c) >= 0x20) << int(c);
+    EXPECT_EQ(output.find("\x7f"), std::string::npos);
+    EXPECT_EQ(output.find("\xc2\x9b"), std::string::npos);
+}
+
+// A line far longer than the command line reads as its first 36 characters that count,
+// and the next line is the next command.
+TEST_F(SavedGame, TerminalReadsAnOverlongLineAsTheCommandLineWould)
+{
+    const std::string output = play_text_edition(home, "START\n  look" + std::string(1 << 20, '!') + "\nI\n");
+    EXPECT_THAT(output, ::testing::HasSubstr("**LOOK**"));
+    EXPECT_THAT(output, ::testing::HasSubstr("You are not carrying anything."));
+}
 
 // ---- the home folder ----
 
@@ -493,17 +890,11 @@ std::string first_lines(const std::string& text, int count)
     return text.substr(0, end);
 }
 
-void replace_with(const fs::path& file, const std::string& text)
-{
-    fs::remove(file);
-    write_text(file, text);
-}
-
 void PrintTo(const Corruption& c, std::ostream* out) { *out << c.name; }
 
 class DamagedSavedGame : public SavedGame, public ::testing::WithParamInterface<Corruption> {};
 
-TEST_P(DamagedSavedGame, IsTreatedAsNoSavedGameAndChangesNothing)
+TEST_P(DamagedSavedGame, IsReportedAsDamagedAndChangesNothing)
 {
     ASSERT_TRUE(save_game());
     const fs::path file = folder() / GetParam().file;
@@ -515,7 +906,7 @@ TEST_P(DamagedSavedGame, IsTreatedAsNoSavedGameAndChangesNothing)
     type("TAKE HAIRPIN");
     const SavedWorld before = saved_world();
     const Reply reply = type("LOAD");
-    EXPECT_TRUE(reply.says("There is no saved game to load."));
+    EXPECT_TRUE(reply.says("Your saved game is damaged and cannot be loaded."));
     EXPECT_FALSE(reply.says("Your saved game has been loaded."));
     EXPECT_TRUE(same_game(saved_world(), before)) << first_difference(saved_world(), before);
 }
@@ -556,6 +947,12 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const fs::path& f) {
                        fs::remove(f);
                        fs::create_symlink("/dev/zero", f);
+                   }},
+        // A whole saved game elsewhere is not this one: a link is refused, never followed.
+        Corruption{"LinkToAGoodFileElsewhere", "locations.sav", nullptr,
+                   [](const fs::path& f) {
+                       fs::rename(f, f.parent_path().parent_path() / "elsewhere.sav");
+                       fs::create_symlink("../elsewhere.sav", f);
                    }},
         Corruption{"Folder", "objects.sav", nullptr,
                    [](const fs::path& f) {

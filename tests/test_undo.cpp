@@ -137,12 +137,14 @@ TEST_F(Undo, GoesBackAHundredCommandsAndNoFurther)
 
 TEST_F(Undo, LeavesAPendingQuestionAsItStands)
 {
-    play_lines({"START", "EXAMINE TABLE", "TAKE HAIRPIN", "SAVE", "QUIT"});
+    play_lines({"START", "EXAMINE TABLE", "TAKE HAIRPIN", "QUIT"});
+    type("UNDO");
+    EXPECT_TRUE(player.quitCheck);
+    EXPECT_THAT(answer("N"), ElementsAre("Ok. The adventure continues..."));
+    type("SAVE");
     type("UNDO");
     EXPECT_TRUE(player.saveCheck);
-    EXPECT_TRUE(player.quitCheck);
     EXPECT_THAT(answer("Y"), ElementsAre("Your game has been saved."));
-    EXPECT_THAT(answer("N"), ElementsAre("Ok. The adventure continues..."));
 
     // And a question answered since is not asked again by going back.
     type("TAKE HAIRPIN");
