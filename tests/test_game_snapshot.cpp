@@ -68,10 +68,10 @@ std::vector<std::string> play_remembered(const std::vector<std::string>& lines)
     return shown;
 }
 
-// Out of the inn, the old man talked to (a rule spent), and both questions waiting.
+// Out of the inn, the old man talked to (a rule spent), and the quit question waiting.
 const std::vector<std::string> intoTheGame = {"START", "EXAMINE TABLE", "TAKE HAIRPIN", "OPEN DOOR", "S", "PICK LOCK",
                                               "OPEN DOOR", "S", "W", "TALK TO THE MAN", "SAVE", "QUIT"};
-// What follows: the answers to both questions, the man again, and a walk.
+// What follows: the answer to it and a stray N, the man again, and a walk.
 const std::vector<std::string> laterOn = {"N", "N", "TALK TO THE MAN", "E", "E", "DROP HAIRPIN", "LOOK", "W"};
 
 class GameSnapshot : public ::testing::Test {
@@ -163,7 +163,7 @@ TEST_F(GameSnapshot, ADamagedSnapshotIsRefusedAndNothingChanges)
              return resealed(std::string(s).replace(from, s.find('|', from) - from, "0"));
          }},
         {"a counter not a number", [](const std::string& s) { return resealed(replaced(s, "rules 149\n", "rules 149\nx")); }},
-        {"a question neither", [](const std::string& s) { return resealed(replaced(s, "questions 2\nTrue", "questions 2\nYes")); }},
+        {"a question neither", [](const std::string& s) { return resealed(replaced(s, "questions 2\nFalse", "questions 2\nYes")); }},
         {"a command no key types", [](const std::string& s) { return resealed(replaced(s, "\nTAKE HAIRPIN\n", "\ntake hairpin\n")); }},
         {"lines after the last section", [](const std::string& s) { return resealed(replaced(s, "check ", "extra 0\ncheck ")); }},
     };
