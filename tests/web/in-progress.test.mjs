@@ -23,7 +23,7 @@ async function reloadAndPressAKey(page) {
 test("a reload goes back to the game in progress: pane, picture, questions and earlier commands", async () => {
   const page = await session.newPage();
   await startGame(page);
-  for (const line of ["start", "examine table", "take hairpin", "open door", "s", "save", "quit"]) await enter(page, line);
+  for (const line of ["start", "examine table", "take hairpin", "open door", "s", "quit", "save"]) await enter(page, line);
   const pane = await paneLines(page);
   const shown = await view(page);
   assert.deepEqual(shown, { label: "THE KITCHEN", picture: "assets/locationPicture02.png" });
@@ -35,15 +35,15 @@ test("a reload goes back to the game in progress: pane, picture, questions and e
   // The pane is scrolled to its newest line, as before.
   assert.ok(await page.$eval("#pane", (element) => element.scrollTop + element.clientHeight >= element.scrollHeight - 1));
   await page.keyboard.press("ArrowUp");
-  assert.equal(await commandLine(page), "QUIT");
+  assert.equal(await commandLine(page), "SAVE");
   await page.keyboard.press("ArrowDown");
   assert.equal(await commandLine(page), "");
 
-  // Both questions still wait: Y answers SAVE, N answers QUIT.
+  // The question asked last still waits: Y answers SAVE, and the quit question is gone.
   await enter(page, "y");
   assert.equal((await paneLines(page)).at(-1), "Your game has been saved.");
-  await enter(page, "n");
-  assert.equal((await paneLines(page)).at(-1), "Ok. The adventure continues...");
+  await enter(page, "y");
+  assert.equal((await paneLines(page)).at(-1), "I do not understand.");
 
   // A second reload, in a new tab after the first one is closed, comes back just as well.
   const before = await paneLines(page);
