@@ -72,8 +72,7 @@ void examine(const std::string& noun)
     // The scan runs on: the highest-numbered object in reach decides what is said.
     for (int i = 1; i < maxObjects; ++i) {
         const Object& o = object[i];
-        const bool inScope = (o.location == player.location && o.visible) || o.location == -1;
-        if (!inScope || !named(o, noun)) continue;
+        if (!in_reach(o) || !named(o, noun)) continue;
         text = o.descriptionLong;
         examined = i;
         if (o.closed == Tri::False) text += " It is open.";
@@ -176,6 +175,8 @@ bool built_in_commands(const std::string& input, std::string verb, std::string n
     }
     return true;
 }
+
+bool in_reach(const Object& o) { return (o.location == player.location && o.visible) || o.location == -1; }
 
 void moveLocation(const std::string& direction, int exitNumber, const std::string& exitStatus)
 {

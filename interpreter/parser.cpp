@@ -20,6 +20,15 @@ namespace {
 // What G and AGAIN repeat: the last line entered, as it was typed.
 std::string lastCommand;
 
+// G and AGAIN stand for the last line entered, unless a rule answers them as they are.
+bool is_again(const std::string& input)
+{
+    std::string verb;
+    std::string noun;
+    split_command(input, verb, noun);
+    return (input == "G" || input == "AGAIN") && recognised_rule(input, verb, noun) == 0;
+}
+
 bool run_rules(const std::string& line)
 {
     std::string verb;
@@ -120,11 +129,8 @@ SavedGameUse saved_game_use(const std::string& line)
 {
     // The same phrases and the same question as system_commands answers them.
     std::string input = normalise(line);
-    std::string verb;
-    std::string noun;
-    split_command(input, verb, noun);
     // G and AGAIN do what the line they repeat does.
-    if ((input == "G" || input == "AGAIN") && recognised_rule(input, verb, noun) == 0) input = lastCommand;
+    if (is_again(input)) input = lastCommand;
     if (player.saveCheck && is_one_of(input, {"Y", "YES"})) return SavedGameUse::Write;
     if (is_one_of(input, loadPhrases)) return SavedGameUse::Read;
     return SavedGameUse::None;
@@ -150,16 +156,12 @@ std::string normalise(std::string input)
 void parser(std::string input)
 {
     input = normalise(input);
-    std::string verb;
-    std::string noun;
-    split_command(input, verb, noun);
-    if ((input == "G" || input == "AGAIN") && recognised_rule(input, verb, noun) == 0) {
+    if (is_again(input)) {
         if (lastCommand.empty()) {
             say("You have done nothing yet to do again.");
             return;
         }
         input = lastCommand;
-        split_command(input, verb, noun);
     }
     lastCommand = input;
 

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+struct Object;
+
 // Set by RESTART; the front end's command loop sees it after parser returns and starts afresh.
 extern bool restartRequested;
 
@@ -41,6 +43,8 @@ void close_hidden_objects(int insideObject);
 
 // The built-in commands and their helpers; false, with nothing shown, when none applies.
 bool built_in_commands(const std::string& input, std::string verb, std::string noun);
+// Carried, or here and in sight: what EXAMINE and the player's IT can reach.
+bool in_reach(const Object& o);
 void moveLocation(const std::string& direction, int exitNumber, const std::string& exitStatus);
 extern std::string objectName;
 void get_short_object_name(const std::string& string);

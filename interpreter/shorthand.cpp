@@ -11,8 +11,6 @@ namespace {
 // A thing the player has named: the words they used first, then every other name it has.
 std::vector<std::string> namedThing;
 
-bool in_reach(const Object& o) { return (o.location == player.location && o.visible) || o.location == -1; }
-
 bool object_in_reach_named(const std::string& phrase)
 {
     for (int i = 1; i < maxObjects; ++i)

@@ -133,26 +133,11 @@ Written write_new_file(Folder& dir, const std::string& name, const std::string& 
 
 // ---- the commit record ----
 
-// FNV-1a, 64 bits: enough to tell one save's file from another's or from a damaged one.
-std::uint64_t hash_of(std::string_view text)
-{
-    std::uint64_t hash = 14695981039346656037ull;
-    for (const unsigned char c : text) hash = (hash ^ c) * 1099511628211ull;
-    return hash;
-}
-
-std::string hex(std::uint64_t value)
-{
-    std::string text(16, '0');
-    for (int i = 15; i >= 0; --i, value >>= 4) text[i] = "0123456789abcdef"[value & 15];
-    return text;
-}
-
 // One line a file: its name and the hash of its new text.
 std::string commit_text(const Texts& texts)
 {
     std::string text;
-    for (int i = 0; i < 3; ++i) text += std::string(fileNames[i]) + " " + hex(hash_of(texts[i])) + "\n";
+    for (int i = 0; i < 3; ++i) text += std::string(fileNames[i]) + " " + text_fingerprint(texts[i]) + "\n";
     return text;
 }
 
@@ -240,7 +225,7 @@ Recovery finish_save(Folder& dir, const std::optional<std::array<std::string, 3>
         case Read::Absent:
         case Read::Unusable: return {Tidy::Damaged, {}};
         }
-        if (hashes && hex(hash_of(texts[i])) != (*hashes)[i]) return {Tidy::Damaged, {}};
+        if (hashes && text_fingerprint(texts[i]) != (*hashes)[i]) return {Tidy::Damaged, {}};
     }
     // From here the three texts are the saved game, whatever the rest of the tidying meets.
     for (int i = 0; i < 3; ++i)
@@ -623,3 +608,12 @@ LoadOutcome load_game()
 }
 
 SavedGameTexts saved_game_texts() { return {player_file(), locations_file(), objects_file()}; }
+
+std::string text_fingerprint(std::string_view text)
+{
+    std::uint64_t hash = 14695981039346656037ull;  // FNV-1a, 64 bits
+    for (const unsigned char c : text) hash = (hash ^ c) * 1099511628211ull;
+    std::string digits(16, '0');
+    for (int i = 15; i >= 0; --i, hash >>= 4) digits[i] = "0123456789abcdef"[hash & 15];
+    return digits;
+}

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 // The folder "Varnholt" in the user's home directory: HOME, or the home directory the
 // system's user database gives when HOME is unset, empty or not an absolute path (on
@@ -39,6 +40,10 @@ struct SavedGameTexts {
     std::string player, locations, objects;
 };
 SavedGameTexts saved_game_texts();
+
+// Sixteen hex digits that tell one text from another or from a damaged copy of it: what the
+// commit record holds for each file, and what a game kept in progress is checked by.
+std::string text_fingerprint(std::string_view text);
 
 // How long a second game waits for the one that is saving or loading in the same folder
 // before it gives up.

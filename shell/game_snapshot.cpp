@@ -1,7 +1,6 @@
 #include "shell/game_snapshot.h"
 
 #include <charconv>
-#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -29,20 +28,6 @@
 namespace {
 
 const std::string_view heading = "Varnholt game in progress 1";
-
-std::uint64_t checksum(std::string_view text)
-{
-    std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
-    for (unsigned char c : text) hash = (hash ^ c) * 1099511628211ull;
-    return hash;
-}
-
-std::string hex(std::uint64_t value)
-{
-    std::string text(16, '0');
-    for (int i = 15; i >= 0; --i, value >>= 4) text[i] = "0123456789abcdef"[value & 15];
-    return text;
-}
 
 std::vector<std::string_view> split_lines(std::string_view text)
 {
@@ -138,7 +123,7 @@ std::string game_snapshot()
     add_section(text, "above", views(utf8_lines(pane.above)));
     add_section(text, "scrolls", {std::to_string(pane.scrolls)});
     add_section(text, "commands", views(remembered_commands()));
-    return text + "check " + hex(checksum(text)) + "\n";
+    return text + "check " + text_fingerprint(text) + "\n";
 }
 
 bool restore_game_snapshot(const std::string& text)
@@ -147,7 +132,7 @@ bool restore_game_snapshot(const std::string& text)
     const std::size_t checkAt = whole.rfind("\ncheck ");
     if (checkAt == std::string_view::npos || whole.back() != '\n') return false;
     const std::string_view body = whole.substr(0, checkAt + 1);
-    if (whole.substr(checkAt + 7, whole.size() - checkAt - 8) != hex(checksum(body))) return false;
+    if (whole.substr(checkAt + 7, whole.size() - checkAt - 8) != text_fingerprint(body)) return false;
 
     std::vector<std::string_view> lines = split_lines(body);
     if (lines.empty() || lines.front() != heading) return false;
