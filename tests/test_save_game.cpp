@@ -999,6 +999,29 @@ TEST_F(SavedGame, WithNoHomeAtAllNothingIsSavedAnywhere)
     EXPECT_FALSE(fs::exists(home / "Varnholt"));
 }
 
+// A home folder the game may not enter hides the saved game; it does not mean there is none.
+TEST_F(SavedGame, FolderThatCannotBeLookedIntoIsNotAMissingGame)
+{
+    ASSERT_TRUE(save_game());
+    fs::permissions(home, fs::perms::none);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // Root may enter any folder; a user the system does not know may not.
+        int failures = geteuid() == 0 && (setgid(54321) != 0 || setuid(54321) != 0);
+        const Reply reply = type("LOAD");
+        failures += !reply.says("Your saved game cannot be read.");
+        failures += reply.says("There is no saved game to load.");
+        _exit(failures);
+    }
+    int status = 0;
+    const pid_t ended = waitpid(child, &status, 0);
+    fs::permissions(home, fs::perms::owner_all);
+    ASSERT_EQ(ended, child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(load_game(), LoadOutcome::Loaded);
+}
+
 // ---- saved games that do not load ----
 
 struct Corruption {
