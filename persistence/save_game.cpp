@@ -215,6 +215,8 @@ bool set_aside(Folder& dir, const std::string& name)
         default: continue;
         }
     }
+    // Every name for it is taken by what was set aside before: the player has to clear them.
+    if (inTheWay.empty()) inTheWay = save_folder() / name;
     return false;
 }
 
