@@ -209,7 +209,7 @@ bool set_aside(Folder& dir, const std::string& name)
     }
     for (int n = 1; n <= 9; ++n) {
         std::string aside = name + ".set-aside";
-        if (n > 1) aside += "-" + std::to_string(n);
+        if (n > 1) aside.append("-").append(std::to_string(n));
         switch (entry(dir, aside)) {
         case Entry::Absent: return rename_entry(dir, name, aside);
         case Entry::Unknown: return false;
