@@ -138,14 +138,15 @@ SurfacePtr Desktop::capture(const std::string& what) const
 
 bool Desktop::shows(const std::string& what, const std::function<bool(SDL_Surface*)>& condition)
 {
-    // Long enough for a machine busy with other tests: large screenshots are slow to take.
+    // Long enough for a machine busy with other tests: large screenshots are slow to take,
+    // so the screen is always looked at a few times before the test gives up.
     const auto deadline = std::chrono::steady_clock::now() + 40s;
-    do {
+    for (int looks = 1;; ++looks) {
         shot = capture(what);
         if (shot && condition(shot.get())) return true;
+        if (looks >= 5 && std::chrono::steady_clock::now() >= deadline) return false;
         std::this_thread::sleep_for(200ms);
-    } while (std::chrono::steady_clock::now() < deadline);
-    return false;
+    }
 }
 
 SurfacePtr scaled_to(SDL_Surface* surface, int width, int height)

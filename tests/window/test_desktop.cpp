@@ -86,7 +86,9 @@ TEST(LargeScreen, TheWindowResizesAndMaximisesWithTheBookScaledToFillIt)
         << "the journal page";
 
     // Half as large again: every pixel of the book blended from its neighbours.
+    std::size_t frames = desktop.frames_shown();
     desktop.xdotool("windowsize " + desktop.window_id() + " 2400 1350");
+    ASSERT_TRUE(desktop.frame_after(frames)) << "the game draws its screen again at the new size";
     SurfacePtr large = scaled_to(journal.get(), 2400, 1350);
     EXPECT_TRUE(desktop.shows(desktop.window_id(), [&](SDL_Surface* s) {
         return s->w == 2400 && s->h == 1350 && difference(s, 0, 0, large.get()) < 3.0;
@@ -94,7 +96,9 @@ TEST(LargeScreen, TheWindowResizesAndMaximisesWithTheBookScaledToFillIt)
 
     // Maximised: as large as the screen's height allows below the title bar, the book centred
     // with the desk on either side.
+    frames = desktop.frames_shown();
     ASSERT_TRUE(ask_to_maximise(desktop.display(), desktop.window()));
+    ASSERT_TRUE(desktop.frame_after(frames)) << "the game draws its screen again, maximised";
     SDL_Rect book{};
     SurfacePtr fitted;
     ASSERT_TRUE(desktop.shows(desktop.window_id(), [&](SDL_Surface* s) {
