@@ -50,6 +50,46 @@
   }
   window.addEventListener("resize", fit);
 
+  // ---- the story stays at its newest line ----
+
+  // The pane follows the story as long as the player has not scrolled back. Whatever changes
+  // its size (a phone's keyboard coming up, a picture arriving, the phone turned, a zoom)
+  // leaves it at its newest line, so the answer is never hidden under the keyboard.
+  let atNewestLine = true;
+  let paneHeight = 0;
+
+  function toNewestLine() {
+    pane.scrollTop = pane.scrollHeight;
+    atNewestLine = true;
+    paneHeight = pane.clientHeight;
+  }
+
+  pane.addEventListener("scroll", () => {
+    // A scroll that comes from the pane's own change of size is not the player's.
+    if (pane.clientHeight !== paneHeight) return;
+    atNewestLine = pane.scrollTop + pane.clientHeight >= pane.scrollHeight - 2;
+  }, { passive: true });
+  new ResizeObserver(() => {
+    if (atNewestLine) toNewestLine();
+    else paneHeight = pane.clientHeight;
+  }).observe(pane);
+
+  // Where the browser leaves the page its full height under the keyboard (Safari), the page
+  // takes only the part still in view.
+  function fitVisibleHeight() {
+    const visible = window.visualViewport;
+    if (!visible) return;
+    // A pinch zoom shrinks the visual viewport too, but the page stays as it is under it.
+    const keyboard = Math.abs(visible.scale - 1) < 0.01;
+    const top = Math.max(0, Math.round(visible.offsetTop));
+    const covered = Math.max(0, Math.round(window.innerHeight - visible.height - top));
+    document.documentElement.style.setProperty("--visible-top", `${keyboard ? top : 0}px`);
+    document.documentElement.style.setProperty("--covered", `${keyboard ? covered : 0}px`);
+    if (atNewestLine) toNewestLine();
+  }
+  window.visualViewport?.addEventListener("resize", fitVisibleHeight);
+  window.visualViewport?.addEventListener("scroll", fitVisibleHeight);
+
   // ---- what the core asks of the page ----
 
   const page = {
@@ -86,7 +126,7 @@
         scrollPending = true;
         queueMicrotask(() => {
           scrollPending = false;
-          pane.scrollTop = pane.scrollHeight;
+          toNewestLine();
         });
       }
     },
