@@ -136,10 +136,21 @@
       if (picture.getAttribute("src") !== src) {
         const arrived = new Promise((resolve) => {
           picture.onload = () => {
+            delete picture.dataset.missing;
             placePicture();
             resolve();
           };
-          picture.onerror = resolve;
+          // Offline before the worker has it: the place's name stands alone.
+          picture.onerror = () => {
+            picture.dataset.missing = "yes";
+            resolve();
+          };
+        });
+        // The first place's picture is in: the music may come now.
+        arrived.then(() => {
+          if (musicMayStart) return;
+          musicMayStart = true;
+          startMusic();
         });
         picture.setAttribute("src", src);
         wait("the picture", arrived);
@@ -152,7 +163,7 @@
     },
 
     music(playOrStop) {
-      if (playOrStop === "play") playMusic();
+      if (playOrStop === "play") playMusic({ now: true });
       else if (playOrStop === "stop") stopMusic();
       remember("music", playOrStop === "stop" ? "off" : "on");
     },
@@ -229,7 +240,8 @@
     const counts = [0, 0];
     const fetched = fetch(url).then(async (response) => {
       if (!response.ok) throw new Error(`${url}: ${response.status}`);
-      counts[1] = Number(response.headers.get("Content-Length")) || 0;
+      // A compressed file's length is not the length of what arrives: no bar for it then.
+      counts[1] = response.headers.get("Content-Encoding") ? 0 : Number(response.headers.get("Content-Length")) || 0;
       const parts = [];
       const reader = response.body.getReader();
       for (;;) {
@@ -301,35 +313,61 @@
 
   // ---- music: browsers let a page play sound only after a key press or a click ----
 
+  // What the player wants (the sound button, MUSIC ON and OFF, remembered across visits), and
+  // whether the music may come yet. On a slow network it would take the line from the game's
+  // code and the first place's picture, so it waits for the game to run and that picture to
+  // be in, unless the player asks for it before.
+  let musicWanted = false;
+  let musicMayStart = false;
+
   // The music is fetched when it first plays, and streamed as it plays.
-  function playMusic() {
-    showSound(true);
+  function playMusic({ now = false } = {}) {
+    musicWanted = true;
+    if (now) musicMayStart = true;
+    startMusic();
+  }
+
+  function startMusic() {
     // Before the player's first key or tap the browser would refuse it anyway.
-    if (navigator.userActivation && !navigator.userActivation.hasBeenActive) {
-      musicWaitsForKey = true;
-      return;
+    if (navigator.userActivation && !navigator.userActivation.hasBeenActive) musicWaitsForKey = musicWanted;
+    else if (musicWanted && musicMayStart && music.paused) {
+      musicWaitsForKey = false;
+      if (!music.getAttribute("src")) music.setAttribute("src", "assets/music.mp3");
+      music.currentTime = 0;
+      const started = music.play();
+      if (started) {
+        started.catch(() => {
+          musicWaitsForKey = true;
+          showSound();
+        });
+      }
     }
-    musicWaitsForKey = false;
-    if (!music.getAttribute("src")) music.setAttribute("src", "assets/music.mp3");
-    music.currentTime = 0;
-    const started = music.play();
-    if (started) started.catch(() => { musicWaitsForKey = true; });
+    showSound();
   }
 
   function stopMusic() {
+    musicWanted = false;
     musicWaitsForKey = false;
     music.pause();
-    showSound(false);
+    showSound();
   }
 
-  function showSound(on) {
-    $("sound").setAttribute("aria-pressed", String(on));
+  // The button shows whether music is playing, and says what a press will do.
+  function showSound() {
+    const playing = !music.paused;
+    const button = $("sound");
+    button.setAttribute("aria-pressed", String(playing));
+    button.dataset.music = playing ? "on" : musicWanted ? "waiting" : "off";
+    button.title = playing ? "Music on: press to switch it off"
+      : musicWanted ? "Music starts with the game: press to start it now" : "Music off: press to switch it on";
   }
+  music.addEventListener("play", showSound);
+  music.addEventListener("pause", showSound);
 
   // The sound button does what MUSIC ON and MUSIC OFF do, and is remembered like them.
   $("sound").addEventListener("click", () => {
-    const on = $("sound").getAttribute("aria-pressed") !== "true";
-    if (on) playMusic();
+    const on = music.paused;
+    if (on) playMusic({ now: true });
     else stopMusic();
     remember("music", on ? "on" : "off");
     if (screen === "playing") entry.focus();
@@ -342,6 +380,7 @@
     stage.dataset.screen = name;
     $("title").hidden = !["title", "instructions", "credits"].includes(name);
     $("title-page").hidden = name !== "title";
+    $("title-art").hidden = name !== "title";
     $("instructions-page").hidden = name !== "instructions";
     $("credits-page").hidden = name !== "credits";
     $("instructions-text").hidden = name !== "instructions";
@@ -379,7 +418,7 @@
   // A tap or a click leaves the title pages as a key does; the buttons do what I and C do.
   $("title").addEventListener("click", (event) => {
     if (!["title", "instructions", "credits"].includes(screen) || event.target.closest("a")) return;
-    if (musicWaitsForKey) playMusic();
+    if (musicWaitsForKey) startMusic();
     const button = event.target.closest("button");
     titleChoice(button ? button.dataset.key : "");
   });
@@ -401,6 +440,9 @@
     entry.focus();
     fillOfflineCopy();
   }
+
+  // What the player does while a command waits for the browser's storage waits its turn.
+  const inTurn = (action) => (typeof VarnholtStorage === "undefined" ? action() : VarnholtStorage.inTurn(action));
 
   // ---- the command line, by the game's keyboard rules ----
 
@@ -427,6 +469,14 @@
     cursor = Math.min(cursor, line.length);
     command.textContent = line;
     caret.style.left = bookLayout.matches ? `${squareStartX + squareMove * cursor}px` : `${cursor}ch`;
+    // In the column a long line slides left, so the caret stays in the box.
+    let shift = 0;
+    if (!bookLayout.matches && line.length) {
+      const character = command.scrollWidth / line.length;
+      const room = Math.floor($("command-box").clientWidth / character) - 1;
+      shift = Math.max(0, cursor - room);
+    }
+    $("command-box").style.setProperty("--shift", String(shift));
     if (!keepEntry && (entry.value !== line || entry.selectionStart !== cursor || entry.selectionEnd !== cursor)) {
       entry.value = line;
       if (document.activeElement === entry) entry.setSelectionRange(cursor, cursor);
@@ -533,14 +583,14 @@
       return;
     }
     if (event.inputType === "insertLineBreak") {
-      VarnholtStorage.inTurn(enter);
+      inTurn(enter);
       return;
     }
     const text = entry.value;
     const end = entry.selectionEnd ?? text.length;
     const composing = event.isComposing;
     // While a command waits for the browser's storage, what is typed waits its turn.
-    VarnholtStorage.inTurn(() => {
+    inTurn(() => {
       core.ccall("web_set_line", null, ["string"], [asTyped(text)]);
       const dropped = asTyped(text).length - asTyped(text).trimStart().length;
       cursor = Math.max(0, asTyped(text.slice(0, end)).length - dropped);
@@ -554,14 +604,14 @@
   // Enter or Go on a keyboard that sends no key for it.
   $("command-line").addEventListener("submit", (event) => {
     event.preventDefault();
-    if (screen === "playing") VarnholtStorage.inTurn(enter);
+    if (screen === "playing") inTurn(enter);
   });
   // Pasted text goes in where the cursor is, up to its first line break, as if typed.
   document.addEventListener("paste", (event) => {
     if (screen !== "playing") return;
     event.preventDefault();
     const text = (event.clipboardData?.getData("text/plain") || "").split(/\r?\n/)[0];
-    VarnholtStorage.inTurn(() => replaceInLine(cursor, cursor, text));
+    inTurn(() => replaceInLine(cursor, cursor, text));
   });
   // A tap or click in the line puts the cursor there.
   document.addEventListener("selectionchange", () => {
@@ -640,9 +690,13 @@
     if (event.target instanceof HTMLButtonElement && (event.key === "Enter" || event.key === " ")) return;
     // An on-screen keyboard's keys are not known until their text arrives in the field.
     if (event.key === "Unidentified" || event.keyCode === 229 || event.isComposing) return;
-    if (musicWaitsForKey && screen !== "ended") playMusic();
+    // Tab moves between the title page's buttons (and the page's own) rather than beginning.
+    if (event.key === "Tab" && screen !== "playing") return;
+    // The story, when it has the focus, scrolls with the arrow keys.
+    if (event.target === pane && ["ArrowUp", "ArrowDown", "Home", "End"].includes(event.key)) return;
+    if (musicWaitsForKey && screen !== "ended") startMusic();
     if (event.key !== "Tab") event.preventDefault();
-    VarnholtStorage.inTurn(() => {
+    inTurn(() => {
       if (["title", "instructions", "credits"].includes(screen)) titleKey(event);
       else if (screen === "playing") playKey(event);
       else if (screen === "ended" && event.key === "Enter" && !event.repeat) playAgain();
@@ -700,13 +754,26 @@
     return;
   }
 
+  // Without its files the game cannot begin: offline on a first visit, or in a browser that
+  // keeps no copy for offline play, the player is told so rather than shown a script error.
+  let startFailed = false;
+  function cannotStart(error) {
+    if (startFailed) return;
+    startFailed = true;
+    stage.dataset.failed = "yes";
+    const missing = !navigator.onLine || error instanceof TypeError || /did not load|Failed to fetch/.test(String(error));
+    say(missing ? "Varnholt could not load its game files: this browser has kept no copy for playing offline. "
+                  + "Connect to the network and reload the page."
+      : `Varnholt could not start in this browser: ${error}`);
+  }
+
   // The game's code, with the loading line showing its progress once the player waits for it.
   function instantiateWasm(imports, done) {
     load("the game", "varnholt-core.wasm", () => screen === "starting")
       .then((blob) => blob.arrayBuffer())
       .then((bytes) => WebAssembly.instantiate(bytes, imports))
       .then((result) => done(result.instance, result.module))
-      .catch((error) => say(`Varnholt could not start in this browser: ${error}`));
+      .catch(cannotStart);
     return {};
   }
 
@@ -724,11 +791,18 @@
   // load while the player looks at it. Until the picture is in, the loading line says what
   // the black screen is waiting for.
   const titlePage = $("title-page");
+  // A touch screen has no keys to press: the title page says to tap.
+  if (window.matchMedia("(hover: none) and (pointer: coarse)").matches) {
+    titlePage.alt = "Varnholt. Tap to begin, or choose the instructions or the credits.";
+  }
   const titleShown = titlePage.complete ? Promise.resolve()
     : wait("Varnholt", new Promise((resolve) => { titlePage.onload = titlePage.onerror = resolve; }));
   fit();
   titleScreen();
   titleShown
+    .then(() => {
+      if (typeof VarnholtStorage === "undefined") throw new Error("storage.js did not load");
+    })
     .then(() => Promise.all([loadScript("varnholt-core.js").then(() => createVarnholt({ page, instantiateWasm })),
                              document.fonts.load('25px "Varnholt Typewriter"'), document.fonts.load('36px "Varnholt Label"')]))
     .then(([module]) => {
@@ -737,7 +811,5 @@
       keepOfflineCopy();
       if (startWhenReady) beginGame();
     })
-    .catch((error) => {
-      say(`Varnholt could not start in this browser: ${error}`);
-    });
+    .catch(cannotStart);
 })();
