@@ -591,8 +591,11 @@
     const composing = event.isComposing;
     // While a command waits for the browser's storage, what is typed waits its turn.
     inTurn(() => {
-      core.ccall("web_set_line", null, ["string"], [asTyped(text)]);
-      const dropped = asTyped(text).length - asTyped(text).trimStart().length;
+      // The line holds 36 characters: a drop of a whole book goes no further than that.
+      const typed = asTyped(text);
+      const line = typed.trimStart();
+      core.ccall("web_set_line", null, ["string"], [line.slice(0, maxInputString)]);
+      const dropped = typed.length - line.length;
       cursor = Math.max(0, asTyped(text.slice(0, end)).length - dropped);
       // A word still being composed is left to the keyboard until it is done.
       drawCommandLine({ keepEntry: composing });

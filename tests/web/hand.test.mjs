@@ -415,3 +415,138 @@ test("zoomed in, the story grows and nothing is cut off, with the buttons clear 
   assert.ok(tall["200 %"] >= 1.5 * tall["100 %"], JSON.stringify(tall));
   assert.ok(tall["400 %"] >= 1.5 * tall["200 %"], JSON.stringify(tall));
 });
+
+// ---- the games the browser keeps ----
+
+const label = (page) => page.textContent("#label");
+
+async function reloadAndBegin(page) {
+  await page.reload();
+  await waitForScreen(page, "title");
+  await begin(page);
+}
+
+test("each tab keeps its own game in progress, and a new tab takes up the one played last", async () => {
+  const context = await session.browser.newContext(desktop);
+  const open = async () => {
+    const page = await context.newPage();
+    page.problems = [];
+    page.on("pageerror", (error) => page.problems.push(String(error)));
+    await page.goto(session.address);
+    await waitForScreen(page, "title");
+    return page;
+  };
+  try {
+    const bedroom = await open();
+    await begin(bedroom);
+    await enter(bedroom, "start");
+    // A new tab takes up that game, and goes on with it to the kitchen.
+    const kitchen = await open();
+    await begin(kitchen);
+    assert.ok((await paneLines(kitchen)).includes("**START**"));
+    for (const line of ["examine table", "take hairpin", "open door", "s"]) await enter(kitchen, line);
+    assert.equal(await label(kitchen), "THE KITCHEN");
+    await enter(bedroom, "look");
+    // The bedroom tab played last; the kitchen tab's reload is still its own kitchen.
+    await reloadAndBegin(kitchen);
+    assert.equal(await label(kitchen), "THE KITCHEN");
+    await reloadAndBegin(bedroom);
+    assert.equal(await label(bedroom), "THE BEDROOM");
+
+    // A new tab left on its title page while another plays on takes up the newer game.
+    const late = await open();
+    const keptBefore = await kitchen.evaluate(() => document.getElementById("stage").dataset.keptAt);
+    await enter(kitchen, "n");
+    const keptAt = await kitchen.waitForFunction((before) => document.getElementById("stage").dataset.keptAt !== before
+      && document.getElementById("stage").dataset.keptAt, keptBefore);
+    await late.waitForFunction((at) => document.getElementById("stage").dataset.offers === at, await keptAt.jsonValue());
+    await begin(late);
+    assert.ok((await paneLines(late)).includes("**N**"), "the kitchen tab's latest move is there");
+
+    // RESTART in one tab leaves the others' games alone.
+    await enter(bedroom, "restart");
+    await waitForScreen(bedroom, "title");
+    await reloadAndBegin(late);
+    assert.ok((await paneLines(late)).includes("**N**"));
+    for (const page of [bedroom, kitchen, late]) assert.deepEqual(page.problems, []);
+  } finally {
+    await context.close();
+  }
+});
+
+// Writes `value` under `key` straight into one of the page's databases: "saved game" (FOLDER
+// in the key stands for the saved game's folder) or the games in progress (TAB for this tab's).
+function putRecord(page, database, store, key, value) {
+  return page.evaluate(async ([database, store, key, value]) => {
+    const name = database === "saved game"
+      ? (await indexedDB.databases()).find((db) => db.name.endsWith("/Varnholt")).name : database;
+    const db = await new Promise((opened) => { indexedDB.open(name).onsuccess = (event) => opened(event.target.result); });
+    const transaction = db.transaction(store, "readwrite");
+    transaction.objectStore(store).put(value, key.replace("FOLDER", name).replace("TAB", sessionStorage.getItem("varnholt-tab")));
+    await new Promise((written) => { transaction.oncomplete = written; });
+    db.close();
+  }, [database, store, key, value]);
+}
+
+test("no record in the browser's storage can stop the game", async () => {
+  const progress = ["Varnholt game in progress", "games"];
+  const savedGame = ["saved game", "FILE_DATA"];
+  const file = (contents) => ({ timestamp: Date.now(), mode: 33206, contents });
+  const cases = [
+    { name: "a game in progress of two million characters", where: progress, key: "autosave/TAB",
+      value: { text: `Varnholt game in progress 1\n${"x".repeat(2000000)}`, at: Date.now() },
+      says: /game in progress .* could not be read/ },
+    { name: "a damaged game in progress", where: progress, key: "autosave/TAB",
+      value: { text: "Varnholt game in progress 1\nplayer.sav 1\n", at: Date.now() }, says: /game in progress .* could not be read/ },
+    { name: "a game in progress that is not a text", where: progress, key: "autosave/TAB", value: { text: 7 },
+      says: /game in progress .* could not be read/ },
+    { name: "a saved game's file that is a number", where: savedGame, key: "FOLDER/player.sav", value: file(5),
+      says: /saved game .* set aside/ },
+    { name: "a saved game's file named ..", where: savedGame, key: "FOLDER/..", value: file(new Uint8Array([1, 2, 3])),
+      says: /saved game .* set aside/ },
+    { name: "a saved game's file of two megabytes", where: savedGame, key: "FOLDER/objects.sav",
+      value: file(new Uint8Array(2 << 20)), says: /saved game .* set aside/ },
+  ];
+  for (const { name, where, key, value, says } of cases) {
+    const page = await openPage(desktop);
+    try {
+      // A game is saved first, so that the saved game's database is there to be damaged.
+      await begin(page);
+      for (const line of ["start", "save", "y"]) await enter(page, line);
+      await putRecord(page, ...where, key, value);
+      // The page says what it set aside, and the player plays on, a new game if need be.
+      await reloadAndBegin(page);
+      assert.match(await page.textContent("#notice"), says, name);
+      if (await label(page) === "VARNHOLT") await enter(page, "start");
+      assert.equal(await label(page), "THE BEDROOM", name);
+      // The next SAVE and the next command replace what was damaged, and all is well again.
+      for (const line of ["save", "y", "look"]) await enter(page, line);
+      await page.waitForFunction(() => document.getElementById("stage").dataset.keptAt);
+      await reloadAndBegin(page);
+      assert.equal(await page.textContent("#notice"), "", name);
+      assert.ok((await paneLines(page)).includes("**LOOK**"), name);
+      assert.deepEqual(page.problems, [], name);
+    } finally {
+      await page.context().close();
+    }
+  }
+});
+
+test("text dropped into the command line is cut to its 36 characters", async () => {
+  const page = await openPage(desktop);
+  try {
+    await begin(page);
+    await page.evaluate(() => {
+      const entry = document.getElementById("entry");
+      entry.value = "look ".repeat(400000);
+      entry.dispatchEvent(new InputEvent("input", { inputType: "insertFromDrop", bubbles: true }));
+    });
+    assert.equal(await commandLine(page), "LOOK LOOK LOOK LOOK LOOK LOOK LOOK L");
+    await page.keyboard.press("Enter");
+    await page.waitForFunction(() => document.getElementById("command").textContent === "");
+    assert.ok((await paneLines(page)).includes("**LOOK LOOK LOOK LOOK LOOK LOOK LOOK L**"));
+    assert.deepEqual(page.problems, []);
+  } finally {
+    await page.context().close();
+  }
+});
