@@ -39,6 +39,7 @@ const VarnholtStorage = (() => {
   let busy = false;
   const held = [];  // what the player did while a command waited for the storage
   let persistenceAsked = false;
+  let tidied = false;
 
   const stage = () => document.getElementById("stage");
 
@@ -297,7 +298,9 @@ const VarnholtStorage = (() => {
     const at = Date.now();
     writeProgress((store) => {
       store.put({ text, at }, progressKey);
-      tidyProgress(store);
+      // Once a page: the other tabs' games are read whole to be tidied.
+      if (!tidied) tidyProgress(store);
+      tidied = true;
     }).then(() => {
       keeping = false;
       stage().dataset.keptAt = String(at);

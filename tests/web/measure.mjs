@@ -16,7 +16,9 @@ const runs = Number(process.env.VARNHOLT_RUNS || 3);
 
 const wasm = "varnholt-core.wasm";
 const code = ["index.html", "varnholt.css", "varnholt.js", "varnholt-core.js", wasm];
-const assets = readdirSync(path.join(siteDir, "assets")).map((name) => path.join("assets", name));
+// The compressed copies beside the files are what travels, not more of the site.
+const assets = readdirSync(path.join(siteDir, "assets")).filter((name) => !/\.(br|gz)$/.test(name))
+  .map((name) => path.join("assets", name));
 const total = (files) => files.reduce((sum, file) => sum + sizeOf(file), 0);
 console.log(`site:                 ${siteDir}`);
 console.log(`wasm:                 ${kB(sizeOf(wasm))} (${kB(gzipped(wasm))} gzipped)`);
