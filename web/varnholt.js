@@ -146,12 +146,7 @@
             resolve();
           };
         });
-        // The first place's picture is in: the music may come now.
-        arrived.then(() => {
-          if (musicMayStart) return;
-          musicMayStart = true;
-          startMusic();
-        });
+        arrived.then(firstPictureIn);
         picture.setAttribute("src", src);
         wait("the picture", arrived);
       } else {
@@ -266,18 +261,29 @@
   }
 
   // Into an image without a second trip over the network.
+  // Resolves once the image's bytes are in.
+  const imagesLoading = new WeakMap();
   function loadImage(element, what) {
-    if (element.getAttribute("src") || element.dataset.loading) return;
-    const url = element.dataset.src;
-    element.dataset.loading = "yes";
-    load(what, url).then((blob) => element.setAttribute("src", URL.createObjectURL(blob)))
-      .catch(() => element.setAttribute("src", url));
+    if (!imagesLoading.has(element)) {
+      const url = element.dataset.src;
+      imagesLoading.set(element, element.getAttribute("src") ? Promise.resolve()
+        : load(what, url).then((blob) => element.setAttribute("src", URL.createObjectURL(blob)))
+          .catch(() => element.setAttribute("src", url)));
+    }
+    return imagesLoading.get(element);
   }
 
   // The book's paper and frame, fetched when it is first opened.
   function loadBook() {
-    for (const layer of document.querySelectorAll("#book .layer")) loadImage(layer, "the book");
+    return Promise.all([...document.querySelectorAll("#book .layer")].map((layer) => loadImage(layer, "the book")));
   }
+
+  // What the player waits to see: the first place's picture, and on the book its paper and
+  // frame. The music and the offline copy of the rest come after it, so as not to take the
+  // line from it on a slow network.
+  let firstPictureIn;
+  const firstPicture = new Promise((resolve) => { firstPictureIn = resolve; });
+  const artworkIn = () => Promise.all([firstPicture, bookLayout.matches ? loadBook() : null]);
 
   // The picture at 1.25 times its size, centred on (1164, 386), as the window draws it.
   function placePicture() {
@@ -315,7 +321,7 @@
 
   // What the player wants (the sound button, MUSIC ON and OFF, remembered across visits), and
   // whether the music may come yet. On a slow network it would take the line from the game's
-  // code and the first place's picture, so it waits for the game to run and that picture to
+  // code and the first place's picture, so it waits for the game to run and its artwork to
   // be in, unless the player asks for it before.
   let musicWanted = false;
   let musicMayStart = false;
@@ -438,7 +444,13 @@
     cursor = 0;
     drawCommandLine();
     entry.focus();
-    fillOfflineCopy();
+    artworkIn().then(() => {
+      if (!musicMayStart) {
+        musicMayStart = true;
+        startMusic();
+      }
+      fillOfflineCopy();
+    });
   }
 
   // What the player does while a command waits for the browser's storage waits its turn.
