@@ -76,6 +76,9 @@ int main(int argc, char* argv[])
         restartRequested = false;
         std::string line;
         for (;;) {
+            // Each answer is out before the game waits for the next line, at a terminal and
+            // over a pipe alike: a program playing the game reads the answer, then writes.
+            std::cout.flush();
             if (!read_command_line(line)) {
                 std::cout.flush();
                 return 0;
