@@ -1,18 +1,19 @@
 // The page in a player's hand: a phone's keyboard over half the screen, a slow or absent
 // network, the keyboard alone, zoom. Each test opens its own browser context, keeps its own
 // log of what the page asked for, waits for what the page shows, and closes what it opened.
-import { test, before, after } from "node:test";
+import { test, before, after, afterEach } from "node:test";
 import assert from "node:assert/strict";
 import { mkdtempSync, readFileSync, rmSync, utimesSync, writeFileSync } from "node:fs";
 import http from "node:http";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { brotliDecompressSync, gunzipSync, gzipSync } from "node:zlib";
-import { openBrowser, startGame, enter, paneLines, commandLine, waitForScreen, siteDir, sourceDir } from "./browser.mjs";
+import { openBrowser, startGame, enter, paneLines, commandLine, waitForScreen, progressKept, siteDir, sourceDir } from "./browser.mjs";
 import { serve } from "../../scripts/static-server.mjs";
 
 let session;
 before(async () => { session = await openBrowser(); });
+afterEach(async () => { await session?.closeContexts(); });
 after(async () => { await session?.close(); });
 
 const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true };
@@ -21,7 +22,7 @@ const desktop = { viewport: { width: 1600, height: 900 } };
 
 // A fresh context on the title page, with the URLs it asks for (its service worker's too).
 async function openPage(options = desktop, prepare = async () => {}) {
-  const context = await session.browser.newContext(options);
+  const context = await session.newContext(options);
   const asked = [];
   context.on("request", (request) => asked.push(decodeURIComponent(new URL(request.url()).pathname)));
   await prepare(context);
@@ -117,6 +118,7 @@ test("a game taken up again after a reload shows its newest line, on every scree
     try {
       await begin(page);
       for (const line of ["start", "examine table", "take hairpin", "s", "look"]) await enter(page, line);
+      await progressKept(page);
       const lines = await paneLines(page);
       await page.reload();
       await waitForScreen(page, "title");
@@ -427,7 +429,7 @@ async function reloadAndBegin(page) {
 }
 
 test("each tab keeps its own game in progress, and a new tab takes up the one played last", async () => {
-  const context = await session.browser.newContext(desktop);
+  const context = await session.newContext(desktop);
   const open = async () => {
     const page = await context.newPage();
     page.problems = [];
@@ -440,6 +442,7 @@ test("each tab keeps its own game in progress, and a new tab takes up the one pl
     const bedroom = await open();
     await begin(bedroom);
     await enter(bedroom, "start");
+    await progressKept(bedroom);
     // A new tab takes up that game, and goes on with it to the kitchen.
     const kitchen = await open();
     await begin(kitchen);
@@ -447,6 +450,8 @@ test("each tab keeps its own game in progress, and a new tab takes up the one pl
     for (const line of ["examine table", "take hairpin", "open door", "s"]) await enter(kitchen, line);
     assert.equal(await label(kitchen), "THE KITCHEN");
     await enter(bedroom, "look");
+    await progressKept(kitchen);
+    await progressKept(bedroom);
     // The bedroom tab played last; the kitchen tab's reload is still its own kitchen.
     await reloadAndBegin(kitchen);
     assert.equal(await label(kitchen), "THE KITCHEN");
@@ -464,8 +469,10 @@ test("each tab keeps its own game in progress, and a new tab takes up the one pl
     assert.ok((await paneLines(late)).includes("**N**"), "the kitchen tab's latest move is there");
 
     // RESTART in one tab leaves the others' games alone.
+    await progressKept(late);
     await enter(bedroom, "restart");
     await waitForScreen(bedroom, "title");
+    await progressKept(bedroom);
     await reloadAndBegin(late);
     assert.ok((await paneLines(late)).includes("**N**"));
     for (const page of [bedroom, kitchen, late]) assert.deepEqual(page.problems, []);
@@ -513,6 +520,8 @@ test("no record in the browser's storage can stop the game", async () => {
       // A game is saved first, so that the saved game's database is there to be damaged.
       await begin(page);
       for (const line of ["start", "save", "y"]) await enter(page, line);
+      // Damaged after the page has kept the game, or the page's own write would mend it.
+      await progressKept(page);
       await putRecord(page, ...where, key, value);
       // The page says what it set aside, and the player plays on, a new game if need be.
       await reloadAndBegin(page);
@@ -521,7 +530,7 @@ test("no record in the browser's storage can stop the game", async () => {
       assert.equal(await label(page), "THE BEDROOM", name);
       // The next SAVE and the next command replace what was damaged, and all is well again.
       for (const line of ["save", "y", "look"]) await enter(page, line);
-      await page.waitForFunction(() => document.getElementById("stage").dataset.keptAt);
+      await progressKept(page);
       await reloadAndBegin(page);
       assert.equal(await page.textContent("#notice"), "", name);
       assert.ok((await paneLines(page)).includes("**LOOK**"), name);
