@@ -209,7 +209,10 @@ void find_if_examine(int objectExamined)
     bool found = false;
     for (int i = 1; i < maxObjects; ++i) {
         Object& o = object[i];
-        if (o.findIfExamine != objectExamined || o.location == -1) continue;
+        // Only what lies with the thing examined: the small key that snapped in the church door
+        // is not found again on the old man's body.
+        if (o.findIfExamine != objectExamined || o.location == -1 || o.location != object[objectExamined].location)
+            continue;
         o.visible = true;
         o.findIfExamine.reset();
         message += "~" + o.descriptionShort;

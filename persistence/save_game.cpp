@@ -208,7 +208,8 @@ bool set_aside(Folder& dir, const std::string& name)
     default: break;
     }
     for (int n = 1; n <= 9; ++n) {
-        const std::string aside = name + ".set-aside" + (n > 1 ? "-" + std::to_string(n) : "");
+        std::string aside = name + ".set-aside";
+        if (n > 1) aside.append("-").append(std::to_string(n));
         switch (entry(dir, aside)) {
         case Entry::Absent: return rename_entry(dir, name, aside);
         case Entry::Unknown: return false;

@@ -1,7 +1,9 @@
 // The words a seasoned player types (X, Z, WAIT, G, AGAIN, IT and the titles of people),
 // and the scenery that answers EXAMINE for everything the descriptions name.
 #include <algorithm>
+#include <array>
 #include <cctype>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -130,7 +132,7 @@ TEST(Scenery, EveryThingAPlaceDescriptionNamesAnswers)
         {villageSquare, {"VILLAGE SQUARE", "PATHS"}},
         {tavern, {"TAVERN", "SQUARE", "PATH"}},
         {shoppe, {"WORKSHOP", "BUILDING", "WOOD", "PATHS", "CARPENTER", "DIRT"}},
-        {well, {"GREEN", "WELL", "VILLAGE", "PATHS"}},
+        {well, {"GREEN", "WELL", "VILLAGE", "PATHS", "SHAFT"}},
         {church, {"CHURCH", "DOOR", "PATHS", "CEMETERY", "VILLAGE"}},
         {insideChurch, {"CHURCH", "DUST", "ALTAR", "PEWS", "STAINED GLASS", "LIGHT", "DOOR"}},
         {cemetery, {"CEMETERY", "EPITAPHS", "PATHS", "WOMAN", "GRAVESTONES", "EVIL"}},
@@ -138,7 +140,7 @@ TEST(Scenery, EveryThingAPlaceDescriptionNamesAnswers)
         {grove, {"GROVE", "CLEARING", "FOOTPRINTS", "EARTH", "CHILDREN", "PATHS"}},
         {field, {"FIELD", "WHEAT", "SCARECROW", "WEATHER", "PATHS"}},
         {gypsyCamp, {"CAMP", "CARAVAN", "CHICKENS", "PATHS", "GYPSIES", "LEADER", "BEADS", "HAND"}},
-        {insideTavern, {"TAVERN", "FURNITURE", "SHELF", "BAR", "BOTTLES", "RUM"}},
+        {insideTavern, {"TAVERN", "FURNITURE", "SHELF", "BAR", "BOTTLES", "RUM", "BACK DOOR"}},
         {bottomOfWell, {"WELL", "WATER"}},
     };
     new_game();
@@ -181,8 +183,16 @@ TEST(Scenery, ThingsTheObjectsDescriptionsNameAnswer)
         {thing::mould, {"WALLS"}, ""},
         {thing::men, {"BOTTLES", "LIQUID"}, ""},
         {thing::bodyInCave, {"NECK"}, ""},
-        {thing::oldMan, {"EYES"}, ""},
-        {thing::deadOldMan, {"EYES"}, ""},
+        {thing::oldMan, {"EYES", "BEGGAR"}, ""},
+        {thing::deadOldMan, {"EYES", "BEGGAR"}, "KILL MAN"},
+        {thing::mould, {"STENCH"}, ""},
+        {thing::bodyInCave, {"FACE"}, ""},
+        {thing::well, {"BUCKET"}, ""},
+        {thing::gate, {"SLIT"}, ""},
+        {thing::scarecrow, {"BIRDS"}, ""},
+        {thing::carpenter, {"CLOTHES"}, ""},
+        {thing::woman, {"CLOTHES", "TEETH"}, ""},
+        {thing::gypsies, {"CLOTHES"}, ""},
     };
     new_game();
     type("START");
@@ -195,6 +205,113 @@ TEST(Scenery, ThingsTheObjectsDescriptionsNameAnswer)
             const Reply reply = type("EXAMINE " + noun);
             EXPECT_FALSE(reply.says("You see nothing special.") || reply.says("I do not understand."))
                 << "EXAMINE " << noun << " beside thing " << c.thing << ":\n" << printed(reply);
+        }
+    }
+}
+
+// The things that the answers to EXAMINE name in their turn: the hearth the kitchen's
+// answer mentions, the saint in the church window, the poppies the flowers turn out to be.
+TEST(Scenery, ThingsTheAnswersNameAnswerInTurn)
+{
+    using namespace place;
+    struct Case {
+        int where;
+        std::string command;  // an answer that names the nouns
+        std::vector<std::string> nouns;
+    };
+    const std::vector<Case> cases = {
+        {bedroom, "EXAMINE WINDOW", {"ROOFTOPS"}},
+        {bedroom, "EXAMINE BEDROOM", {"ROOF"}},
+        {kitchen, "EXAMINE KITCHEN", {"HEARTH"}},
+        {outsideInn, "EXAMINE INN", {"SHUTTERS"}},
+        {villageGreen, "EXAMINE FLOWERS", {"POPPIES"}},
+        {villageSquare, "EXAMINE SQUARE", {"DOOR"}},
+        {shoppe, "EXAMINE WORKSHOP", {"BUILDING", "PLANKS"}},
+        {insideChurch, "EXAMINE ALTAR", {"CLOTH", "RAGS", "RELIC"}},
+        {insideChurch, "EXAMINE STAINED GLASS", {"SAINT", "BEADS"}},
+        {insideChurch, "EXAMINE DUST", {"FOOTPRINTS"}},
+        {monastery, "EXAMINE MONASTERY", {"WINDOWS", "WALLS"}},
+        {monastery, "EXAMINE GATE", {"SLIT"}},
+        {gypsyCamp, "EXAMINE CARAVAN", {"DOOR"}},
+        {gypsyCamp, "EXAMINE CAMP", {"TENTS", "FIRE"}},
+        {ruinedCastle, "EXAMINE CASTLE", {"WALLS"}},
+        {bottomOfWell, "EXAMINE WELL", {"WALLS", "SKY"}},
+    };
+    new_game();
+    type("START");
+    for (const Case& c : cases) {
+        player.location = c.where;
+        const std::string answer = upper(type(c.command).flat());
+        for (const std::string& noun : c.nouns) {
+            EXPECT_NE(answer.find(noun), std::string::npos) << c.command << " does not name " << noun;
+            const Reply reply = type("EXAMINE " + noun);
+            EXPECT_FALSE(reply.says("You see nothing special.") || reply.says("I do not understand."))
+                << "EXAMINE " << noun << " at place " << c.where << ":\n" << printed(reply);
+        }
+    }
+}
+
+// The player and the journal have answers of their own wherever the story goes.
+TEST(Scenery, ThePlayerAndTheJournalAnswerEverywhere)
+{
+    new_game();
+    for (int where : {place::journal, place::bedroom, place::forestByCave, place::insideCastle, place::bottomOfWell}) {
+        player.location = where;
+        EXPECT_TRUE(type("X ME").says("You are a private investigator")) << "place " << where;
+        EXPECT_TRUE(type("EXAMINE MYSELF").says("You are a private investigator")) << "place " << where;
+        EXPECT_TRUE(type("EXAMINE JOURNAL").says("a thing that walks when the lamps are out")) << "place " << where;
+        EXPECT_TRUE(type("X THE JOURNAL").says("a thing that walks when the lamps are out")) << "place " << where;
+    }
+}
+
+// The castle's walls: grim from within, ruinous from without; and the door, seen from
+// within, is never said to be open or shut, for it can be either.
+TEST(Scenery, TheCastleReadsRightFromEachSide)
+{
+    new_game();
+    type("START");
+    player.location = place::ruinedCastle;
+    const Reply outside = type("EXAMINE WALLS");
+    EXPECT_FALSE(outside.says("close in about you")) << outside.flat();
+    EXPECT_TRUE(outside.says("cracked")) << outside.flat();
+    player.location = place::insideCastle;
+    EXPECT_TRUE(type("EXAMINE WALLS").says("seems to close in about you"));
+    const std::string door = type("EXAMINE DOOR").flat();
+    EXPECT_EQ(door.find("open"), std::string::npos) << door;
+    EXPECT_EQ(door.find("shut"), std::string::npos) << door;
+    EXPECT_EQ(door.find("closed"), std::string::npos) << door;
+}
+
+// Every way out that the map has is named by the place's description, and by every text a
+// rule puts in its place; and no description sends the player a way the map does not have.
+TEST(Exits, EveryPlaceNamesEveryWayOutAndNoOther)
+{
+    const std::array<std::string, directionCount> words = {"NORTH", "NORTH-EAST", "EAST", "SOUTH-EAST", "SOUTH",
+                                                           "SOUTH-WEST", "WEST", "NORTH-WEST", "UP", "DOWN"};
+    new_game();
+    for (int where = 1; where <= lastPlace; ++where) {
+        std::vector<std::string> texts = {location[where].description};
+        for (const Action& a : action)
+            if (a.recLocation[0] == where)
+                for (const std::string& changed : a.successChangeLocationText)
+                    if (!changed.empty()) texts.push_back(changed);
+        for (const std::string& text : texts) {
+            // Whole words only, so that NORTH-EAST does not also count as NORTH and EAST.
+            std::set<std::string> named;
+            std::string word;
+            for (const char c : upper(text) + " ") {
+                if (std::isalpha(static_cast<unsigned char>(c)) || c == '-') {
+                    word += c;
+                } else {
+                    named.insert(word);
+                    word.clear();
+                }
+            }
+            for (int d = 0; d < directionCount; ++d) {
+                const bool way = location[where].exit[d] != 0;
+                EXPECT_EQ(named.count(words[d]) == 1, way)
+                    << "place " << where << (way ? " does not name " : " names ") << words[d] << ": " << text;
+            }
         }
     }
 }

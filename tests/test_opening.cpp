@@ -177,7 +177,7 @@ TEST_F(Opening, KitchenDoorHoldsUntilTheLockIsPicked)
         {"EXAMINE TABLE", "You find:~a hairpin"},
         {"TAKE HAIRPIN", "You take the hairpin."},
         {"S", "You go South."},
-        {"LOCK DOOR WITH THE HAIRPIN", "The door is already locked."},
+        {"LOCK DOOR WITH THE HAIRPIN", "You cannot lock the door."},
         {"UNLOCK THE DOOR WITH THE HAIRPIN", success(48)},
     });
     EXPECT_EQ(object[thing::kitchenDoor].locked, Tri::False);
@@ -190,6 +190,9 @@ TEST_F(Opening, KitchenDoorHoldsUntilTheLockIsPicked)
         {"S", "The door is closed."},
         {"KICK DOWN THE DOOR", success(47)},
         {"OPEN DOOR", "The door is already open."},
+        {"LOCK DOOR WITH THE HAIRPIN", "You cannot lock the door."},  // not while it stands open
+        {"S", "You go South."},
+        {"N", "You go North."},
         {"CLOSE DOOR", "You close the door."},
         {"CLOSE DOOR", "The door is already closed."},
     });
@@ -295,13 +298,14 @@ TEST_F(Opening, TheDeadMansEyes)
     walk_to_the_green(false);
     const std::string staring = object[thing::deadOldMan].descriptionLong;
 
-    // His eyes can be closed even while he lives: the open eyes are there from the start.
-    play({{"CLOSE EYES", success(3)}});
-    EXPECT_TRUE(object[thing::mansEyesClosed].visible);
-    EXPECT_FALSE(object[thing::mansEyesOpen].visible);
-    play({{"OPEN HIS EYES", success(11)}});
+    // While he lives, his eyes are his own: no rule of the dead man's eyes answers.
+    for (const char* line : {"CLOSE EYES", "OPEN HIS EYES", "SHUT THE MANS EYES"}) {
+        const Reply reply = type(line);
+        for (int rule : {3, 11, 14, 15}) EXPECT_FALSE(reply.says(success(rule))) << line << ":\n" << printed(reply);
+    }
     EXPECT_TRUE(object[thing::mansEyesOpen].visible);
     EXPECT_FALSE(object[thing::mansEyesClosed].visible);
+    EXPECT_EQ(object[thing::deadOldMan].descriptionLong, staring);
 
     type("KILL MAN");
     const Reply closing = type("SHUT THE MANS EYES");

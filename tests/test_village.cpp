@@ -12,7 +12,7 @@ namespace {
 
 // One command and a piece of the game's answer to it ("" when only the effect matters).
 
-constexpr const char* theEnd = "Your adventure is over. Enter 'RESTART' to try again.";
+constexpr const char* theEnd = "Your adventure is over. Enter 'UNDO' to take back your last move, or 'RESTART' to try again.";
 
 class Village : public ::testing::Test {
 protected:
@@ -78,14 +78,14 @@ TEST_F(Village, TavernHandsOutTheOneBottleOfRumAgainAndAgain)
     EXPECT_EQ(object[thing::rum].location, place::nowhere);
 
     Reply taken = type("TAKE THE BOTTLE OF RUM");
-    EXPECT_TRUE(taken.says("You take some rum."));
+    EXPECT_TRUE(taken.says("You take a bottle of rum."));  // the name it has in the inventory
     EXPECT_EQ(taken.flat().find("You can see:"), std::string::npos);
     EXPECT_EQ(object[thing::rum].location, place::carried);
     EXPECT_TRUE(object[thing::rum].visible);
     EXPECT_TRUE(object[thing::rum].list);
 
     play({
-        {"TAKE RUM", "You already have some rum and there is no need to carry any more."},
+        {"TAKE RUM", "You already have a bottle of rum and there is no need to carry any more."},
         {"EXAMINE RUM", "The bottle is full of very strong rum."},
         // On the tavern floor the shelf still answers first.
         {"DROP RUM", "You drop the bottle of rum."},
@@ -97,7 +97,7 @@ TEST_F(Village, TavernHandsOutTheOneBottleOfRumAgainAndAgain)
     EXPECT_FALSE(object[thing::rum].visible);
 
     play({
-        {"TAKE RUM", "You take some rum."},
+        {"TAKE RUM", "You take a bottle of rum."},
         {"LEAVE", "You leave the tavern."},
     });
     EXPECT_EQ(player.location, place::tavern);
@@ -191,10 +191,20 @@ TEST_F(Village, CarpenterKilledWithTheDagger)
         {"LOOK", "The Carpenter lies dead in the dirt."},
         {"TAKE STAKE", "You take the wooden stake."},
         {"KILL CARPENTER", "I do not understand."},  // no rule once he is dead
-        // After the killing the ruby is still refused, and BUY STAKE reaches the ruby rule.
-        {"BUY STAKE", "I am no thief"},
     });
     EXPECT_EQ(object[thing::stake].location, place::carried);
+
+    // The dead man neither speaks, nor bars his door, nor turns down what he is offered.
+    for (const char* line : {"TALK TO THE CARPENTER", "ENTER THE WORKSHOP", "OFFER RUBY TO CARPENTER", "BUY STAKE",
+                             "GIVE RUBY TO CARPENTER", "DROP RUBY"}) {
+        const Reply reply = type(line);
+        for (const char* living : {"My family", "I am sorry", "I am no thief", "Not even jewels", "Money is what"})
+            EXPECT_FALSE(reply.says(living)) << line << ":\n" << reply.flat();
+    }
+    EXPECT_TRUE(type("TALK TO THE CARPENTER").says("There is nothing here to talk to."));
+    EXPECT_TRUE(type("ENTER THE WORKSHOP").says("you have no wish to go in"));
+    // A gift is no longer his to refuse: dropped, it lies in the dirt.
+    EXPECT_EQ(object[thing::ruby].location, place::shoppe);
 }
 
 TEST_F(Village, CarpenterIsTooStrongWithoutTheDagger)
@@ -438,7 +448,7 @@ TEST_F(Village, WomanAtTheCemeteryDrivenOffWithTheCrucifix)
     play({
         {"LOOK", "the evil has gone"},
         {"SHOW CROSS TO WOMAN", "I do not understand."},  // she is gone
-        {"TALK TO THE WOMAN", "I serve Him"},
+        {"TALK TO THE WOMAN", "There is nothing here to talk to."},
         {"S", "You go South."},
     });
     EXPECT_EQ(player.location, place::monastery);
@@ -581,6 +591,38 @@ TEST_F(Village, GypsyCampRefusesEverythingButTheRuby)
     });
     EXPECT_FALSE(object[thing::beads].visible);
     EXPECT_EQ(object[thing::wheat].location, place::carried);
+}
+
+TEST_F(Village, GypsiesNoLongerHoldTheBeadsTheAbbotHas)
+{
+    to_square();
+    walk({"W", "W", "W", "W"}, place::gypsyCamp);
+    // As the Abbot leaves them: out of sight at the monastery gate.
+    object[thing::beads].location = place::monastery;
+    object[thing::beads].visible = false;
+    for (const char* line : {"TAKE BEADS", "ASK LEADER FOR BEADS", "EXAMINE BEADS", "TALK TO THE LEADER"}) {
+        const Reply reply = type(line);
+        for (const char* held : {"steps quickly back", "lit from", "We found these"})
+            EXPECT_FALSE(reply.says(held)) << line << ":\n" << reply.flat();
+    }
+    EXPECT_TRUE(type("TALK TO THE LEADER").says("Are you enjoying the beads?"));
+}
+
+// The small key snaps in the church door; the old man's body must not give it back.
+TEST_F(Village, TheBrokenKeyIsNeverFoundAgain)
+{
+    to_square();
+    fetch_small_key();
+    walk({"S", "SW", "UNLOCK DOOR", "NE", "N", "W", "W", "KILL MAN"}, place::villageGreen);
+    const Reply searched = type("EXAMINE MAN");
+    EXPECT_TRUE(searched.says(object[thing::deadOldMan].descriptionLong));
+    EXPECT_FALSE(searched.says("You find:")) << searched.flat();
+    EXPECT_FALSE(object[thing::smallKey].visible);
+    EXPECT_EQ(object[thing::smallKey].location, place::church);
+    EXPECT_TRUE(type("TAKE KEY").says("You cannot take that."));
+    walk({"E", "E", "S", "SW"}, place::church);
+    EXPECT_FALSE(type("LOOK").says("a small key"));
+    EXPECT_TRUE(type("TAKE KEY").says("You cannot take that."));
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ namespace {
 
 // One command and a piece of the game's answer to it.
 
-constexpr const char* theEnd = "Your adventure is over. Enter 'RESTART' to try again.";
+constexpr const char* theEnd = "Your adventure is over. Enter 'UNDO' to take back your last move, or 'RESTART' to try again.";
 constexpr const char* victory =
     "You have completed this adventure. Enter 'RESTART' to play again or 'QUIT' to exit the game.";
 constexpr const char* menBarTheWay =
@@ -252,6 +252,9 @@ TEST_F(Wilds, RumPaysTheTollAndLaterBottlesAreWelcome)
         {"TAKE RUM", "You cannot take that."},
         {"SAY HELLO", "Good lad!"},
         {"HELLO", "Good lad!"},
+        // With their toll paid, a fight is laughed off, and nobody asks for a drink already had.
+        {"KILL THE MEN", "You paid your way."},
+        {"PUNCH", "You paid your way."},
         {"GIVE RUM TO MEN", "You cannot do that."},
         {"SNEAK PAST MEN", "You cross the bridge to the east."},
     });
@@ -337,8 +340,15 @@ TEST_F(Wilds, CastleDoorEachSideKeepsItsOwnExit)
     play({{"GO INSIDE", "You enter the castle."}});
     ASSERT_EQ(player.location, place::insideCastle);
 
-    // Inside, USE KEY always locks; only UNLOCK or the longer phrases open the lock again.
+    // Inside, USE KEY always locks, but only a shut door; only UNLOCK or the longer phrases open
+    // the lock again.
     play({
+        {"USE KEY", "You cannot lock the door."},
+        {"LOCK DOOR", "You cannot lock the door."},
+        {"X DOOR", "to the west, the way you came in"},
+        {"W", "You go West."},
+        {"E", "You go East."},
+        {"CLOSE DOOR", "You close the door to the castle."},
         {"USE KEY", "You lock the door with the large key."},
         {"W", "The door to the castle is locked."},
         {"OPEN DOOR", "The door to the castle is locked."},
@@ -350,6 +360,7 @@ TEST_F(Wilds, CastleDoorEachSideKeepsItsOwnExit)
         {"SHUT DOOR", "The door is already closed."},
         {"OPEN DOOR", "You open the door to the castle."},
     });
+    EXPECT_EQ(object[thing::castleDoor].locked, Tri::False);
     EXPECT_EQ(location[place::insideCastle].exitStatus[W], "Open");
     play({{"CLOSE THE DOOR", "You close the door to the castle."}});
     EXPECT_EQ(location[place::insideCastle].exitStatus[W], "The door to the castle is closed.");
@@ -359,6 +370,9 @@ TEST_F(Wilds, CastleDoorEachSideKeepsItsOwnExit)
     play({{"OPEN DOOR", "You open the door to the castle."}, {"EXIT", "You leave the castle."}});
     EXPECT_EQ(player.location, place::ruinedCastle);
     play({
+        {"LOCK THE DOOR WITH THE LARGE KEY", "You cannot lock the door."},  // open, it cannot be locked
+        {"E", "You go East."},
+        {"W", "You go West."},
         {"CLOSE DOOR", "You close the door to the castle."},
         {"CLOSE DOOR", "The door is already closed."},
         {"E", "The door to the castle is closed."},

@@ -170,7 +170,7 @@ TEST_F(WorldTables, PicturesAndLabels)
 TEST_F(WorldTables, EndPagesSayExactlyWhatToDoNext)
 {
     EXPECT_EQ(location[place::endFailed].description,
-              "Your adventure is over. Enter 'RESTART' to try again.");
+              "Your adventure is over. Enter 'UNDO' to take back your last move, or 'RESTART' to try again.");
     EXPECT_EQ(location[place::endCompleted].description,
               "You have completed this adventure. Enter 'RESTART' to play again or 'QUIT' to exit the "
               "game.");

@@ -396,11 +396,12 @@ void add_opening_actions()
         a.recLocation = {place::kitchen};
         a.recObjectHeld = {thing::hairpin};
         a.criteriaObjectNotLocked = {thing::kitchenDoor};
+        a.criteriaObjectClosed = {thing::kitchenDoor};  // an open door is shut before it is locked
         a.successText = "You lock the door with the hairpin.";
         a.successObjectMakeClosed = {thing::kitchenDoor};
         a.successObjectMakeLocked = {thing::kitchenDoor};
         a.successChangeDirectionStatus[0][S] = "The door is closed.";
-        a.failureText = "The door is already locked.";
+        a.failureText = "You cannot lock the door.";
     }
 
     // Without the hairpin there is nothing to lock it with.
@@ -470,7 +471,7 @@ void add_opening_actions()
         a.verb = {"CLOSE", "SHUT"};
         a.noun = {"EYES", "MANS EYES", "THE MANS EYES", "THE OLD MANS EYES", "HIS MANS EYES"};
         a.recObjectHere = {thing::deadOldMan};
-        a.recObjectVisible = {thing::mansEyesOpen};
+        a.recObjectVisible = {thing::mansEyesOpen, thing::deadOldMan};  // not while he lives
         a.successText = "You reach down and gently close the old man's eyes. At last he looks at "
                         "peace.";
         a.successObjectNewLongDescripion[0] = thing::deadOldMan;
@@ -489,7 +490,7 @@ void add_opening_actions()
         a.verb = {"OPEN"};
         a.noun = eyesNouns;
         a.recObjectHere = {thing::deadOldMan};
-        a.recObjectVisible = {thing::mansEyesClosed};
+        a.recObjectVisible = {thing::mansEyesClosed, thing::deadOldMan};  // not while he lives
         a.successText = "You lift the old man's eyelids, and shudder: his eyes stare up at you, wide "
                         "and mad.";
         a.successObjectNewLongDescripion[0] = thing::deadOldMan;
@@ -506,7 +507,7 @@ void add_opening_actions()
         a.verb = {"OPEN"};
         a.noun = eyesNouns;
         a.recObjectHere = {thing::deadOldMan};
-        a.recObjectVisible = {thing::mansEyesOpen};
+        a.recObjectVisible = {thing::mansEyesOpen, thing::deadOldMan};  // not while he lives
         a.successText = "The old man's eyes are already open.";
         a.failureText = "You cannot do that.";
     }
@@ -516,7 +517,7 @@ void add_opening_actions()
         a.verb = {"CLOSE", "SHUT"};
         a.noun = eyesNouns;
         a.recObjectHere = {thing::deadOldMan};
-        a.recObjectVisible = {thing::mansEyesClosed};
+        a.recObjectVisible = {thing::mansEyesClosed, thing::deadOldMan};  // not while he lives
         a.criteriaObjectVisible = {thing::mansEyesClosed};
         a.successText = "The old man's eyes are already closed.";
         a.failureText = "You cannot do that.";

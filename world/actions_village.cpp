@@ -113,12 +113,12 @@ void add_tavern()
                    "TAKE BOTTLES OF RUM"};
         a.recLocation = {place::insideTavern};
         a.criteriaObjectNotHeld = {thing::rum};
-        a.successText = "You take some rum.";
+        a.successText = "You take a bottle of rum.";
         a.successObjectMakeVisible = {thing::rum};
         a.successObjectTaken = {thing::rum};
         a.successObjectMakeList = {thing::rum};
         a.successCallListObjects = false;
-        a.failureText = "You already have some rum and there is no need to carry any more.";
+        a.failureText = "You already have a bottle of rum and there is no need to carry any more.";
     }
 
     // The dusty bottles on the shelf, whenever the rum is not in your hands; this comes before
@@ -268,6 +268,7 @@ void add_carpenter()
         a.input = {"SAY HELLO TO CARPENTER", "SAY HELLO", "SAY HELLO TO THE CARPENDER", "SAY HELLO TO MAN",
                    "SAY HELLO TO THE MAN", "TALK", "SPEAK", "HELLO", "CHAT", "CALL"};
         a.recLocation = {place::shoppe};
+        a.criteriaObjectNotVisible = {thing::deadCarpenter};
         a.successText = "The Carpenter looks at you long and hard before he answers, slowly.~~'My family has "
                         "lived in this village for generations. I will not leave it. Not even to escape Him.'";
         a.failureText = "There is nothing here to talk to.";
@@ -316,6 +317,7 @@ void add_carpenter()
         a.verb = {"GIVE", "HAND", "PASS", "DROP", "SHOW"};
         a.noun = {"ZZZ"};
         a.recLocation = {place::shoppe};
+        a.recObjectNotVisible = {thing::deadCarpenter};  // he is past wanting anything
         a.criteriaObjectNotHeld = {thing::coin};
         a.successText = "The Carpenter brushes it aside.~~'I want a gold coin for my work,' he says, 'and "
                         "nothing else. Not even jewels. What use are jewels to me now?' He gives a hollow "
@@ -333,6 +335,7 @@ void add_carpenter()
                   "THE RUBY TO THE MAN", "MAN RUBY", "MAN THE RUBY"};
         a.input = {"BUY STAKE", "BUY THE STAKE", "PURCHASE STAKE", "PURCHASE THE STAKE"};
         a.recLocation = {place::shoppe};
+        a.recObjectNotVisible = {thing::deadCarpenter};  // he is past wanting anything
         a.criteriaObjectHeld = {thing::ruby};
         a.successText = "The Carpenter recoils from the ruby as though it burned.~~'That is the sacred "
                         "ruby of the church,' he says. 'I am no thief, and I will not touch it. Real "
@@ -347,6 +350,7 @@ void add_carpenter()
         a.verb = offerVerbs;
         a.noun = {"ZZZ"};
         a.recLocation = {place::shoppe};
+        a.recObjectNotVisible = {thing::deadCarpenter};  // he is past wanting anything
         a.successText = "The Carpenter turns away, uninterested.~~'Money is what I want,' he says. 'Fair pay "
                         "for a fair day's work. Nothing else.'";
         a.successCallListObjects = false;
@@ -367,9 +371,11 @@ void add_carpenter()
                   "INSIDE THE BUILDING"};
         a.input = {"ENTER", "GO IN", "GO INSIDE"};
         a.recLocation = {place::shoppe};
+        a.criteriaObjectNotVisible = {thing::deadCarpenter};
         a.successText = "The Carpenter steps politely into your way.~~'I am sorry,' he says, 'but this is my "
                         "home as well as my workshop, and these are not ordinary times.'";
-        a.failureText = "You cannot do that.";
+        a.failureText = "The workshop was his home as well. With him lying dead at its door, you have no wish "
+                        "to go in.";
     }
 }
 
@@ -584,6 +590,7 @@ void add_church()
         a.noun = lockChurchNouns;
         a.recLocation = {place::church};
         a.criteriaObjectNotLocked = {thing::churchDoor};
+        a.criteriaObjectClosed = {thing::churchDoor};  // only a shut door can be locked
         a.criteriaObjectHeld = {thing::smallKey};
         a.successText = "You lock the door with the small key.";
         a.successObjectMakeClosed = {thing::churchDoor};
@@ -657,6 +664,7 @@ void add_church()
         a.noun = lockChurchNouns;
         a.recLocation = {place::insideChurch};
         a.criteriaObjectNotLocked = {thing::churchDoor};
+        a.criteriaObjectClosed = {thing::churchDoor};  // only a shut door can be locked
         a.criteriaObjectHeld = {thing::smallKey};
         a.successText = "You lock the door with the small key.";
         a.successObjectMakeClosed = {thing::churchDoor};
@@ -782,6 +790,7 @@ void add_cemetery()
                    "TALK TO THE VAMPIRE", "SAY HELLO TO VAMPIRE", "SAY HELLO TO THE VAMPIRE",
                    "SPEAK WITH VAMPIRE", "SPEAK WITH THE VAMPIRE", "TALK", "SPEAK", "CHAT", "HELLO", "CALL"};
         a.recLocation = {place::cemetery};
+        a.criteriaObjectVisible = {thing::woman};  // she has fled
         a.successText = "The woman laughs wildly.~~'I serve Him,' she says. 'I shall live for ever at His "
                         "side. You shall not harm Him while I live!'";
         a.failureText = "There is nothing here to talk to.";
@@ -991,6 +1000,7 @@ void add_gypsy_camp()
         a.noun = {"BEADS", "THE BEADS", "BEADS OF ST MAREVIN", "THE BEADS OF ST MAREVIN"};
         a.recLocation = {place::gypsyCamp};
         a.recObjectNotVisible = {thing::beads};
+        a.recObjectHere = {thing::beads};  // not once the Abbot has them
         a.successText = "The beads in the leader's hand are bright blue. They seem to be lit from "
                         "within.";
         a.failureText = "You see nothing special.";
@@ -1011,6 +1021,7 @@ void add_gypsy_camp()
                    "SPEAK WITH GYPSIES", "CHAT", "HELLO", "CALL"};
         a.recLocation = {place::gypsyCamp};
         a.criteriaObjectNotVisible = {thing::beads};
+        a.criteriaObjectHere = {thing::beads};
         a.successText = "The leader holds up the beads for you to see.~~'We found these in the church,' "
                         "he says. 'They are worth a ruby at the very least. We shall sell them in town "
                         "next week, unless somebody makes us a better offer.'";
@@ -1039,6 +1050,7 @@ void add_gypsy_camp()
                    "GET BEADS FROM THE GYPSY", "GET THE BEADS FROM GYPSY", "GET THE BEADS FROM THE GYPSY"};
         a.recLocation = {place::gypsyCamp};
         a.recObjectNotVisible = {thing::beads};
+        a.recObjectHere = {thing::beads};  // not once the Abbot has them
         a.successText = "The leader steps quickly back out of your reach.~~'These beads are sacred, or "
                         "so I have heard,' he says. 'They will cost you a ruby.'";
         a.failureText = "You cannot do that.";

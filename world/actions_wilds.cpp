@@ -405,10 +405,12 @@ void add_bridge_actions()
         a.noun = {"MEN", "THE MEN", "A MAN", "MAN"};
         a.input = {"KILL", "ATTACK", "STAB", "PUNCH"};
         a.recLocation = {place::bridge};
+        a.criteriaDirectionNotOpen[E] = true;  // the toll is still unpaid
         a.successText = "The men gather around you. After a brief and unequal struggle they throw you to the "
                         "ground.~~'We'll not hurt you,' says one of them. 'Leave that to Him; He'll see to "
                         "you soon enough. All we want is a strong drink.'";
-        a.failureText = "You cannot do that.";
+        a.failureText = "The men push you off without much trouble, laughing.~~'Easy now, friend,' says one of "
+                        "them. 'You paid your way. Go on across, and leave us to our drink.'";
     }
 
     // The toll paid with the rum: the way East opens.
@@ -586,6 +588,7 @@ void add_castle_door_actions()
                    "USE LARGE KEY TO LOCK DOOR"};
         a.recLocation = {place::ruinedCastle};
         a.criteriaObjectNotLocked = {thing::castleDoor};
+        a.criteriaObjectClosed = {thing::castleDoor};  // only a shut door can be locked
         a.criteriaObjectHeld = {thing::largeKey};
         a.successText = "You lock the door with the large key.";
         a.successObjectMakeClosed = {thing::castleDoor};
@@ -709,6 +712,7 @@ void add_castle_door_actions()
                    "USE THE KEY TO LOCK THE DOOR", "USE THE LARGE KEY TO LOCK THE DOOR", "USE KEY TO LOCK THE DOOR"};
         a.recLocation = {place::insideCastle};
         a.criteriaObjectNotLocked = {thing::castleDoor};
+        a.criteriaObjectClosed = {thing::castleDoor};  // only a shut door can be locked
         a.criteriaObjectHeld = {thing::largeKey};
         a.successText = "You lock the door with the large key.";
         a.successObjectMakeClosed = {thing::castleDoor};

@@ -130,8 +130,8 @@ void add_locations()
         l.exit[S] = place::upperRiver;
         l.exit[NW] = place::forestSouth;
         l.description = "You are at the far edge of the forest, where the trees begin to thin. You can "
-                        "hear running water somewhere to the south. A path leads north-west back into "
-                        "the trees.";
+                        "hear running water somewhere to the south, and a path leads south towards it. "
+                        "Another path leads north-west back into the trees.";
     }
 
     // The ruined castle; its door stays shut until the large key turns in it.
@@ -156,8 +156,8 @@ void add_locations()
         l.exit[E] = place::bridge;
         l.exit[S] = place::lowerRiver;
         l.description = "You are beside a small river, grey and cold. The main river flows away to the "
-                        "south, and a tributary runs off to the east. A path leads north to the "
-                        "forest.";
+                        "south, and a tributary runs off to the east. Paths follow the river south and "
+                        "the tributary east, and another leads north to the forest.";
     }
 
     // The bridge: the drunken men let nobody across until they have drink.
@@ -172,7 +172,8 @@ void add_locations()
                           "says one of the men, 'nobody crosses this bridge without paying a toll. And "
                           "the only toll we care about now is drink. Have ye got any?'";
         l.description = "You are beside a small bridge that crosses the tributary, heading east. It is in "
-                        "poor repair, but still usable. The main river lies to the west.";
+                        "poor repair, but still usable. The main river lies to the west, and a path leads "
+                        "west back to it.";
     }
 
     {
@@ -282,7 +283,7 @@ void add_locations()
         l.exit[Down] = place::bottomOfWell;
         l.exitStatus[Down] = "You cannot get down the well. You will need a rope.";
         l.description = "You are on a small green in the middle of the village, beside an ornate old well. "
-                        "Paths lead south-west, north-west and west.";
+                        "Its shaft drops down into darkness. Paths lead south-west, north-west and west.";
     }
 
     // Outside the church; its door is locked.
@@ -306,7 +307,7 @@ void add_locations()
         l.imageText = 18;
         l.exit[W] = place::church;
         l.description = "You are inside the church. It is deserted and thick with dust, and it has been "
-                        "defiled: the altar is thrown down and the pews are broken. Grey light falls "
+                        "defiled: the altar is overturned and the pews are broken. Grey light falls "
                         "through the faded stained glass. A door to the west leads out.";
     }
 
@@ -381,7 +382,7 @@ void add_locations()
         l.exit[S] = place::tavern;
         l.description = "You are inside the tavern. It is dark and seems deserted, and the furniture lies "
                         "overturned and strewn about, as if after some disturbance. The way out is to the "
-                        "south.~~On a shelf behind the bar stand some bottles of rum.";
+                        "south, and a back door to the south-east opens on the green by the well.~~On a shelf behind the bar stand some bottles of rum.";
     }
 
     // The two end pages: failure and success. Neither has a way out.
@@ -390,7 +391,8 @@ void add_locations()
         l.imageLabel = "The End";
         l.image = 25;
         l.imageText = 25;
-        l.description = "Your adventure is over. Enter 'RESTART' to try again.";
+        l.description = "Your adventure is over. Enter 'UNDO' to take back your last move, or 'RESTART' to "
+                        "try again.";
     }
 
     {
@@ -409,7 +411,7 @@ void add_locations()
         l.image = 27;
         l.imageText = 27;
         l.exit[Up] = place::well;
-        l.description = "You are at the bottom of the well. It is cold and dim down here, and shallow "
+        l.description = "You are at the bottom of the well. It is cold and dim here, and shallow "
                         "water laps around your ankles. The only way out is up.";
     }
 

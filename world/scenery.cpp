@@ -19,10 +19,25 @@ const std::vector<int> outdoors = {outsideInn, villageGreen, forestEdge, forestW
 const std::vector<int> forest = {forestEdge, forestWest, forestSouthWest, forestByCave, forestSouth,
                                  forestFarEdge};
 const std::vector<int> village = {outsideInn, villageGreen, villageSquare, tavern, shoppe, well, church};
+// Every place the player can stand in, the journal page too; not the two end pages.
+const std::vector<int> everywhere = {bedroom,   kitchen,   outsideInn,   villageGreen,  forestEdge,   forestWest,
+                                     forestSouthWest, forestByCave, forestSouth, forestFarEdge, ruinedCastle,
+                                     upperRiver, bridge, lowerRiver, beach, cave, insideCave, insideCastle,
+                                     villageSquare, tavern, shoppe, well, church, insideChurch, cemetery,
+                                     monastery, grove, field, gypsyCamp, insideTavern, bottomOfWell, journal};
 
 }  // namespace
 
 const std::vector<Scenery> scenery = {
+    // The player, and the journal that brought him here.
+    {everywhere, {"ME", "MYSELF", "SELF", "YOURSELF", "PLAYER", "INVESTIGATOR"},
+     "You are a private investigator, tired and cold and a long way from home. Your back still aches from "
+     "the bed at the inn."},
+    {everywhere, {"JOURNAL", "MY JOURNAL", "YOUR JOURNAL", "DIARY", "NOTES", "LETTER"},
+     "You do not have your journal with you, but you remember what you wrote: rumours of a creature that "
+     "kills by night, and a letter that spoke of 'a thing that walks when the lamps are out'. Nothing in it "
+     "yet tells you what the thing is."},
+
     // Everywhere out of doors.
     {outdoors, {"PATH", "PATHS", "WAY", "WAYS", "TRACK", "TRACKS"},
      "The paths are little more than trodden earth, and nobody has walked them for some time."},
@@ -43,17 +58,33 @@ const std::vector<Scenery> scenery = {
     {{bedroom}, {"PLAIN DOOR", "WOODEN DOOR", "PLAIN WOODEN DOOR"}, "", thing::bedroomDoor},
     {{bedroom}, {"DUST"}, "It lies thick on the table, grey and soft, undisturbed for years."},
     {{bedroom}, {"MITES", "BED MITES"}, "You would rather not look at them too closely."},
+    {{bedroom}, {"ROOFTOPS", "ROOFTOP", "ROOFS", "CHIMNEYS", "CHIMNEY"},
+     "Grey rooftops huddle close together beyond the window. No smoke rises from a single chimney."},
+    {{bedroom}, {"CEILING", "ROOF"}, "The ceiling slopes low under the roof, stained brown where the damp has got in."},
+    {{bedroom}, {"STENCH", "MOULD ON THE WALLS"}, "", thing::mould},
+    {{bedroom, kitchen}, {"FLOOR", "FLOORBOARDS", "BOARDS"}, "The floorboards are bare, and grey with dust."},
     {{kitchen}, {"KITCHEN"}, "The kitchen is cold. The hearth is dead, and it is long since anyone cooked here."},
     {{kitchen}, {"DUST", "SURFACE", "SURFACES"},
      "Dust lies thick on every surface. Nobody has touched anything here in a long while."},
     {{kitchen}, {"BEDROOM"}, "The bedroom is back to the north."},
+    {{kitchen}, {"HEARTH", "FIREPLACE", "FIRE", "GRATE", "ASHES", "ASH"},
+     "The hearth is cold and swept bare. No fire has burned in it for a long time."},
     {{kitchen}, {"WALL", "WALLS"}, "The walls are bare, but for the old drawer set into one of them."},
     {{kitchen}, {"OAK DOOR", "SOLID OAK DOOR", "OLD-FASHIONED LOCK", "OLD FASHIONED LOCK"}, "",
      thing::kitchenDoor},
 
     // The village.
     {{outsideInn, villageGreen}, {"INN", "OLD INN"},
-     "The inn stands dark and shuttered. Nobody has kept it for a long time."},
+     "The inn stands dark, its shutters drawn. Nobody has kept it for a long time."},
+    {{outsideInn, villageGreen}, {"SHUTTERS", "SHUTTER"},
+     "Shutters are drawn across most of the inn's windows, their paint long since flaked away."},
+    {{outsideInn}, {"DOOR", "INN DOOR", "OAK DOOR"}, "The inn's door of solid oak is to the north."},
+    {{outsideInn}, {"WINDOWS", "WINDOW"}, "Most of the inn's windows are shuttered. Behind the others, nothing moves."},
+    {{villageGreen}, {"POPPIES", "POPPY", "WILD POPPIES", "RED POPPIES"}, "", thing::flowers},
+    {{villageGreen}, {"BEGGAR", "OLD BEGGAR", "CLOTHES", "SHABBY CLOTHES"}, "", thing::oldMan},
+    {{villageSquare}, {"DOORS", "WINDOWS", "DOOR", "WINDOW"},
+     "Every door around the square is shut, and every window is dark."},
+    {{tavern}, {"DOOR", "TAVERN DOOR"}, "The tavern door is shut, but it does not look locked."},
     {village, {"VILLAGE", "HOUSES", "HOUSE", "COTTAGES", "COTTAGE"},
      "Grey houses huddle close together, their doors shut and their windows dark. Nothing stirs in the "
      "village."},
@@ -67,12 +98,18 @@ const std::vector<Scenery> scenery = {
     {{villageSquare}, {"SQUARE", "VILLAGE SQUARE"},
      "The square is empty and silent. Every door around it is shut."},
     {{tavern}, {"SQUARE", "VILLAGE SQUARE"}, "The square lies to the south."},
-    {{shoppe}, {"WORKSHOP", "CARPENTERS WORKSHOP", "BUILDING", "RAMSHACKLE BUILDING"},
+    {{shoppe}, {"WORKSHOP", "CARPENTERS WORKSHOP", "BUILDING", "RAMSHACKLE BUILDING", "SHOP", "SHOPPE", "HOME"},
      "The workshop is a ramshackle building of rough planks, patched wherever the wind has got in. It "
      "smells of freshly cut wood."},
     {{shoppe}, {"WOOD", "CUT WOOD", "FRESHLY CUT WOOD", "SMELL"},
      "The sweet smell of freshly cut wood hangs about the workshop."},
+    {{shoppe}, {"PLANKS", "PLANK", "ROUGH PLANKS", "WALLS", "WALL"},
+     "The planks are rough and warped, nailed up every which way. Daylight shows between some of them."},
+    {{shoppe}, {"CLOTHES", "DIRTY CLOTHES"}, "", thing::carpenter},
     {{well}, {"GREEN", "SMALL GREEN"}, "A small patch of green around the well, trampled and bare in places."},
+    {{well}, {"SHAFT", "DARKNESS", "DARK"},
+     "The shaft drops away into darkness. You cannot see the bottom, but you can hear water far below."},
+    {{well}, {"BUCKET"}, "There is no bucket. Whoever drew water here last took it away with them."},
     {{church}, {"CHURCH", "OLD CHURCH", "BEAUTIFUL CHURCH"},
      "The church is built of pale stone, old and beautiful, but no bell has rung here for a long time."},
     {{church}, {"CEMETERY", "GRAVEYARD"}, "The cemetery lies to the south."},
@@ -80,9 +117,19 @@ const std::vector<Scenery> scenery = {
      "Something has been here that hates this place. The altar is overturned and the pews are broken."},
     {{insideChurch}, {"DUST"}, "Dust lies thick over the broken pews, and in it are no footprints but your own."},
     {{insideChurch}, {"STAINED GLASS", "GLASS", "WINDOW", "WINDOWS", "STAINED GLASS WINDOW",
-                      "STAINED GLASS WINDOWS", "FADED STAINED GLASS", "LIGHT", "GREY LIGHT"},
+                      "STAINED GLASS WINDOWS", "FADED STAINED GLASS", "LIGHT", "GREY LIGHT", "SUNLIGHT"},
      "The stained glass shows a saint holding a string of blue beads aloft. The colours have faded, and "
      "the grey light comes through them cold."},
+    {{insideChurch}, {"CLOTH", "ALTAR CLOTH", "RAGS", "RAG"},
+     "The altar cloth was fine white linen once. Now it lies torn to rags in the dust."},
+    {{insideChurch}, {"SAINT", "ST MAREVIN", "MAREVIN"},
+     "The saint in the window holds a string of blue beads aloft. His face, faded as it is, is kind."},
+    {{insideChurch}, {"RELIC", "HOLY RELIC", "SACRED RELIC"},
+     "Whatever relic the altar held has been carried off. Only the torn cloth is left."},
+    {{insideChurch}, {"BEADS", "BLUE BEADS", "STRING OF BEADS"},
+     "The beads are only glass in the window, blue and faded. The saint holds them aloft."},
+    {{insideChurch}, {"FLOOR", "STONE FLOOR"}, "The stone floor is thick with dust."},
+    {{insideChurch}, {"FOOTPRINTS", "PRINTS"}, "There are none in the dust but your own."},
     {{insideChurch}, {"ALTAR"},
      "The altar has been thrown down, and the cloth that covered it is torn to rags. The relic it once "
      "held is gone."},
@@ -92,10 +139,20 @@ const std::vector<Scenery> scenery = {
      "The graves are old and overgrown. Nobody has been buried here for a long time, or nobody has stayed "
      "buried."},
     {{cemetery}, {"EPITAPHS", "EPITAPH", "WORN GRAVESTONES"}, "", thing::gravestones},
-    {{cemetery}, {"EVIL"}, "Whatever it was, it has gone, and the air is easier to breathe."},
+    {{cemetery}, {"EVIL"},
+     "Evil leaves no mark that you can see. It belongs to Him whom the old man would not name, and to "
+     "those who serve Him."},
+    {{cemetery}, {"CLOTHES", "RAGGED CLOTHES", "TEETH", "CANINE TEETH"}, "", thing::woman},
+    {{cemetery}, {"INSCRIPTIONS", "INSCRIPTION", "STONES"}, "", thing::gravestones},
     {{monastery}, {"MONASTERY", "GREAT MONASTERY"},
      "The monastery is a great grey building behind high walls. Its windows are narrow and dark."},
     {{monastery}, {"CEMETERY", "GRAVEYARD"}, "The cemetery lies to the north."},
+    {{monastery}, {"WINDOWS", "WINDOW"}, "The windows are narrow and dark. If anyone watches from them, you cannot see."},
+    {{monastery}, {"WALLS", "WALL", "HIGH WALLS"}, "The walls are high and grey, built to keep the world out."},
+    {{monastery}, {"SLIT"},
+     "A narrow slit is cut in the small door, at the height of a man's eyes, so that those inside can see "
+     "who comes."},
+    {{monastery}, {"MONKS", "MONK"}, "You see none of them. The monks keep behind their walls."},
 
     // Fields, groves and the camp.
     {{grove}, {"GROVE", "CLEARING", "SMALL GROVE"},
@@ -107,11 +164,17 @@ const std::vector<Scenery> scenery = {
     {{field}, {"FIELD", "WHEAT FIELD"}, "The wheat stands ripe and golden, and nobody has come to cut it."},
     {{field}, {"WHEAT", "RIPE WHEAT", "GOLDEN WHEAT"}, "The wheat is long and golden, ready for harvest."},
     {{field}, {"WEATHER"}, "The sky is grey, and the wind is cold."},
+    {{field}, {"BIRDS", "BIRD", "CROWS", "CROW"}, "There are no birds in the field. Perhaps they know better than to come here."},
     {{gypsyCamp}, {"CAMP", "GYPSY CAMP"},
      "A few tents and a caravan gathered around a fire that has burned low."},
     {{gypsyCamp}, {"CARAVAN", "GAUDY CARAVAN"},
      "The caravan is painted in red, yellow and green, faded now and peeling. Its door is shut."},
     {{gypsyCamp}, {"HAND", "HIS HAND"}, "", thing::beads},
+    {{gypsyCamp}, {"DOOR", "CARAVAN DOOR"},
+     "The caravan's door is painted like the rest of it, and shut. The gypsies never let it out of their sight."},
+    {{gypsyCamp}, {"TENTS", "TENT"}, "The tents are patched and weathered, pitched close around the fire."},
+    {{gypsyCamp}, {"FIRE", "CAMPFIRE", "EMBERS"}, "The fire has burned low. A few embers still glow in the ashes."},
+    {{gypsyCamp}, {"CLOTHES", "RAGGED CLOTHES"}, "", thing::gypsies},
 
     // The inside of the tavern.
     {{insideTavern}, {"TAVERN"},
@@ -120,6 +183,8 @@ const std::vector<Scenery> scenery = {
      "Tables, chairs and stools lie overturned and strewn about, as if a fight had broken out here."},
     {{insideTavern}, {"BAR", "COUNTER"}, "The bar is a long counter of dark wood, sticky and scarred."},
     {{insideTavern}, {"SHELF"}, "The shelf behind the bar holds a few bottles of rum."},
+    {{insideTavern}, {"BACK DOOR", "DOOR"}, "A back door leads out to the south-east, towards the well."},
+    {{insideTavern}, {"FLOOR"}, "The floor is sticky with old spilt drink, and strewn with broken stools."},
     {{insideTavern}, {"BOTTLES", "BOTTLES OF RUM", "BOTTLE", "BOTTLE OF RUM", "RUM"},
      "Bottles of rum stand on the shelf behind the bar."},
 
@@ -140,11 +205,16 @@ const std::vector<Scenery> scenery = {
     {{ruinedCastle, insideCastle}, {"CASTLE", "OLD CASTLE", "RUIN", "RUINS"},
      "The castle is old and falling into ruin. Its walls are cracked and its towers have half fallen."},
     {{ruinedCastle}, {"BRIDGE"}, "The bridge lies back to the west."},
-    {{ruinedCastle, insideCastle}, {"WALL", "WALLS", "STONE", "GRIM STONE", "STONE WALLS", "TOWER",
-                                    "TOWERS"},
+    {{ruinedCastle}, {"WALL", "WALLS", "STONE", "STONE WALLS", "TOWER", "TOWERS"},
+     "The castle walls are grey and cracked, and here and there whole stones have fallen away. Half of each "
+     "tower has fallen with them."},
+    {{insideCastle}, {"WALL", "WALLS", "STONE", "GRIM STONE", "STONE WALLS"},
      "The grey stone is cold and damp, and seems to close in about you."},
+    {{insideCastle}, {"FLOOR"}, "The floor is bare stone, cold through the soles of your boots."},
     {{insideCastle}, {"CORNER"}, "A coffin stands in the corner."},
-    {{insideCastle}, {"DOOR"}, "The door stands open to the west."},
+    // The door itself lies outside; from here it is only the way back out, open or shut.
+    {{insideCastle}, {"DOOR", "CASTLE DOOR"},
+     "The castle's great wooden door is to the west, the way you came in. It has a large, sturdy lock."},
     {{insideCastle}, {"LID"}, "", thing::coffin},
     {{lowerRiver}, {"BANK", "RIVERBANK", "RIVER BANK"}, "The bank is muddy and worn by the river."},
     {{lowerRiver, beach}, {"SEAGULLS", "SEAGULL", "GULLS", "GULL", "BIRDS", "BIRD"},
@@ -160,11 +230,15 @@ const std::vector<Scenery> scenery = {
     {{cave}, {"FOREST", "TREES"}, "The trees stand close and dark around the mouth of the cave."},
     {{insideCave}, {"CAVE"}, "The cave is small, dark and cold. Little light reaches it from outside."},
     {{insideCave}, {"WALL", "WALLS"}, "", thing::message},
-    {{insideCave}, {"MARKS", "NECK", "BITES"}, "", thing::bodyInCave},
+    {{insideCave}, {"MARKS", "NECK", "BITES", "FACE"}, "", thing::bodyInCave},
+    {{insideCave}, {"FLOOR", "GROUND"}, "The floor of the cave is rock and grit, cold to the touch."},
 
     // The bottom of the well.
     {{bottomOfWell}, {"WELL"}, "The walls of the well rise high above you to a small circle of grey sky."},
     {{bottomOfWell}, {"WATER", "SHALLOW WATER"}, "The water is shallow and bitterly cold."},
+    {{bottomOfWell}, {"WALLS", "WALL", "STONES", "STONE"},
+     "The walls of the well are old stone, green and slimy with damp. They rise high above you."},
+    {{bottomOfWell}, {"SKY", "CIRCLE"}, "Far above you, a small circle of grey sky."},
     {{bottomOfWell}, {"ROPE"}, "The rope hangs down from the top of the well. It will bear you back up."},
 };
 

@@ -41,8 +41,9 @@ protected:
         command_output(display->name, "import -window root png:" + file);
         return argb(IMG_Load(file.c_str()));
     }
-    // Takes screenshots until one passes, for up to `timeout`; keeps the last in `shot`.
-    bool screen_shows(const std::function<bool(SDL_Surface*)>& condition, std::chrono::seconds timeout = 15s)
+    // Takes screenshots until one passes, for up to `timeout` (long enough for a machine busy
+    // with other tests, where large screenshots are slow to take); keeps the last in `shot`.
+    bool screen_shows(const std::function<bool(SDL_Surface*)>& condition, std::chrono::seconds timeout = 40s)
     {
         const auto deadline = std::chrono::steady_clock::now() + timeout;
         do {
@@ -53,6 +54,15 @@ protected:
         return false;
     }
     std::string xdotool(const std::string& arguments) { return command_output(display->name, "xdotool " + arguments); }
+    // The game's next frame of `cause` after those it has shown so far, as it logs them.
+    bool next_frame(const std::string& cause)
+    {
+        const auto frame = wait_for_frame(frames(), cause, framesSeen, game, 60s);
+        if (frame) framesSeen = *frame + 1;
+        return frame.has_value();
+    }
+    std::string frames() const { return (folder / "frames.txt").string(); }
+    std::size_t framesSeen = 0;
 
     void SetUp() override
     {
@@ -99,7 +109,8 @@ TEST_F(EndToEndTest, APlayerStartsTheGameTypesStartSeesTheBedroomAndClosesTheWin
 
     // The game runs from the folder that holds the assets, as a player starts it.
     game = start_process({VARNHOLT_WINDOW_BINARY},
-                         {"DISPLAY=" + display->name, "SDL_AUDIODRIVER=no-such-sound", "HOME=" + folder.string()},
+                         {"DISPLAY=" + display->name, "SDL_AUDIODRIVER=no-such-sound", "HOME=" + folder.string(),
+                          "VARNHOLT_FRAME_LOG=" + frames()},
                          fs::path(VARNHOLT_TEST_ASSETS).parent_path().string(), "", (folder / "stderr.txt").string());
 
     std::string windowId;
@@ -126,9 +137,11 @@ TEST_F(EndToEndTest, APlayerStartsTheGameTypesStartSeesTheBedroomAndClosesTheWin
     };
     xdotool("mousemove 800 450");
     xdotool("key space");
+    ASSERT_TRUE(next_frame("play")) << "the journal page";
     ASSERT_TRUE(screen_shows(pictureShown(journal.get()))) << "the journal page";
     xdotool("type --delay 40 start");
     xdotool("key Return");
+    ASSERT_TRUE(next_frame("enter")) << "the answer to START";
     ASSERT_TRUE(screen_shows(pictureShown(bedroom.get()))) << "the bedroom's picture in the right panel";
 
     // The label stands under the picture, and the pane on the left holds lines of text.
@@ -148,12 +161,15 @@ TEST_F(EndToEndTest, APlayerStartsTheGameTypesStartSeesTheBedroomAndClosesTheWin
     // RESTART goes back through the title page to the journal, and UNDO brings back the bedroom.
     xdotool("type --delay 40 restart");
     xdotool("key Return");
+    ASSERT_TRUE(next_frame("title")) << "the title page after RESTART";
     ASSERT_TRUE(screen_shows([&](SDL_Surface* s) { return difference(s, 0, 0, title.get()) < 1.0; }))
         << "the title page after RESTART";
     xdotool("key space");
+    ASSERT_TRUE(next_frame("play")) << "the journal page after RESTART";
     ASSERT_TRUE(screen_shows(pictureShown(journal.get()))) << "the journal page after RESTART";
     xdotool("type --delay 40 undo");
     xdotool("key Return");
+    ASSERT_TRUE(next_frame("enter")) << "the answer to UNDO";
     ASSERT_TRUE(screen_shows(pictureShown(bedroom.get()))) << "UNDO brings back the game before RESTART";
 
     ASSERT_TRUE(ask_window_to_close(display->name, std::stoul(windowId)));
