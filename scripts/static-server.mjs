@@ -1,6 +1,8 @@
 // A small static web server for build-web/site/ on 127.0.0.1: used by ./play --web and by
 // the browser tests. Serves files only from inside its folder, with the types a browser
 // needs (application/wasm above all) and byte ranges, so the music can loop and rewind.
+// Where the build has written a compressed copy beside a file (NAME.br, NAME.gz), a browser
+// that takes it gets that, as real hosts send the game's code, scripts and fonts.
 // As a command: node scripts/static-server.mjs FOLDER [PORT]; it prints its address.
 // A PORT that is taken gives way to a free one.
 import { createServer } from "node:http";
@@ -17,11 +19,33 @@ const types = {
   ".png": "image/png",
   ".jpg": "image/jpeg",
   ".ttf": "font/ttf",
+  ".woff2": "font/woff2",
   ".mp3": "audio/mpeg",
   ".txt": "text/plain; charset=utf-8",
   ".svg": "image/svg+xml",
   ".webmanifest": "application/manifest+json",
 };
+
+// The compressed copy of `file` the browser takes, brotli before gzip, or null. A copy older
+// than its file is stale and not sent.
+async function compressedCopy(file, fileStat, acceptEncoding = "") {
+  const accepted = new Set();
+  for (const part of acceptEncoding.split(",")) {
+    const [name, ...parameters] = part.split(";").map((piece) => piece.trim().toLowerCase());
+    const q = parameters.find((parameter) => parameter.startsWith("q="));
+    if (name && (!q || Number(q.slice(2)) > 0)) accepted.add(name);
+  }
+  for (const [encoding, suffix] of [["br", ".br"], ["gzip", ".gz"]]) {
+    if (!accepted.has(encoding)) continue;
+    try {
+      const stat = await fs.stat(file + suffix);
+      if (stat.isFile() && stat.mtimeMs >= fileStat.mtimeMs) return { file: file + suffix, stat, encoding };
+    } catch {
+      // No such copy: the next, or the file as it is.
+    }
+  }
+  return null;
+}
 
 export async function serve(folder, port = 0) {
   const root = path.resolve(folder);
@@ -31,7 +55,7 @@ export async function serve(folder, port = 0) {
       if (name.endsWith("/")) name += "index.html";
       const file = path.join(root, path.normalize(name));
       if (file !== root && !file.startsWith(root + path.sep)) throw Object.assign(new Error(), { code: "ENOENT" });
-      const stat = await fs.stat(file);
+      let stat = await fs.stat(file);
       if (!stat.isFile()) throw Object.assign(new Error(), { code: "ENOENT" });
       const headers = {
         "Content-Type": types[path.extname(file).toLowerCase()] || "application/octet-stream",
@@ -40,6 +64,16 @@ export async function serve(folder, port = 0) {
         "Cache-Control": "no-cache",
         "Last-Modified": stat.mtime.toUTCString(),
       };
+      const compressed = request.headers.range ? null : await compressedCopy(file, stat, request.headers["accept-encoding"]);
+      let sent = file;
+      if (compressed) {
+        // The copy counts as the file: same date, so a 304 still holds.
+        sent = compressed.file;
+        stat = { ...compressed.stat, mtime: stat.mtime, mtimeMs: stat.mtimeMs };
+        headers["Content-Encoding"] = compressed.encoding;
+        delete headers["Accept-Ranges"];
+      }
+      headers.Vary = "Accept-Encoding";
       const since = Date.parse(request.headers["if-modified-since"] || "");
       if (!request.headers.range && since >= Math.floor(stat.mtimeMs / 1000) * 1000) {
         response.writeHead(304, headers);
@@ -69,7 +103,7 @@ export async function serve(folder, port = 0) {
         response.end();
         return;
       }
-      createReadStream(file, { start, end }).pipe(response);
+      createReadStream(sent, { start, end }).pipe(response);
     } catch (error) {
       const missing = error.code === "ENOENT" || error.code === "ENOTDIR" || error instanceof URIError;
       response.writeHead(missing ? 404 : 500, { "Content-Type": "text/plain; charset=utf-8" });

@@ -13,7 +13,8 @@ function listed(folder, prefix = "") {
   return readdirSync(folder, { withFileTypes: true }).flatMap((entry) => {
     const name = prefix + entry.name;
     if (entry.isDirectory()) return listed(path.join(folder, entry.name), `${name}/`);
-    return name === output ? [] : [name];
+    // The compressed copies beside the files are the server's business, not the page's.
+    return name === output || /\.(br|gz)$/.test(name) ? [] : [name];
   });
 }
 

@@ -11,9 +11,11 @@ const urlOf = (path) => new URL(path, scope).href;
 const hashOf = new Map(site.files.map((file) => [urlOf(file.path), file.hash]));
 
 // The page's code and fonts are kept when the worker is installed (the page has just loaded
-// them, so the browser's cache has them); the rest is fetched once the player has begun,
-// quietly and one file at a time, so the first load stays light.
-const shell = ["index.html", "varnholt.css", "varnholt.js", "varnholt-core.js", "varnholt-core.wasm",
+// them, so the browser's cache has them), with whatever else the page has already shown (the
+// title page in the size this screen took): a first visit that saw only the title page
+// starts offline. The rest is fetched once the player has begun, quietly and one file at a
+// time, so the first load stays light.
+const shell = ["index.html", "varnholt.css", "storage.js", "varnholt.js", "varnholt-core.js", "varnholt-core.wasm",
                "manifest.webmanifest", "assets/Cascadia.ttf", "assets/Typo.ttf"];
 const isShell = (path) => shell.includes(path) || path.startsWith("icons/");
 
@@ -31,17 +33,35 @@ async function store(cache, url, response) {
   const headers = new Headers(response.headers);
   headers.set("X-Varnholt-Hash", hashOf.get(url) || "");
   const body = await response.blob();
+  // The copy is kept as the file itself, whatever compression it travelled in.
+  headers.delete("Content-Encoding");
+  headers.set("Content-Length", String(body.size));
   await cache.put(url, new Response(body, { status: 200, statusText: "OK", headers }));
 }
 
+const hex = (bytes) => [...new Uint8Array(bytes)].map((byte) => byte.toString(16).padStart(2, "0")).join("");
+
+// A file the browser already has in its own cache, kept only if it is this version's.
+async function fromBrowserCache(cache, url) {
+  let response;
+  try {
+    response = await fetch(url, { cache: "only-if-cached", mode: "same-origin" });
+  } catch {
+    return;
+  }
+  if (response.status !== 200) return;
+  const body = await response.clone().arrayBuffer();
+  if (hex(await crypto.subtle.digest("SHA-256", body)).slice(0, 16) === hashOf.get(url)) await store(cache, url, response);
+}
+
 // Brings one file into this version's cache: from an older version if it has not changed,
-// else from the network.
+// else from the network (or with `fetchIt` false, only from the browser's own cache).
 async function bring(cache, path, fetchIt) {
   const url = urlOf(path);
   if (await cache.match(url)) return;
   const old = await fromOldCaches(url, hashOf.get(url));
   if (old) return cache.put(url, old);
-  if (!fetchIt) return;
+  if (!fetchIt) return fromBrowserCache(cache, url);
   const response = await fetch(url, { cache: "no-cache" });
   if (!response.ok) throw new Error(`${path}: ${response.status}`);
   await store(cache, url, response);

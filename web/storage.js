@@ -13,7 +13,20 @@ const VarnholtStorage = (() => {
   const savedGameLock = "varnholt-saved-game";
   const progressName = "Varnholt game in progress";
   const progressStore = "games";
-  const progressKey = "autosave";
+  // Each tab keeps its own game in progress, under a name it keeps for its life (a reload or
+  // a restored tab keeps it too); a brand-new tab takes up the game played most recently in
+  // any tab. "autosave" is where pages before this one kept their single game.
+  const progressPrefix = "autosave/";
+  const olderProgressKey = "autosave";
+  const keptTabs = 8;
+  const tab = tabName();
+  const progressKey = progressPrefix + tab.name;
+
+  // What the browser's storage may hand back is checked before the game sees it: a record
+  // larger than any game could make is set aside, as is anything that is not a file.
+  const mostSnapshotCharacters = 500000;
+  const mostSavedGameFiles = 64;
+  const mostSavedGameFileBytes = 1 << 20;
 
   let core = null;
   let folder = "";
@@ -26,8 +39,29 @@ const VarnholtStorage = (() => {
   let busy = false;
   const held = [];  // what the player did while a command waited for the storage
   let persistenceAsked = false;
+  let tidied = false;
 
   const stage = () => document.getElementById("stage");
+
+  // One line to the player, where the page says what is not part of the story.
+  function tell(text) {
+    const notice = document.getElementById("notice");
+    if (notice) notice.textContent = text;
+  }
+
+  // This tab's own name, and whether the tab is new (the first page it has shown).
+  function tabName() {
+    try {
+      const name = sessionStorage.getItem("varnholt-tab");
+      if (name) return { name, fresh: false };
+      const made = `${Date.now().toString(36)}-${Math.random().toString(36).slice(2, 10)}`;
+      sessionStorage.setItem("varnholt-tab", made);
+      return { name: made, fresh: true };
+    } catch {
+      // A browser without session storage: every page is a new tab.
+      return { name: "tab", fresh: true };
+    }
+  }
 
   function done(request) {
     return new Promise((resolve, reject) => {
@@ -112,14 +146,33 @@ const VarnholtStorage = (() => {
       return false;
     }
     emptyFolder();
+    let setAside = 0;
     keys.forEach((key, i) => {
-      const name = String(key).slice(folder.length + 1);
-      const entry = entries[i];
-      if (String(key).startsWith(`${folder}/`) && !name.includes("/") && entry?.contents && core.FS.isFile(entry.mode)) {
-        core.FS.writeFile(`${folder}/${name}`, entry.contents);
+      const contents = savedGameFile(key, entries[i]);
+      if (!contents || i >= mostSavedGameFiles) {
+        ++setAside;
+        return;
+      }
+      try {
+        core.FS.writeFile(`${folder}/${String(key).slice(folder.length + 1)}`, contents);
+      } catch {
+        ++setAside;
       }
     });
+    if (setAside) tell("Part of the saved game in this browser was damaged and has been set aside.");
     return true;
+  }
+
+  // The bytes of one record of the saved game, or null for a record that is not one of its
+  // files: a name outside the game's folder, no bytes, too many of them, not a file.
+  function savedGameFile(key, entry) {
+    if (typeof key !== "string" || !key.startsWith(`${folder}/`)) return null;
+    const name = key.slice(folder.length + 1);
+    if (!name || name === "." || name === ".." || name.includes("/") || name.includes("\0")) return null;
+    if (typeof entry !== "object" || entry === null || typeof entry.mode !== "number" || !core.FS.isFile(entry.mode)) return null;
+    const contents = entry.contents instanceof ArrayBuffer ? new Uint8Array(entry.contents) : entry.contents;
+    if (!(contents instanceof Uint8Array) || contents.length > mostSavedGameFileBytes) return null;
+    return contents;
   }
 
   // The folder's files replace the saved game in the browser's storage, all in one
@@ -171,15 +224,52 @@ const VarnholtStorage = (() => {
 
   // ---- the game in progress ----
 
+  // This tab's game in progress; in a new tab, the one kept last in any tab: its text and
+  // when it was kept, or null when there is none. A record no game could have made has no
+  // text. A new tab shows on its stage when the game it would take up was kept.
   async function readProgress() {
+    const found = await readProgressRecord();
+    if (found && tab.fresh) stage().dataset.offers = String(found.at);
+    return found;
+  }
+
+  async function readProgressRecord() {
     const db = await progress;
     if (!db) return null;
     try {
-      const text = await done(db.transaction(progressStore, "readonly").objectStore(progressStore).get(progressKey));
-      return typeof text === "string" ? text : null;
+      const store = db.transaction(progressStore, "readonly").objectStore(progressStore);
+      let record;
+      if (tab.fresh) {
+        const [keys, records] = await Promise.all([done(store.getAllKeys()), done(store.getAll())]);
+        keys.forEach((key, i) => {
+          if (key !== olderProgressKey && !String(key).startsWith(progressPrefix)) return;
+          if (!record || keptAt(records[i]) > keptAt(record)) record = records[i];
+        });
+      } else {
+        record = await done(store.get(progressKey));
+      }
+      if (record === undefined) return null;
+      const text = typeof record === "string" ? record : record?.text;
+      return { text: typeof text === "string" && text.length <= mostSnapshotCharacters ? text : null, at: keptAt(record) };
     } catch {
       return null;
     }
+  }
+  // A game kept by an older page has no time: any tab's own is newer.
+  const keptAt = (record) => (typeof record?.at === "number" ? record.at : -1);
+
+  // After a write: only the games of the last few tabs stay, and the single game of older
+  // pages goes once a tab has its own.
+  function tidyProgress(store) {
+    const all = store.getAllKeys();
+    const records = store.getAll();
+    records.onsuccess = () => {
+      const kept = all.result.map((key, i) => [key, keptAt(records.result[i])])
+        .filter(([key]) => key === olderProgressKey || String(key).startsWith(progressPrefix))
+        .sort((a, b) => b[1] - a[1]);
+      for (const [key] of kept.slice(keptTabs)) store.delete(key);
+      if (kept.length) store.delete(olderProgressKey);
+    };
   }
 
   // The page says on its stage whether the browser has the game in progress as it stands:
@@ -215,19 +305,36 @@ const VarnholtStorage = (() => {
     keeping = true;
     keepAgain = false;
     const text = core.UTF8ToString(core._web_snapshot());
-    writeProgress((store) => store.put(text, progressKey)).then(() => {
+    const at = Date.now();
+    writeProgress((store) => {
+      store.put({ text, at }, progressKey);
+      // Once a page: the other tabs' games are read whole to be tidied.
+      if (!tidied) tidyProgress(store);
+      tidied = true;
+    }).then(() => {
       keeping = false;
+      stage().dataset.keptAt = String(at);
+      kept.postMessage("kept");
       if (keepAgain) keep();
     });
   }
 
-  // RESTART or a confirmed QUIT: that game is over, and a reload must not bring it back.
+  // RESTART or a confirmed QUIT: this tab's game is over, and a reload must not bring it
+  // back. Other tabs' games are theirs.
   function forget() {
     playing = false;
     keepAgain = false;
     waitingGame = null;
     writeProgress((store) => store.delete(progressKey));
   }
+
+  // A new tab still on its title page takes up the game another tab has just kept, rather
+  // than the older one it found when it opened.
+  const kept = typeof BroadcastChannel === "function" ? new BroadcastChannel("varnholt-game-in-progress")
+    : { postMessage() {} };
+  kept.onmessage = () => {
+    if (!playing && tab.fresh && core) readProgress().then((found) => { if (!playing) waitingGame = found; });
+  };
 
   function askForPersistence() {
     if (persistenceAsked || !navigator.storage?.persist) return;
@@ -250,7 +357,7 @@ const VarnholtStorage = (() => {
       folder = savedGameFolder;
       savedGames = openSavedGames();
       progress = openDatabase(progressName, 1, (db) => db.createObjectStore(progressStore));
-      const found = readProgress().then((text) => { waitingGame = text; });
+      const found = readProgress().then((game) => { waitingGame = game; });
       return Promise.all([fetchSavedGame(), found]).then(([ok]) => ok);
     },
 
@@ -259,9 +366,18 @@ const VarnholtStorage = (() => {
     resume() {
       playing = true;
       askForPersistence();
-      const text = waitingGame;
+      const found = waitingGame;
       waitingGame = null;
-      return text !== null && core.ccall("web_resume", "number", ["string"], [text]) === 1;
+      // From here on this tab keeps its own game, whichever tab's it took up.
+      tab.fresh = false;
+      if (found === null) return false;
+      if (found.text !== null && core.ccall("web_resume", "number", ["string"], [found.text]) === 1) {
+        // Kept at once as this tab's own, so that its reload comes back to it.
+        keep();
+        return true;
+      }
+      tell("The game in progress kept in this browser could not be read, so a new game begins.");
+      return false;
     },
 
     // Enter. A line that reads or writes the saved game fetches it first, under the lock, so
@@ -281,7 +397,11 @@ const VarnholtStorage = (() => {
       wait(true);
       underLock(async () => {
         if (use === 0) return keepSavedGame();
-        await fetchSavedGame();
+        // LOAD never reads a copy left from before: what cannot be fetched is not there.
+        if (!(await fetchSavedGame())) {
+          emptyFolder();
+          if (await savedGameDatabase()) tell("The saved game could not be read from this browser's storage just now.");
+        }
         const outcome = core._web_enter();
         return outcome === 3 ? keepSavedGame() : outcome;
       }).catch(() => 0).then((outcome) => {

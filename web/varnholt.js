@@ -50,6 +50,46 @@
   }
   window.addEventListener("resize", fit);
 
+  // ---- the story stays at its newest line ----
+
+  // The pane follows the story as long as the player has not scrolled back. Whatever changes
+  // its size (a phone's keyboard coming up, a picture arriving, the phone turned, a zoom)
+  // leaves it at its newest line, so the answer is never hidden under the keyboard.
+  let atNewestLine = true;
+  let paneHeight = 0;
+
+  function toNewestLine() {
+    pane.scrollTop = pane.scrollHeight;
+    atNewestLine = true;
+    paneHeight = pane.clientHeight;
+  }
+
+  pane.addEventListener("scroll", () => {
+    // A scroll that comes from the pane's own change of size is not the player's.
+    if (pane.clientHeight !== paneHeight) return;
+    atNewestLine = pane.scrollTop + pane.clientHeight >= pane.scrollHeight - 2;
+  }, { passive: true });
+  new ResizeObserver(() => {
+    if (atNewestLine) toNewestLine();
+    else paneHeight = pane.clientHeight;
+  }).observe(pane);
+
+  // Where the browser leaves the page its full height under the keyboard (Safari), the page
+  // takes only the part still in view.
+  function fitVisibleHeight() {
+    const visible = window.visualViewport;
+    if (!visible) return;
+    // A pinch zoom shrinks the visual viewport too, but the page stays as it is under it.
+    const keyboard = Math.abs(visible.scale - 1) < 0.01;
+    const top = Math.max(0, Math.round(visible.offsetTop));
+    const covered = Math.max(0, Math.round(window.innerHeight - visible.height - top));
+    document.documentElement.style.setProperty("--visible-top", `${keyboard ? top : 0}px`);
+    document.documentElement.style.setProperty("--covered", `${keyboard ? covered : 0}px`);
+    if (atNewestLine) toNewestLine();
+  }
+  window.visualViewport?.addEventListener("resize", fitVisibleHeight);
+  window.visualViewport?.addEventListener("scroll", fitVisibleHeight);
+
   // ---- what the core asks of the page ----
 
   const page = {
@@ -86,7 +126,7 @@
         scrollPending = true;
         queueMicrotask(() => {
           scrollPending = false;
-          pane.scrollTop = pane.scrollHeight;
+          toNewestLine();
         });
       }
     },
@@ -96,11 +136,17 @@
       if (picture.getAttribute("src") !== src) {
         const arrived = new Promise((resolve) => {
           picture.onload = () => {
+            delete picture.dataset.missing;
             placePicture();
             resolve();
           };
-          picture.onerror = resolve;
+          // Offline before the worker has it: the place's name stands alone.
+          picture.onerror = () => {
+            picture.dataset.missing = "yes";
+            resolve();
+          };
         });
+        arrived.then(firstPictureIn);
         picture.setAttribute("src", src);
         wait("the picture", arrived);
       } else {
@@ -112,7 +158,7 @@
     },
 
     music(playOrStop) {
-      if (playOrStop === "play") playMusic();
+      if (playOrStop === "play") playMusic({ now: true });
       else if (playOrStop === "stop") stopMusic();
       remember("music", playOrStop === "stop" ? "off" : "on");
     },
@@ -189,7 +235,8 @@
     const counts = [0, 0];
     const fetched = fetch(url).then(async (response) => {
       if (!response.ok) throw new Error(`${url}: ${response.status}`);
-      counts[1] = Number(response.headers.get("Content-Length")) || 0;
+      // A compressed file's length is not the length of what arrives: no bar for it then.
+      counts[1] = response.headers.get("Content-Encoding") ? 0 : Number(response.headers.get("Content-Length")) || 0;
       const parts = [];
       const reader = response.body.getReader();
       for (;;) {
@@ -214,18 +261,29 @@
   }
 
   // Into an image without a second trip over the network.
+  // Resolves once the image's bytes are in.
+  const imagesLoading = new WeakMap();
   function loadImage(element, what) {
-    if (element.getAttribute("src") || element.dataset.loading) return;
-    const url = element.dataset.src;
-    element.dataset.loading = "yes";
-    load(what, url).then((blob) => element.setAttribute("src", URL.createObjectURL(blob)))
-      .catch(() => element.setAttribute("src", url));
+    if (!imagesLoading.has(element)) {
+      const url = element.dataset.src;
+      imagesLoading.set(element, element.getAttribute("src") ? Promise.resolve()
+        : load(what, url).then((blob) => element.setAttribute("src", URL.createObjectURL(blob)))
+          .catch(() => element.setAttribute("src", url)));
+    }
+    return imagesLoading.get(element);
   }
 
   // The book's paper and frame, fetched when it is first opened.
   function loadBook() {
-    for (const layer of document.querySelectorAll("#book .layer")) loadImage(layer, "the book");
+    return Promise.all([...document.querySelectorAll("#book .layer")].map((layer) => loadImage(layer, "the book")));
   }
+
+  // What the player waits to see: the first place's picture, and on the book its paper and
+  // frame. The music and the offline copy of the rest come after it, so as not to take the
+  // line from it on a slow network.
+  let firstPictureIn;
+  const firstPicture = new Promise((resolve) => { firstPictureIn = resolve; });
+  const artworkIn = () => Promise.all([firstPicture, bookLayout.matches ? loadBook() : null]);
 
   // The picture at 1.25 times its size, centred on (1164, 386), as the window draws it.
   function placePicture() {
@@ -261,35 +319,61 @@
 
   // ---- music: browsers let a page play sound only after a key press or a click ----
 
+  // What the player wants (the sound button, MUSIC ON and OFF, remembered across visits), and
+  // whether the music may come yet. On a slow network it would take the line from the game's
+  // code and the first place's picture, so it waits for the game to run and its artwork to
+  // be in, unless the player asks for it before.
+  let musicWanted = false;
+  let musicMayStart = false;
+
   // The music is fetched when it first plays, and streamed as it plays.
-  function playMusic() {
-    showSound(true);
+  function playMusic({ now = false } = {}) {
+    musicWanted = true;
+    if (now) musicMayStart = true;
+    startMusic();
+  }
+
+  function startMusic() {
     // Before the player's first key or tap the browser would refuse it anyway.
-    if (navigator.userActivation && !navigator.userActivation.hasBeenActive) {
-      musicWaitsForKey = true;
-      return;
+    if (navigator.userActivation && !navigator.userActivation.hasBeenActive) musicWaitsForKey = musicWanted;
+    else if (musicWanted && musicMayStart && music.paused) {
+      musicWaitsForKey = false;
+      if (!music.getAttribute("src")) music.setAttribute("src", "assets/music.mp3");
+      music.currentTime = 0;
+      const started = music.play();
+      if (started) {
+        started.catch(() => {
+          musicWaitsForKey = true;
+          showSound();
+        });
+      }
     }
-    musicWaitsForKey = false;
-    if (!music.getAttribute("src")) music.setAttribute("src", "assets/music.mp3");
-    music.currentTime = 0;
-    const started = music.play();
-    if (started) started.catch(() => { musicWaitsForKey = true; });
+    showSound();
   }
 
   function stopMusic() {
+    musicWanted = false;
     musicWaitsForKey = false;
     music.pause();
-    showSound(false);
+    showSound();
   }
 
-  function showSound(on) {
-    $("sound").setAttribute("aria-pressed", String(on));
+  // The button shows whether music is playing, and says what a press will do.
+  function showSound() {
+    const playing = !music.paused;
+    const button = $("sound");
+    button.setAttribute("aria-pressed", String(playing));
+    button.dataset.music = playing ? "on" : musicWanted ? "waiting" : "off";
+    button.title = playing ? "Music on: press to switch it off"
+      : musicWanted ? "Music starts with the game: press to start it now" : "Music off: press to switch it on";
   }
+  music.addEventListener("play", showSound);
+  music.addEventListener("pause", showSound);
 
   // The sound button does what MUSIC ON and MUSIC OFF do, and is remembered like them.
   $("sound").addEventListener("click", () => {
-    const on = $("sound").getAttribute("aria-pressed") !== "true";
-    if (on) playMusic();
+    const on = music.paused;
+    if (on) playMusic({ now: true });
     else stopMusic();
     remember("music", on ? "on" : "off");
     if (screen === "playing") entry.focus();
@@ -302,6 +386,7 @@
     stage.dataset.screen = name;
     $("title").hidden = !["title", "instructions", "credits"].includes(name);
     $("title-page").hidden = name !== "title";
+    $("title-art").hidden = name !== "title";
     $("instructions-page").hidden = name !== "instructions";
     $("credits-page").hidden = name !== "credits";
     $("instructions-text").hidden = name !== "instructions";
@@ -341,7 +426,7 @@
   // A tap or a click leaves the title pages as a key does; the buttons do what I and C do.
   $("title").addEventListener("click", (event) => {
     if (!["title", "instructions", "credits"].includes(screen) || event.target.closest("a")) return;
-    if (musicWaitsForKey) playMusic();
+    if (musicWaitsForKey) startMusic();
     const button = event.target.closest("button");
     titleChoice(button ? button.dataset.key : "");
   });
@@ -362,8 +447,17 @@
     cursor = 0;
     drawCommandLine();
     entry.focus();
-    fillOfflineCopy();
+    artworkIn().then(() => {
+      if (!musicMayStart) {
+        musicMayStart = true;
+        startMusic();
+      }
+      fillOfflineCopy();
+    });
   }
+
+  // What the player does while a command waits for the browser's storage waits its turn.
+  const inTurn = (action) => (typeof VarnholtStorage === "undefined" ? action() : VarnholtStorage.inTurn(action));
 
   // ---- the command line, by the game's keyboard rules ----
 
@@ -390,6 +484,14 @@
     cursor = Math.min(cursor, line.length);
     command.textContent = line;
     caret.style.left = bookLayout.matches ? `${squareStartX + squareMove * cursor}px` : `${cursor}ch`;
+    // In the column a long line slides left, so the caret stays in the box.
+    let shift = 0;
+    if (!bookLayout.matches && line.length) {
+      const character = command.scrollWidth / line.length;
+      const room = Math.floor($("command-box").clientWidth / character) - 1;
+      shift = Math.max(0, cursor - room);
+    }
+    $("command-box").style.setProperty("--shift", String(shift));
     if (!keepEntry && (entry.value !== line || entry.selectionStart !== cursor || entry.selectionEnd !== cursor)) {
       entry.value = line;
       if (document.activeElement === entry) entry.setSelectionRange(cursor, cursor);
@@ -496,16 +598,19 @@
       return;
     }
     if (event.inputType === "insertLineBreak") {
-      VarnholtStorage.inTurn(enter);
+      inTurn(enter);
       return;
     }
     const text = entry.value;
     const end = entry.selectionEnd ?? text.length;
     const composing = event.isComposing;
     // While a command waits for the browser's storage, what is typed waits its turn.
-    VarnholtStorage.inTurn(() => {
-      core.ccall("web_set_line", null, ["string"], [asTyped(text)]);
-      const dropped = asTyped(text).length - asTyped(text).trimStart().length;
+    inTurn(() => {
+      // The line holds 36 characters: a drop of a whole book goes no further than that.
+      const typed = asTyped(text);
+      const line = typed.trimStart();
+      core.ccall("web_set_line", null, ["string"], [line.slice(0, maxInputString)]);
+      const dropped = typed.length - line.length;
       cursor = Math.max(0, asTyped(text.slice(0, end)).length - dropped);
       // A word still being composed is left to the keyboard until it is done.
       drawCommandLine({ keepEntry: composing });
@@ -517,14 +622,14 @@
   // Enter or Go on a keyboard that sends no key for it.
   $("command-line").addEventListener("submit", (event) => {
     event.preventDefault();
-    if (screen === "playing") VarnholtStorage.inTurn(enter);
+    if (screen === "playing") inTurn(enter);
   });
   // Pasted text goes in where the cursor is, up to its first line break, as if typed.
   document.addEventListener("paste", (event) => {
     if (screen !== "playing") return;
     event.preventDefault();
     const text = (event.clipboardData?.getData("text/plain") || "").split(/\r?\n/)[0];
-    VarnholtStorage.inTurn(() => replaceInLine(cursor, cursor, text));
+    inTurn(() => replaceInLine(cursor, cursor, text));
   });
   // A tap or click in the line puts the cursor there.
   document.addEventListener("selectionchange", () => {
@@ -637,9 +742,13 @@
     if (event.target instanceof HTMLButtonElement && (event.key === "Enter" || event.key === " ")) return;
     // An on-screen keyboard's keys are not known until their text arrives in the field.
     if (event.key === "Unidentified" || event.keyCode === 229 || event.isComposing) return;
-    if (musicWaitsForKey && screen !== "ended") playMusic();
+    // Tab moves between the title page's buttons (and the page's own) rather than beginning.
+    if (event.key === "Tab" && screen !== "playing") return;
+    // The story, when it has the focus, scrolls with the arrow keys.
+    if (event.target === pane && ["ArrowUp", "ArrowDown", "Home", "End"].includes(event.key)) return;
+    if (musicWaitsForKey && screen !== "ended") startMusic();
     if (event.key !== "Tab") event.preventDefault();
-    VarnholtStorage.inTurn(() => {
+    inTurn(() => {
       if (["title", "instructions", "credits"].includes(screen)) titleKey(event);
       else if (screen === "playing") playKey(event);
       else if (screen === "ended" && event.key === "Enter" && !event.repeat) playAgain();
@@ -697,13 +806,26 @@
     return;
   }
 
+  // Without its files the game cannot begin: offline on a first visit, or in a browser that
+  // keeps no copy for offline play, the player is told so rather than shown a script error.
+  let startFailed = false;
+  function cannotStart(error) {
+    if (startFailed) return;
+    startFailed = true;
+    stage.dataset.failed = "yes";
+    const missing = !navigator.onLine || error instanceof TypeError || /did not load|Failed to fetch/.test(String(error));
+    say(missing ? "Varnholt could not load its game files: this browser has kept no copy for playing offline. "
+                  + "Connect to the network and reload the page."
+      : `Varnholt could not start in this browser: ${error}`);
+  }
+
   // The game's code, with the loading line showing its progress once the player waits for it.
   function instantiateWasm(imports, done) {
     load("the game", "varnholt-core.wasm", () => screen === "starting")
       .then((blob) => blob.arrayBuffer())
       .then((bytes) => WebAssembly.instantiate(bytes, imports))
       .then((result) => done(result.instance, result.module))
-      .catch((error) => say(`Varnholt could not start in this browser: ${error}`));
+      .catch(cannotStart);
     return {};
   }
 
@@ -721,12 +843,19 @@
   // load while the player looks at it. Until the picture is in, the loading line says what
   // the black screen is waiting for.
   const titlePage = $("title-page");
+  // A touch screen has no keys to press: the title page says to tap.
+  if (window.matchMedia("(hover: none) and (pointer: coarse)").matches) {
+    titlePage.alt = "Varnholt. Tap to begin, or choose the instructions or the credits.";
+  }
   const titleShown = titlePage.complete ? Promise.resolve()
     : wait("Varnholt", new Promise((resolve) => { titlePage.onload = titlePage.onerror = resolve; }));
   fit();
   showScreenMode();
   titleScreen();
   titleShown
+    .then(() => {
+      if (typeof VarnholtStorage === "undefined") throw new Error("storage.js did not load");
+    })
     .then(() => Promise.all([loadScript("varnholt-core.js").then(() => createVarnholt({ page, instantiateWasm })),
                              document.fonts.load('25px "Varnholt Typewriter"'), document.fonts.load('36px "Varnholt Label"')]))
     .then(([module]) => {
@@ -737,7 +866,5 @@
       stage.dataset.core = "ready";
       if (startWhenReady) beginGame();
     })
-    .catch((error) => {
-      say(`Varnholt could not start in this browser: ${error}`);
-    });
+    .catch(cannotStart);
 })();

@@ -82,7 +82,8 @@ test("a game in progress the browser has damaged is passed over for a new game",
     const opening = indexedDB.open("Varnholt game in progress", 1);
     opening.onsuccess = () => {
       const transaction = opening.result.transaction("games", "readwrite");
-      transaction.objectStore("games").put("Varnholt game in progress 1\nplayer.sav 1\n", "autosave");
+      transaction.objectStore("games").put({ text: "Varnholt game in progress 1\nplayer.sav 1\n", at: Date.now() },
+                                           `autosave/${sessionStorage.getItem("varnholt-tab")}`);
       transaction.oncomplete = () => { opening.result.close(); written(); };
     };
   }));

@@ -1,7 +1,8 @@
 // Prints the browser edition's figures: the sizes of what a player downloads, the bytes a
 // first visit fetches before the player's first key, the time to the title page and to the
-// first line of the story on an unthrottled and a slow 4G network, and the time a command
-// takes inside the page. VARNHOLT_SITE measures another build of the site.
+// first line of the story on an unthrottled and a slow 4G network, the wait from the first
+// tap to the first line of the story and from there to the book's artwork, and the time a
+// command takes inside the page. VARNHOLT_SITE measures another build of the site.
 import { readdirSync, readFileSync, statSync } from "node:fs";
 import { gzipSync } from "node:zlib";
 import path from "node:path";
@@ -15,7 +16,9 @@ const runs = Number(process.env.VARNHOLT_RUNS || 3);
 
 const wasm = "varnholt-core.wasm";
 const code = ["index.html", "varnholt.css", "varnholt.js", "varnholt-core.js", wasm];
-const assets = readdirSync(path.join(siteDir, "assets")).map((name) => path.join("assets", name));
+// The compressed copies beside the files are what travels, not more of the site.
+const assets = readdirSync(path.join(siteDir, "assets")).filter((name) => !/\.(br|gz)$/.test(name))
+  .map((name) => path.join("assets", name));
 const total = (files) => files.reduce((sum, file) => sum + sizeOf(file), 0);
 console.log(`site:                 ${siteDir}`);
 console.log(`wasm:                 ${kB(sizeOf(wasm))} (${kB(gzipped(wasm))} gzipped)`);
@@ -30,8 +33,20 @@ const networks = {
   "slow 4G": { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 750e3 / 8 },
 };
 
-// The moments the title page is painted and the first line of the story is in the pane.
+// The moments the title page is painted, the first line of the story is in the pane, and
+// the picture of the first place (and on the book its paper and frame) are in.
 function watchPage() {
+  const artwork = () => {
+    const book = window.matchMedia("(min-width: 1120px) and (min-height: 630px)").matches;
+    const images = [document.getElementById("picture"), ...(book ? document.querySelectorAll("#book .layer") : [])];
+    if (window.journalAt !== undefined && images.every((image) => image.getAttribute("src") && image.complete
+                                                      && image.naturalWidth > 0)) {
+      window.artworkAt = performance.now();
+    } else {
+      requestAnimationFrame(artwork);
+    }
+  };
+  requestAnimationFrame(artwork);
   const title = () => {
     const picture = document.getElementById("title-page");
     if (picture && picture.complete && picture.naturalWidth > 0 && !picture.hidden) {
@@ -51,9 +66,9 @@ function watchPage() {
 
 const session = await openBrowser();
 
-// A fresh browser profile on the given network, watching for the two moments.
-async function freshPage(conditions) {
-  const context = await session.browser.newContext({ viewport: { width: 1600, height: 900 } });
+// A fresh browser profile on the given network, watching for those moments.
+async function freshPage(conditions, options = { viewport: { width: 1600, height: 900 } }) {
+  const context = await session.browser.newContext(options);
   const page = await context.newPage();
   if (conditions) {
     const cdp = await context.newCDPSession(page);
@@ -97,6 +112,35 @@ try {
     console.log(`  before the first key: ${kB(median(bytes))} (${bytes.map(kB).join(", ")})`);
     console.log(`  to the title page:    ${median(titles).toFixed(0)} ms median of ${runs} (${list(titles)})`);
     console.log(`  to the story's first line, key pressed at the title: ${median(journals).toFixed(0)} ms (${list(journals)})`);
+  }
+
+  // A player who taps or presses a key as soon as the title page shows, on slow 4G: the
+  // wait from that first touch to the first line of the story, and from there until the
+  // place's picture (and on the book its paper and frame) are on screen.
+  const devices = {
+    phone: { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true },
+    desktop: { viewport: { width: 1600, height: 900 } },
+  };
+  for (const [device, options] of Object.entries(devices)) {
+    const toLine = [];
+    const toArtwork = [];
+    for (let run = 0; run < runs; ++run) {
+      const page = await freshPage(networks["slow 4G"], options);
+      await page.goto(session.address, { waitUntil: "domcontentloaded" });
+      await page.waitForFunction(() => window.titleAt !== undefined, null, { timeout: 120000 });
+      const tappedAt = await page.evaluate(() => performance.now());
+      if (options.hasTouch) await page.tap("#title-page");
+      else await page.keyboard.press("Space");
+      await page.waitForFunction(() => window.artworkAt !== undefined, null, { timeout: 180000 });
+      const { journalAt, artworkAt } = await page.evaluate(() => ({ journalAt: window.journalAt, artworkAt: window.artworkAt }));
+      toLine.push(journalAt - tappedAt);
+      toArtwork.push(artworkAt - journalAt);
+      await page.context().close();
+    }
+    const list = (values) => values.map((t) => t.toFixed(0)).join(", ");
+    console.log(`slow 4G, ${device}, first touch at the title page:`);
+    console.log(`  to the story's first line: ${median(toLine).toFixed(0)} ms median of ${runs} (${list(toLine)})`);
+    console.log(`  then to the artwork:       ${median(toArtwork).toFixed(0)} ms median of ${runs} (${list(toArtwork)})`);
   }
 
   // The winning path, each line typed and entered inside the page, timed there from Enter

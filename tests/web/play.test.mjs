@@ -171,13 +171,14 @@ test("Up and Down bring back earlier commands; older lines scroll back into view
   await page.context().close();
 });
 
-test("music starts with the first key and follows MUSIC OFF, MUSIC ON and RESTART", async () => {
+test("music starts once the game has begun and follows MUSIC OFF, MUSIC ON and RESTART", async () => {
   const page = await session.newPage();
   const playing = () => page.$eval("#music", (music) => !music.paused);
+  // The music waits for the game and the first place's picture rather than hold them up.
   await page.keyboard.press("i");
-  await page.waitForFunction(() => !document.getElementById("music").paused);
   await page.keyboard.press("Space");
   await waitForScreen(page, "playing");
+  await page.waitForFunction(() => !document.getElementById("music").paused);
   await enter(page, "music off");
   assert.equal(await playing(), false);
   assert.equal((await paneLines(page)).at(-1), "Music stopped.");
