@@ -12,7 +12,6 @@ namespace {
 
 // Far more than the file ever holds: anything larger is not our settings.
 constexpr std::size_t sizeLimit = 64 * 1024;
-constexpr const char* newFileName = "settings.ini.new";
 
 std::string trimmed(const std::string& text)
 {
@@ -134,24 +133,5 @@ Settings read_settings(const fs::path& folder, std::ostream& err)
 
 bool write_settings(const fs::path& folder, const Settings& settings)
 {
-    std::error_code error;
-    fs::create_directories(folder.parent_path(), error);
-    if (!save_disk::make_folder(folder)) return false;
-    save_disk::Folder place(folder);
-    if (!place.ok()) return false;
-    // A new file left over from a crash is of no use to anyone.
-    place.remove(newFileName);
-    save_disk::NewFile file;
-    if (!file.create(place, newFileName)) return false;
-    const bool written = file.write(settings_text(settings)) && file.flush();
-    if (!file.close() || !written) {
-        place.remove(newFileName);
-        return false;
-    }
-    if (!place.rename(newFileName, settingsFileName)) {
-        place.remove(newFileName);
-        return false;
-    }
-    place.sync();
-    return true;
+    return save_disk::replace_file(folder, settingsFileName, settings_text(settings));
 }

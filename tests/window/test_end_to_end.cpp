@@ -13,7 +13,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include "shell/game.h"
+#include "session/command_line.h"
 #include "tests/window/process.h"
 #include "tests/window/window_test.h"
 #include "tests/window/x_desktop.h"
@@ -82,7 +82,7 @@ protected:
 
 TEST_F(EndToEndTest, APlayerStartsTheGameTypesStartSeesTheBedroomAndClosesTheWindow)
 {
-    initialise_world();
+    initialise_locations();
     const int journalPicture = location[34].image, bedroomPicture = location[1].image;
     char name[32];
     std::snprintf(name, sizeof name, "locationPicture%02d.png", bedroomPicture);
