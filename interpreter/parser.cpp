@@ -59,15 +59,28 @@ bool is_one_of(const std::string& input, std::initializer_list<const char*> phra
 
 const std::initializer_list<const char*> loadPhrases = {"LOAD", "LOAD GAME", "LOAD SAVED GAME", "LOAD THE SAVED GAME"};
 
+// A folder or a link where the saved game needs a file of its own stops every SAVE or LOAD
+// until it is moved, so the player is told where it is.
+void say_what_is_in_the_way()
+{
+    const std::filesystem::path blocker = saved_game_in_the_way();
+    if (!blocker.empty()) say(blocker.string() + " is in the way.");
+}
+
 void load_command()
 {
     // Whatever goes wrong, the world stays exactly as it was, and the answer says why.
-    switch (load_game()) {
+    const LoadOutcome outcome = load_game();
+    switch (outcome) {
     case LoadOutcome::Loaded: break;
-    case LoadOutcome::NoSavedGame: say("There is no saved game to load."); return;
-    case LoadOutcome::Damaged: say("Your saved game is damaged and cannot be loaded."); return;
-    case LoadOutcome::Unreadable: say("Your saved game cannot be read."); return;
-    case LoadOutcome::Busy: say("Another game is using your saved game. Try again in a moment."); return;
+    case LoadOutcome::NoSavedGame: say("There is no saved game to load."); break;
+    case LoadOutcome::Damaged: say("Your saved game is damaged and cannot be loaded."); break;
+    case LoadOutcome::Unreadable: say("Your saved game cannot be read."); break;
+    case LoadOutcome::Busy: say("Another game is using your saved game. Try again in a moment."); break;
+    }
+    if (outcome != LoadOutcome::Loaded) {
+        say_what_is_in_the_way();
+        return;
     }
     say("Your saved game has been loaded.");
     display_location(player.location);
@@ -117,6 +130,7 @@ void say_save_answer(bool saved)
     in_progress().saveAnswerHeld.reset();
     // A failed save must never claim success; the game simply goes on.
     say(saved ? "Your game has been saved." : "Game not saved.");
+    if (!saved) say_what_is_in_the_way();
 }
 
 SavedGameUse saved_game_use(const std::string& line)

@@ -29,9 +29,14 @@ enum class Entry {
     Absent,     // nothing by that name
     Unknown,    // the system would not say
     EmptyFile,  // an ordinary file of no bytes
-    File,       // anything else but a folder: a file with something in it, a link, a pipe ...
+    File,       // an ordinary file with something in it
     Folder,
+    Other,      // a link, a pipe, a device: never a file of the game's
 };
+
+// What a path holds, links followed: the saved game's folder may itself be a link to a
+// folder elsewhere. Absent only when the system says nothing is there.
+Entry what_is_at(const std::filesystem::path& path);
 
 enum class Hold { Held, Busy, Failed };
 

@@ -114,14 +114,31 @@ Folder::~Folder() = default;
 
 bool Folder::ok() const { return native_->dir.ok(); }
 
+namespace {
+
+Entry entry_of(const struct stat& info)
+{
+    if (S_ISDIR(info.st_mode)) return Entry::Folder;
+    if (!S_ISREG(info.st_mode)) return Entry::Other;
+    return info.st_size == 0 ? Entry::EmptyFile : Entry::File;
+}
+
+}  // namespace
+
+// A home folder the game may not enter says Unknown, never Absent.
+Entry what_is_at(const fs::path& path)
+{
+    struct stat info{};
+    if (::stat(path.c_str(), &info) != 0) return errno == ENOENT || errno == ENOTDIR ? Entry::Absent : Entry::Unknown;
+    return entry_of(info);
+}
+
 Entry Folder::entry(const std::string& name) const
 {
     struct stat info{};
     if (fstatat(native_->dir.get(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0)
         return errno == ENOENT ? Entry::Absent : Entry::Unknown;
-    if (S_ISDIR(info.st_mode)) return Entry::Folder;
-    if (S_ISREG(info.st_mode) && info.st_size == 0) return Entry::EmptyFile;
-    return Entry::File;
+    return entry_of(info);
 }
 
 bool Folder::remove(const std::string& name)

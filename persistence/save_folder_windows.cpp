@@ -116,6 +116,23 @@ bool make_folder(const fs::path& path)
     return CreateDirectoryW(path.c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS;
 }
 
+// The folder may be a link to a folder elsewhere: GetFileInformationByHandle on what the
+// path leads to says what is there.
+Entry what_is_at(const fs::path& path)
+{
+    const Handle file(CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES, shareAll, nullptr, OPEN_EXISTING,
+                                  FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    if (!file.ok()) {
+        const DWORD error = GetLastError();
+        return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? Entry::Absent : Entry::Unknown;
+    }
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!GetFileInformationByHandle(file.get(), &info)) return Entry::Unknown;
+    if (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return Entry::Folder;
+    if (info.dwFileAttributes & FILE_ATTRIBUTE_DEVICE) return Entry::Other;
+    return info.nFileSizeHigh == 0 && info.nFileSizeLow == 0 ? Entry::EmptyFile : Entry::File;
+}
+
 // ---- the folder ----
 
 struct Folder::Native {
@@ -144,7 +161,7 @@ Entry Folder::entry(const std::string& name) const
         const DWORD error = GetLastError();
         return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? Entry::Absent : Entry::Unknown;
     }
-    if (data.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) return Entry::File;
+    if (data.dwFileAttributes & (FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE)) return Entry::Other;
     if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return Entry::Folder;
     if (data.nFileSizeHigh == 0 && data.nFileSizeLow == 0) return Entry::EmptyFile;
     return Entry::File;

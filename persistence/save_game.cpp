@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "persistence/save_folder.h"
+#include "world/names.h"
 #include "world/world.h"
 
 namespace fs = std::filesystem;
@@ -41,19 +42,26 @@ using save_disk::Read;
 //   4 save.commit whole and on disk        record with the new files'       checks each new file, in its .tmp
 //     (the commit point)                   hashes                           or already renamed, against the
 //   5 X.sav.tmp renamed over X.sav, one                                     record, loads those, renames what
-//     by one                                                                is left and removes the record
-//   6 save.commit removed                  no record                        nothing to do
+//     by one                                                                is left and makes the record the
+//   6 save.commit renamed to save.manifest no record                        manifest; then LOAD checks the
+//                                                                           three files against the manifest
 //
 // Nothing undoes a save from state 4 on. A SAVE that fails before it takes its record away
 // again; a whole record it cannot take away stands, the next SAVE or LOAD finishes that
-// save, and so it is answered as saved. When the folder cannot say
-// what it holds, the SAVE or LOAD stops and leaves it all as it is for next time; when the
-// files disagree with the record, nothing is loaded and nothing is touched.
-// A record of an older game names the files without hashes and is finished the same way.
+// save, and so it is answered as saved. When the folder cannot say what it holds, the SAVE
+// or LOAD stops and leaves it all as it is for next time.
+//
+// Recovery replaces a file only with one the record's hash vouches for, and removes only
+// what a save stopped before its commit point had written. Anything it cannot vouch for (a
+// record whose files disagree with it, an older game's record without hashes, what older
+// games kept for putting back) is set aside under a name of its own, nothing in it lost,
+// and the saved game is then loaded, or refused, as it stands.
 const char* const fileNames[] = {"player.sav", "locations.sav", "objects.sav"};
 const char* const commitRecord = "save.commit";
-const char* const olderCommitRecord = "player.sav locations.sav objects.sav\n";
-// Left by older games when a save failed after its commit: the old files are put back.
+// The last save's record, kept as the saved game's manifest: a file copied in from another
+// game does not pass for part of this one. Games saved before it was kept have none.
+const char* const manifestName = "save.manifest";
+// Left by older games when a save failed after its commit, beside their X.sav.old files.
 const char* const undoRecord = "save.undo";
 // Held by the one game that is saving or loading in this folder.
 const char* const lockName = "save.lock";
@@ -65,11 +73,15 @@ std::string temporary(const char* name) { return std::string(name) + ".tmp"; }
 std::string previous(const char* name) { return std::string(name) + ".old"; }
 
 using Texts = std::array<std::string, 3>;
+using Hashes = std::array<std::string, 3>;
 
 // ---- questions and changes on disk ----
 
 struct Interrupted {};
 int stepCount = 0;
+
+// What stood in the way of this SAVE or LOAD, for its answer to name.
+fs::path inTheWay;
 
 // Every question and change on disk goes through here, so a test can stop the work or
 // make the one step fail.
@@ -113,6 +125,14 @@ bool rename_entry(Folder& dir, const std::string& from, const std::string& to)
     return change([&] { return dir.rename(from, to); });
 }
 
+// After a step on `name` failed: a folder, a link or the like there is what the player
+// has to be told about, since no SAVE can get past it.
+void note_if_in_the_way(const Folder& dir, const std::string& name)
+{
+    const Entry found = entry(dir, name);
+    if (inTheWay.empty() && (found == Entry::Folder || found == Entry::Other)) inTheWay = save_folder() / name;
+}
+
 // How far a new file got.
 enum class Written { Partly, Unflushed, Flushed };
 
@@ -131,7 +151,7 @@ Written write_new_file(Folder& dir, const std::string& name, const std::string& 
     return file.close() ? Written::Flushed : Written::Unflushed;
 }
 
-// ---- the commit record ----
+// ---- the commit record and the manifest ----
 
 // One line a file: its name and the hash of its new text.
 std::string commit_text(const Texts& texts)
@@ -141,12 +161,11 @@ std::string commit_text(const Texts& texts)
     return text;
 }
 
-// The hashes the record holds, none for an older game's record; nullopt when it is no
-// whole record at all (a save stopped while writing it, before its commit point).
-std::optional<std::optional<std::array<std::string, 3>>> read_commit_text(const std::string& text)
+// The hashes a record or a manifest holds; none when it is not whole (a save stopped while
+// writing it, before its commit point) or is an older game's record, which has no hashes.
+std::optional<Hashes> read_hashes(const std::string& text)
 {
-    if (text == olderCommitRecord) return std::optional<std::array<std::string, 3>>();
-    std::array<std::string, 3> hashes;
+    Hashes hashes;
     std::size_t at = 0;
     for (int i = 0; i < 3; ++i) {
         const std::string start = std::string(fileNames[i]) + " ";
@@ -157,16 +176,19 @@ std::optional<std::optional<std::array<std::string, 3>>> read_commit_text(const 
         at += start.size() + 17;
     }
     if (at != text.size()) return std::nullopt;
-    return std::optional(hashes);
+    return hashes;
 }
+
+// An older game's record, written once the three new files were whole. It names them
+// without hashes, so nothing proves that the files beside it are the ones it was written for.
+bool is_older_record(const std::string& text) { return text == "player.sav locations.sav objects.sav\n"; }
 
 // ---- finishing what a save left behind ----
 
 enum class Tidy {
     Clean,       // a whole saved game or none, and nothing left over from a save
-    Leftovers,   // a whole saved game or none, but files of a save could not be removed
+    Leftovers,   // a whole saved game or none, but files of a save could not be put away
     Unfinished,  // the folder would not say what it holds, or could not be put in order
-    Damaged,     // a committed save whose files disagree with its record
 };
 
 struct Recovery {
@@ -176,42 +198,57 @@ struct Recovery {
     std::optional<Texts> game;
 };
 
-Tidy remove_leftovers(Folder& dir)
+// Moves what recovery cannot vouch for out of the game's way, under its own name with
+// ".set-aside" added (and a number, should that be taken too), so that nothing is lost.
+bool set_aside(Folder& dir, const std::string& name)
 {
-    bool removed = true;
-    for (const char* name : fileNames) {
-        removed = remove_entry(dir, temporary(name)) && removed;
-        removed = remove_entry(dir, previous(name)) && removed;
+    switch (entry(dir, name)) {
+    case Entry::Absent: return true;
+    case Entry::Unknown: return false;
+    default: break;
     }
-    return removed ? Tidy::Clean : Tidy::Leftovers;
-}
-
-// An older game's save that failed after its commit: its old files go back in place.
-Tidy put_back_old_files(Folder& dir)
-{
-    for (const char* name : fileNames) {
-        switch (entry(dir, previous(name))) {
-        case Entry::Absent: continue;  // put back already
-        case Entry::Unknown: return Tidy::Unfinished;
-        case Entry::Folder: return Tidy::Damaged;
-        case Entry::EmptyFile:  // there was no old file
-            if (!remove_entry(dir, name) || !remove_entry(dir, previous(name))) return Tidy::Unfinished;
-            break;
-        case Entry::File:
-            if (!rename_entry(dir, previous(name), name)) return Tidy::Unfinished;
-            // Both names for one file (never replaced): renaming leaves both in place.
-            if (!remove_entry(dir, previous(name))) return Tidy::Unfinished;
-            break;
+    for (int n = 1; n <= 9; ++n) {
+        const std::string aside = name + ".set-aside" + (n > 1 ? "-" + std::to_string(n) : "");
+        switch (entry(dir, aside)) {
+        case Entry::Absent: return rename_entry(dir, name, aside);
+        case Entry::Unknown: return false;
+        default: continue;
         }
     }
-    if (!sync_folder(dir) || !remove_entry(dir, undoRecord)) return Tidy::Unfinished;
+    // Every name for it is taken by what was set aside before: the player has to clear them.
+    if (inTheWay.empty()) inTheWay = save_folder() / name;
+    return false;
+}
+
+// The .tmp files of a save stopped before its commit point go; what older games kept for
+// putting back is set aside.
+Tidy clear_leftovers(Folder& dir)
+{
+    bool cleared = true;
+    for (const char* name : fileNames) {
+        if (!remove_entry(dir, temporary(name))) {
+            note_if_in_the_way(dir, temporary(name));
+            cleared = false;
+        }
+        cleared = set_aside(dir, previous(name)) && cleared;
+    }
+    return cleared ? Tidy::Clean : Tidy::Leftovers;
+}
+
+// A record recovery cannot vouch for: its new files, then the record itself, are set aside,
+// and the saved game stays as it stands.
+Tidy set_aside_save(Folder& dir)
+{
+    bool setAside = true;
+    for (const char* name : fileNames) setAside = set_aside(dir, temporary(name)) && setAside;
+    if (!setAside || !sync_folder(dir) || !set_aside(dir, commitRecord)) return Tidy::Leftovers;
     sync_folder(dir);
-    return remove_leftovers(dir);
+    return clear_leftovers(dir);
 }
 
 // A committed save: each new file, in its .tmp or already in its place, is checked against
-// the record, then what is left is renamed and the record goes.
-Recovery finish_save(Folder& dir, const std::optional<std::array<std::string, 3>>& hashes)
+// the record, then what is left is renamed and the record becomes the manifest.
+Recovery finish_save(Folder& dir, const Hashes& hashes)
 {
     Texts texts;
     bool renamed[3];
@@ -223,23 +260,34 @@ Recovery finish_save(Folder& dir, const std::optional<std::array<std::string, 3>
         case Read::Whole: break;
         case Read::Failed: return {Tidy::Unfinished, {}};
         case Read::Absent:
-        case Read::Unusable: return {Tidy::Damaged, {}};
+        case Read::Unusable: return {set_aside_save(dir), {}};
         }
-        if (hashes && text_fingerprint(texts[i]) != (*hashes)[i]) return {Tidy::Damaged, {}};
+        if (text_fingerprint(texts[i]) != hashes[i]) return {set_aside_save(dir), {}};
     }
     // From here the three texts are the saved game, whatever the rest of the tidying meets.
     for (int i = 0; i < 3; ++i)
-        if (!renamed[i] && !rename_entry(dir, temporary(fileNames[i]), fileNames[i])) return {Tidy::Unfinished, texts};
-    if (!sync_folder(dir) || !remove_entry(dir, commitRecord)) return {Tidy::Unfinished, texts};
+        if (!renamed[i] && !rename_entry(dir, temporary(fileNames[i]), fileNames[i])) {
+            note_if_in_the_way(dir, fileNames[i]);
+            return {Tidy::Unfinished, texts};
+        }
+    if (!sync_folder(dir)) return {Tidy::Unfinished, texts};
+    if (!rename_entry(dir, commitRecord, manifestName)) {
+        note_if_in_the_way(dir, manifestName);
+        return {Tidy::Unfinished, texts};
+    }
     sync_folder(dir);
-    return {remove_leftovers(dir), texts};
+    return {clear_leftovers(dir), texts};
 }
 
 // A save stopped before its commit point: its new files go, then its record.
 Tidy forget_save(Folder& dir)
 {
-    const Tidy left = remove_leftovers(dir);
-    if (left != Tidy::Clean || !remove_entry(dir, commitRecord)) return Tidy::Leftovers;
+    const Tidy left = clear_leftovers(dir);
+    if (left != Tidy::Clean) return Tidy::Leftovers;
+    if (!remove_entry(dir, commitRecord)) {
+        note_if_in_the_way(dir, commitRecord);
+        return Tidy::Leftovers;
+    }
     sync_folder(dir);
     return Tidy::Clean;
 }
@@ -257,17 +305,37 @@ Recovery tidy_up(Folder& dir)
         case Read::Failed: return {Tidy::Unfinished, {}};
         case Read::Absent: break;
         case Read::Whole:
-            if (const auto hashes = read_commit_text(text)) return finish_save(dir, *hashes);
+            if (const auto hashes = read_hashes(text)) return finish_save(dir, *hashes);
+            if (is_older_record(text)) return {set_aside_save(dir), {}};
             [[fallthrough]];
         case Read::Unusable: return {forget_save(dir), {}};  // no whole record: never committed
         }
     }
     }
+    const Tidy left = clear_leftovers(dir);
     switch (entry(dir, undoRecord)) {
     case Entry::Unknown: return {Tidy::Unfinished, {}};
-    case Entry::Absent: return {remove_leftovers(dir), {}};
-    default: return {put_back_old_files(dir), {}};
+    case Entry::Absent: return {left, {}};
+    default: return {left == Tidy::Clean && set_aside(dir, undoRecord) ? Tidy::Clean : Tidy::Leftovers, {}};
     }
+}
+
+// The saved game as it stands against its manifest: a game saved before manifests were kept
+// has none and passes as it always did.
+LoadOutcome check_manifest(Folder& dir, const Texts& texts)
+{
+    std::string text;
+    switch (read(dir, manifestName, text)) {
+    case Read::Absent: return LoadOutcome::Loaded;
+    case Read::Failed: return LoadOutcome::Unreadable;
+    case Read::Unusable: note_if_in_the_way(dir, manifestName); return LoadOutcome::Damaged;
+    case Read::Whole: break;
+    }
+    const auto hashes = read_hashes(text);
+    if (!hashes) return LoadOutcome::Damaged;
+    for (int i = 0; i < 3; ++i)
+        if (text_fingerprint(texts[i]) != (*hashes)[i]) return LoadOutcome::Damaged;
+    return LoadOutcome::Loaded;
 }
 
 // ---- the folder, one game at a time ----
@@ -390,7 +458,7 @@ public:
             ok_ = false;
         return value;
     }
-    int integer() { return integer(INT32_MIN, INT32_MAX); }
+    void spoil() { ok_ = false; }
     bool flag()
     {
         const std::string_view field = this->field();
@@ -431,8 +499,8 @@ bool read_player(const std::vector<Fields>& lines, Player& into)
     for (const Fields& fields : lines) {
         FieldReader r(fields);
         into.location = r.integer(1, maxLocations - 1);
-        into.carry = r.integer();
-        into.maxCarry = r.integer();
+        into.carry = r.integer(0, maxObjects - 1);
+        into.maxCarry = r.integer(0, Player{}.maxCarry);  // no rule ever raises it
         if (!r.ok()) return false;
     }
     return true;
@@ -448,7 +516,7 @@ bool read_locations(const std::vector<Fields>& lines, std::array<Location, maxLo
         for (int& exit : l.exit) exit = r.integer(0, maxLocations - 1);
         for (std::string& status : l.exitStatus) status = r.text();
         l.image = r.integer(1, 28);
-        l.imageText = r.integer();
+        l.imageText = r.integer(1, 28);
         l.imageLabel = r.text();
         if (!r.ok()) return false;
     }
@@ -460,7 +528,9 @@ bool read_objects(const std::vector<Fields>& lines, std::array<Object, maxObject
     for (std::size_t n = 0; n < lines.size(); ++n) {
         Object& o = into[n + 1];
         FieldReader r(lines[n]);
-        o.location = r.integer();
+        // Carried, out of play (0 or 999, as the catalogue has them) or at a place on the map.
+        o.location = r.integer(place::carried, place::nowhere);
+        if (o.location >= maxLocations && o.location != place::nowhere) r.spoil();
         o.visible = r.flag();
         o.findIfExamine = r.object_number_or_na();
         o.list = r.flag();
@@ -470,7 +540,7 @@ bool read_objects(const std::vector<Fields>& lines, std::array<Object, maxObject
         o.closed = r.tri();
         o.inside = r.integer(0, maxObjects - 1);
         o.leadsTo = r.text();
-        o.unlockWith = r.integer();
+        o.unlockWith = r.integer(0, maxObjects - 1);
         o.canTake = r.flag();
         o.descriptionShort = r.text();
         o.descriptionLong = r.text();
@@ -503,18 +573,35 @@ bool load_game_from(const std::string& playerText, const std::string& locationsT
 
 namespace {
 
+// The saved game's folder opened, or the reason it could not be: a file where the folder
+// should be is named to the player.
+bool open_folder(const fs::path& folder, std::optional<Folder>& dir)
+{
+    dir.emplace(folder);
+    if (dir->ok()) return true;
+    if (const Entry there = save_disk::what_is_at(folder); there != Entry::Folder && there != Entry::Absent &&
+                                                           there != Entry::Unknown)
+        inTheWay = folder;
+    return false;
+}
+
 bool save_as_one_unit()
 {
     const fs::path folder = save_folder();
     if (folder.empty()) return false;
     if (!change([&] { return save_disk::make_folder(folder); })) return false;
-    Folder dir(folder);
-    if (!dir.ok()) return false;
-    if (lock_folder(dir, false) != Hold::Held || tidy_up(dir).state != Tidy::Clean) return false;
+    std::optional<Folder> opened;
+    if (!open_folder(folder, opened)) return false;
+    Folder& dir = *opened;
+    if (lock_folder(dir, false) != Hold::Held) {
+        note_if_in_the_way(dir, lockName);
+        return false;
+    }
+    if (tidy_up(dir).state != Tidy::Clean) return false;
 
     const Texts texts = {player_file(), locations_file(), objects_file()};
     const auto abandon = [&] {
-        remove_leftovers(dir);
+        clear_leftovers(dir);
         return false;
     };
     // The new files beside the old ones. Until the commit record is on disk, a failure or
@@ -524,8 +611,9 @@ bool save_as_one_unit()
     if (!sync_folder(dir)) return abandon();
     // A folder where a file should be could never be replaced: better no save than one
     // that stays half done.
-    for (const char* name : fileNames) {
+    for (const char* name : {fileNames[0], fileNames[1], fileNames[2], manifestName}) {
         const Entry now = entry(dir, name);
+        if (now == Entry::Folder) inTheWay = folder / name;
         if (now == Entry::Unknown || now == Entry::Folder) return abandon();
     }
 
@@ -537,28 +625,34 @@ bool save_as_one_unit()
         // this save, so it has been saved. A torn one is no record, and the old game stays.
         return record != Written::Partly;
     }
-    // From here on the new game is the saved game. Renaming, removing the record and
-    // tidying are finished by the next SAVE or LOAD if they cannot be done now.
+    // From here on the new game is the saved game. Renaming and keeping the record as the
+    // manifest are finished by the next SAVE or LOAD if they cannot be done now.
     for (const char* name : fileNames)
         if (!rename_entry(dir, temporary(name), name)) return true;
-    if (sync_folder(dir) && remove_entry(dir, commitRecord)) sync_folder(dir);
+    if (sync_folder(dir) && rename_entry(dir, commitRecord, manifestName)) sync_folder(dir);
     return true;
 }
 
 LoadOutcome load_whole_game()
 {
     const fs::path folder = save_folder();
-    std::error_code error;
-    if (folder.empty() || !fs::is_directory(folder, error)) return LoadOutcome::NoSavedGame;
-    Folder dir(folder);
-    if (!dir.ok()) return LoadOutcome::Unreadable;
+    if (folder.empty()) return LoadOutcome::NoSavedGame;
+    // A folder the game may not look into (a home folder nobody may enter, a failing disk)
+    // is no proof that there is no saved game.
+    switch (fails_here() ? Entry::Unknown : save_disk::what_is_at(folder)) {
+    case Entry::Folder: break;
+    case Entry::Unknown: return LoadOutcome::Unreadable;
+    default: return LoadOutcome::NoSavedGame;
+    }
+    std::optional<Folder> opened;
+    if (!open_folder(folder, opened)) return LoadOutcome::Unreadable;
+    Folder& dir = *opened;
     switch (lock_folder(dir, true)) {
     case Hold::Held: break;
     case Hold::Busy: return LoadOutcome::Busy;
-    case Hold::Failed: return LoadOutcome::Unreadable;
+    case Hold::Failed: note_if_in_the_way(dir, lockName); return LoadOutcome::Unreadable;
     }
     const Recovery recovery = tidy_up(dir);
-    if (recovery.state == Tidy::Damaged) return LoadOutcome::Damaged;
     Texts texts;
     if (recovery.game) {
         texts = *recovery.game;
@@ -572,11 +666,15 @@ LoadOutcome load_whole_game()
             case Read::Whole: break;
             case Read::Failed: return LoadOutcome::Unreadable;
             case Read::Absent: ++absent; break;
-            case Read::Unusable: unusable = true; break;
+            case Read::Unusable:
+                note_if_in_the_way(dir, fileNames[i]);
+                unusable = true;
+                break;
             }
         }
         if (absent == 3) return LoadOutcome::NoSavedGame;
         if (absent > 0 || unusable) return LoadOutcome::Damaged;
+        if (const LoadOutcome checked = check_manifest(dir, texts); checked != LoadOutcome::Loaded) return checked;
     }
     return load_game_from(texts[0], texts[1], texts[2]) ? LoadOutcome::Loaded : LoadOutcome::Damaged;
 }
@@ -595,6 +693,7 @@ bool save_game()
 {
     keep_running_past_write_limits();
     stepCount = 0;
+    inTheWay.clear();
     try {
         return save_as_one_unit();
     } catch (const Interrupted&) {
@@ -605,12 +704,15 @@ bool save_game()
 LoadOutcome load_game()
 {
     stepCount = 0;
+    inTheWay.clear();
     try {
         return load_whole_game();
     } catch (const Interrupted&) {
         return LoadOutcome::Unreadable;
     }
 }
+
+fs::path saved_game_in_the_way() { return inTheWay; }
 
 SavedGameTexts saved_game_texts() { return {player_file(), locations_file(), objects_file()}; }
 

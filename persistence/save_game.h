@@ -31,6 +31,11 @@ enum class LoadOutcome {
 // unless it says Loaded.
 LoadOutcome load_game();
 
+// What stood in the way of the last SAVE or LOAD, for its answer to name: a folder, a link
+// or the like in the saved game's folder where the game needs a file of its own, or a file
+// where the folder itself should be. Empty when nothing did.
+std::filesystem::path saved_game_in_the_way();
+
 // The checking and reading half of load_game, from the three files' contents: the world
 // changes only when all three are whole and well formed. The fuzz target drives this.
 bool load_game_from(const std::string& playerText, const std::string& locationsText,

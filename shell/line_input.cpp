@@ -16,6 +16,9 @@
 #ifdef VARNHOLT_LINE_EDITING
 #include <editline/readline.h>
 #include <poll.h>
+
+#include <cerrno>
+#include <string_view>
 #endif
 
 namespace {
@@ -51,6 +54,12 @@ bool read_plain_line(std::string& line, bool prompt)
 // runs on the keys that follow, and the command found is typed into the line as if by hand.
 std::string keysForEditor;
 bool searchAfterClear = false;
+
+// However much is typed or pasted into one line, the editor is handed no more than this many
+// keys of it: far more than any command needs, and few enough that the editor keeps up and
+// its history stays small. The rest of the line, up to its Enter, is passed over.
+constexpr std::size_t mostKeysInALine = 4096;
+std::size_t keysThisLine = 0;
 
 int raw_key()
 {
@@ -121,6 +130,7 @@ void search_earlier_commands()
             if (!pattern.empty()) pattern.pop_back();
             at = history_length;
         } else if (key >= ' ' && key < 127) {
+            if (pattern.size() >= maxInputString) continue;  // no command is longer
             pattern += upper(std::string(1, static_cast<char>(key)));
             at = history_length;
         } else {
@@ -133,12 +143,37 @@ void search_earlier_commands()
     std::fflush(stdout);
 }
 
+// Passes over the rest of an overlong line, read in large pieces, and gives the editor its
+// Enter; what was typed after that Enter waits for the next line.
+int skip_rest_of_line()
+{
+    const std::size_t enter = keysForEditor.find_first_of("\r\n");
+    if (enter != std::string::npos) {
+        keysForEditor.erase(0, enter + 1);
+        return '\r';
+    }
+    keysForEditor.clear();
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = read(STDIN_FILENO, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return EOF;
+        const std::string_view keys(buffer, static_cast<std::size_t>(got));
+        const std::size_t at = keys.find_first_of("\r\n");
+        if (at != std::string_view::npos) {
+            keysForEditor = keys.substr(at + 1);
+            return '\r';
+        }
+    }
+}
+
 int next_key(FILE*)
 {
     if (searchAfterClear) {
         searchAfterClear = false;
         search_earlier_commands();
     }
+    if (++keysThisLine > mostKeysInALine) return skip_rest_of_line();
     if (!keysForEditor.empty()) {
         const int key = static_cast<unsigned char>(keysForEditor.front());
         keysForEditor.erase(0, 1);
@@ -171,6 +206,7 @@ bool read_edited_line(std::string& line)
         earlierCommandsChanged = false;
     }
     std::cout.flush();  // the game's last answer before the prompt, never after it
+    keysThisLine = 0;
     char* typed = readline("> ");
     if (!typed) {
         std::cout << '\n';  // Ctrl-D: leave the shell's prompt on a line of its own

@@ -348,6 +348,8 @@ void start_command_line()
     squareX = squareStartX;
     squareY = screenHeight - 111;
     draw_caret();
+    // The first frame in which the player's keys reach the command line, not the title page.
+    frame_cause("play");
     update_display();
     present_frame();
 }

@@ -100,6 +100,8 @@ int main(int argc, char* argv[])
     else session.begin();
     set_earlier_commands(session.history());
     std::cout.flush();
+    // Each answer is out before the game waits for the next line, at a terminal and over a
+    // pipe alike: a program playing the game reads the answer, then writes.
     for (std::string line; read_command_line(line);) {
         session.set_line(line);
         const Turn turn = session.enter();

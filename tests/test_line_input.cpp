@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #ifdef VARNHOLT_LINE_EDITING
+#include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -122,6 +124,34 @@ protected:
         return times;
     }
 
+    // Writes keys faster than anyone types, reading what the game writes meanwhile so that
+    // neither side waits on the other; false when the game stopped taking them for a minute.
+    bool paste(const std::string& keys)
+    {
+        fcntl(terminal, F_SETFL, fcntl(terminal, F_GETFL) | O_NONBLOCK);
+        std::size_t sent = 0;
+        int idle = 0;
+        while (sent < keys.size() && idle < 600) {
+            pollfd ready{terminal, POLLIN | POLLOUT, 0};
+            if (poll(&ready, 1, 100) <= 0) {
+                ++idle;
+                continue;
+            }
+            idle = 0;
+            char buffer[65536];
+            if (ready.revents & POLLIN) {
+                const ssize_t n = read(terminal, buffer, sizeof buffer);
+                if (n > 0) output.append(buffer, static_cast<std::size_t>(n));
+            }
+            if (ready.revents & POLLOUT) {
+                const ssize_t n = write(terminal, keys.data() + sent, std::min<std::size_t>(keys.size() - sent, 4096));
+                if (n > 0) sent += static_cast<std::size_t>(n);
+            }
+        }
+        fcntl(terminal, F_SETFL, fcntl(terminal, F_GETFL) & ~O_NONBLOCK);
+        return sent == keys.size();
+    }
+
     std::filesystem::path home;
     pid_t child = -1;
     int terminal = -1;
@@ -184,6 +214,21 @@ TEST_F(AtATerminal, TheGameComesBackWhereItWasLeft)
     EXPECT_NE(output.find("From my journal."), std::string::npos) << output;
     EXPECT_EQ(enter("undo\r", "**UNDO**"), 1);
     EXPECT_NE(output.find("You have nothing to take back."), std::string::npos) << output;
+}
+
+// Ten megabytes pasted into one line: the editor holds a few thousand keys of it, the line
+// reads as the command line would read it, and the next line is the next command.
+TEST_F(AtATerminal, AnOverlongLineIsReadAsTheCommandLineWould)
+{
+    ASSERT_TRUE(editor_has_terminal());
+    const std::size_t from = output.size();
+    ASSERT_TRUE(paste("look" + std::string(10 << 20, '!') + "\r" + "i\r")) << "the game stopped reading";
+    EXPECT_TRUE(read_until([&] { return output.find("You are not carrying anything.", from) != std::string::npos; }))
+        << output.substr(from, 2000);
+    EXPECT_NE(output.find("**LOOK**", from), std::string::npos);
+    EXPECT_NE(output.find("**I**", from), std::string::npos);
+    // The editor shows what it holds: a few thousand of the ten million keys, not all of them.
+    EXPECT_LT(std::count(output.begin() + from, output.end(), '!'), 1 << 16);
 }
 
 #else

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <optional>
 #include <sstream>
 
@@ -132,7 +133,7 @@ TEST_F(SavedGame, RoundTripRestoresTheWorldButNotTheRuleCounters)
 TEST_F(SavedGame, ReaderAcceptsWindowsLineEnds)
 {
     ASSERT_TRUE(save_game());
-    std::string text = read_file(folder() / "player.sav");
+    fs::remove(folder() / "save.manifest");  // as a file copied in by hand would be, with no manifest
     write_text(folder() / "player.sav", "12|0|999|\r\n");
     ASSERT_EQ(load_game(), LoadOutcome::Loaded);
     EXPECT_EQ(player.location, place::upperRiver);
@@ -152,12 +153,14 @@ std::vector<std::string> leftovers(const fs::path& folder)
 {
     std::vector<std::string> names = folder_entries(folder);
     std::erase_if(names, [](const std::string& name) {
-        return name == "player.sav" || name == "locations.sav" || name == "objects.sav" || name == "save.lock";
+        return name == "player.sav" || name == "locations.sav" || name == "objects.sav" || name == "save.lock" ||
+               name == "save.manifest";
     });
     return names;
 }
 
-const std::vector<std::string> wholeFolder = {"locations.sav", "objects.sav", "player.sav", "save.lock"};
+const std::vector<std::string> wholeFolder = {"locations.sav", "objects.sav", "player.sav", "save.lock",
+                                              "save.manifest"};
 
 TEST_F(SavedGame, SecondSaveReplacesTheFirstAndLeavesNoTemporaryFiles)
 {
@@ -167,40 +170,6 @@ TEST_F(SavedGame, SecondSaveReplacesTheFirstAndLeavesNoTemporaryFiles)
     EXPECT_EQ(read_file(folder() / "player.sav"), "5|0|999|\n");
     EXPECT_EQ(folder_entries(folder()), wholeFolder);
 }
-
-// Something in the folder that no save can write past: the answer says so and the old
-// saved game is left exactly as it was.
-struct Obstacle {
-    const char* name;
-    const char* folderAt;
-};
-
-void PrintTo(const Obstacle& o, std::ostream* out) { *out << o.name; }
-
-class BlockedSave : public SavedGame, public ::testing::WithParamInterface<Obstacle> {};
-
-TEST_P(BlockedSave, SaysGameNotSavedAndKeepsTheOldGame)
-{
-    ASSERT_TRUE(save_game());
-    const std::string before[] = {read_file(folder() / "player.sav"), read_file(folder() / "locations.sav")};
-    fs::remove(folder() / GetParam().folderAt);
-    fs::create_directory(folder() / GetParam().folderAt);
-    player.location = place::forestSouth;
-    location[place::outsideInn].description = "Changed since the last save.";
-    type("SAVE");
-    const Reply reply = type("Y");
-    EXPECT_TRUE(reply.says("Game not saved."));
-    EXPECT_FALSE(reply.says("Your game has been saved."));
-    EXPECT_EQ(read_file(folder() / "player.sav"), before[0]);
-    EXPECT_EQ(read_file(folder() / "locations.sav"), before[1]);
-    EXPECT_FALSE(fs::exists(folder() / "player.sav.tmp"));
-    EXPECT_FALSE(fs::exists(folder() / "player.sav.old"));
-}
-
-INSTANTIATE_TEST_SUITE_P(SavedGame, BlockedSave,
-                         ::testing::Values(Obstacle{"FolderAtATemporaryName", "objects.sav.tmp"},
-                                           Obstacle{"FolderAtTheLastFile", "objects.sav"}),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- a save stopped at each of its steps ----
 
@@ -698,58 +667,222 @@ void kill_save_after_its_commit(const fs::path& folder)
 struct CommitTamper {
     const char* name;
     void (*tamper)(const fs::path& folder);
-    bool loads;
+    int loads;  // the game LOAD brings back: 1 the committed one, 0 the one saved before, -1 none
+    std::vector<std::string> setAside;
 };
 
 void PrintTo(const CommitTamper& t, std::ostream* out) { *out << t.name; }
 
 class CommittedSave : public SavedGame, public ::testing::WithParamInterface<CommitTamper> {};
 
-// The commit record ties the three new files to one save: a set that disagrees with it is
-// refused with every file left where it is; an older game's record, without hashes, is
-// finished as it always was.
+// The commit record ties the three new files to one save, which is finished only when they
+// agree with it. A record they disagree with, or an older game's record without hashes,
+// proves nothing: it and its files are set aside, and the saved game is taken as it stands.
 TEST_P(CommittedSave, IsFinishedOnlyWhenItsFilesAgreeWithItsRecord)
 {
     make_game(0);
     ASSERT_TRUE(save_game());
-    const std::string oldPlayer = read_file(folder() / "player.sav");
+    const SavedWorld oldGame = saved_world();
     make_game(1);
     const SavedWorld newGame = saved_world();
     kill_save_after_its_commit(folder());
     GetParam().tamper(folder());
-    const std::vector<std::string> folderBefore = folder_entries(folder());
 
     make_game(2);
     const SavedWorld before = saved_world();
     const Reply reply = type("LOAD");
-    if (GetParam().loads) {
-        EXPECT_TRUE(reply.says("Your saved game has been loaded."));
-        EXPECT_TRUE(same_game(saved_world(), newGame)) << first_difference(saved_world(), newGame);
-        EXPECT_EQ(folder_entries(folder()), wholeFolder);
-    } else {
-        EXPECT_TRUE(reply.says("Your saved game is damaged and cannot be loaded.")) << reply.flat();
-        EXPECT_TRUE(same_game(saved_world(), before)) << first_difference(saved_world(), before);
-        EXPECT_EQ(folder_entries(folder()), folderBefore);
-        EXPECT_EQ(read_file(folder() / "player.sav"), oldPlayer);
-    }
+    const SavedWorld& expected = GetParam().loads == 1 ? newGame : GetParam().loads == 0 ? oldGame : before;
+    EXPECT_TRUE(reply.says(GetParam().loads >= 0 ? "Your saved game has been loaded."
+                                                 : "Your saved game is damaged and cannot be loaded."))
+        << reply.flat();
+    EXPECT_TRUE(same_game(saved_world(), expected)) << first_difference(saved_world(), expected);
+    EXPECT_EQ(leftovers(folder()), GetParam().setAside);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     SavedGame, CommittedSave,
     ::testing::Values(
-        CommitTamper{"AsLeft", [](const fs::path&) {}, true},
+        CommitTamper{"AsLeft", [](const fs::path&) {}, 1, {}},
         CommitTamper{"NewFileFromAnotherGame",
                      [](const fs::path& f) { replace_with(f / "player.sav.tmp", read_file(f / "player.sav")); },
-                     false},
+                     0,
+                     {"locations.sav.tmp.set-aside", "objects.sav.tmp.set-aside", "player.sav.tmp.set-aside",
+                      "save.commit.set-aside"}},
         CommitTamper{"RenamedFileFromAnotherGame",
                      [](const fs::path& f) {
                          fs::remove(f / "locations.sav.tmp");
                          replace_with(f / "locations.sav", "not the new locations\n");
                      },
-                     false},
+                     -1, {"objects.sav.tmp.set-aside", "player.sav.tmp.set-aside", "save.commit.set-aside"}},
         CommitTamper{"OlderGamesRecordWithoutHashes",
                      [](const fs::path& f) { replace_with(f / "save.commit", "player.sav locations.sav objects.sav\n"); },
-                     true}),
+                     0,
+                     {"locations.sav.tmp.set-aside", "objects.sav.tmp.set-aside", "player.sav.tmp.set-aside",
+                      "save.commit.set-aside"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- what a folder may hold besides a saved game ----
+
+// A state the saved game's folder can be found in, beside a whole saved game: what LOAD
+// answers, what it leaves in the folder, and what a SAVE after it answers.
+struct FolderState {
+    const char* name;
+    void (*arrange)(const fs::path& folder, const SavedGameTexts& another);
+    const char* loadAnswer;
+    // Besides the saved game's files and its lock, after the LOAD and after the SAVE.
+    std::vector<std::string> leftAfterLoad;
+    bool saves;
+    // Named, relative to the home folder, in the answer that could not get past it.
+    const char* loadInTheWay = nullptr;
+    const char* saveInTheWay = nullptr;
+};
+
+void PrintTo(const FolderState& s, std::ostream* out) { *out << s.name; }
+
+class FolderHolding : public SavedGame, public ::testing::WithParamInterface<FolderState> {};
+
+const char* const loaded = "Your saved game has been loaded.";
+const char* const damaged = "Your saved game is damaged and cannot be loaded.";
+const char* const unreadable = "Your saved game cannot be read.";
+
+std::string record_for(const SavedGameTexts& t)
+{
+    return "player.sav " + text_fingerprint(t.player) + "\nlocations.sav " + text_fingerprint(t.locations) +
+           "\nobjects.sav " + text_fingerprint(t.objects) + "\n";
+}
+
+// LOAD and SAVE never remove or replace a saved game's file on the word of a leftover that
+// nothing proves; they set it aside and take the saved game as it stands. Anything that
+// keeps them out is named.
+TEST_P(FolderHolding, NeverCostsTheSavedGameAndNamesWhatIsInTheWay)
+{
+    const FolderState& state = GetParam();
+    make_game(1);
+    ASSERT_TRUE(save_game());
+    const SavedWorld savedGame = saved_world();
+    make_game(2);
+    const SavedWorld anotherGame = saved_world();
+    state.arrange(folder(), saved_game_texts());
+    std::map<std::string, std::string> files;
+    for (const char* name : {"player.sav", "locations.sav", "objects.sav"}) files[name] = read_file(folder() / name);
+
+    make_game(0);
+    const SavedWorld before = saved_world();
+    const Reply load = type("LOAD");
+    EXPECT_TRUE(load.says(state.loadAnswer)) << load.flat();
+    const SavedWorld& expected = std::string(state.loadAnswer) == loaded ? savedGame : before;
+    EXPECT_TRUE(same_game(saved_world(), expected)) << first_difference(saved_world(), expected);
+    if (state.loadInTheWay)
+        EXPECT_TRUE(load.says((home / state.loadInTheWay).string() + " is in the way.")) << load.flat();
+    else
+        EXPECT_FALSE(load.says(" is in the way.")) << load.flat();
+    for (const auto& [name, text] : files) EXPECT_EQ(read_file(folder() / name), text) << name << " changed by LOAD";
+    EXPECT_EQ(leftovers(folder()), state.leftAfterLoad) << "after LOAD";
+
+    make_game(2);
+    type("SAVE");
+    const Reply save = type("Y");
+    if (state.saves) {
+        EXPECT_TRUE(save.says("Your game has been saved.")) << save.flat();
+        new_game();
+        EXPECT_TRUE(type("LOAD").says(loaded));
+        EXPECT_TRUE(same_game(saved_world(), anotherGame)) << first_difference(saved_world(), anotherGame);
+    } else {
+        EXPECT_TRUE(save.says("Game not saved.")) << save.flat();
+        for (const auto& [name, text] : files) EXPECT_EQ(read_file(folder() / name), text) << name << " changed";
+    }
+    if (state.saveInTheWay)
+        EXPECT_TRUE(save.says((home / state.saveInTheWay).string() + " is in the way.")) << save.flat();
+    else
+        EXPECT_FALSE(save.says(" is in the way.")) << save.flat();
+    if (fs::is_directory(folder())) {
+        EXPECT_EQ(leftovers(folder()), state.leftAfterLoad) << "after SAVE";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SavedGame, FolderHolding,
+    ::testing::Values(
+        // Older games, saved before the manifest was kept, and what they may have left.
+        FolderState{"OlderGameWithNoManifest", [](const fs::path& f, const SavedGameTexts&) { fs::remove(f / "save.manifest"); },
+                    loaded, {}, true},
+        FolderState{"OlderGameWithItsOwnLeftovers",
+                    [](const fs::path& f, const SavedGameTexts&) {
+                        fs::remove(f / "save.manifest");
+                        write_text(f / "player.sav.old", read_file(f / "player.sav"));
+                        write_text(f / "locations.sav.old", "");
+                        write_text(f / "save.undo", "player.sav locations.sav objects.sav\n");
+                    },
+                    loaded, {"locations.sav.old.set-aside", "player.sav.old.set-aside", "save.undo.set-aside"}, true},
+        FolderState{"EmptyOldFilesBesideAnUndoRecord",
+                    [](const fs::path& f, const SavedGameTexts&) {
+                        write_text(f / "player.sav.old", "");
+                        write_text(f / "save.undo", "");
+                    },
+                    loaded, {"player.sav.old.set-aside", "save.undo.set-aside"}, true},
+        FolderState{"AnotherGamesOldFileBesideAnUndoRecord",
+                    [](const fs::path& f, const SavedGameTexts& other) {
+                        write_text(f / "player.sav.old", other.player);
+                        write_text(f / "save.undo", "");
+                    },
+                    loaded, {"player.sav.old.set-aside", "save.undo.set-aside"}, true},
+        FolderState{"OlderRecordBesideATornNewFile",
+                    [](const fs::path& f, const SavedGameTexts&) {
+                        write_text(f / "save.commit", "player.sav locations.sav objects.sav\n");
+                        write_text(f / "player.sav.tmp", "1|0|");
+                    },
+                    loaded, {"player.sav.tmp.set-aside", "save.commit.set-aside"}, true},
+        FolderState{"RecordWhoseNewFilesDisagree",
+                    [](const fs::path& f, const SavedGameTexts& other) {
+                        write_text(f / "save.commit", record_for(other));
+                        write_text(f / "player.sav.tmp", read_file(f / "player.sav"));
+                        write_text(f / "objects.sav.tmp", other.objects);
+                    },
+                    loaded, {"objects.sav.tmp.set-aside", "player.sav.tmp.set-aside", "save.commit.set-aside"}, true},
+        FolderState{"LeftoversSetAsideBefore",
+                    [](const fs::path& f, const SavedGameTexts&) {
+                        write_text(f / "player.sav.old", "");
+                        write_text(f / "player.sav.old.set-aside", "kept from before");
+                        write_text(f / "save.undo", "");
+                    },
+                    loaded, {"player.sav.old.set-aside", "player.sav.old.set-aside-2", "save.undo.set-aside"}, true},
+        // The manifest ties the three files to one save.
+        FolderState{"PlayerFileFromAnotherGame",
+                    [](const fs::path& f, const SavedGameTexts& other) { replace_with(f / "player.sav", other.player); },
+                    damaged, {}, true},
+        FolderState{"ManifestNotWhole",
+                    [](const fs::path& f, const SavedGameTexts&) { replace_with(f / "save.manifest", "player.sav 12\n"); },
+                    damaged, {}, true},
+        // Things in the way of the game's own files.
+        FolderState{"FolderAtTheCommitRecord", [](const fs::path& f, const SavedGameTexts&) { fs::create_directory(f / "save.commit"); },
+                    loaded, {"save.commit"}, false, nullptr, "Varnholt/save.commit"},
+        FolderState{"FolderAtANewFilesName",
+                    [](const fs::path& f, const SavedGameTexts&) { fs::create_directory(f / "objects.sav.tmp"); },
+                    loaded, {"objects.sav.tmp"}, false, nullptr, "Varnholt/objects.sav.tmp"},
+        FolderState{"LinkAtTheLock",
+                    [](const fs::path& f, const SavedGameTexts&) {
+                        fs::remove(f / "save.lock");
+                        fs::create_symlink("../elsewhere", f / "save.lock");
+                    },
+                    unreadable, {}, false, "Varnholt/save.lock", "Varnholt/save.lock"},
+        FolderState{"FolderAtTheManifest",
+                    [](const fs::path& f, const SavedGameTexts&) {
+                        fs::remove(f / "save.manifest");
+                        fs::create_directory(f / "save.manifest");
+                    },
+                    damaged, {}, false, "Varnholt/save.manifest", "Varnholt/save.manifest"},
+        FolderState{"FolderAtASavedFile",
+                    [](const fs::path& f, const SavedGameTexts&) {
+                        fs::remove(f / "objects.sav");
+                        fs::create_directory(f / "objects.sav");
+                    },
+                    damaged, {}, false, "Varnholt/objects.sav", "Varnholt/objects.sav"},
+        FolderState{"FileWhereTheFolderShouldBe",
+                    [](const fs::path& f, const SavedGameTexts&) {
+                        fs::remove_all(f);
+                        write_text(f, "not a folder");
+                    },
+                    "There is no saved game to load.", {}, false, nullptr, "Varnholt"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A file-size limit that the save runs into: the write fails, the game says so and goes
@@ -866,6 +999,29 @@ TEST_F(SavedGame, WithNoHomeAtAllNothingIsSavedAnywhere)
     EXPECT_FALSE(fs::exists(home / "Varnholt"));
 }
 
+// A home folder the game may not enter hides the saved game; it does not mean there is none.
+TEST_F(SavedGame, FolderThatCannotBeLookedIntoIsNotAMissingGame)
+{
+    ASSERT_TRUE(save_game());
+    fs::permissions(home, fs::perms::none);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // Root may enter any folder; a user the system does not know may not.
+        int failures = geteuid() == 0 && (setgid(54321) != 0 || setuid(54321) != 0);
+        const Reply reply = type("LOAD");
+        failures += !reply.says("Your saved game cannot be read.");
+        failures += reply.says("There is no saved game to load.");
+        _exit(failures);
+    }
+    int status = 0;
+    const pid_t ended = waitpid(child, &status, 0);
+    fs::permissions(home, fs::perms::owner_all);
+    ASSERT_EQ(ended, child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(load_game(), LoadOutcome::Loaded);
+}
+
 // ---- saved games that do not load ----
 
 struct Corruption {
@@ -897,6 +1053,8 @@ class DamagedSavedGame : public SavedGame, public ::testing::WithParamInterface<
 TEST_P(DamagedSavedGame, IsReportedAsDamagedAndChangesNothing)
 {
     ASSERT_TRUE(save_game());
+    // As a game saved before the manifest was kept: the reader alone has to catch it.
+    fs::remove(folder() / "save.manifest");
     const fs::path file = folder() / GetParam().file;
     if (GetParam().rewrite) replace_with(file, GetParam().rewrite(read_file(file)));
     if (GetParam().replace) GetParam().replace(file);
@@ -933,6 +1091,20 @@ INSTANTIATE_TEST_SUITE_P(
         Corruption{"PictureOutsideTheTable", "locations.sav",
                    [](std::string t) { return replace_first(t, "|1|1|The Bedroom|", "|29|1|The Bedroom|"); }},
         Corruption{"ExitOutsideTheMap", "locations.sav", [](std::string t) { return replace_first(t, "|0|0|0|0|2|0|", "|0|0|0|0|99|0|"); }},
+        // Values no game can hold: places off the map, and numbers no rule ever makes.
+        Corruption{"ObjectFarOffTheMap", "objects.sav",
+                   [](std::string t) { return replace_first(t, "1|False|1|True|HAIRPIN", "9999|False|1|True|HAIRPIN"); }},
+        Corruption{"ObjectJustPastTheMap", "objects.sav",
+                   [](std::string t) { return replace_first(t, "1|False|1|True|HAIRPIN", "35|False|1|True|HAIRPIN"); }},
+        Corruption{"ObjectAtANegativePlace", "objects.sav",
+                   [](std::string t) { return replace_first(t, "1|False|1|True|HAIRPIN", "-7|False|1|True|HAIRPIN"); }},
+        Corruption{"UnlockedWithAnObjectOutsideTheTable", "objects.sav",
+                   [](std::string t) { return replace_first(t, "|True|True|0|S|2|False|", "|True|True|0|S|100|False|"); }},
+        Corruption{"CarryingMoreThanThereIs", "player.sav", [](std::string) { return std::string("34|100|999|\n"); }},
+        Corruption{"CarryingLessThanNothing", "player.sav", [](std::string) { return std::string("34|-1|999|\n"); }},
+        Corruption{"MaxCarryBeyondAnyGame", "player.sav", [](std::string) { return std::string("34|0|2147483647|\n"); }},
+        Corruption{"PictureTextOutsideTheTable", "locations.sav",
+                   [](std::string t) { return replace_first(t, "|1|1|The Bedroom|", "|1|29|The Bedroom|"); }},
         Corruption{"MoreLinesThanTheTable", "objects.sav", [](std::string t) { return t + t.substr(t.rfind('\n', t.size() - 2) + 1); }},
         Corruption{"LastObjectLineBroken", "objects.sav", [](std::string t) { return t.substr(0, t.size() - 3) + "\n"; }},
         // Larger than any saved game, though every line of it reads well.

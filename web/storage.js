@@ -182,16 +182,26 @@ const VarnholtStorage = (() => {
     }
   }
 
+  // The page says on its stage whether the browser has the game in progress as it stands:
+  // data-progress is "keeping" while a write is under way, then "kept", or "not kept" when
+  // the browser refused it or keeps nothing for this page.
+  let writing = 0;
   async function writeProgress(change) {
-    const db = await progress;
-    if (!db) return;
+    writing += 1;
+    stage().dataset.progress = "keeping";
+    let kept = false;
     try {
-      const transaction = db.transaction(progressStore, "readwrite");
-      change(transaction.objectStore(progressStore));
-      await finished(transaction);
+      const db = await progress;
+      if (db) {
+        const transaction = db.transaction(progressStore, "readwrite");
+        change(transaction.objectStore(progressStore));
+        kept = await finished(transaction);
+      }
     } catch {
       // Kept again after the next command.
     }
+    writing -= 1;
+    if (!writing && !keepAgain) stage().dataset.progress = kept ? "kept" : "not kept";
   }
 
   // After every command: the game as it stands now. One write at a time; a command that
@@ -277,14 +287,22 @@ const VarnholtStorage = (() => {
       }).catch(() => 0).then((outcome) => {
         wait(false);
         settle(outcome);
-        while (!busy && held.length) held.shift()();
+        while (!busy && held.length) {
+          held.shift()();
+          stage().dataset.held = held.length;
+        }
       });
     },
 
     // What the player does while a command waits for the storage waits its turn, in order.
+    // data-held says how many wait, so a test knows its keys have arrived.
     inTurn(action) {
-      if (busy || held.length) held.push(action);
-      else action();
+      if (busy || held.length) {
+        held.push(action);
+        stage().dataset.held = held.length;
+      } else {
+        action();
+      }
     },
   };
 })();

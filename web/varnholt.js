@@ -315,8 +315,10 @@
   }
 
   function titleScreen() {
+    // The game that was playing is over: a change of screen mode it asked for belongs to it.
+    game += 1;
     // Every game starts in a window, as after a restart in the desktop edition.
-    if (document.fullscreenElement) document.exitFullscreen().catch(() => {});
+    if (document.fullscreenElement) changeScreenMode("quiet");
     show("title");
     // A player who switched the music off on an earlier visit is not greeted by it.
     if (remembered("music") === "off" && !titleShownBefore) stopMusic();
@@ -351,6 +353,7 @@
       return;
     }
     startWhenReady = false;
+    game += 1;
     pane.replaceChildren();
     pending = [];
     show("playing");
@@ -572,9 +575,39 @@
   }
   $("again").addEventListener("click", playAgain);
 
+  // The browser switches the screen mode a moment after it is asked to, and the player may
+  // have typed RESTART or QUIT and begun the next game by then. So a change remembers who
+  // asked for it: a game (by a number that grows as games begin and end), "quiet" for the
+  // page itself, or nobody for the browser's own, such as Escape. Only the game that asked,
+  // or the game playing for the browser's own, says "Screen mode changed."; a full screen
+  // asked for by a game that is over is left again, as every game starts in a window.
+  let game = 0;
+  let modeAskedBy = null;
+  let modeChanges = 0;
+
+  function changeScreenMode(askedBy) {
+    modeAskedBy = askedBy;
+    modeChanges += 1;
+    showScreenMode();
+    const change = document.fullscreenElement ? document.exitFullscreen() : document.documentElement.requestFullscreen();
+    // The browser announces a change it has made in its next frame, and the change is over
+    // once that frame has begun; a change refused, or one that changed nothing, is over too.
+    const over = () => requestAnimationFrame(() => {
+      modeChanges -= 1;
+      if (!modeChanges) modeAskedBy = null;
+      showScreenMode();
+    });
+    change.then(over, over);
+  }
+
+  // data-screen-mode: "changing" while a change the page asked for is under way, then
+  // "full" or "window".
+  function showScreenMode() {
+    stage.dataset.screenMode = modeChanges ? "changing" : document.fullscreenElement ? "full" : "window";
+  }
+
   function toggleFullScreen() {
-    if (document.fullscreenElement) document.exitFullscreen().catch(() => {});
-    else document.documentElement.requestFullscreen().catch(() => {});
+    changeScreenMode(screen === "playing" ? game : "quiet");
   }
   $("full-screen").addEventListener("click", (event) => {
     toggleFullScreen();
@@ -582,11 +615,15 @@
     if (screen === "playing") entry.focus();
   });
   document.addEventListener("fullscreenchange", () => {
-    // The game says so and shows the place again, as F12 does in the window.
-    if (screen === "playing") {
+    const askedBy = modeAskedBy;
+    if (typeof askedBy === "number" && askedBy !== game) {
+      if (document.fullscreenElement) changeScreenMode("quiet");
+    } else if (askedBy !== "quiet" && screen === "playing") {
+      // The game says so and shows the place again, as F12 does in the window.
       core._web_screen_mode_changed();
       drawCommandLine();
     }
+    showScreenMode();
   });
 
   // ---- keys ----
@@ -687,6 +724,7 @@
   const titleShown = titlePage.complete ? Promise.resolve()
     : wait("Varnholt", new Promise((resolve) => { titlePage.onload = titlePage.onerror = resolve; }));
   fit();
+  showScreenMode();
   titleScreen();
   titleShown
     .then(() => Promise.all([loadScript("varnholt-core.js").then(() => createVarnholt({ page, instantiateWasm })),
@@ -695,6 +733,8 @@
       core = module;
       fitTypewriter();
       keepOfflineCopy();
+      // The page has all it loads before the first key.
+      stage.dataset.core = "ready";
       if (startWhenReady) beginGame();
     })
     .catch((error) => {

@@ -28,15 +28,20 @@ void fail(const std::string& what)
 void check_world_is_playable()
 {
     if (player.location < 1 || player.location >= maxLocations) fail("the player is off the map");
+    if (player.carry < 0 || player.carry >= maxObjects || player.maxCarry < 0 || player.maxCarry > 999)
+        fail("the player carries a number no game holds");
     for (int i = 1; i < maxLocations; ++i) {
         for (int exit : location[i].exit)
             if (exit < 0 || exit >= maxLocations) fail("an exit leads off the map");
         if (location[i].image < 1 || location[i].image > 28) fail("a location has no picture");
+        if (location[i].imageText < 1 || location[i].imageText > 28) fail("a location's picture text is not one");
     }
     for (int i = 1; i < maxObjects; ++i) {
         const Object& o = object[i];
         if (o.findIfExamine && (*o.findIfExamine < 0 || *o.findIfExamine >= maxObjects)) fail("a reveal outside the table");
         if (o.inside < 0 || o.inside >= maxObjects) fail("an object inside one outside the table");
+        if (o.unlockWith < 0 || o.unlockWith >= maxObjects) fail("an object unlocked by one outside the table");
+        if (o.location < -1 || (o.location >= maxLocations && o.location != 999)) fail("an object off the map");
         if (o.name[11] != startOfGame.object[i].name[11]) fail("name12 changed");
     }
 }

@@ -19,10 +19,13 @@ export async function openBrowser() {
   }
   const site = await serve(siteDir);
   // Every file asked of the server, in the order asked, with the bytes sent for it, for the
-  // tests of what a first visit costs.
+  // tests of what a first visit costs. Each browser context carries a cookie of its own,
+  // sent with everything its pages and its service worker ask for, so a test counts only
+  // its own page's requests, never those of a page another test left behind.
   const served = [];
   site.server.on("request", (request, response) => {
     const file = { path: decodeURIComponent(new URL(request.url, site.address).pathname), range: request.headers.range,
+                   visitor: /(?:^|;\s*)visitor=(\d+)/.exec(request.headers.cookie || "")?.[1],
                    status: 0, bytes: 0 };
     served.push(file);
     for (const name of ["write", "end"]) {
@@ -40,15 +43,35 @@ export async function openBrowser() {
     args: ["--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
            "--disable-component-update", "--disable-sync", "--autoplay-policy=user-gesture-required"],
   });
+  // Every context a test opens, closed when the test ends, whether it passed or failed.
+  const opened = new Set();
+  let visitors = 0;
+  async function newContext(options = {}) {
+    const context = await browser.newContext(options);
+    opened.add(context);
+    context.on("close", () => opened.delete(context));
+    context.visitor = String(++visitors);
+    await context.addCookies([{ name: "visitor", value: context.visitor, url: site.address }]);
+    return context;
+  }
   return {
     address: site.address,
     browser,
     served,
+    newContext,
+    // What the server sent to this page's browser context: its pages and its service worker.
+    servedTo(page) {
+      return served.filter((file) => file.visitor === page.context().visitor);
+    },
+    // For each test file's afterEach.
+    async closeContexts() {
+      await Promise.all([...opened].map((context) => context.close()));
+    },
     // A fresh browser profile on the title page: a 1600 x 900 window unless `options` (the
     // browser context's: viewport, touch, scale) say otherwise. `beside` opens another tab
     // beside that page instead, sharing its storage; a `script` runs in the page before its own.
     async newPage({ beside, script, ...options } = {}) {
-      const context = beside ? beside.context() : await browser.newContext({ viewport: { width: 1600, height: 900 }, ...options });
+      const context = beside ? beside.context() : await newContext({ viewport: { width: 1600, height: 900 }, ...options });
       const page = await context.newPage();
       if (script) await page.addInitScript(script);
       // Errors the page raises, and everything it writes to the console.
@@ -64,6 +87,7 @@ export async function openBrowser() {
       return page;
     },
     async close() {
+      await this.closeContexts();
       await browser.close();
       await site.close();
     },
@@ -91,6 +115,22 @@ export async function enter(page, line) {
 // A LOAD or a SAVE waits for the browser's storage, and so does whatever was typed after it.
 export async function answered(page) {
   await page.waitForFunction(() => !document.getElementById("stage").dataset.waiting);
+}
+
+// The browser has the game in progress as it stands after the last command, or has let
+// go of it after RESTART or QUIT: what a reload or another tab would find.
+export async function progressKept(page) {
+  await page.waitForFunction(() => document.getElementById("stage").dataset.progress === "kept");
+}
+
+// Checks `check` (which may be async) until it holds, for what the page does outside its
+// own elements: the files it asks of the server.
+export async function until(check, what, timeout = 30000) {
+  const deadline = Date.now() + timeout;
+  while (!(await check())) {
+    if (Date.now() > deadline) throw new Error(`still waiting for ${what}`);
+    await new Promise((resolve) => setTimeout(resolve, 20));
+  }
 }
 
 // Every line the pane has shown in this game, oldest first, scrolled away or not.

@@ -1,15 +1,16 @@
 // The page on other devices and networks: a phone with an on-screen keyboard, narrow and
 // zoomed-in windows, a light first load, offline play after one visit, and the comforts
 // around the command line (editing, paste, the sound switch, the transcript).
-import { test, before, after } from "node:test";
+import { test, before, after, afterEach } from "node:test";
 import assert from "node:assert/strict";
 import { readFileSync, statSync } from "node:fs";
 import path from "node:path";
 import { pathToFileURL } from "node:url";
-import { openBrowser, startGame, enter, paneLines, commandLine, caretX, waitForScreen, siteDir } from "./browser.mjs";
+import { openBrowser, startGame, enter, paneLines, commandLine, caretX, waitForScreen, siteDir, until } from "./browser.mjs";
 
 let session;
 before(async () => { session = await openBrowser(); });
+afterEach(async () => { await session?.closeContexts(); });
 after(async () => { await session?.close(); });
 
 const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true };
@@ -147,12 +148,12 @@ test("zooming in makes the text larger and the page reflows, on every screen", a
 });
 
 test("the first visit fetches only the title page, the code and the fonts before the first key", async () => {
-  let start = session.served.length;
   let page = await session.newPage();
-  // The service worker's own first fetches count too.
+  // Everything the page loads before the first key is in: the game's code and its fonts, and
+  // the service worker's own first fetches, which count too.
+  await page.waitForFunction(() => document.getElementById("stage").dataset.core === "ready");
   await page.evaluate(() => navigator.serviceWorker.ready);
-  await page.waitForLoadState("networkidle");
-  const before = session.served.slice(start);
+  const before = session.servedTo(page);
   const names = before.map((file) => file.path);
   for (const late of [/music/, /locationPicture/, /background/, /instructionsScreen/, /creditsScreen/]) {
     assert.ok(!names.some((name) => late.test(name)), `${late} is not fetched yet: ${names.join(", ")}`);
@@ -165,21 +166,23 @@ test("the first visit fetches only the title page, the code and the fonts before
 
   // The key brings the book and the first picture, and the pictures of the places near it;
   // here without the worker, which would fetch everything else after them.
-  start = session.served.length;
   page = await session.newPage({ serviceWorkers: "block" });
   await startGame(page);
   await enter(page, "start");
   await page.waitForFunction(() => document.getElementById("picture").complete);
-  await page.waitForLoadState("networkidle");
-  const served = session.served.slice(start);
+  const paths = () => session.servedTo(page).map((file) => file.path);
+  await until(() => paths().includes("/assets/backgroundLeft v3.png"), "the book's left page");
+  // The bedroom's picture and the kitchen's, one step south.
+  await until(() => new Set(paths().filter((name) => /locationPicture/.test(name))).size >= 2, "the nearby pictures");
+  await until(() => paths().some((name) => /music/.test(name)), "the music");
+  const served = session.servedTo(page);
   const after = served.map((file) => file.path);
-  assert.ok(after.includes("/assets/backgroundLeft v3.png"), after.join(", "));
-  assert.ok(after.includes("/assets/locationPicture01.png"));
+  assert.ok(after.includes("/assets/locationPicture01.png"), after.join(", "));
   const pictures = new Set(after.filter((name) => /locationPicture/.test(name)));
-  assert.ok(pictures.size >= 2 && pictures.size < 28, [...pictures].join(", "));
+  assert.ok(pictures.size < 28, [...pictures].join(", "));
   // The first key starts the music, which comes as a stream, asked for in byte ranges.
   const music = served.filter((file) => /music/.test(file.path));
-  assert.ok(music.length > 0 && music.every((file) => file.range), JSON.stringify(music));
+  assert.ok(music.every((file) => file.range), JSON.stringify(music));
   await page.context().close();
 });
 
@@ -332,14 +335,14 @@ test("the transcript of the game so far downloads as a text file", async () => {
 });
 
 test("without JavaScript, and from a file on the disk, the page says what to do", async () => {
-  const context = await session.browser.newContext({ javaScriptEnabled: false });
+  const context = await session.newContext({ javaScriptEnabled: false });
   const page = await context.newPage();
   await page.goto(session.address);
   assert.match(await page.textContent("noscript"), /JavaScript/);
   assert.ok(await page.isVisible(".message"));
   await context.close();
 
-  const fromDisk = await session.browser.newContext();
+  const fromDisk = await session.newContext();
   const file = await fromDisk.newPage();
   await file.goto(pathToFileURL(path.join(siteDir, "index.html")).href);
   await file.waitForSelector(".message");

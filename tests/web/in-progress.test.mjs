@@ -1,12 +1,13 @@
 // The game in progress is kept after every command: a reload, a closed tab or a restarted
 // browser, then the first key on the title page, and the player is back where they were.
 // RESTART and a confirmed QUIT end it, and the next key begins a new game.
-import { test, before, after } from "node:test";
+import { test, before, after, afterEach } from "node:test";
 import assert from "node:assert/strict";
-import { openBrowser, startGame, enter, paneLines, commandLine, waitForScreen } from "./browser.mjs";
+import { openBrowser, startGame, enter, paneLines, commandLine, waitForScreen, progressKept } from "./browser.mjs";
 
 let session;
 before(async () => { session = await openBrowser(); });
+afterEach(async () => { await session?.closeContexts(); });
 after(async () => { await session?.close(); });
 
 const view = (page) => page.evaluate(() => ({
@@ -28,7 +29,8 @@ test("a reload goes back to the game in progress: pane, picture, questions and e
   const shown = await view(page);
   assert.deepEqual(shown, { label: "THE KITCHEN", picture: "assets/locationPicture02.png" });
 
-  // Straight away, as a player who reloads by mistake would.
+  // As soon as the page says the browser has it, as a player who reloads by mistake would.
+  await progressKept(page);
   await reloadAndPressAKey(page);
   assert.deepEqual(await paneLines(page), pane);
   assert.deepEqual(await view(page), shown);
@@ -46,6 +48,7 @@ test("a reload goes back to the game in progress: pane, picture, questions and e
   assert.equal((await paneLines(page)).at(-1), "I do not understand.");
 
   // A second reload, in a new tab after the first one is closed, comes back just as well.
+  await progressKept(page);
   const before = await paneLines(page);
   const second = await session.newPage({ beside: page });
   await page.close();
@@ -60,6 +63,7 @@ for (const ending of [["restart"], ["quit", "y"]]) {
     const page = await session.newPage();
     await startGame(page);
     for (const line of ["start", "examine table", ...ending]) await enter(page, line);
+    await progressKept(page);
     await reloadAndPressAKey(page);
     assert.equal((await view(page)).label, "VARNHOLT");
     assert.ok((await paneLines(page)).includes("* 'START' TO BEGIN A NEW GAME"));
@@ -72,6 +76,8 @@ test("a game in progress the browser has damaged is passed over for a new game",
   const page = await session.newPage();
   await startGame(page);
   await enter(page, "start");
+  // Damaged after the page has kept the game, or the page's own write would mend it.
+  await progressKept(page);
   await page.evaluate(() => new Promise((written) => {
     const opening = indexedDB.open("Varnholt game in progress", 1);
     opening.onsuccess = () => {

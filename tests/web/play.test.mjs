@@ -1,13 +1,17 @@
 // The page played as a player plays it: title pages, the first commands with their picture
 // and label, the command line's keyboard rules, history and scroll back, music, full
 // screen, RESTART and QUIT.
-import { test, before, after } from "node:test";
+import { test, before, after, afterEach } from "node:test";
 import assert from "node:assert/strict";
 import { openBrowser, startGame, enter, paneLines, commandLine, caretX, waitForScreen } from "./browser.mjs";
 
 let session;
 before(async () => { session = await openBrowser(); });
+afterEach(async () => { await session?.closeContexts(); });
 after(async () => { await session?.close(); });
+
+const screenModeSettled = (page, mode) =>
+  page.waitForFunction((wanted) => document.getElementById("stage").dataset.screenMode === wanted, mode);
 
 const screenOf = (page) => page.$eval("#stage", (stage) => stage.dataset.screen);
 const visiblePage = (page) =>
@@ -193,10 +197,11 @@ test("F12 switches full screen and says so; RESTART comes back to the title page
   await enter(page, "start");
   await page.keyboard.type("lo");
   await page.keyboard.press("F12");
-  await page.waitForFunction(() => document.fullscreenElement !== null);
-  await page.waitForFunction(() => [...document.querySelectorAll("#pane .line")].some((l) => l.textContent === "Screen mode changed."));
+  await screenModeSettled(page, "full");
+  assert.notEqual(await page.evaluate(() => document.fullscreenElement), null);
   let lines = await paneLines(page);
   const at = lines.lastIndexOf("Screen mode changed.");
+  assert.ok(at > 0, lines.slice(-8).join("\n"));
   assert.equal(lines[at + 2], "You are in a bare bedroom at the inn. ", "the place is shown again");
   assert.equal(await commandLine(page), "LO", "the half-typed line survives");
 
@@ -204,7 +209,8 @@ test("F12 switches full screen and says so; RESTART comes back to the title page
   await page.keyboard.press("Backspace");
   await enter(page, "restart");
   await waitForScreen(page, "title");
-  await page.waitForFunction(() => document.fullscreenElement === null);
+  await screenModeSettled(page, "window");
+  assert.equal(await page.evaluate(() => document.fullscreenElement), null);
   await page.keyboard.press("Space");
   await waitForScreen(page, "playing");
   lines = await paneLines(page);
@@ -213,6 +219,57 @@ test("F12 switches full screen and says so; RESTART comes back to the title page
   assert.equal(await page.$eval("#label", (label) => label.textContent), "VARNHOLT");
   await page.context().close();
 });
+
+// Keys typed faster than the browser switches the screen mode: the switch comes only after
+// RESTART or QUIT, and the next game has begun by then. It is not that game's change.
+const races = [
+  { name: "RESTART and a key while full screen is being left", fullFirst: true, keys: ["RESTART", "Enter", " "] },
+  { name: "F12, then RESTART and a key before full screen comes", keys: ["RESTART", "Enter", " "] },
+  { name: "F12, then QUIT, Y, a new game and a key before full screen comes",
+    keys: ["QUIT", "Enter", "Y", "Enter", "Enter", " "] },
+];
+for (const { name, fullFirst, keys } of races) {
+  test(`a change of screen mode that completes after the game has ended stays out of the next one: ${name}`, async () => {
+    const page = await session.newPage();
+    await startGame(page);
+    await enter(page, "start");
+    // Each key in turn, all within the moment of one key press, as a quick player's keys
+    // reach the page while the browser is still switching.
+    await page.evaluate((lines) => {
+      window.typeAtOnce = () => {
+        const press = (key, code) => document.dispatchEvent(new KeyboardEvent("keydown", { key, code, bubbles: true }));
+        for (const line of lines) {
+          if (line === "Enter" || line === " ") press(line, line === " " ? "Space" : "Enter");
+          else for (const c of line) press(c, `Key${c}`);
+        }
+      };
+    }, keys);
+    if (fullFirst) {
+      await page.keyboard.press("F12");
+      await screenModeSettled(page, "full");
+      await page.evaluate(() => window.typeAtOnce());
+    } else {
+      // F12 as a player presses it (the browser allows full screen only for a real key), and
+      // the rest straight after it, before the browser has switched.
+      await page.evaluate(() => document.addEventListener("keydown", (event) => {
+        if (event.key === "F12" && event.isTrusted) window.typeAtOnce();
+      }, { once: true }));
+      await page.keyboard.press("F12");
+    }
+    await waitForScreen(page, "playing");
+    await screenModeSettled(page, "window");
+    assert.equal(await page.evaluate(() => document.fullscreenElement), null, "every game starts in a window");
+    const lines = await paneLines(page);
+    assert.equal(lines[1], "From my journal.");
+    assert.ok(!lines.includes("Screen mode changed."), lines.join("\n"));
+    assert.ok(!lines.includes("**START**"), "a new game");
+    // The new game's own F12 is reported as ever.
+    await page.keyboard.press("F12");
+    await screenModeSettled(page, "full");
+    assert.equal((await paneLines(page)).filter((line) => line === "Screen mode changed.").length, 1);
+    assert.deepEqual(page.problems, []);
+  });
+}
 
 test("a confirmed QUIT ends the game on the page and offers a new one", async () => {
   const page = await session.newPage();

@@ -1,12 +1,13 @@
 // SAVE keeps the game in the browser's storage: it survives a reload of the page, and
 // LOAD gives it back exactly. "Your game has been saved." comes only once the browser has
 // the game; two tabs take turns with it, and LOAD brings the game saved last in either.
-import { test, before, after } from "node:test";
+import { test, before, after, afterEach } from "node:test";
 import assert from "node:assert/strict";
 import { openBrowser, startGame, enter, answered, paneLines, commandLine, waitForScreen } from "./browser.mjs";
 
 let session;
 before(async () => { session = await openBrowser(); });
+afterEach(async () => { await session?.closeContexts(); });
 after(async () => { await session?.close(); });
 
 const storage = (page) => page.$eval("#stage", (stage) => stage.dataset.storage || "");
@@ -121,7 +122,8 @@ test("two tabs take turns with the saved game, and LOAD brings the one saved las
     await second.keyboard.type(line);
     await second.keyboard.press("Enter");
   }
-  await second.waitForTimeout(300);
+  // The page has every key typed after the Y's Enter, waiting its turn: INVENTORY and Enter.
+  await second.waitForFunction(() => document.getElementById("stage").dataset.held === "10");
   // The Y waits on the command line, and the keys after it wait with it.
   assert.equal(await lastLine(second), "previously. Are you sure (Y/N)?", "no answer while the other tab holds the saved game");
   assert.equal(await commandLine(second), "Y");

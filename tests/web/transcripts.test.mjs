@@ -1,7 +1,7 @@
 // Every whole game in tests/transcripts/ typed into the page, key by key, and the lines the
 // pane showed compared with the lines the terminal edition must print. The list is read
 // from the folder, so a transcript added later is played here too.
-import { test, before, after } from "node:test";
+import { test, before, after, afterEach } from "node:test";
 import assert from "node:assert/strict";
 import { readdirSync, readFileSync } from "node:fs";
 import path from "node:path";
@@ -13,6 +13,7 @@ const linesOf = (text) => text.split("\n").filter((line, i, all) => i < all.leng
 
 let session;
 before(async () => { session = await openBrowser(); });
+afterEach(async () => { await session?.closeContexts(); });
 after(async () => { await session?.close(); });
 
 test("there are transcripts to play", () => {

@@ -79,9 +79,11 @@ bool Desktop::start_game(const std::vector<std::string>& arguments, const std::v
 {
     std::vector<std::string> argv{program};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
-    std::vector<std::string> all{"DISPLAY=" + display(), "HOME=" + home_.string(), "SDL_AUDIODRIVER=dummy"};
+    std::vector<std::string> all{"DISPLAY=" + display(), "HOME=" + home_.string(), "SDL_AUDIODRIVER=dummy",
+                                 "VARNHOLT_FRAME_LOG=" + frame_log()};
     all.insert(all.end(), environment.begin(), environment.end());
     fs::remove(home_ / "stderr.txt");
+    fs::remove(frame_log());
     game_ = start_process(argv, all, folder.empty() ? fs::path(VARNHOLT_TEST_ASSETS).parent_path().string() : folder,
                           "", (home_ / "stderr.txt").string());
     window_ = 0;

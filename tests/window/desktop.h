@@ -43,6 +43,13 @@ public:
     // A window of that title anywhere on the screen, looked for over 10 s.
     std::optional<unsigned long> window_named(const std::string& title) const;
     std::string game_errors() const;
+    // The game's own log of the frames it has shown: how many so far, and the first frame of
+    // `cause` (any cause when empty) after the first `after`, waited for with a deadline.
+    std::size_t frames_shown() const { return frames_logged(frame_log()).size(); }
+    std::optional<std::size_t> frame_after(std::size_t after, const std::string& cause = "") const
+    {
+        return wait_for_frame(frame_log(), cause, after, game_);
+    }
     unsigned long window() const { return window_; }
     std::string window_id() const { return std::to_string(window_); }
 
@@ -54,6 +61,7 @@ public:
     SurfacePtr shot;
 
 private:
+    std::string frame_log() const { return (home_ / "frames.txt").string(); }
     std::filesystem::path home_;
     std::unique_ptr<VirtualDisplay> display_;
     std::unique_ptr<ReservedPanel> panel_;

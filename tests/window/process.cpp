@@ -103,6 +103,33 @@ std::string read_file(const std::string& path)
     return content.str();
 }
 
+std::vector<std::string> frames_logged(const std::string& log)
+{
+    std::vector<std::string> causes;
+    std::ifstream in(log);
+    // A line still being written has no line break yet, and is left for the next look.
+    for (std::string line; std::getline(in, line) && !in.eof();) causes.push_back(line.substr(0, line.find(' ')));
+    return causes;
+}
+
+std::optional<std::size_t> wait_for_frame(const std::string& log, const std::string& cause, std::size_t after,
+                                          pid_t game, std::chrono::milliseconds timeout)
+{
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    for (bool lastLook = false;; std::this_thread::sleep_for(std::chrono::milliseconds(20))) {
+        const std::vector<std::string> causes = frames_logged(log);
+        for (std::size_t i = after; i < causes.size(); ++i)
+            if (cause.empty() || causes[i] == cause) return i;
+        if (lastLook) return std::nullopt;
+        // A game that has ended (looked at without reaping it, so its status is still there
+        // for the test), or the deadline: one more look at the log, for its last lines.
+        siginfo_t ended{};
+        lastLook = std::chrono::steady_clock::now() > deadline ||
+                   (game > 0 && waitid(P_PID, static_cast<id_t>(game), &ended, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+                    ended.si_pid == game);
+    }
+}
+
 VirtualDisplay::VirtualDisplay(const std::string& screen)
 {
     int ready[2];

@@ -21,6 +21,14 @@ std::string command_output(const std::string& display, const std::string& comman
 bool program_installed(const std::string& name);
 std::string read_file(const std::string& path);
 
+// The frames the game has shown, oldest first, as it logs them to the file that
+// VARNHOLT_FRAME_LOG names: the cause of each ("title", "play", "key", "enter", ...).
+std::vector<std::string> frames_logged(const std::string& log);
+// Waits for a frame of `cause` (of any cause when empty) after the first `after` frames of
+// the log; its index, or nothing when none came by the deadline or `game` ended first.
+std::optional<std::size_t> wait_for_frame(const std::string& log, const std::string& cause, std::size_t after,
+                                          pid_t game, std::chrono::milliseconds timeout = std::chrono::seconds(30));
+
 // An X server of its own (Xvfb), on whatever display number is free, for the life of the
 // object; `name` is empty when it did not start.
 struct VirtualDisplay {

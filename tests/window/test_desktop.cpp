@@ -114,13 +114,18 @@ TEST(LargeScreen, TheWindowResizesAndMaximisesWithTheBookScaledToFillIt)
 }
 
 // The music as the game plays it, written to a file by SDL's disk sound driver instead of a
-// sound card: true once a second of it has been written, with any sound in it.
+// sound card, as fast as a sound card would play it. Whether the first second and a half the
+// game wrote (44100 stereo samples of 16 bits a second) holds any sound.
 bool music_heard(const fs::path& file)
 {
-    std::this_thread::sleep_for(1500ms);
-    std::ifstream in(file, std::ios::binary);
-    const std::string sound((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_GT(sound.size(), 44100u) << "a second of sound written";
+    constexpr std::size_t written = 44100 * 2 * 2 * 3 / 2;
+    std::string sound;
+    for (auto deadline = std::chrono::steady_clock::now() + 30s;
+         sound.size() < written && std::chrono::steady_clock::now() < deadline; std::this_thread::sleep_for(100ms)) {
+        std::ifstream in(file, std::ios::binary);
+        sound.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    EXPECT_GE(sound.size(), written) << "a second and a half of sound written";
     return sound.find_first_not_of('\0') != std::string::npos;
 }
 
@@ -137,12 +142,16 @@ TEST(Restart, MusicOffAndFullScreenAreAsTheGameWasLeftAndTheCommandLineOverrides
     EXPECT_TRUE(music_heard(sound));
     EXPECT_THAT(desktop.xdotool("getwindowgeometry " + desktop.window_id()), HasSubstr("Geometry: 1600x900"));
     desktop.xdotool("windowactivate --sync " + desktop.window_id());
+    // Keys typed while the title page is still up go to the title page: the command line
+    // takes them once the game has shown its first frame of play.
     desktop.xdotool("key space");
-    std::this_thread::sleep_for(300ms);
+    ASSERT_TRUE(desktop.frame_after(0, "play")) << "the journal page";
     desktop.xdotool("type --delay 30 'music off'");
     desktop.xdotool("key Return");
+    const auto musicOff = desktop.frame_after(0, "enter");
+    ASSERT_TRUE(musicOff) << "the answer to MUSIC OFF";
     desktop.xdotool("key F12");
-    std::this_thread::sleep_for(500ms);
+    ASSERT_TRUE(desktop.frame_after(*musicOff + 1, "key")) << "the screen after F12";
     EXPECT_EQ(desktop.close_game(), 0) << desktop.game_errors();
     EXPECT_THAT(read_file(desktop.settings_file().string()), HasSubstr("music = off"));
 

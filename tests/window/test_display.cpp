@@ -76,15 +76,24 @@ TEST_F(DisplayTest, WhenTheDisplayGoesAwayTheGameEndsWithinTwoSeconds)
     ASSERT_TRUE(program_installed("xdotool")) << "xdotool is needed to find the window";
     VirtualDisplay display;
     ASSERT_FALSE(display.name.empty()) << "Xvfb did not start";
-    start_game({"DISPLAY=" + display.name});
+    // The music goes to a file, where the test hears it start.
+    const std::string frames = (folder / "frames.txt").string(), sound = (folder / "sound.raw").string();
+    start_game({"DISPLAY=" + display.name, "VARNHOLT_FRAME_LOG=" + frames, "SDL_AUDIODRIVER=disk",
+                "SDL_DISKAUDIOFILE=" + sound});
     bool shown = false;
     for (auto deadline = std::chrono::steady_clock::now() + 15s; !shown && std::chrono::steady_clock::now() < deadline;
          std::this_thread::sleep_for(100ms)) {
         shown = !command_output(display.name, "xdotool search --name '^Varnholt$'").empty();
     }
     ASSERT_TRUE(shown) << read_file(errors);
-    // Let the title page settle and the music start, then end the session under it.
-    std::this_thread::sleep_for(500ms);
+    // The title page shown and the music playing, then the session ends under the game.
+    ASSERT_TRUE(wait_for_frame(frames, "title", 0, game)) << read_file(errors);
+    bool playing = false;
+    for (auto deadline = std::chrono::steady_clock::now() + 15s; !playing && std::chrono::steady_clock::now() < deadline;
+         std::this_thread::sleep_for(50ms)) {
+        playing = read_file(sound).find_first_not_of('\0') != std::string::npos;
+    }
+    ASSERT_TRUE(playing) << "the music never started";
     ASSERT_EQ(wait_for_exit(game, 0ms), std::nullopt) << read_file(errors);
     display.kill_now();
     EXPECT_NE(wait_for_exit(game, 2s), std::nullopt) << "the game outlived its display";

@@ -65,11 +65,12 @@ TEST_P(FullScreenTest, F12ShowsTheWholeScreenScaledAndCentredAndF12AgainGivesBac
         << "the title page in a 1600 x 900 window";
     xdotool("windowactivate --sync " + id);
     xdotool("key space");
+    // The game's first frame of play is the whole journal page, in one frame.
+    ASSERT_TRUE(desktop->frame_after(0, "play")) << "the journal page";
     ASSERT_TRUE(shows(id, [&](SDL_Surface* s) { return s->w == 1600 && difference(s, 0, 0, title.get()) > 20.0; }))
         << "the journal page";
-    std::this_thread::sleep_for(500ms);
-    SurfacePtr windowed = capture(id);
-    ASSERT_TRUE(windowed && windowed->w == 1600 && windowed->h == 900);
+    SurfacePtr windowed = std::move(shot);
+    ASSERT_TRUE(windowed && windowed->h == 900);
 
     xdotool("key F12");
     const double scale = std::min(screen.w / 1600.0, screen.h / 900.0);

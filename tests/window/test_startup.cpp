@@ -37,13 +37,14 @@ protected:
     pid_t start_game(const std::string& soundDriver)
     {
         errors = (folder / "stderr.txt").string();
+        frames = (folder / "frames.txt").string();
         return start_process({VARNHOLT_WINDOW_BINARY}, {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=" + soundDriver,
-                                                        "HOME=" + folder.string()},
+                                                        "HOME=" + folder.string(), "VARNHOLT_FRAME_LOG=" + frames},
                              folder.string(), "", errors);
     }
 
     fs::path folder;
-    std::string errors;
+    std::string errors, frames;
 };
 
 TEST_F(StartupTest, AMissingOrBrokenAssetStopsTheGameNamingTheFileAndTheReason)
@@ -131,11 +132,13 @@ TEST_F(StartupTest, FromAnotherFolderAndWithoutASoundDeviceTheGameFindsItsAssets
     fs::remove_all(folder / "assets");
     const pid_t game = start_game("no-such-sound");
     // Wait for the title page, then close the game as the desktop would at log-out.
+    ASSERT_TRUE(wait_for_frame(frames, "title", 0, game)) << read_file(errors);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (read_file(errors).find("no sound device") == std::string::npos && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    std::this_thread::sleep_for(std::chrono::seconds(2));
     EXPECT_EQ(wait_for_exit(game, std::chrono::milliseconds(0)), std::nullopt) << read_file(errors);
+    // The close is taken from the title page's queue, which the game waits on once it is past
+    // the sound and everything after it: a clean end shows that it got there without a sound device.
     kill(game, SIGTERM);
     EXPECT_EQ(wait_for_exit(game, std::chrono::seconds(10)), 0);
     const std::string said = read_file(errors);
