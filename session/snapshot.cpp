@@ -131,13 +131,6 @@ private:
     std::size_t at_ = 0;
 };
 
-std::string joined(const std::vector<std::string_view>& lines)
-{
-    std::string text;
-    for (std::string_view line : lines) text += std::string(line) + "\n";
-    return text;
-}
-
 std::string without_break(std::string line)
 {
     if (!line.empty() && line.back() == '\n') line.pop_back();

@@ -1,8 +1,7 @@
 #include "shell/kept_game.h"
 
-#include <cstdlib>
-
 #include "persistence/save_folder.h"
+#include "shell/settings.h"
 
 namespace fs = std::filesystem;
 
@@ -11,28 +10,11 @@ namespace {
 // Far more than any game holds: anything larger is not a game of ours.
 constexpr std::size_t sizeLimit = 16 * 1024 * 1024;
 
-std::optional<fs::path> absolute_from_environment(const char* name)
-{
-    const char* value = std::getenv(name);
-    if (!value || !*value) return std::nullopt;
-    fs::path path(value);
-    // A relative one would keep the game wherever the game happened to be started.
-    if (!path.is_absolute()) return std::nullopt;
-    return path;
-}
-
 }  // namespace
 
 std::optional<fs::path> state_folder()
 {
-#ifdef _WIN32
-    if (auto local = absolute_from_environment("LOCALAPPDATA")) return *local / "Varnholt";
-    if (auto home = save_disk::home_folder()) return *home / "AppData" / "Local" / "Varnholt";
-#else
-    if (auto state = absolute_from_environment("XDG_STATE_HOME")) return *state / "varnholt";
-    if (auto home = save_disk::home_folder()) return *home / ".local" / "state" / "varnholt";
-#endif
-    return std::nullopt;
+    return user_folder("XDG_STATE_HOME", fs::path(".local") / "state", "LOCALAPPDATA", fs::path("AppData") / "Local");
 }
 
 FileKeeping::FileKeeping(fs::path folder, std::string name, std::ostream& err)

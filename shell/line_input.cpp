@@ -21,8 +21,6 @@
 #include <string_view>
 #endif
 
-namespace {
-
 bool standard_input_is_terminal()
 {
 #ifdef _WIN32
@@ -31,6 +29,8 @@ bool standard_input_is_terminal()
     return isatty(STDIN_FILENO) != 0;
 #endif
 }
+
+namespace {
 
 // The line is typed into the command line as it is read, so however long it is, no more
 // than the 36 characters that can count are ever held.

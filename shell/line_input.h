@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+// True when the commands come from a terminal, not from a pipe or a file.
+bool standard_input_is_terminal();
+
 // Reads the next line into `line`; false at the end of the input.
 // At a terminal the player gets the "> " prompt and, where the build has line editing,
 // Left and Right within the line, Up and Down through earlier commands and Ctrl-R to

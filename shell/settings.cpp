@@ -41,23 +41,33 @@ std::optional<fs::path> absolute_from_environment(const char* name)
     const char* value = std::getenv(name);
     if (!value || !*value) return std::nullopt;
     fs::path path(value);
-    // A relative one would put the settings wherever the game happened to be started.
+    // A relative one would put the game's files wherever the game happened to be started.
     if (!path.is_absolute()) return std::nullopt;
     return path;
 }
 
 }  // namespace
 
-std::optional<fs::path> settings_folder()
+std::optional<fs::path> user_folder(const char* xdgVariable, const fs::path& belowHome, const char* windowsVariable,
+                                    const fs::path& belowProfile)
 {
 #ifdef _WIN32
-    if (auto appData = absolute_from_environment("APPDATA")) return *appData / "Varnholt";
-    if (auto home = save_disk::home_folder()) return *home / "AppData" / "Roaming" / "Varnholt";
+    (void)xdgVariable;
+    (void)belowHome;
+    if (auto folder = absolute_from_environment(windowsVariable)) return *folder / "Varnholt";
+    if (auto home = save_disk::home_folder()) return *home / belowProfile / "Varnholt";
 #else
-    if (auto config = absolute_from_environment("XDG_CONFIG_HOME")) return *config / "varnholt";
-    if (auto home = save_disk::home_folder()) return *home / ".config" / "varnholt";
+    (void)windowsVariable;
+    (void)belowProfile;
+    if (auto folder = absolute_from_environment(xdgVariable)) return *folder / "varnholt";
+    if (auto home = save_disk::home_folder()) return *home / belowHome / "varnholt";
 #endif
     return std::nullopt;
+}
+
+std::optional<fs::path> settings_folder()
+{
+    return user_folder("XDG_CONFIG_HOME", ".config", "APPDATA", fs::path("AppData") / "Roaming");
 }
 
 std::string settings_text(const Settings& settings)

@@ -14,25 +14,13 @@
 #include "shell/options.h"
 
 #ifdef _WIN32
-#include <io.h>
 #include <windows.h>
 
 // The console's own code pages, given back when the game ends.
 static UINT consoleOutputPage = 0, consoleInputPage = 0;
-#else
-#include <unistd.h>
 #endif
 
 namespace {
-
-bool input_is_a_terminal()
-{
-#ifdef _WIN32
-    return _isatty(_fileno(stdin)) != 0;
-#else
-    return isatty(STDIN_FILENO) != 0;
-#endif
-}
 
 struct TerminalScreen : Screen {
     // A loaded game's texts come from a file anyone could have edited: no control character
@@ -88,7 +76,7 @@ int main(int argc, char* argv[])
     std::ios::sync_with_stdio(false);
     // A player at a terminal finds the game where it was left; a script's input starts the
     // same fresh game every time and keeps nothing, unless asked otherwise.
-    const bool keep = asked.keepGame.value_or(input_is_a_terminal());
+    const bool keep = asked.keepGame.value_or(standard_input_is_terminal());
     const auto folder = keep ? state_folder() : std::nullopt;
     NoKeeping nothing;
     std::optional<FileKeeping> file;

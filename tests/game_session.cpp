@@ -60,7 +60,6 @@ Reply type(const std::string& line)
     printed.clear();
     for (char key : line) session().key(key);
     lastTurn = session().enter();
-    session().keep();
     return Reply{printed};
 }
 

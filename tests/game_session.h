@@ -58,8 +58,8 @@ std::vector<std::string> answer(const std::string& line);
 
 // A fresh game on the journal page, in a session of its own; returns what the pane printed.
 Reply new_game();
-// Types a line key by key and presses Enter, then keeps the game as a front end does;
-// returns the pane lines it printed.
+// Types a line key by key and presses Enter; returns the pane lines it printed. (Keeping the
+// game after it is left to the tests of keeping: SessionTest.)
 Reply type(const std::string& line);
 
 // Shows one message in the pane as the interpreter does; returns the lines it printed.
