@@ -3,9 +3,10 @@
 #include <initializer_list>
 
 #include "interpreter/parser.h"
-#include "view/frontend.h"
-#include "view/location_view.h"
-#include "view/text_pane.h"
+#include "interpreter/words.h"
+#include "session/in_progress.h"
+#include "session/location_view.h"
+#include "session/text_pane.h"
 #include "world/scenery.h"
 #include "world/world.h"
 
@@ -161,13 +162,13 @@ bool built_in_commands(const std::string& input, std::string verb, std::string n
     } else if (is_one_of(input, {"INVENTORY", "INV", "I"})) {
         inventory();
     } else if (is_one_of(input, {"MUSIC ON", "PLAY MUSIC", "MUSIC PLAY", "PLAY THE MUSIC", "PLAY", "MUSIC"})) {
-        frontend_music("play");
+        screen().music("play");
         say("Music started.");
     } else if (is_one_of(input, {"MUSIC OFF", "STOP MUSIC", "MUSIC STOP", "STOP THE MUSIC", "STOP", "SILENCE"})) {
-        frontend_music("stop");
+        screen().music("stop");
         say("Music stopped.");
     } else if (is_one_of(input, {"RE-START", "RESTART", "START AGAIN"})) {
-        restartRequested = true;
+        in_progress().restartRequested = true;
     } else if (is_one_of(input, {"Z", "WAIT"})) {
         say("You wait a while. Nothing happens.");
     } else {
@@ -175,8 +176,6 @@ bool built_in_commands(const std::string& input, std::string verb, std::string n
     }
     return true;
 }
-
-bool in_reach(const Object& o) { return (o.location == player.location && o.visible) || o.location == -1; }
 
 void moveLocation(const std::string& direction, int exitNumber, const std::string& exitStatus)
 {

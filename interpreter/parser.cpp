@@ -4,21 +4,15 @@
 
 #include "interpreter/shorthand.h"
 #include "interpreter/undo.h"
+#include "interpreter/words.h"
 #include "persistence/save_game.h"
-#include "view/frontend.h"
-#include "view/location_view.h"
-#include "view/text_pane.h"
+#include "session/in_progress.h"
+#include "session/location_view.h"
+#include "session/text_pane.h"
 #include "world/names.h"
 #include "world/world.h"
 
-bool restartRequested = false;
-bool holdSaveAnswer = false;
-std::optional<bool> saveAnswerHeld;
-
 namespace {
-
-// What G and AGAIN repeat: the last line entered, as it was typed.
-std::string lastCommand;
 
 // G and AGAIN stand for the last line entered, unless a rule answers them as they are.
 bool is_again(const std::string& input)
@@ -105,7 +99,7 @@ bool system_commands(const std::string& input)
     } else if (yes && player.saveCheck) {
         const bool saved = save_game();
         player.saveCheck = false;
-        if (holdSaveAnswer) saveAnswerHeld = saved;
+        if (in_progress().holdSaveAnswer) in_progress().saveAnswerHeld = saved;
         else say_save_answer(saved);
     } else if (no && player.saveCheck) {
         player.saveCheck = false;
@@ -119,7 +113,7 @@ bool system_commands(const std::string& input)
         player.saveCheck = false;
         say("Are you sure you want to quit (Y/N)?");
     } else if (yes && player.quitCheck) {
-        frontend_end_game();
+        in_progress().ended = true;
     } else if (no && player.quitCheck) {
         player.quitCheck = false;
         say("Ok. The adventure continues...");
@@ -133,7 +127,7 @@ bool system_commands(const std::string& input)
 
 void say_save_answer(bool saved)
 {
-    saveAnswerHeld.reset();
+    in_progress().saveAnswerHeld.reset();
     // A failed save must never claim success; the game simply goes on.
     say(saved ? "Your game has been saved." : "Game not saved.");
     if (!saved) say_what_is_in_the_way();
@@ -144,32 +138,17 @@ SavedGameUse saved_game_use(const std::string& line)
     // The same phrases and the same question as system_commands answers them.
     std::string input = normalise(line);
     // G and AGAIN do what the line they repeat does.
-    if (is_again(input)) input = lastCommand;
+    if (is_again(input)) input = in_progress().lastCommand;
     if (player.saveCheck && is_one_of(input, {"Y", "YES"})) return SavedGameUse::Write;
     if (is_one_of(input, loadPhrases)) return SavedGameUse::Read;
     return SavedGameUse::None;
 }
 
-std::string normalise(std::string input)
-{
-    // Passes repeat until nothing more is squeezed; only the blank counts.
-    bool deleted = true;
-    while (deleted) {
-        deleted = false;
-        for (std::size_t p = 1; p < input.size(); ++p) {
-            if (input[p] == ' ' && input[p - 1] == ' ') {
-                input.erase(p - 1, 1);
-                deleted = true;
-            }
-        }
-    }
-    if (!input.empty() && input.back() == ' ') input.pop_back();
-    return input;
-}
 
 void parser(std::string input)
 {
     input = normalise(input);
+    std::string& lastCommand = in_progress().lastCommand;
     if (is_again(input)) {
         if (lastCommand.empty()) {
             say("You have done nothing yet to do again.");
@@ -190,18 +169,5 @@ void parser(std::string input)
     if (onJournalPage && player.location != place::journal)
         undo_forget_all();  // the story has begun: UNDO never turns back to the journal page
     else
-        undo_after_command(restartRequested);  // RESTART builds its new world only afterwards
-}
-
-void split_command(const std::string& input, std::string& verb, std::string& noun)
-{
-    const std::size_t firstSpace = input.find(' ');
-    verb = firstSpace == std::string::npos ? input : input.substr(0, firstSpace);
-    noun = firstSpace == std::string::npos ? std::string() : input.substr(firstSpace + 1);
-}
-
-void forget_last_command()
-{
-    lastCommand.clear();
-    forget_named_thing();
+        undo_after_command(in_progress().restartRequested);  // RESTART builds its new world only afterwards
 }

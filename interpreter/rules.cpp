@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "interpreter/parser.h"
-#include "view/location_view.h"
-#include "view/text_pane.h"
+#include "session/location_view.h"
+#include "session/text_pane.h"
 #include "world/world.h"
 
 namespace {

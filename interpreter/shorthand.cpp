@@ -2,14 +2,12 @@
 
 #include <algorithm>
 
-#include "interpreter/parser.h"
+#include "interpreter/words.h"
+#include "session/in_progress.h"
 #include "world/scenery.h"
 #include "world/world.h"
 
 namespace {
-
-// A thing the player has named: the words they used first, then every other name it has.
-std::vector<std::string> namedThing;
 
 bool object_in_reach_named(const std::string& phrase)
 {
@@ -90,6 +88,7 @@ std::string shorthand_reading(const std::string& line)
     split_command(line, verb, noun);
     if (verb == "X") verb = "EXAMINE";
     std::vector<std::string> words = words_of(noun);
+    const std::vector<std::string>& namedThing = in_progress().namedThing;
     if (!namedThing.empty())
         for (std::string& word : words)
             if (is_pronoun(word)) word = namedThing.front();
@@ -131,7 +130,6 @@ void note_named_thing(const std::string& line)
     split_command(line, verb, noun);
     std::vector<std::string> names;
     const std::vector<std::string> words = words_of(noun);
-    if (last_thing_in(words, names) < words.size()) namedThing = names;
+    if (last_thing_in(words, names) < words.size()) in_progress().namedThing = names;
 }
 
-void forget_named_thing() { namedThing.clear(); }

@@ -16,6 +16,3 @@ std::vector<std::string> other_readings(const std::string& line);
 // Remembers the thing a line names, if the game knows it here, for a later IT; a line
 // that names nothing known leaves the last thing as it was.
 void note_named_thing(const std::string& line);
-
-// A new game: nothing has been named yet.
-void forget_named_thing();

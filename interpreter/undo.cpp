@@ -5,25 +5,12 @@
 #include <memory>
 #include <optional>
 
-#include "view/location_view.h"
-#include "view/text_pane.h"
+#include "session/in_progress.h"
+#include "session/location_view.h"
+#include "session/text_pane.h"
 #include "world/world.h"
 
 namespace {
-
-// Everything a saved game holds, and the rules' success counters besides, so a rule that
-// may succeed only once is there again when the command that spent it is taken back.
-// Most commands change one or two records; a step shares every unchanged record with the
-// step before it, so a hundred steps cost little more than one.
-struct WorldStep {
-    Player player;
-    std::array<std::shared_ptr<const Location>, maxLocations> locations;
-    std::array<std::shared_ptr<const Object>, maxObjects> objects;
-    std::array<int, maxActions> timesSuccess{};
-};
-
-std::deque<WorldStep> steps;  // the oldest first
-std::optional<WorldStep> beforeCommand;
 
 template <class Record, std::size_t size>
 void keep_table(const std::array<Record, size>& table, std::array<std::shared_ptr<const Record>, size>& kept,
@@ -45,9 +32,10 @@ bool same_table(const std::array<Record, size>& table, const std::array<std::sha
     return true;
 }
 
-WorldStep note_world()
+}  // namespace
+
+WorldStep note_world(const WorldStep* previous)
 {
-    const WorldStep* previous = steps.empty() ? nullptr : &steps.back();
     WorldStep step;
     step.player = player;
     keep_table(location, step.locations, previous ? &previous->locations : nullptr);
@@ -55,6 +43,8 @@ WorldStep note_world()
     for (int i = 0; i < maxActions; ++i) step.timesSuccess[i] = action[i].timesSuccess;
     return step;
 }
+
+namespace {
 
 bool world_is(const WorldStep& step)
 {
@@ -79,10 +69,16 @@ void restore(const WorldStep& step)
 
 }  // namespace
 
-void undo_before_command() { beforeCommand = note_world(); }
+void undo_before_command()
+{
+    auto& steps = in_progress().undoSteps;
+    in_progress().beforeCommand = note_world(steps.empty() ? nullptr : &steps.back());
+}
 
 void undo_after_command(bool keepStep)
 {
+    auto& steps = in_progress().undoSteps;
+    auto& beforeCommand = in_progress().beforeCommand;
     if (!beforeCommand) return;
     if (keepStep || !world_is(*beforeCommand)) {
         steps.push_back(std::move(*beforeCommand));
@@ -93,6 +89,7 @@ void undo_after_command(bool keepStep)
 
 void undo_command()
 {
+    auto& steps = in_progress().undoSteps;
     if (steps.empty()) {
         say("You have nothing to take back.");
         return;
@@ -105,6 +102,6 @@ void undo_command()
 
 void undo_forget_all()
 {
-    steps.clear();
-    beforeCommand.reset();
+    in_progress().undoSteps.clear();
+    in_progress().beforeCommand.reset();
 }

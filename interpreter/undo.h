@@ -2,8 +2,13 @@
 // careless JUMP or KILL costs one word instead of a hundred moves.
 #pragma once
 
+#include "interpreter/world_step.h"
+
 // How many commands UNDO can take back, one after another.
 constexpr int maxUndoSteps = 100;
+
+// The world as it stands now, as a step that shares what it can with `previous`.
+WorldStep note_world(const WorldStep* previous);
 
 // Around every command the interpreter hands on to the rules and the built-in commands:
 // the first notes the world as it stands, the second keeps that note only if the command

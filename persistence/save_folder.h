@@ -99,4 +99,10 @@ private:
     std::unique_ptr<Native> native_;
 };
 
+// A small file of the game's own (the settings, the game kept in progress) replaced whole or
+// not at all: written under a name no other writer uses, flushed, then renamed over `name`,
+// so two games writing at once never delete or half-write each other's file. The folder is
+// made when missing. False, with the old file as it was, when any step fails.
+bool replace_file(const std::filesystem::path& folder, const std::string& name, std::string_view text);
+
 }  // namespace save_disk

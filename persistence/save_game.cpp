@@ -367,42 +367,49 @@ private:
     std::string out_;
 };
 
-std::string player_file()
+}  // namespace
+
+std::string player_line(const Player& p) { return (Line() << p.location << p.carry << p.maxCarry).str(); }
+
+std::string location_line(const Location& l)
 {
-    return (Line() << player.location << player.carry << player.maxCarry).str();
+    Line line;
+    line << l.description << l.visited;
+    for (int exit : l.exit) line << exit;
+    for (const std::string& status : l.exitStatus) line << status;
+    line << l.image << l.imageText << l.imageLabel;
+    return line.str();
 }
+
+std::string object_line(const Object& o)
+{
+    Line line;
+    line << o.location << o.visible;
+    if (o.findIfExamine) line << *o.findIfExamine; else line << "n/a";
+    line << o.list;
+    // name12 has never been part of the file; names do not change in play.
+    for (int n = 0; n < 20; ++n)
+        if (n != 11) line << o.name[n];
+    line << o.locked << o.closed << o.inside << o.leadsTo << o.unlockWith << o.canTake << o.descriptionShort
+         << o.descriptionLong;
+    return line.str();
+}
+
+namespace {
+
+std::string player_file() { return player_line(player); }
 
 std::string locations_file()
 {
     std::string text;
-    for (int i = 1; i < maxLocations; ++i) {
-        const Location& l = location[i];
-        Line line;
-        line << l.description << l.visited;
-        for (int exit : l.exit) line << exit;
-        for (const std::string& status : l.exitStatus) line << status;
-        line << l.image << l.imageText << l.imageLabel;
-        text += line.str();
-    }
+    for (int i = 1; i < maxLocations; ++i) text += location_line(location[i]);
     return text;
 }
 
 std::string objects_file()
 {
     std::string text;
-    for (int i = 1; i < maxObjects; ++i) {
-        const Object& o = object[i];
-        Line line;
-        line << o.location << o.visible;
-        if (o.findIfExamine) line << *o.findIfExamine; else line << "n/a";
-        line << o.list;
-        // name12 has never been part of the file; names do not change in play.
-        for (int n = 0; n < 20; ++n)
-            if (n != 11) line << o.name[n];
-        line << o.locked << o.closed << o.inside << o.leadsTo << o.unlockWith << o.canTake << o.descriptionShort
-             << o.descriptionLong;
-        text += line.str();
-    }
+    for (int i = 1; i < maxObjects; ++i) text += object_line(object[i]);
     return text;
 }
 
@@ -673,8 +680,8 @@ LoadOutcome load_whole_game()
     return load_game_from(texts[0], texts[1], texts[2]) ? LoadOutcome::Loaded : LoadOutcome::Damaged;
 }
 
-// A file-size limit ends a process that writes past it, unless it asks otherwise: the
-// save's write then fails, and the game says so and goes on.
+}  // namespace
+
 void keep_running_past_write_limits()
 {
 #ifdef SIGXFSZ
@@ -682,8 +689,6 @@ void keep_running_past_write_limits()
     (void)ignored;
 #endif
 }
-
-}  // namespace
 
 bool save_game()
 {

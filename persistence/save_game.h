@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "world/world.h"
+
 // The folder "Varnholt" in the user's home directory: HOME, or the home directory the
 // system's user database gives when HOME is unset, empty or not an absolute path (on
 // Windows USERPROFILE, else the profile folder the system names). Empty when there is no
@@ -45,10 +47,19 @@ struct SavedGameTexts {
     std::string player, locations, objects;
 };
 SavedGameTexts saved_game_texts();
+// One record's line of those files, its line break included.
+std::string player_line(const Player& p);
+std::string location_line(const Location& l);
+std::string object_line(const Object& o);
 
 // Sixteen hex digits that tell one text from another or from a damaged copy of it: what the
 // commit record holds for each file, and what a game kept in progress is checked by.
 std::string text_fingerprint(std::string_view text);
+
+// A file-size limit (ulimit -f) ends a process that writes past it, unless it asks
+// otherwise: every edition asks at once, so a write that runs into the limit fails, the game
+// says so or forgets quietly, and the game in progress lives on.
+void keep_running_past_write_limits();
 
 // How long a second game waits for the one that is saving or loading in the same folder
 // before it gives up.

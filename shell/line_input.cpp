@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "shell/game.h"
+#include "session/command_line.h"
 
 #ifdef _WIN32
 #include <cstdio>
@@ -21,8 +21,6 @@
 #include <string_view>
 #endif
 
-namespace {
-
 bool standard_input_is_terminal()
 {
 #ifdef _WIN32
@@ -31,6 +29,8 @@ bool standard_input_is_terminal()
     return isatty(STDIN_FILENO) != 0;
 #endif
 }
+
+namespace {
 
 // The line is typed into the command line as it is read, so however long it is, no more
 // than the 36 characters that can count are ever held.
@@ -185,16 +185,25 @@ int next_key(FILE*)
     return 21;  // Ctrl-U: the editor empties the line before the search takes the keys
 }
 
+std::vector<std::string> earlierCommands;
+bool earlierCommandsChanged = false;
+std::string lastRemembered;
+
 bool read_edited_line(std::string& line)
 {
     static bool started = false;
-    static std::string lastRemembered;
     if (!started) {
         rl_readline_name = "varnholt";
         rl_getc_function = next_key;  // before the editor starts, or it keeps its own
         using_history();
         stifle_history(static_cast<int>(rememberedCommands));
         started = true;
+    }
+    if (earlierCommandsChanged) {
+        clear_history();
+        for (const std::string& command : earlierCommands) add_history(command.c_str());
+        lastRemembered = earlierCommands.empty() ? std::string() : earlierCommands.back();
+        earlierCommandsChanged = false;
     }
     std::cout.flush();  // the game's last answer before the prompt, never after it
     keysThisLine = 0;
@@ -215,6 +224,16 @@ bool read_edited_line(std::string& line)
 #endif
 
 }  // namespace
+
+void set_earlier_commands(const std::vector<std::string>& commands)
+{
+#ifdef VARNHOLT_LINE_EDITING
+    earlierCommands = commands;
+    earlierCommandsChanged = true;
+#else
+    (void)commands;
+#endif
+}
 
 bool read_command_line(std::string& line)
 {

@@ -2,6 +2,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+// True when the commands come from a terminal, not from a pipe or a file.
+bool standard_input_is_terminal();
 
 // Reads the next line into `line`; false at the end of the input.
 // At a terminal the player gets the "> " prompt and, where the build has line editing,
@@ -9,3 +13,7 @@
 // search them. From a pipe or a file the lines are read exactly as they come, unprompted,
 // so a script of commands plays the same game every time.
 bool read_command_line(std::string& line);
+
+// The commands Up brings back at a terminal, oldest first, in place of those before: a game
+// come back brings its own, and a new game starts with none.
+void set_earlier_commands(const std::vector<std::string>& commands);

@@ -8,10 +8,13 @@
 
 namespace {
 
-void usage(const char* program, bool window, std::ostream& out)
+void usage(const char* program, bool window, bool text, std::ostream& out)
 {
     if (window) {
         out << "Usage: " << program << " [--mute] [--fullscreen | --window]\n"
+            << "       " << program << " --help | --version\n";
+    } else if (text) {
+        out << "Usage: " << program << " [--keep-game] [--new-game]\n"
             << "       " << program << " --help | --version\n";
     } else {
         out << "Usage: " << program << " [--help | --version]\n";
@@ -23,19 +26,31 @@ void usage(const char* program, bool window, std::ostream& out)
             << "  --fullscreen  start in full screen\n"
             << "  --window      start in a window\n"
             << "The music, full screen and the window's size are remembered from one game to the\n"
-            << "next, in $XDG_CONFIG_HOME/varnholt/ (~/.config/varnholt/ by default).\n";
+            << "next, in $XDG_CONFIG_HOME/varnholt/ (~/.config/varnholt/ by default).\n"
+            << "The game in progress is kept after every command, and the first key on the\n"
+            << "title page goes back to it, in $XDG_STATE_HOME/varnholt/\n"
+            << "(~/.local/state/varnholt/ by default). RESTART and QUIT end it.\n";
+    }
+    if (text) {
+        out << "  --keep-game  keep the game in progress and come back to it, also when the\n"
+            << "               commands come from a pipe or a file\n"
+            << "  --new-game   start a new game, also when one is kept in progress\n"
+            << "At a terminal the game in progress is kept after every command and comes back\n"
+            << "at the next start, in $XDG_STATE_HOME/varnholt/ (~/.local/state/varnholt/ by\n"
+            << "default); RESTART and QUIT end it. From a pipe or a file every run starts afresh\n"
+            << "and nothing is kept.\n";
     }
 }
 
 }  // namespace
 
 int handle_options(int argc, const char* const argv[], const char* program, std::ostream& out, std::ostream& err,
-                   WindowOptions* window)
+                   WindowOptions* window, TextOptions* text)
 {
     if (argc <= 1) return -1;
     const std::string first = argv[1];
     if (argc == 2 && first == "--help") {
-        usage(program, window, out);
+        usage(program, window, text, out);
         return 0;
     }
     if (argc == 2 && first == "--version") {
@@ -44,10 +59,11 @@ int handle_options(int argc, const char* const argv[], const char* program, std:
     }
     const auto unknown = [&](const std::string& option) {
         err << program << ": unknown option '" << option << "'\n";
-        usage(program, window, err);
+        usage(program, window, text, err);
         return 2;
     };
     WindowOptions asked;
+    TextOptions textAsked;
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
         // "--help --version" and the like: --help and --version only stand alone, so the
@@ -57,6 +73,10 @@ int handle_options(int argc, const char* const argv[], const char* program, std:
             asked.mute = true;
         } else if (window && (option == "--fullscreen" || option == "--window")) {
             asked.fullScreen = option == "--fullscreen";
+        } else if (text && option == "--keep-game") {
+            textAsked.keepGame = true;
+        } else if (text && option == "--new-game") {
+            textAsked.newGame = true;
         } else {
             return unknown(option);
         }
@@ -64,5 +84,6 @@ int handle_options(int argc, const char* const argv[], const char* program, std:
     // Only window options after --help or --version: still not alone.
     if (first == "--help" || first == "--version") return unknown(argv[2]);
     if (window) *window = asked;
+    if (text) *text = textAsked;
     return -1;
 }

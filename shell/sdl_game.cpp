@@ -8,16 +8,15 @@
 
 #include <SDL_image.h>
 
-#include "interpreter/parser.h"
-#include "shell/game.h"
+#include "persistence/save_game.h"
+#include "session/command_line.h"
+#include "session/location_view.h"
+#include "session/text_pane.h"
+#include "shell/kept_game.h"
 #include "shell/settings.h"
-#include "view/frontend.h"
-#include "view/location_view.h"
 #include "view/sdl_view.h"
-#include "view/text_pane.h"
 #include "world/world.h"
 
-std::string inputString;
 int squareX = squareStartX;
 int squareY = 0;
 
@@ -41,6 +40,29 @@ bool settingsWriteFailed = false;
 bool firstTitleMusic = true;
 // The remembered window size before the last one noted.
 SDL_Point sizeBeforeLastNoted{0, 0};
+
+// What the game asks of the window: the pane and the picture drawn in software, the music
+// played by the mixer and remembered as the player leaves it.
+struct WindowScreen : Screen {
+    void redraw_pane() override { draw_pane(); }
+    void display_picture(int locationToUse) override { ::display_picture(locationToUse); }
+    void update_display() override { ::update_display(); }
+    void music(const std::string& playOrStop) override
+    {
+        ::music(playOrStop);
+        remembered.music = playOrStop == "play";
+        remember_settings();
+    }
+    // The window shows the twenty lines it redraws; the lines above wait for Page Up.
+    void pane_restored(const std::vector<std::string>&) override {}
+};
+
+WindowScreen windowScreen;
+NoKeeping keepsNothing;
+std::optional<FileKeeping> fileKeeping;
+std::unique_ptr<Session> session;
+
+Keeping& keeping() { return fileKeeping ? static_cast<Keeping&>(*fileKeeping) : keepsNothing; }
 
 // The window's size is remembered only when the player chose it: a size the game gave the
 // window to fit a small desktop is not, so that a larger screen later gets the whole book.
@@ -172,6 +194,24 @@ void open_the_display()
 
 }  // namespace
 
+Session& window_session()
+{
+    if (!session) session = std::make_unique<Session>(windowScreen, keeping());
+    return *session;
+}
+
+Session& new_window_session()
+{
+    session.reset();
+    return window_session();
+}
+
+void keep_games_in(const std::filesystem::path& folder)
+{
+    fileKeeping.emplace(folder, "window-game.txt", std::cerr);
+    session.reset();
+}
+
 void initialise_settings(const WindowOptions& asked)
 {
     settingsFolder = settings_folder();
@@ -226,15 +266,14 @@ void initialise_media()
 void game_loop()
 {
     for (;;) {
-        initialise_world();
-        restartRequested = false;  // only now: a RESTART's world keeps UNDO's steps
         initialise_other_variables();
         initialise_assets();
         initialise_screen();
         title_screen();
-        initialise_text_area();
         display_background("all");
-        display_location(player.location);
+        // The game in progress, with its pane and picture, or a new one on the journal page;
+        // after a RESTART always a new one, which can still UNDO back into the old.
+        window_session().begin();
         check_keyboard_input();
         // A new game comes back in a window with its music playing, and is remembered so.
         remembered.music = true;
@@ -305,8 +344,7 @@ void title_screen()
 
 void start_command_line()
 {
-    inputString.clear();
-    forget_commands();
+    window_session().set_line("");
     squareX = squareStartX;
     squareY = screenHeight - 111;
     draw_caret();
@@ -337,8 +375,10 @@ bool command_loop_pass()
         // On RESTART the rest of the batch is dropped: the new game starts from a clean slate.
         if (event.type == SDL_KEYDOWN && !command_line_press(event.key.keysym)) return false;
     }
-    // Whatever the batch changed is shown at once, in one frame.
+    // Whatever the batch changed is shown at once, in one frame; only then is the game kept,
+    // so keeping it never delays what the player sees.
     present_frame();
+    window_session().keep();
     return true;
 }
 
@@ -358,25 +398,23 @@ bool command_line_press(const SDL_Keysym& key)
         scroll_pane_back(-pane_scrolled_back());
     }
     if (key.sym == SDLK_F12) change_screen_mode();
+    Session& game = window_session();
     if (key.sym == SDLK_RETURN) {
         // A good moment to keep a window size the player has just chosen.
         remember_settings();
-        const std::string line = inputString;
-        if (!line.empty()) remember_command(line);
-        if (command_line_enter(line)) {
-            if (restartRequested) return false;
-            inputString.clear();
-        }
+        const Turn turn = game.enter();
+        if (turn == Turn::Restarted) return false;
+        if (turn == Turn::Ended) end_game();
     } else if (key.sym == SDLK_BACKSPACE) {
-        command_line_backspace(inputString);
+        game.backspace();
     } else if (paste) {
         paste_clipboard();
     } else if (recall) {
-        recall_command(inputString, key.sym == SDLK_UP ? -1 : +1);
+        game.recall(key.sym == SDLK_UP ? -1 : +1);
     } else if (typed) {
-        command_line_key(inputString, typed);
+        game.key(typed);
     }
-    squareX = squareStartX + squareMove * static_cast<int>(inputString.size());
+    squareX = squareStartX + squareMove * static_cast<int>(game.line().size());
     redraw_command_line();
     return true;
 }
@@ -393,9 +431,7 @@ void paste_clipboard()
     char* text = SDL_GetClipboardText();
     if (!text) return;
     // Lower case becomes capitals, a tab a blank, anything else the keys cannot type is left out.
-    for (const char* c = text; *c && *c != '\n' && *c != '\r'; ++c) {
-        command_line_key(inputString, *c == '\t' ? ' ' : *c);
-    }
+    for (const char* c = text; *c && *c != '\n' && *c != '\r'; ++c) window_session().key(*c == '\t' ? ' ' : *c);
     SDL_free(text);
 }
 
@@ -403,7 +439,7 @@ void redraw_command_line()
 {
     draw_image(backgroundBottom.get(), 0, screenHeight - backgroundBottom->h);
     draw_prompt();
-    draw_text(font03, GREY, inputString, 156, screenHeight - 117);
+    draw_text(font03, GREY, window_session().line(), 156, screenHeight - 117);
     draw_caret();
     update_display();
 }
@@ -430,22 +466,15 @@ void change_screen_mode()
     remember_settings();
     screen_needs_showing();
     display_background("all");
-    display_text(1, BLACK, "Screen mode changed.", font01, true, true);
-    display_location(player.location);
+    window_session().say("Screen mode changed.");
+    window_session().show_place();
 }
 
 void end_game()
 {
+    // A window closed straight after a command still keeps what that command did.
+    if (session) session->keep();
     remember_settings();
     release_media();
     std::exit(0);
 }
-
-void frontend_music(const std::string& playOrStop)
-{
-    music(playOrStop);
-    remembered.music = playOrStop == "play";
-    remember_settings();
-}
-
-void frontend_end_game() { end_game(); }

@@ -2,15 +2,23 @@
 // and the switch between a window and full screen.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include <SDL.h>
 
+#include "session/session.h"
 #include "shell/options.h"
 
-// The command line as typed so far, and its caret.
-extern std::string inputString;
+// The window's game: its command line, pane and everything else of the game in progress.
+Session& window_session();
+// A fresh session in place of the one before, keeping nothing: a window test's own game.
+Session& new_window_session();
+// From now on the window keeps its game in progress in `folder` and offers it back.
+void keep_games_in(const std::filesystem::path& folder);
+
+// The caret of the command line.
 constexpr int squareStartX = 158;
 constexpr int squareMove = 15;
 extern int squareX;
@@ -33,8 +41,7 @@ void show_title_page();
 bool title_screen_pass();
 
 void check_keyboard_input();
-// An empty command line with the caret at its start and no earlier commands, as every
-// game begins.
+// An empty command line with the caret at its start, drawn and shown, as every game begins.
 void start_command_line();
 // Handles the events waiting now; false when a RESTART asks for a fresh start.
 bool command_loop_pass();

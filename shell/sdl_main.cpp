@@ -2,6 +2,8 @@
 #define SDL_MAIN_HANDLED
 #include <iostream>
 
+#include "persistence/save_game.h"
+#include "shell/kept_game.h"
 #include "shell/options.h"
 #include "shell/sdl_game.h"
 
@@ -11,6 +13,8 @@ int main(int argc, char* argv[])
     if (const int status = handle_options(argc, argv, "varnholt", std::cout, std::cerr, &asked); status >= 0) {
         return status;
     }
+    keep_running_past_write_limits();
+    if (const auto folder = state_folder()) keep_games_in(*folder);
     initialise_settings(asked);
     initialise_media();
     game_loop();

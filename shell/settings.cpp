@@ -12,7 +12,6 @@ namespace {
 
 // Far more than the file ever holds: anything larger is not our settings.
 constexpr std::size_t sizeLimit = 64 * 1024;
-constexpr const char* newFileName = "settings.ini.new";
 
 std::string trimmed(const std::string& text)
 {
@@ -42,23 +41,33 @@ std::optional<fs::path> absolute_from_environment(const char* name)
     const char* value = std::getenv(name);
     if (!value || !*value) return std::nullopt;
     fs::path path(value);
-    // A relative one would put the settings wherever the game happened to be started.
+    // A relative one would put the game's files wherever the game happened to be started.
     if (!path.is_absolute()) return std::nullopt;
     return path;
 }
 
 }  // namespace
 
-std::optional<fs::path> settings_folder()
+std::optional<fs::path> user_folder(const char* xdgVariable, const fs::path& belowHome, const char* windowsVariable,
+                                    const fs::path& belowProfile)
 {
 #ifdef _WIN32
-    if (auto appData = absolute_from_environment("APPDATA")) return *appData / "Varnholt";
-    if (auto home = save_disk::home_folder()) return *home / "AppData" / "Roaming" / "Varnholt";
+    (void)xdgVariable;
+    (void)belowHome;
+    if (auto folder = absolute_from_environment(windowsVariable)) return *folder / "Varnholt";
+    if (auto home = save_disk::home_folder()) return *home / belowProfile / "Varnholt";
 #else
-    if (auto config = absolute_from_environment("XDG_CONFIG_HOME")) return *config / "varnholt";
-    if (auto home = save_disk::home_folder()) return *home / ".config" / "varnholt";
+    (void)windowsVariable;
+    (void)belowProfile;
+    if (auto folder = absolute_from_environment(xdgVariable)) return *folder / "varnholt";
+    if (auto home = save_disk::home_folder()) return *home / belowHome / "varnholt";
 #endif
     return std::nullopt;
+}
+
+std::optional<fs::path> settings_folder()
+{
+    return user_folder("XDG_CONFIG_HOME", ".config", "APPDATA", fs::path("AppData") / "Roaming");
 }
 
 std::string settings_text(const Settings& settings)
@@ -134,24 +143,5 @@ Settings read_settings(const fs::path& folder, std::ostream& err)
 
 bool write_settings(const fs::path& folder, const Settings& settings)
 {
-    std::error_code error;
-    fs::create_directories(folder.parent_path(), error);
-    if (!save_disk::make_folder(folder)) return false;
-    save_disk::Folder place(folder);
-    if (!place.ok()) return false;
-    // A new file left over from a crash is of no use to anyone.
-    place.remove(newFileName);
-    save_disk::NewFile file;
-    if (!file.create(place, newFileName)) return false;
-    const bool written = file.write(settings_text(settings)) && file.flush();
-    if (!file.close() || !written) {
-        place.remove(newFileName);
-        return false;
-    }
-    if (!place.rename(newFileName, settingsFileName)) {
-        place.remove(newFileName);
-        return false;
-    }
-    place.sync();
-    return true;
+    return save_disk::replace_file(folder, settingsFileName, settings_text(settings));
 }

@@ -21,6 +21,13 @@ struct Settings {
 
 inline constexpr const char* settingsFileName = "settings.ini";
 
+// A folder of the game's own among the player's: $<xdgVariable>/varnholt, or
+// ~/<belowHome>/varnholt when that is not set or not absolute (%<windowsVariable>%\Varnholt,
+// else <profile>\<belowProfile>\Varnholt, on Windows); none when there is no home folder.
+std::optional<std::filesystem::path> user_folder(const char* xdgVariable, const std::filesystem::path& belowHome,
+                                                 const char* windowsVariable,
+                                                 const std::filesystem::path& belowProfile);
+
 // $XDG_CONFIG_HOME/varnholt, or ~/.config/varnholt when that is not set (%APPDATA%\Varnholt
 // on Windows); none when there is no home folder either.
 std::optional<std::filesystem::path> settings_folder();

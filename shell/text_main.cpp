@@ -6,14 +6,12 @@
 #include <iostream>
 #include <string>
 
-#include "interpreter/parser.h"
-#include "shell/game.h"
+#include "persistence/save_game.h"
+#include "session/session.h"
+#include "session/text_pane.h"
+#include "shell/kept_game.h"
 #include "shell/line_input.h"
 #include "shell/options.h"
-#include "view/frontend.h"
-#include "view/location_view.h"
-#include "view/text_pane.h"
-#include "world/world.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -22,39 +20,46 @@
 static UINT consoleOutputPage = 0, consoleInputPage = 0;
 #endif
 
-// A loaded game's texts come from a file anyone could have edited: no control character
-// in them reaches the terminal, where it could clear the screen or retitle the window.
-void frontend_line_scrolled_in(const std::string& line)
-{
-    std::string shown;
-    shown.reserve(line.size());
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(line[i]);
-        if (c < 0x20 || c == 0x7f) continue;
-        // U+0080 to U+009F, the second set of controls, in UTF-8.
-        if (c == 0xc2 && i + 1 < line.size() && static_cast<unsigned char>(line[i + 1]) < 0xa0 &&
-            static_cast<unsigned char>(line[i + 1]) >= 0x80) {
-            ++i;
-            continue;
-        }
-        shown += line[i];
-    }
-    std::cout << shown << '\n';
-}
-void frontend_redraw_pane() {}
-void frontend_display_picture(int) {}
-void frontend_update_display() { std::cout.flush(); }
-void frontend_music(const std::string&) {}
+namespace {
 
-void frontend_end_game()
-{
-    std::cout.flush();
-    std::exit(0);
-}
+struct TerminalScreen : Screen {
+    // A loaded game's texts come from a file anyone could have edited: no control character
+    // in them reaches the terminal, where it could clear the screen or retitle the window.
+    void line_scrolled_in(const std::string& line) override
+    {
+        std::string shown;
+        shown.reserve(line.size());
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            const unsigned char c = static_cast<unsigned char>(line[i]);
+            if (c < 0x20 || c == 0x7f) continue;
+            // U+0080 to U+009F, the second set of controls, in UTF-8.
+            if (c == 0xc2 && i + 1 < line.size() && static_cast<unsigned char>(line[i + 1]) < 0xa0 &&
+                static_cast<unsigned char>(line[i + 1]) >= 0x80) {
+                ++i;
+                continue;
+            }
+            shown += line[i];
+        }
+        std::cout << shown << '\n';
+    }
+    void update_display() override { std::cout.flush(); }
+    // A game come back shows the pane as the window would: its last twenty lines.
+    void pane_restored(const std::vector<std::string>& lines) override
+    {
+        const std::size_t from = lines.size() > paneMaxLines ? lines.size() - paneMaxLines : 0;
+        for (std::size_t i = from; i < lines.size(); ++i) line_scrolled_in(lines[i]);
+    }
+};
+
+}  // namespace
 
 int main(int argc, char* argv[])
 {
-    if (const int status = handle_options(argc, argv, "varnholt-text", std::cout, std::cerr); status >= 0) return status;
+    TextOptions asked;
+    if (const int status = handle_options(argc, argv, "varnholt-text", std::cout, std::cerr, nullptr, &asked);
+        status >= 0)
+        return status;
+    keep_running_past_write_limits();
 #ifdef _WIN32
     // The console shows the journal's curly quotes as they are written, in UTF-8, and takes
     // typed lines the same way; it goes back to its own code page when the game ends.
@@ -69,24 +74,34 @@ int main(int argc, char* argv[])
     });
 #endif
     std::ios::sync_with_stdio(false);
-    for (;;) {
-        initialise_world();
-        initialise_text_area();
-        display_location(player.location);
-        restartRequested = false;
-        std::string line;
-        for (;;) {
-            // Each answer is out before the game waits for the next line, at a terminal and
-            // over a pipe alike: a program playing the game reads the answer, then writes.
-            std::cout.flush();
-            if (!read_command_line(line)) {
-                std::cout.flush();
-                return 0;
-            }
-            std::string inputString;
-            for (char key : line) command_line_key(inputString, key);
-            command_line_enter(inputString);
-            if (restartRequested) break;
+    // A player at a terminal finds the game where it was left; a script's input starts the
+    // same fresh game every time and keeps nothing, unless asked otherwise.
+    const bool keep = asked.keepGame.value_or(standard_input_is_terminal());
+    const auto folder = keep ? state_folder() : std::nullopt;
+    NoKeeping nothing;
+    std::optional<FileKeeping> file;
+    if (folder) file.emplace(*folder, "terminal-game.txt", std::cerr);
+    Keeping& keeping = file ? static_cast<Keeping&>(*file) : nothing;
+    TerminalScreen screen;
+    Session session(screen, keeping);
+    if (asked.newGame) session.new_game();
+    else session.begin();
+    set_earlier_commands(session.history());
+    std::cout.flush();
+    // Each answer is out before the game waits for the next line, at a terminal and over a
+    // pipe alike: a program playing the game reads the answer, then writes.
+    for (std::string line; read_command_line(line);) {
+        session.set_line(line);
+        const Turn turn = session.enter();
+        std::cout.flush();
+        if (turn == Turn::Ended) return 0;
+        if (turn == Turn::Restarted) {
+            session.new_game();
+            set_earlier_commands(session.history());
         }
+        std::cout.flush();
+        session.keep();
     }
+    std::cout.flush();
+    return 0;
 }

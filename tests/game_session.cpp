@@ -6,25 +6,29 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/game.h"
-#include "view/frontend.h"
-#include "view/location_view.h"
-#include "view/text_pane.h"
+#include "session/location_view.h"
+#include "session/text_pane.h"
 
-bool gameEnded = false;
-std::vector<std::string> musicCalls;
-std::vector<int> picturesShown;
+Turn lastTurn = Turn::GoesOn;
 
 namespace {
-std::vector<std::string> printed;
-}
 
-void frontend_line_scrolled_in(const std::string& line) { printed.push_back(line); }
-void frontend_redraw_pane() {}
-void frontend_display_picture(int locationToUse) { picturesShown.push_back(location[locationToUse].image); }
-void frontend_update_display() {}
-void frontend_music(const std::string& playOrStop) { musicCalls.push_back(playOrStop); }
-void frontend_end_game() { gameEnded = true; }
+RecordingScreen recorder;
+MemoryKeeping kept;
+std::unique_ptr<Session> playing;
+std::vector<std::string>& printed = recorder.printed;
+
+}  // namespace
+
+RecordingScreen& recording_screen() { return recorder; }
+MemoryKeeping& memory_keeping() { return kept; }
+Session& session()
+{
+    if (!playing) playing = std::make_unique<Session>(recorder, kept);
+    return *playing;
+}
+std::vector<std::string>& musicCalls = recorder.musicCalls;
+std::vector<int>& picturesShown = recorder.picturesShown;
 
 std::string Reply::flat() const
 {
@@ -43,36 +47,33 @@ bool Reply::says(const std::string& gameText) const
 
 Reply new_game()
 {
-    printed.clear();
-    gameEnded = false;
-    musicCalls.clear();
-    picturesShown.clear();
-    restartRequested = false;
-    initialise_world();
-    initialise_text_area();
-    display_location(player.location);
+    playing.reset();
+    recorder = RecordingScreen{};
+    kept = MemoryKeeping{};
+    lastTurn = Turn::GoesOn;
+    session().new_game();
     return Reply{printed};
 }
 
 Reply type(const std::string& line)
 {
     printed.clear();
-    std::string inputString;
-    for (char key : line) command_line_key(inputString, key);
-    command_line_enter(inputString);
+    for (char key : line) session().key(key);
+    lastTurn = session().enter();
     return Reply{printed};
 }
 
 Reply show_message(const std::string& message)
 {
     printed.clear();
-    say(message);
+    session().say(message);
     return Reply{printed};
 }
 
 Reply printed_by(const std::function<void()>& call)
 {
     printed.clear();
+    session();
     call();
     return Reply{printed};
 }

@@ -1,16 +1,49 @@
-// Plays the game in a test as the terminal edition does: keys typed into the command line,
-// Enter, and the pane's lines recorded as they scroll into view.
+// Plays the game in a test as every edition does, through a session: keys typed into the
+// command line, Enter, the pane's lines recorded as they scroll into view by a recording
+// front end, and the game in progress kept in memory.
 #pragma once
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "interpreter/parser.h"
-#include "view/text_pane.h"
+#include "session/session.h"
+#include "session/text_pane.h"
 #include "world/world.h"
+
+// A front end that draws nothing and notes everything it is asked for.
+struct RecordingScreen : Screen {
+    std::vector<std::string> printed;
+    std::vector<std::string> musicCalls;
+    std::vector<int> picturesShown;
+    int paneRedraws = 0;
+    void line_scrolled_in(const std::string& line) override { printed.push_back(line); }
+    void redraw_pane() override { ++paneRedraws; }
+    void display_picture(int locationToUse) override { picturesShown.push_back(location[locationToUse].image); }
+    void music(const std::string& playOrStop) override { musicCalls.push_back(playOrStop); }
+};
+
+// The game in progress kept in memory, as a file or the browser's storage would keep it.
+struct MemoryKeeping : Keeping {
+    std::optional<std::string> game;
+    int refusals = 0;
+    std::optional<std::string> kept_game() override { return game; }
+    void keep_game(const std::string& snapshot) override { game = snapshot; }
+    void forget_game() override { game.reset(); }
+    void kept_game_refused() override { ++refusals; }
+};
+
+// The helpers' front end and keeping, and the session they play in; new_game() empties the
+// first two and starts another session.
+RecordingScreen& recording_screen();
+MemoryKeeping& memory_keeping();
+Session& session();
+// What the last Enter did.
+extern Turn lastTurn;
 
 struct Reply {
     std::vector<std::string> lines;
@@ -23,9 +56,10 @@ struct Reply {
 // The game's answer to a line: the printed lines without the echo and the empty lines.
 std::vector<std::string> answer(const std::string& line);
 
-// A fresh game on the journal page; returns what the pane printed for it.
+// A fresh game on the journal page, in a session of its own; returns what the pane printed.
 Reply new_game();
-// Types a line key by key and presses Enter; returns the pane lines it printed.
+// Types a line key by key and presses Enter; returns the pane lines it printed. (Keeping the
+// game after it is left to the tests of keeping: SessionTest.)
 Reply type(const std::string& line);
 
 // Shows one message in the pane as the interpreter does; returns the lines it printed.
@@ -42,9 +76,8 @@ struct Step {
 void play(const std::vector<Step>& steps);
 
 // What the front end was asked for since the last new_game().
-extern bool gameEnded;
-extern std::vector<std::string> musicCalls;
-extern std::vector<int> picturesShown;
+extern std::vector<std::string>& musicCalls;
+extern std::vector<int>& picturesShown;
 
 // A home folder of the test's own, so that no saved game of the player's is ever touched;
 // the HOME it stood in for comes back when it goes. `inMemory` puts it in /dev/shm where

@@ -1,6 +1,7 @@
-// The game in progress kept as one text and put back, as the page's autosave does after a
-// reload: the same world, counters, questions, pane and earlier commands, and the game then
-// goes on exactly as it would have; a damaged text is refused and changes nothing.
+// The game in progress kept as one text and put back, as every edition does at its next
+// launch or reload: the same world, counters, questions, pane, earlier commands, UNDO's
+// steps, G and IT, and the game then goes on exactly as it would have; a damaged text is
+// refused and changes nothing.
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -13,13 +14,11 @@
 
 #include "game_session.h"
 #include "saved_world.h"
-#include "shell/game.h"
-#include "shell/game_snapshot.h"
 
 namespace {
 
 // Everything a snapshot promises to bring back.
-struct GameInProgress {
+struct WhatAGameHolds {
     SavedWorld world;
     std::array<int, maxActions> timesSuccess{};
     bool saveCheck = false;
@@ -28,24 +27,30 @@ struct GameInProgress {
     std::deque<std::u32string> above;
     std::size_t scrolls = 0;
     std::vector<std::string> commands;
+    std::string again;
+    std::vector<std::string> it;
+    std::size_t undoSteps = 0;
 };
 
-GameInProgress game_in_progress()
+WhatAGameHolds game_in_progress()
 {
-    GameInProgress g;
+    WhatAGameHolds g;
     g.world = saved_world();
     for (int i = 0; i < maxActions; ++i) g.timesSuccess[i] = action[i].timesSuccess;
     g.saveCheck = player.saveCheck;
     g.quitCheck = player.quitCheck;
-    const PaneContents pane = pane_contents();
+    const PaneContents& pane = pane_contents();
     g.pane.assign(pane.lines.begin(), pane.lines.end());
     g.above = pane.above;
     g.scrolls = pane.scrolls;
-    g.commands = remembered_commands();
+    g.commands = session().history();
+    g.again = in_progress().lastCommand;
+    g.it = in_progress().namedThing;
+    g.undoSteps = in_progress().undoSteps.size();
     return g;
 }
 
-void expect_same(const GameInProgress& a, const GameInProgress& b, const std::string& when)
+void expect_same(const WhatAGameHolds& a, const WhatAGameHolds& b, const std::string& when)
 {
     EXPECT_EQ(first_difference(a.world, b.world), "") << when;
     EXPECT_EQ(a.timesSuccess, b.timesSuccess) << when;
@@ -55,16 +60,16 @@ void expect_same(const GameInProgress& a, const GameInProgress& b, const std::st
     EXPECT_EQ(a.above, b.above) << when;
     EXPECT_EQ(a.scrolls, b.scrolls) << when;
     EXPECT_EQ(a.commands, b.commands) << when;
+    EXPECT_EQ(a.again, b.again) << when;
+    EXPECT_EQ(a.it, b.it) << when;
+    EXPECT_EQ(a.undoSteps, b.undoSteps) << when;
 }
 
-// Typed as a front end with Up and Down does: each line remembered, then entered.
 std::vector<std::string> play_remembered(const std::vector<std::string>& lines)
 {
     std::vector<std::string> shown;
-    for (const std::string& line : lines) {
-        remember_command(line);
+    for (const std::string& line : lines)
         for (const std::string& l : type(line).lines) shown.push_back(l);
-    }
     return shown;
 }
 
@@ -76,12 +81,7 @@ const std::vector<std::string> laterOn = {"N", "N", "TALK TO THE MAN", "E", "E",
 
 class GameSnapshot : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        new_game();
-        forget_commands();
-    }
-    void TearDown() override { forget_commands(); }
+    void SetUp() override { new_game(); }
     TemporaryHome home{"snapshot"};
 };
 
@@ -92,18 +92,18 @@ TEST_F(GameSnapshot, PutBackAfterAnotherGameTheGameGoesOnAsIfNeverLeft)
     for (int i = 0; i < 12; ++i) play_remembered({"LOOK"});
     ASSERT_GT(pane_contents().above.size(), 0u);
     ASSERT_GT(action[1].timesSuccess, 0);
-    const std::string snapshot = game_snapshot();
-    const GameInProgress atSnapshot = game_in_progress();
+    ASSERT_GT(in_progress().undoSteps.size(), 1u);
+    const std::string snapshot = session().snapshot();
+    const WhatAGameHolds atSnapshot = game_in_progress();
     const std::vector<std::string> answered = play_remembered(laterOn);
-    const GameInProgress afterwards = game_in_progress();
+    const WhatAGameHolds afterwards = game_in_progress();
 
     // The page was closed: a new world, an empty pane, another game played in it.
     new_game();
-    forget_commands();
     play_remembered({"START", "N", "EXAMINE BED"});
-    ASSERT_TRUE(restore_game_snapshot(snapshot));
+    ASSERT_TRUE(session().resume(snapshot));
     expect_same(game_in_progress(), atSnapshot, "just put back");
-    EXPECT_TRUE(game_snapshot() == snapshot) << "taken again, the same text";
+    EXPECT_TRUE(session().snapshot() == snapshot) << "taken again, the same text";
 
     EXPECT_EQ(play_remembered(laterOn), answered);
     expect_same(game_in_progress(), afterwards, "after the same commands");
@@ -113,11 +113,12 @@ TEST_F(GameSnapshot, ANewGameOnTheJournalPageComesBackWithItsFewLines)
 {
     const std::vector<std::u32string> journal = pane_lines_scrolled_in();
     ASSERT_LT(journal.size(), static_cast<std::size_t>(paneMaxLines));
-    const std::string snapshot = game_snapshot();
+    const std::string snapshot = session().snapshot();
     play_remembered({"START", "LOOK"});
-    ASSERT_TRUE(restore_game_snapshot(snapshot));
+    ASSERT_TRUE(session().resume(snapshot));
     EXPECT_EQ(pane_lines_scrolled_in(), journal);
-    EXPECT_TRUE(remembered_commands().empty());
+    EXPECT_TRUE(session().history().empty());
+    EXPECT_EQ(answer("G"), std::vector<std::string>{"You have done nothing yet to do again."});
 }
 
 // The text sealed again after a change, so the checks behind the checksum are reached too.
@@ -140,7 +141,7 @@ std::string replaced(std::string text, const std::string& from, const std::strin
 TEST_F(GameSnapshot, ADamagedSnapshotIsRefusedAndNothingChanges)
 {
     play_remembered(intoTheGame);
-    const std::string snapshot = game_snapshot();
+    const std::string snapshot = session().snapshot();
     ASSERT_EQ(resealed(snapshot), snapshot);
     struct Damage {
         const char* what;
@@ -152,7 +153,7 @@ TEST_F(GameSnapshot, ADamagedSnapshotIsRefusedAndNothingChanges)
         {"without its check", [](const std::string& s) { return s.substr(0, s.rfind("check ")); }},
         {"last line break lost", [](const std::string& s) { return s.substr(0, s.size() - 1); }},
         {"one character changed", [](const std::string& s) { return replaced(s, "hairpin", "hairpim"); }},
-        {"another kind of text", [](const std::string& s) { return resealed(replaced(s, "progress 1", "progress 2")); }},
+        {"another kind of text", [](const std::string& s) { return resealed(replaced(s, "progress 2", "progress 3")); }},
         {"a section missing", [](const std::string& s) {
              const std::size_t from = s.find("questions 2\n");
              return resealed(std::string(s).erase(from, s.find("pane 21\n") - from));
@@ -166,19 +167,76 @@ TEST_F(GameSnapshot, ADamagedSnapshotIsRefusedAndNothingChanges)
         {"a question neither", [](const std::string& s) { return resealed(replaced(s, "questions 2\nFalse", "questions 2\nYes")); }},
         {"a command no key types", [](const std::string& s) { return resealed(replaced(s, "\nTAKE HAIRPIN\n", "\ntake hairpin\n")); }},
         {"lines after the last section", [](const std::string& s) { return resealed(replaced(s, "check ", "extra 0\ncheck ")); }},
+        // A counter no game reaches would overflow at the next success of its rule.
+        {"a counter past any game", [](const std::string& s) { return resealed(replaced(s, "rules 149\n", "rules 149\n2147483647")); }},
+        {"a counter below nothing", [](const std::string& s) { return resealed(replaced(s, "rules 149\n", "rules 149\n-")); }},
+        {"a pane line longer than the pane", [](const std::string& s) {
+             return resealed(replaced(s, "pane 21\n", "pane 21\n" + std::string(42, 'M')));
+         }},
+        {"lines above a pane never scrolled", [](const std::string& s) {
+             const std::size_t from = s.find("scrolls 1\n") + 10;
+             return resealed(std::string(s).replace(from, s.find('\n', from) - from, "20"));
+         }},
+        {"G repeating what no key types", [](const std::string& s) { return resealed(replaced(s, "again 1\nQUIT", "again 1\nquit")); }},
+        {"an UNDO step at a place that is not", [](const std::string& s) {
+             const std::size_t from = s.find("\nplayer ", s.find("undo ")) + 8;
+             return resealed(std::string(s).replace(from, s.find('|', from) - from, "35"));
+         }},
+        {"an UNDO step of an object that is not", [](const std::string& s) { return resealed(replaced(s, "\nobject ", "\nobject 100 ")); }},
+        {"an UNDO step of something else", [](const std::string& s) { return resealed(replaced(s, "\nstep\nplayer", "\nstep\nplayer 1|0|999|\nlamp 1")); }},
     };
 
     // The game the snapshot would replace: a fresh one a few commands in.
     new_game();
-    forget_commands();
     play_remembered({"START", "EXAMINE TABLE"});
-    const GameInProgress before = game_in_progress();
+    const WhatAGameHolds before = game_in_progress();
     for (const Damage& damage : damages) {
         const std::string text = damage.make(snapshot);
         ASSERT_NE(text, snapshot) << damage.what;
-        EXPECT_FALSE(restore_game_snapshot(text)) << damage.what;
+        EXPECT_FALSE(session().resume(text)) << damage.what;
         expect_same(game_in_progress(), before, damage.what);
     }
+}
+
+// The game a player reloads answers G, TAKE IT and UNDO exactly as the game they left would
+// have, and UNDO goes back through every step taken before the reload.
+TEST_F(GameSnapshot, GItAndUndoWorkAtOnceAfterAResume)
+{
+    play_remembered({"START", "EXAMINE TABLE", "TAKE HAIRPIN", "OPEN DOOR", "EXAMINE HAIRPIN"});
+    const std::string snapshot = session().snapshot();
+    const std::vector<std::string> asked = {"G", "TAKE IT", "UNDO", "UNDO", "UNDO", "UNDO", "UNDO"};
+    std::vector<std::vector<std::string>> live;
+    std::vector<SavedWorld> worlds;
+    for (const std::string& line : asked) {
+        live.push_back(answer(line));
+        worlds.push_back(saved_world());
+    }
+    ASSERT_EQ(live.back(), std::vector<std::string>{"You have nothing to take back."});
+
+    new_game();
+    ASSERT_TRUE(session().resume(snapshot));
+    for (std::size_t i = 0; i < asked.size(); ++i) {
+        EXPECT_EQ(answer(asked[i]), live[i]) << asked[i] << " (command " << i << ")";
+        EXPECT_EQ(first_difference(saved_world(), worlds[i]), "") << asked[i] << " (command " << i << ")";
+    }
+}
+
+// A game kept by the version before this one has no G, IT or UNDO of its own; it still comes
+// back, with nothing to repeat or take back.
+TEST_F(GameSnapshot, AGameKeptBeforeGItAndUndoWereKeptStillComesBack)
+{
+    play_remembered({"START", "EXAMINE TABLE", "TAKE HAIRPIN"});
+    std::string text = session().snapshot();
+    text = replaced(text, "progress 2", "progress 1");
+    const std::size_t again = text.find("\nagain ") + 1;
+    text.erase(again, text.rfind("check ") - again);
+    const WhatAGameHolds kept = game_in_progress();
+
+    new_game();
+    ASSERT_TRUE(session().resume(resealed(text)));
+    EXPECT_EQ(first_difference(saved_world(), kept.world), "");
+    EXPECT_EQ(session().history(), kept.commands);
+    EXPECT_EQ(answer("UNDO"), std::vector<std::string>{"You have nothing to take back."});
 }
 
 }  // namespace

@@ -63,12 +63,12 @@ TEST_F(Interpreter, AnswerGoesToTheQuestionAskedLast)
     EXPECT_THAT(answer("SAVE"), ElementsAre("This will erase any game you have saved ", "previously. Are you sure (Y/N)?"));
     EXPECT_FALSE(player.quitCheck);
     EXPECT_THAT(answer("YES"), ElementsAre("Your game has been saved."));
-    EXPECT_FALSE(gameEnded);
+    EXPECT_NE(lastTurn, Turn::Ended);
 
     answer("SAVE");
     answer("QUIT");
     EXPECT_TRUE(answer("Y").empty());
-    EXPECT_TRUE(gameEnded);
+    EXPECT_EQ(lastTurn, Turn::Ended);
 }
 
 TEST_F(Interpreter, AnswersWithNoQuestionPendingAreOrdinaryCommands)
@@ -78,7 +78,7 @@ TEST_F(Interpreter, AnswersWithNoQuestionPendingAreOrdinaryCommands)
     EXPECT_THAT(answer("YES"), ElementsAre("I do not understand."));
     EXPECT_THAT(answer("Y"), ElementsAre("I do not understand."));
     EXPECT_THAT(answer("N"), ElementsAre("You cannot go that way."));  // a move north
-    EXPECT_FALSE(gameEnded);
+    EXPECT_NE(lastTurn, Turn::Ended);
 }
 
 TEST_F(Interpreter, QuestionAnswerIsNotAMove)
@@ -234,7 +234,7 @@ TEST_F(Interpreter, MusicRestartAndTheFallback)
     EXPECT_THAT(answer("DANCE"), ElementsAre("I do not understand."));
     type("START");
     EXPECT_THAT(type("RESTART").lines, ElementsAre("", "**RESTART**"));  // RESTART itself says nothing
-    EXPECT_TRUE(restartRequested);
+    EXPECT_EQ(lastTurn, Turn::Restarted);
 }
 
 TEST_F(Interpreter, LookShowsTheDescriptionButNotTheSceneryList)

@@ -30,6 +30,12 @@ protected:
     {
         home = std::filesystem::temp_directory_path() / ("varnholt-tty-" + std::to_string(::getpid()));
         std::filesystem::create_directories(home);
+        launch();
+    }
+    // The terminal edition started at the terminal, in the test's own home, where it keeps
+    // its game in progress.
+    void launch()
+    {
         winsize size{};
         size.ws_row = 40;
         size.ws_col = 80;
@@ -37,11 +43,25 @@ protected:
         ASSERT_GE(child, 0);
         if (child == 0) {
             setenv("HOME", home.c_str(), 1);
+            unsetenv("XDG_STATE_HOME");
             setenv("TERM", "xterm", 1);
             execl(VARNHOLT_TEXT_BINARY, VARNHOLT_TEXT_BINARY, static_cast<char*>(nullptr));
             _exit(127);
         }
         ASSERT_TRUE(prompt_after(0)) << output;
+    }
+    // Ctrl-D at the prompt, as a player leaves: the game ends by itself, and is gone.
+    void leave()
+    {
+        ASSERT_TRUE(editor_has_terminal());
+        ASSERT_EQ(write(terminal, "\x04", 1), 1);
+        int status = -1;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        child = -1;
+        close(terminal);
+        terminal = -1;
+        output.clear();
     }
     void TearDown() override
     {
@@ -167,6 +187,33 @@ TEST_F(AtATerminal, SearchLooksFurtherBackAndLeavesTheFindToChange)
     EXPECT_EQ(enter(searchBack + "take" + searchBack + "\x1b" + "s\r", "**TAKE BEDS**"), 1);
     EXPECT_EQ(enter(searchBack + "zzz\r" + "look\r", "**LOOK**"), 1);  // nothing found: no command played
     EXPECT_NE(output.find("Search earlier commands: ZZZ (none found)"), std::string::npos) << output;
+}
+
+// A player who leaves the terminal edition finds the game where it was at the next start:
+// the pane's last lines, the commands Up brings back, and G, IT and UNDO as they were.
+TEST_F(AtATerminal, TheGameComesBackWhereItWasLeft)
+{
+    EXPECT_EQ(enter("start\r", "**START**"), 1);
+    EXPECT_EQ(enter("examine table\r", "**EXAMINE TABLE**"), 1);
+    EXPECT_EQ(enter("examine hairpin\r", "**EXAMINE HAIRPIN**"), 1);
+    leave();
+    ASSERT_TRUE(std::filesystem::exists(home / ".local" / "state" / "varnholt" / "terminal-game.txt"));
+
+    launch();
+    EXPECT_NE(output.find("**EXAMINE HAIRPIN**"), std::string::npos) << "the pane as it was:\n" << output;
+    EXPECT_EQ(enter(up + "\r", "**EXAMINE HAIRPIN**"), 2);  // Up brings back the last command
+    EXPECT_EQ(enter("take it\r", "**TAKE IT**"), 1);
+    EXPECT_NE(output.find("You take the hairpin."), std::string::npos) << output;
+    EXPECT_EQ(enter("undo\r", "**UNDO**"), 1);
+    EXPECT_NE(output.find("You shiver, and the moment is undone."), std::string::npos) << output;
+
+    // RESTART ends that game: the next start is a new one, with nothing to bring back.
+    EXPECT_EQ(enter("restart\r", "**RESTART**"), 1);
+    leave();
+    launch();
+    EXPECT_NE(output.find("From my journal."), std::string::npos) << output;
+    EXPECT_EQ(enter("undo\r", "**UNDO**"), 1);
+    EXPECT_NE(output.find("You have nothing to take back."), std::string::npos) << output;
 }
 
 // Ten megabytes pasted into one line: the editor holds a few thousand keys of it, the line

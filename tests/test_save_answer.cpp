@@ -15,11 +15,6 @@ namespace {
 class SaveAnswer : public ::testing::Test {
 protected:
     void SetUp() override { new_game(); }
-    void TearDown() override
-    {
-        holdSaveAnswer = false;
-        saveAnswerHeld.reset();
-    }
     TemporaryHome home{"save-answer"};
 };
 
@@ -67,24 +62,27 @@ TEST_F(SaveAnswer, AHeldAnswerComesLaterInTheSamePlaceWithTheSameWords)
         type("SAVE");
         const Reply atOnce = type("Y");
         ASSERT_TRUE(atOnce.says(expected)) << atOnce.flat();
-        EXPECT_FALSE(saveAnswerHeld.has_value());
+        EXPECT_EQ(lastTurn, Turn::GoesOn);
 
-        holdSaveAnswer = true;
         new_game();
+        session().hold_save_answers();
         type("START");
         type("SAVE");
         const Reply echoed = type("Y");
         EXPECT_FALSE(player.saveCheck);
-        ASSERT_TRUE(saveAnswerHeld.has_value());
-        EXPECT_EQ(*saveAnswerHeld, writable);
         EXPECT_EQ(std::filesystem::exists(save_folder() / "objects.sav"), writable);
-        const Reply answered = printed_by([&] { say_save_answer(*saveAnswerHeld); });
-        EXPECT_FALSE(saveAnswerHeld.has_value());
+        if (!writable) {
+            // Files that could not even be written need no keeping: the answer comes at once.
+            EXPECT_EQ(lastTurn, Turn::GoesOn);
+            EXPECT_EQ(echoed.lines, atOnce.lines);
+            continue;
+        }
+        ASSERT_EQ(lastTurn, Turn::WaitsForSavedGame);
+        EXPECT_FALSE(echoed.says(expected)) << "nothing said before the front end answers";
+        const Reply answered = printed_by([&] { session().save_answer(true); });
         std::vector<std::string> held = echoed.lines;
         held.insert(held.end(), answered.lines.begin(), answered.lines.end());
         EXPECT_EQ(held, atOnce.lines) << expected;
-        EXPECT_FALSE(echoed.says(expected)) << "nothing said before the front end answers";
-        holdSaveAnswer = false;
     }
 }
 

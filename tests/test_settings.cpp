@@ -1,12 +1,14 @@
 // The settings the window edition remembers between games: the file's words, a damaged or
 // unreadable file, and where the file is kept.
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -98,10 +100,9 @@ TEST_F(SettingsFolder, NoneYetMeansTheUsualSettingsWithoutAWord)
 
 TEST_F(SettingsFolder, WrittenSettingsAreReadBackAndReplaceTheOldOnesWhole)
 {
-    // The folders are made as needed, and a new file left over from a crash is no obstacle.
+    // The folders are made as needed.
     const Settings first{false, true, 1280, 720, false};
     ASSERT_TRUE(write_settings(folder, first));
-    std::ofstream(folder / "settings.ini.new") << "music = o";
     const Settings second{true, false, 1600, 900, true};
     ASSERT_TRUE(write_settings(folder, second));
     std::string said;
@@ -111,6 +112,40 @@ TEST_F(SettingsFolder, WrittenSettingsAreReadBackAndReplaceTheOldOnesWhole)
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
     EXPECT_THAT(names, ::testing::ElementsAre(settingsFileName));
+}
+
+// Two games writing at once each write a file of their own and rename it into place: every
+// write succeeds, and a reader only ever finds the one settings or the other, never an empty
+// or half-written file.
+TEST_F(SettingsFolder, TwoGamesWritingAtOnceNeverLeaveTheFileEmpty)
+{
+    const Settings a{false, true, 1280, 720, false};
+    const Settings b{true, false, 1600, 900, true};
+    ASSERT_TRUE(write_settings(folder, a));
+    std::atomic<int> failures{0};
+    std::atomic<bool> writing{true};
+    auto writer = [&](const Settings& settings) {
+        for (int i = 0; i < 300; ++i)
+            if (!write_settings(folder, settings)) ++failures;
+    };
+    std::vector<std::string> strays;
+    std::thread reader([&] {
+        while (writing) {
+            std::string said;
+            const Settings got = read(said);
+            if (!(got == a || got == b) || !said.empty()) strays.push_back(said.empty() ? "other settings" : said);
+        }
+    });
+    std::thread first(writer, a), second(writer, b);
+    first.join();
+    second.join();
+    writing = false;
+    reader.join();
+    EXPECT_EQ(failures, 0);
+    EXPECT_THAT(strays, IsEmpty());
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    EXPECT_THAT(names, ::testing::ElementsAre(settingsFileName)) << "no new file left behind";
 }
 
 TEST_F(SettingsFolder, ADamagedOrUnreadableFileIsPassedOverWithOneLine)

@@ -105,7 +105,7 @@ TEST_F(Soak, HundredThousandRandomCommandsKeepTheWorldWholeAndSavedGamesExact)
                 const std::string meanwhile = pick(words.phrases);
                 type(meanwhile == "N" || meanwhile == "NO" || meanwhile == "Y" || meanwhile == "YES" ? "LOOK" : meanwhile);
             }
-            if (restartRequested) {
+            if (lastTurn == Turn::Restarted) {
                 new_game();
                 continue;
             }
@@ -131,7 +131,7 @@ TEST_F(Soak, HundredThousandRandomCommandsKeepTheWorldWholeAndSavedGamesExact)
         } else if (command == "QUIT" && player.quitCheck) {
             type(percent(20) ? "Y" : "N");
         }
-        if (restartRequested || gameEnded) {
+        if (lastTurn == Turn::Restarted || lastTurn == Turn::Ended) {
             ++restarts;
             new_game();
         }

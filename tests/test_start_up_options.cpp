@@ -12,7 +12,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "shell/asset_folder.h"
+#include "view/asset_folder.h"
 #include "shell/options.h"
 
 namespace fs = std::filesystem;
@@ -35,7 +35,7 @@ TEST(Options, HelpVersionAndAnythingElse)
 {
     const std::vector<OptionCase> cases{
         {"no options", {}, -1, "", ""},
-        {"--help", {"--help"}, 0, "Usage: varnholt-text [--help | --version]\n", ""},
+        {"--help", {"--help"}, 0, "Usage: varnholt-text [--keep-game] [--new-game]\n", ""},
         {"--version", {"--version"}, 0, "varnholt-text " VARNHOLT_VERSION "\n", ""},
         {"the window's options", {"--fullscreen"}, 2, "", "varnholt-text: unknown option '--fullscreen'\nUsage: "},
         {"--mute", {"--mute"}, 2, "", "unknown option '--mute'"},
@@ -49,10 +49,48 @@ TEST(Options, HelpVersionAndAnythingElse)
         std::vector<const char*> argv{"/usr/games/varnholt-text"};
         argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
         std::ostringstream out, err;
-        EXPECT_EQ(handle_options(static_cast<int>(argv.size()), argv.data(), "varnholt-text", out, err), c.status);
+        TextOptions text;
+        EXPECT_EQ(handle_options(static_cast<int>(argv.size()), argv.data(), "varnholt-text", out, err, nullptr, &text),
+                  c.status);
         if (*c.out) EXPECT_THAT(out.str(), StartsWith(c.out)); else EXPECT_THAT(out.str(), IsEmpty());
         if (*c.err) EXPECT_THAT(err.str(), HasSubstr(c.err)); else EXPECT_THAT(err.str(), IsEmpty());
     }
+}
+
+// Whether the terminal edition keeps its game: at a terminal by itself, from a pipe only when
+// asked; and a new game when asked, whatever is kept.
+TEST(Options, TheTerminalEditionKeepsItsGameOrStartsAfreshWhenAsked)
+{
+    struct TextCase {
+        std::vector<const char*> arguments;
+        std::optional<bool> keepGame;
+        bool newGame;
+    };
+    const std::vector<TextCase> cases{
+        {{}, std::nullopt, false},
+        {{"--keep-game"}, true, false},
+        {{"--new-game"}, std::nullopt, true},
+        {{"--new-game", "--keep-game"}, true, true},
+    };
+    for (const auto& c : cases) {
+        std::vector<const char*> argv{"varnholt-text"};
+        argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
+        std::ostringstream out, err;
+        TextOptions text;
+        ASSERT_EQ(handle_options(static_cast<int>(argv.size()), argv.data(), "varnholt-text", out, err, nullptr, &text), -1);
+        EXPECT_EQ(text.keepGame, c.keepGame);
+        EXPECT_EQ(text.newGame, c.newGame);
+    }
+    // The window edition has no such options: its game is always kept.
+    const char* window[] = {"varnholt", "--keep-game"};
+    std::ostringstream out, err;
+    WindowOptions asked;
+    EXPECT_EQ(handle_options(2, window, "varnholt", out, err, &asked), 2);
+    // --help says where the game is kept.
+    const char* help[] = {"varnholt-text", "--help"};
+    TextOptions text;
+    ASSERT_EQ(handle_options(2, help, "varnholt-text", out, err, nullptr, &text), 0);
+    EXPECT_THAT(out.str(), HasSubstr("$XDG_STATE_HOME/varnholt/"));
 }
 
 TEST(Options, TheWindowEditionStartsMutedInFullScreenOrInAWindowWhenAsked)

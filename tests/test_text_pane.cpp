@@ -10,7 +10,11 @@ namespace {
 
 class TextPane : public ::testing::Test {
 protected:
-    void SetUp() override { initialise_text_area(); }
+    void SetUp() override
+    {
+        new_game();
+        initialise_text_area();
+    }
 };
 
 struct WrapCase {
@@ -55,31 +59,31 @@ TEST_F(TextPane, TwoMessagesHaveOneEmptyLineBetweenThem)
 {
     show_message("You cannot go that way.");
     show_message("You cannot go that way.");
-    EXPECT_EQ(textLine[1], U"You cannot go that way.");
-    EXPECT_EQ(textLine[2], U"");
-    EXPECT_EQ(textLine[3], U"You cannot go that way.");
-    EXPECT_EQ(textLine[4], U"");
-    EXPECT_TRUE(textLine[0].empty());
+    EXPECT_EQ(pane_line(1), U"You cannot go that way.");
+    EXPECT_EQ(pane_line(2), U"");
+    EXPECT_EQ(pane_line(3), U"You cannot go that way.");
+    EXPECT_EQ(pane_line(4), U"");
+    EXPECT_TRUE(pane_line(0).empty());
 }
 
 TEST_F(TextPane, ObjectListFollowsWithoutClosingEmptyLine)
 {
     show_message("A description.");
     display_text(1, BLACK, "You can see:~a coin~", font01, true, false);
-    EXPECT_EQ(textLine[1], U"a coin");
-    EXPECT_EQ(textLine[2], U"You can see:");
-    EXPECT_EQ(textLine[3], U"");
-    EXPECT_EQ(textLine[4], U"A description.");
+    EXPECT_EQ(pane_line(1), U"a coin");
+    EXPECT_EQ(pane_line(2), U"You can see:");
+    EXPECT_EQ(pane_line(3), U"");
+    EXPECT_EQ(pane_line(4), U"A description.");
 }
 
 TEST_F(TextPane, OldLinesScrollAwayForGood)
 {
     show_message("The oldest line.");
     for (int i = 0; i < 10; ++i) show_message("Line " + std::to_string(i));
-    EXPECT_EQ(textLine[20], U"");
-    EXPECT_EQ(textLine[19], U"Line 0");
+    EXPECT_EQ(pane_line(20), U"");
+    EXPECT_EQ(pane_line(19), U"Line 0");
     show_message("One more.");
-    for (const auto& line : textLine) EXPECT_NE(line, U"The oldest line.");
+    for (const auto& line : pane_contents().lines) EXPECT_NE(line, U"The oldest line.");
 }
 
 TEST_F(TextPane, LinesScrolledAboveThePaneAreKeptToReadBack)
@@ -92,7 +96,7 @@ TEST_F(TextPane, LinesScrolledAboveThePaneAreKeptToReadBack)
     show_message("Line 10");
     // "The first line." had an empty line before it: both are now above the top.
     ASSERT_EQ(pane_lines_above(), 2u);
-    EXPECT_EQ(pane_line(20), textLine[20]);
+    EXPECT_EQ(pane_line(20), pane_line(20));
     EXPECT_EQ(pane_line(21), U"The first line.");
     EXPECT_EQ(pane_line(22), U"");
     EXPECT_EQ(pane_line(23), U"") << "nothing beyond the first line";

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "game_session.h"
-#include "shell/game.h"
+#include "session/command_line.h"
 #include "world/world.h"
 
 namespace {
@@ -84,7 +84,7 @@ TEST(GameTexts, TheCheckFindsEachFault)
 
 TEST(GameTexts, EveryPlaceObjectAndRuleTextFitsTheSavedGame)
 {
-    initialise_world();
+    new_game();
     const std::vector<Text> texts = texts_in_the_tables();
     ASSERT_FALSE(texts.empty());
     for (const Text& t : texts) {

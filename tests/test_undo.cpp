@@ -14,8 +14,8 @@
 
 #include "game_session.h"
 #include "persistence/save_game.h"
-#include "shell/game.h"
-#include "view/location_view.h"
+#include "session/command_line.h"
+#include "session/location_view.h"
 #include "world/names.h"
 
 using ::testing::ElementsAre;
@@ -168,11 +168,8 @@ TEST_F(Undo, SaveAndAFailedLoadKeepTheSteps)
 void restart()
 {
     type("RESTART");
-    ASSERT_TRUE(restartRequested);
-    initialise_world();
-    initialise_text_area();
-    display_location(player.location);
-    restartRequested = false;
+    ASSERT_EQ(lastTurn, Turn::Restarted);
+    session().new_game();
 }
 
 // RESTART and LOAD throw the most away; UNDO brings back the game as it stood before them.

@@ -12,9 +12,8 @@
 
 #include <SDL_image.h>
 
-#include "shell/asset_folder.h"
-#include "view/frontend.h"
-#include "view/location_view.h"
+#include "view/asset_folder.h"
+#include "session/location_view.h"
 
 int screenWidth = 0;
 int screenHeight = 0;
@@ -694,12 +693,3 @@ void release_media()
     IMG_Quit();
     SDL_Quit();
 }
-
-// The pane's lines: twenty of them, drawn over the left background on every message.
-void frontend_line_scrolled_in(const std::string&) {}
-
-void frontend_redraw_pane() { draw_pane(); }
-
-void frontend_display_picture(int locationToUse) { display_picture(locationToUse); }
-
-void frontend_update_display() { update_display(); }

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "view/sdl_ptrs.h"
-#include "view/text_pane.h"
+#include "session/text_pane.h"
 #include "world/world.h"
 
 constexpr int BACKGROUNDSCALEX = 1600;

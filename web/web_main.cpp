@@ -6,22 +6,11 @@
 
 #include <string>
 
-#include "interpreter/parser.h"
 #include "persistence/save_game.h"
-#include "shell/game.h"
-#include "shell/game_snapshot.h"
-#include "view/frontend.h"
-#include "view/location_view.h"
-#include "view/text_pane.h"
+#include "session/location_view.h"
+#include "session/session.h"
+#include "session/text_pane.h"
 #include "world/world.h"
-
-namespace {
-
-std::string inputString;
-// Set by a confirmed QUIT: the game is over on the page until the player starts again.
-bool gameEnded = false;
-
-}  // namespace
 
 // ---- calls into the page ----
 
@@ -40,113 +29,81 @@ EM_JS(void, page_open_storage, (const char* folder), {
     VarnholtStorage.open(Module, path).then((ok) => Module.page.storageReady(ok));
 });
 
-void frontend_line_scrolled_in(const std::string& line) { page_line_scrolled_in(line.c_str()); }
+namespace {
 
-void frontend_redraw_pane()
-{
-    // Highest line first, as the pane reads from the top.
-    std::string lines;
-    for (int k = textArea[1].maxLines; k >= 1; --k) {
-        lines += u32_to_utf8(textLine[k]);
-        if (k > 1) lines += '\n';
+struct PageScreen : Screen {
+    void line_scrolled_in(const std::string& line) override { page_line_scrolled_in(line.c_str()); }
+    void redraw_pane() override
+    {
+        // Highest line first, as the pane reads from the top.
+        std::string lines;
+        for (int k = textArea[1].maxLines; k >= 1; --k) {
+            lines += u32_to_utf8(pane_line(k));
+            if (k > 1) lines += '\n';
+        }
+        page_redraw_pane(lines.c_str());
     }
-    page_redraw_pane(lines.c_str());
-}
+    void display_picture(int locationToUse) override
+    {
+        page_display_picture(location[locationToUse].image, picture_label(locationToUse).c_str());
+    }
+    void music(const std::string& playOrStop) override { page_music(playOrStop.c_str()); }
+};
 
-void frontend_display_picture(int locationToUse)
-{
-    page_display_picture(location[locationToUse].image, picture_label(locationToUse).c_str());
-}
+// The page keeps the game in progress itself, in the browser's storage (storage.js): it
+// takes each snapshot through web_snapshot once a command is done, and hands a kept one back
+// through web_resume. The session keeps nothing of its own here.
+PageScreen pageScreen;
+NoKeeping keptByThePage;
+Session session(pageScreen, keptByThePage);
 
-// The browser shows what has changed as soon as the script hands control back.
-void frontend_update_display() {}
-
-void frontend_music(const std::string& playOrStop) { page_music(playOrStop.c_str()); }
-
-// A page cannot end its own process: the game stops taking commands and the page offers
-// a new one. The interpreter has nothing left to do after a confirmed QUIT, so returning
-// from here ends the command as the window's exit would.
-void frontend_end_game() { gameEnded = true; }
+}  // namespace
 
 // ---- what the page calls ----
 
 extern "C" {
 
 // The steps after the title pages: a fresh world, an empty pane and the journal page.
-EMSCRIPTEN_KEEPALIVE void web_start()
-{
-    initialise_world();
-    initialise_text_area();
-    display_location(player.location);
-    restartRequested = false;
-    gameEnded = false;
-    inputString.clear();
-}
+EMSCRIPTEN_KEEPALIVE void web_start() { session.new_game(); }
 
 // One typed character by the game's keyboard rules; the page maps keys to characters.
-EMSCRIPTEN_KEEPALIVE void web_key(int key) { command_line_key(inputString, static_cast<char>(key)); }
+EMSCRIPTEN_KEEPALIVE void web_key(int key) { session.key(static_cast<char>(key)); }
 
-EMSCRIPTEN_KEEPALIVE void web_backspace() { command_line_backspace(inputString); }
+EMSCRIPTEN_KEEPALIVE void web_backspace() { session.backspace(); }
 
 // Enter: 0 = the game goes on, 1 = RESTART (back to the title pages), 2 = the game has ended,
 // 3 = SAVE has written the saved game's files and its answer waits for the page to keep them.
-EMSCRIPTEN_KEEPALIVE int web_enter()
-{
-    if (!inputString.empty()) remember_command(inputString);
-    if (command_line_enter(inputString)) {
-        if (restartRequested) return 1;
-        if (gameEnded) return 2;
-        inputString.clear();
-        // Files that could not even be written here need no keeping: the answer is at once.
-        if (saveAnswerHeld && !*saveAnswerHeld) say_save_answer(false);
-        if (saveAnswerHeld) return 3;
-    }
-    return 0;
-}
+static_assert(static_cast<int>(Turn::GoesOn) == 0 && static_cast<int>(Turn::Restarted) == 1 &&
+              static_cast<int>(Turn::Ended) == 2 && static_cast<int>(Turn::WaitsForSavedGame) == 3);
+EMSCRIPTEN_KEEPALIVE int web_enter() { return static_cast<int>(session.enter()); }
 
 // What the line on the command line does with the saved game: 0 nothing, 1 LOAD reads it,
 // 2 SAVE's Y replaces it. The page fetches the saved game from its storage first.
-EMSCRIPTEN_KEEPALIVE int web_saved_game_use() { return static_cast<int>(saved_game_use(inputString)); }
+EMSCRIPTEN_KEEPALIVE int web_saved_game_use() { return static_cast<int>(session.saved_game_use()); }
 
 // The page has kept the saved game (0), could not (1), or has no storage at all (2): SAVE's
 // answer, where the window shows it.
 EMSCRIPTEN_KEEPALIVE void web_save_answer(int kept)
 {
-    say_save_answer(kept == 0);
-    if (kept == 2) say("This browser lets the page keep nothing, so no game can be saved in it.");
+    session.save_answer(kept == 0);
+    if (kept == 2) session.say("This browser lets the page keep nothing, so no game can be saved in it.");
 }
 
 // The game in progress as one text, for the page to keep after every command.
 EMSCRIPTEN_KEEPALIVE const char* web_snapshot()
 {
     static std::string snapshot;
-    snapshot = game_snapshot();
+    snapshot = session.snapshot();
     return snapshot.c_str();
 }
 
 // Back to a game kept by web_snapshot, its pane and its picture as they were: 1 when it is
 // back, 0 when the text is not a whole game (the page then starts a new one).
-EMSCRIPTEN_KEEPALIVE int web_resume(const char* snapshot)
-{
-    initialise_world();
-    initialise_text_area();
-    if (!restore_game_snapshot(snapshot)) return 0;
-    for (const std::u32string& line : pane_lines_scrolled_in()) page_line_scrolled_in(u32_to_utf8(line).c_str());
-    frontend_redraw_pane();
-    frontend_display_picture(player.location);
-    restartRequested = false;
-    gameEnded = false;
-    inputString.clear();
-    return 1;
-}
+EMSCRIPTEN_KEEPALIVE int web_resume(const char* snapshot) { return session.resume(snapshot) ? 1 : 0; }
 
 // The whole command line at once, for editing in the middle of it and for pasting: it is
 // typed again character by character, so the keyboard rules still decide what stays.
-EMSCRIPTEN_KEEPALIVE void web_set_line(const char* line)
-{
-    inputString.clear();
-    for (const char* c = line; *c != '\0'; ++c) command_line_key(inputString, *c);
-}
+EMSCRIPTEN_KEEPALIVE void web_set_line(const char* line) { session.set_line(line); }
 
 // The pictures of the places one step away, for the page to fetch quietly before the
 // player walks there: picture numbers separated by commas.
@@ -163,24 +120,25 @@ EMSCRIPTEN_KEEPALIVE const char* web_nearby_pictures()
 }
 
 // The command line as it stands, for the page to draw.
-EMSCRIPTEN_KEEPALIVE const char* web_input() { return inputString.c_str(); }
+EMSCRIPTEN_KEEPALIVE const char* web_input() { return session.line().c_str(); }
 
 // Up (-1) or Down (+1): an earlier command on the command line, as in the window.
-EMSCRIPTEN_KEEPALIVE void web_recall(int step) { recall_command(inputString, step); }
+EMSCRIPTEN_KEEPALIVE void web_recall(int step) { session.recall(step); }
 
 // The browser has gone into or out of full screen: the game says so and shows the place
 // again, as F12 does in the window.
 EMSCRIPTEN_KEEPALIVE void web_screen_mode_changed()
 {
-    display_text(1, BLACK, "Screen mode changed.", font01, true, true);
-    display_location(player.location);
+    session.say("Screen mode changed.");
+    session.show_place();
 }
 
 }  // extern "C"
 
 int main()
 {
-    holdSaveAnswer = true;
+    keep_running_past_write_limits();
+    session.hold_save_answers();
     page_open_storage(save_folder().string().c_str());
     return 0;
 }

@@ -58,6 +58,45 @@ test("a reload goes back to the game in progress: pane, picture, questions and e
   await second.context().close();
 });
 
+// The game reloaded is the whole game: UNDO goes back past the reload, G repeats the command
+// before it, and IT still names the thing named before it, each answering as the game left
+// would have.
+test("after a reload UNDO, G and TAKE IT answer as before it", async () => {
+  const page = await session.newPage();
+  await startGame(page);
+  for (const line of ["start", "examine table", "examine hairpin"]) await enter(page, line);
+  await progressKept(page);
+  await reloadAndPressAKey(page);
+  const examined = (await paneLines(page)).at(-1);
+  assert.notEqual(examined, "You have done nothing yet to do again.");
+  await enter(page, "g");
+  assert.equal((await paneLines(page)).at(-1), examined, "G examines the hairpin again");
+  await enter(page, "take it");
+  assert.equal((await paneLines(page)).at(-1), "You take the hairpin.");
+  await enter(page, "undo");
+  assert.equal((await paneLines(page)).includes("You shiver, and the moment is undone."), true);
+  // The second UNDO takes back EXAMINE TABLE, played before the reload: the hairpin is hidden again.
+  const before = (await paneLines(page)).length;
+  await enter(page, "undo");
+  assert.ok((await paneLines(page)).slice(before).includes("You shiver, and the moment is undone."));
+  await enter(page, "take hairpin");
+  assert.equal((await paneLines(page)).at(-1), "You cannot take that.");
+  assert.deepEqual(page.problems, []);
+  await page.context().close();
+});
+
+// RESTART empties the commands Up brings back, as in the window and at a terminal.
+test("after RESTART Up brings back nothing of the game before", async () => {
+  const page = await session.newPage();
+  await startGame(page);
+  for (const line of ["start", "look", "restart"]) await enter(page, line);
+  await waitForScreen(page, "title");
+  await startGame(page);
+  await page.keyboard.press("ArrowUp");
+  assert.equal(await commandLine(page), "");
+  await page.context().close();
+});
+
 for (const ending of [["restart"], ["quit", "y"]]) {
   test(`after ${ending.join(", ").toUpperCase()} a reload begins a new game`, async () => {
     const page = await session.newPage();

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "interpreter/parser.h"
-#include "shell/game.h"
+#include "session/command_line.h"
 #include "shell/sdl_game.h"
 #include "tests/window/window_test.h"
 #include "world/world.h"
@@ -23,7 +23,7 @@ protected:
     }
     static bool pane_holds(const std::u32string& line)
     {
-        for (const auto& l : textLine)
+        for (const auto& l : pane_contents().lines)
             if (l == line) return true;
         return false;
     }
@@ -39,7 +39,7 @@ protected:
     // The typed line and its caret, as the strip at the bottom shows them.
     static void expect_command_line(const std::string& expected)
     {
-        EXPECT_EQ(inputString, expected);
+        EXPECT_EQ(window_session().line(), expected);
         EXPECT_EQ(squareX, 158 + 15 * static_cast<int>(expected.size()));
         EXPECT_TRUE(shows_surface(square.get(), squareX, 789)) << "caret at " << squareX;
         const SDL_Rect typed = drawn_box(backgroundBottom.get(), 0, 788, 150, 788, squareX, 900);
@@ -79,14 +79,14 @@ TEST_F(CommandLineTest, KeysTypeCapitalsDigitsAndBlanksOnly)
         {"the 37th character is dropped", std::vector<std::pair<SDL_Keycode, Uint16>>(37, {SDLK_a, 0}),
          std::string(36, 'A')},
     };
-    const auto paneBefore = textLine;
+    const auto paneBefore = pane_contents().lines;
     for (const KeyCase& c : cases) {
         SCOPED_TRACE(c.name);
         start_command_line();
         for (const auto& [key, mod] : c.keys) press(key, mod);
         ASSERT_TRUE(command_loop_pass());
         expect_command_line(c.expected);
-        EXPECT_EQ(textLine, paneBefore) << "nothing was entered";
+        EXPECT_EQ(pane_contents().lines, paneBefore) << "nothing was entered";
     }
 }
 
@@ -134,10 +134,10 @@ TEST_F(CommandLineTest, F12SwitchesTheScreenModeAndKeepsTheHalfTypedLine)
     // The message, then the journal page again below it.
     int message = 0;
     for (int k = 1; k <= 20; ++k)
-        if (textLine[k] == U"Screen mode changed.") message = k;
+        if (pane_line(k) == U"Screen mode changed.") message = k;
     ASSERT_GT(message, 2);
-    EXPECT_EQ(textLine[message - 1], U"");
-    EXPECT_EQ(textLine[message - 2], U"From my journal.");
+    EXPECT_EQ(pane_line(message - 1), U"");
+    EXPECT_EQ(pane_line(message - 2), U"From my journal.");
 
     press(SDLK_F12);
     ASSERT_TRUE(command_loop_pass());
@@ -160,8 +160,8 @@ TEST_F(CommandLineTest, RestartLeavesTheLoopAndDropsTheKeysAfterIt)
     press(SDLK_RETURN);
     type_keys("LOOK");
     EXPECT_FALSE(command_loop_pass());
-    EXPECT_TRUE(restartRequested);
-    EXPECT_EQ(inputString, "RESTART");
+    EXPECT_EQ(window_session().history().back(), "RESTART");
+    EXPECT_EQ(window_session().line(), "") << "the keys after RESTART typed nothing";
     EXPECT_EQ(waiting_event_count(), 0);
 }
 
@@ -235,12 +235,11 @@ TEST_F(CommandLineTest, RestartForgetsTheCommandsEntered)
     press(SDLK_RETURN);
     ASSERT_FALSE(command_loop_pass());
     // The next game, as game_loop begins it after the title screen.
-    restartRequested = false;
     start_play();
     press(SDLK_UP);
     ASSERT_TRUE(command_loop_pass());
     expect_command_line("");
-    EXPECT_TRUE(remembered_commands().empty());
+    EXPECT_TRUE(window_session().history().empty());
 }
 
 TEST_F(CommandLineTest, CtrlAltAndTheSystemKeyTypeNothingAndCtrlVPastesByTheLineRules)
@@ -269,7 +268,7 @@ TEST_F(CommandLineTest, CtrlAltAndTheSystemKeyTypeNothingAndCtrlVPastesByTheLine
          "CAF OK"},
         {"Alt+V is no paste", "", "look", {SDLK_v, KMOD_LALT}, ""},
     };
-    const auto paneBefore = textLine;
+    const auto paneBefore = pane_contents().lines;
     for (const PasteCase& c : cases) {
         SCOPED_TRACE(c.name);
         start_command_line();
@@ -280,7 +279,7 @@ TEST_F(CommandLineTest, CtrlAltAndTheSystemKeyTypeNothingAndCtrlVPastesByTheLine
         press(c.key.first, c.key.second);
         ASSERT_TRUE(command_loop_pass());
         expect_command_line(c.expected);
-        EXPECT_EQ(textLine, paneBefore) << "nothing was entered";
+        EXPECT_EQ(pane_contents().lines, paneBefore) << "nothing was entered";
     }
 }
 

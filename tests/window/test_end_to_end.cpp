@@ -13,7 +13,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include "shell/game.h"
+#include "session/command_line.h"
 #include "tests/window/process.h"
 #include "tests/window/window_test.h"
 #include "tests/window/x_desktop.h"
@@ -92,7 +92,7 @@ protected:
 
 TEST_F(EndToEndTest, APlayerStartsTheGameTypesStartSeesTheBedroomAndClosesTheWindow)
 {
-    initialise_world();
+    initialise_locations();
     const int journalPicture = location[34].image, bedroomPicture = location[1].image;
     char name[32];
     std::snprintf(name, sizeof name, "locationPicture%02d.png", bedroomPicture);
@@ -175,6 +175,25 @@ TEST_F(EndToEndTest, APlayerStartsTheGameTypesStartSeesTheBedroomAndClosesTheWin
     ASSERT_TRUE(ask_window_to_close(display->name, std::stoul(windowId)));
     EXPECT_EQ(wait_for_exit(game, 10s), 0) << read_file((folder / "stderr.txt").string());
     EXPECT_FALSE(fs::exists(folder / "Varnholt")) << "nothing saved";
+
+    // Started again, the first key on the title page goes back to the game in progress.
+    const fs::path kept = folder / ".local" / "state" / "varnholt" / "window-game.txt";
+    ASSERT_TRUE(fs::exists(kept)) << "the game in progress is kept";
+    game = start_process({VARNHOLT_WINDOW_BINARY},
+                         {"DISPLAY=" + display->name, "SDL_AUDIODRIVER=no-such-sound", "HOME=" + folder.string()},
+                         fs::path(VARNHOLT_TEST_ASSETS).parent_path().string(), "", (folder / "stderr.txt").string());
+    ASSERT_TRUE(screen_shows([&](SDL_Surface* s) { return difference(s, 0, 0, title.get()) < 1.0; }))
+        << "the title page again";
+    xdotool("key space");
+    ASSERT_TRUE(screen_shows(pictureShown(bedroom.get()))) << "the bedroom, where the game was left";
+    EXPECT_GT(difference(shot.get(), 130, 92, pane.get()), 3.0) << "its pane";
+    // A confirmed QUIT ends that game: nothing is kept to come back to.
+    xdotool("type --delay 40 quit");
+    xdotool("key Return");
+    xdotool("type --delay 40 y");
+    xdotool("key Return");
+    EXPECT_EQ(wait_for_exit(game, 10s), 0) << read_file((folder / "stderr.txt").string());
+    EXPECT_FALSE(fs::exists(kept));
 }
 
 }  // namespace

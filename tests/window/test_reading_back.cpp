@@ -62,7 +62,7 @@ protected:
 
 TEST_F(ReadingBackTest, PageUpShowsTheLinesAboveAndALetterBringsTheNewestBackAndTypesIt)
 {
-    const std::u32string topLine = textLine[20], lineAbove = pane_line(21);
+    const std::u32string topLine = pane_line(20), lineAbove = pane_line(21);
     ASSERT_FALSE(lineAbove.empty()) << "a line of text just above the top";
     ASSERT_FALSE(sign_shown());
     SurfacePtr before = copy_of_screen();
@@ -87,7 +87,7 @@ TEST_F(ReadingBackTest, PageUpShowsTheLinesAboveAndALetterBringsTheNewestBackAnd
     press(SDLK_l);
     ASSERT_TRUE(command_loop_pass());
     EXPECT_EQ(pane_scrolled_back(), 0);
-    EXPECT_EQ(inputString, "L");
+    EXPECT_EQ(window_session().line(), "L");
     EXPECT_TRUE(same_pixels(before.get(), pane_area())) << "the newest lines, pixel for pixel as before";
     EXPECT_FALSE(sign_shown());
 }
@@ -122,7 +122,7 @@ TEST_F(ReadingBackTest, PageDownAndTheWheelComeBackAndTheTopIsTheOldestLineKept)
     ASSERT_TRUE(command_loop_pass());
     EXPECT_EQ(pane_scrolled_back(), 0);
     EXPECT_TRUE(same_pixels(before.get(), pane_area()));
-    EXPECT_EQ(inputString, "");
+    EXPECT_EQ(window_session().line(), "");
 }
 
 TEST_F(ReadingBackTest, UpAndEnterBringTheNewestLinesBackAndDoTheirWork)
@@ -131,9 +131,9 @@ TEST_F(ReadingBackTest, UpAndEnterBringTheNewestLinesBackAndDoTheirWork)
     press(SDLK_UP);
     ASSERT_TRUE(command_loop_pass());
     EXPECT_EQ(pane_scrolled_back(), 0);
-    EXPECT_EQ(inputString, "S");
+    EXPECT_EQ(window_session().line(), "S");
 
-    const auto echoes = [] { return std::count(textLine.begin(), textLine.end(), U"**S**"); };
+    const auto echoes = [] { return std::count(pane_contents().lines.begin(), pane_contents().lines.end(), U"**S**"); };
     ASSERT_EQ(echoes(), 1);
     press(SDLK_PAGEUP);
     press(SDLK_RETURN);

@@ -7,7 +7,7 @@
 #include <SDL_image.h>
 
 #include "tests/window/window_test.h"
-#include "view/frontend.h"
+#include "session/in_progress.h"
 #include "world/world.h"
 
 namespace {
@@ -26,19 +26,20 @@ void expect_line_starts_at(const SDL_Rect& ink, int x, int y, int lineHeight)
 
 TEST_F(ScreenTest, PaneLinesStandFromLineOneAt719UpToLineTwentyAt92)
 {
-    for (auto& line : textLine) line.clear();
-    textLine[1] = U"You cannot go that way.";
-    textLine[2] = U"";  // the empty line between two messages draws nothing
-    textLine[7] = std::u32string(41, U'M');  // the longest line the wrapping ever leaves
-    textLine[20] = U"From my journal.";
-    frontend_redraw_pane();
+    auto& lines = in_progress().pane.lines;
+    for (auto& line : lines) line.clear();
+    lines[1] = U"You cannot go that way.";
+    lines[2] = U"";  // the empty line between two messages draws nothing
+    lines[7] = std::u32string(41, U'M');  // the longest line the wrapping ever leaves
+    lines[20] = U"From my journal.";
+    draw_pane();
 
     const int lineHeight = TTF_FontHeight(fonts[font01].get());
     for (int k = 1; k <= 20; ++k) {
         SCOPED_TRACE(k);
         const int top = 752 - 33 * k;
         const SDL_Rect ink = drawn_box(backgroundLeft.get(), 0, 0, 0, top, 800, top + 33);
-        if (textLine[k].empty()) {
+        if (lines[k].empty()) {
             EXPECT_EQ(ink.w, 0);
         } else {
             expect_line_starts_at(ink, 130, top, lineHeight);

@@ -122,7 +122,7 @@ TEST_F(TitleScreenTest, ModifierKeysAloneChangeNothingAndShiftWithALetterIsTheLe
     // The game begins with nothing typed: neither the Shift nor the letter is left over.
     start_play();
     EXPECT_TRUE(command_loop_pass());
-    EXPECT_EQ(inputString, "");
+    EXPECT_EQ(window_session().line(), "");
 }
 
 TEST_F(TitleScreenTest, EveryNewGameStartsWindowedWithTheMusicFromItsBeginning)

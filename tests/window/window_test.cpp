@@ -5,9 +5,9 @@
 #include <ostream>
 
 #include "interpreter/parser.h"
-#include "shell/game.h"
+#include "session/command_line.h"
 #include "shell/sdl_game.h"
-#include "view/location_view.h"
+#include "session/location_view.h"
 #include "world/world.h"
 
 std::ostream& operator<<(std::ostream& out, const Rgb& c)
@@ -110,25 +110,22 @@ void WindowTest::TearDownTestSuite() { release_media(); }
 
 void WindowTest::SetUp()
 {
-    restartRequested = false;  // a fresh game each time, not one restarted from the test before
-    initialise_world();
-    initialise_text_area();
     initialise_other_variables();
     initialise_assets();
     initialise_screen();
     initialise_fonts();
     initialise_sound();
     load_play_screen();
-    restartRequested = false;
+    // A fresh game each time, not one restarted from the test before.
+    new_window_session().new_game();
     SDL_PumpEvents();
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
 }
 
 void WindowTest::start_play()
 {
-    initialise_text_area();
     display_background("all");
-    display_location(player.location);
+    window_session().new_game();
     start_command_line();
 }
 

@@ -1,10 +1,10 @@
-#include "view/location_view.h"
+#include "session/location_view.h"
 
 #include <algorithm>
 #include <cctype>
 
-#include "view/frontend.h"
-#include "view/text_pane.h"
+#include "session/in_progress.h"
+#include "session/text_pane.h"
 #include "world/world.h"
 
 void display_objects(int locationToUse)
@@ -25,8 +25,8 @@ void display_location(int locationToUse)
 {
     display_text(1, BLACK, location[locationToUse].description, font01, true, true);
     display_objects(locationToUse);
-    frontend_display_picture(locationToUse);
-    frontend_update_display();
+    screen().display_picture(locationToUse);
+    screen().update_display();
 }
 
 std::string picture_label(int locationToUse)

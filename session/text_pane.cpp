@@ -1,69 +1,47 @@
-#include "view/text_pane.h"
+#include "session/text_pane.h"
 
 #include <algorithm>
 
-#include "view/frontend.h"
+#include "session/in_progress.h"
 
-std::array<TextArea, maxTextAreas + 1> textArea;
-std::array<std::u32string, paneMaxLines + 1> textLine;
+// The pane of the game being played. Its lines above line 20 are kept oldest first; its
+// scrolls are counted since it was emptied: the first twenty only push out the empty lines
+// a new pane starts with, which are nothing the player has read.
+void initialise_text_area() { in_progress().pane = PaneContents{}; }
 
-namespace {
-
-// Lines scrolled above line 20, oldest first.
-std::deque<std::u32string> linesAbove;
-// Scrolls since the pane was emptied: the first twenty only push out the empty lines a new
-// pane starts with, which are nothing the player has read.
-std::size_t scrollsSinceEmpty = 0;
-
-}  // namespace
-
-void initialise_text_area()
-{
-    textArea = {};
-    textArea[1] = TextArea{130, 900 - 148, 40, paneMaxLines, 33};
-    for (auto& line : textLine) line.clear();
-    linesAbove.clear();
-    scrollsSinceEmpty = 0;
-}
-
-std::size_t pane_lines_above() { return linesAbove.size(); }
+std::size_t pane_lines_above() { return in_progress().pane.above.size(); }
 
 std::u32string pane_line(int k)
 {
-    if (k < 1) return {};
-    if (k <= paneMaxLines) return textLine[k];
+    const PaneContents& pane = in_progress().pane;
+    if (k < 0) return {};
+    if (k <= paneMaxLines) return pane.lines[k];
     const auto above = static_cast<std::size_t>(k - paneMaxLines);
-    return above <= linesAbove.size() ? linesAbove[linesAbove.size() - above] : std::u32string{};
+    return above <= pane.above.size() ? pane.above[pane.above.size() - above] : std::u32string{};
 }
 
-PaneContents pane_contents() { return PaneContents{textLine, linesAbove, scrollsSinceEmpty}; }
-
-void restore_pane(const PaneContents& contents)
-{
-    textLine = contents.lines;
-    linesAbove = contents.above;
-    scrollsSinceEmpty = contents.scrolls;
-}
+const PaneContents& pane_contents() { return in_progress().pane; }
 
 std::vector<std::u32string> pane_lines_scrolled_in()
 {
-    std::vector<std::u32string> lines(linesAbove.begin(), linesAbove.end());
-    for (int k = static_cast<int>(std::min<std::size_t>(scrollsSinceEmpty, paneMaxLines)); k >= 1; --k)
-        lines.push_back(textLine[k]);
+    const PaneContents& pane = in_progress().pane;
+    std::vector<std::u32string> lines(pane.above.begin(), pane.above.end());
+    for (int k = static_cast<int>(std::min<std::size_t>(pane.scrolls, paneMaxLines)); k >= 1; --k)
+        lines.push_back(pane.lines[k]);
     return lines;
 }
 
 namespace {
 
-void scroll_pane()
+void scroll_pane(PaneContents& pane)
 {
-    if (scrollsSinceEmpty++ >= paneMaxLines) {
-        linesAbove.push_back(textLine[paneMaxLines]);
-        if (linesAbove.size() > paneKeptLines) linesAbove.pop_front();
+    if (pane.scrolls++ >= paneMaxLines) {
+        pane.above.push_back(pane.lines[paneMaxLines]);
+        if (pane.above.size() > paneKeptLines) pane.above.pop_front();
     }
-    for (int k = paneMaxLines; k >= 1; --k) textLine[k] = textLine[k - 1];
-    textLine[0].clear();
-    frontend_line_scrolled_in(u32_to_utf8(textLine[1]));
+    for (int k = paneMaxLines; k >= 1; --k) pane.lines[k] = std::move(pane.lines[k - 1]);
+    pane.lines[0].clear();
+    screen().line_scrolled_in(u32_to_utf8(pane.lines[1]));
 }
 
 // How far ahead the next blank (or the end of the message) lies, counted from a blank.
@@ -83,17 +61,18 @@ int look_ahead(const std::u32string& text, std::size_t i, int maxChars)
 void display_text(int textAreaNumber, Colour, const std::string& textToDisplay, FontId, bool moveUpLines,
                   bool endLineBreak)
 {
-    const TextArea& pane = textArea[textAreaNumber];
+    const TextArea& area = textArea[textAreaNumber];
+    PaneContents& pane = in_progress().pane;
     const std::u32string text = utf8_to_u32(textToDisplay);
-    if (moveUpLines) scroll_pane();
-    textLine[0].clear();
+    if (moveUpLines) scroll_pane(pane);
+    pane.lines[0].clear();
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != U'~') textLine[0] += text[i];
-        const int d = look_ahead(text, i, pane.maxChars);
-        if (static_cast<int>(textLine[0].size()) + d > pane.maxChars || text[i] == U'~') scroll_pane();
+        if (text[i] != U'~') pane.lines[0] += text[i];
+        const int d = look_ahead(text, i, area.maxChars);
+        if (static_cast<int>(pane.lines[0].size()) + d > area.maxChars || text[i] == U'~') scroll_pane(pane);
     }
-    if (endLineBreak) scroll_pane();
-    frontend_redraw_pane();
+    if (endLineBreak) scroll_pane(pane);
+    screen().redraw_pane();
 }
 
 void say(const std::string& text) { display_text(1, BLACK, text, font01, true, true); }

@@ -1,4 +1,4 @@
-#include "shell/asset_folder.h"
+#include "view/asset_folder.h"
 
 #include <system_error>
 

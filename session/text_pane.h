@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "session/pane_contents.h"
+
 struct TextArea {
     int xLeft = 0;
     int yBottom = 0;
@@ -28,12 +30,11 @@ constexpr Colour GREY{0, 0, 0};
 enum FontId { font01 = 1, font02, font03, font04 };
 
 constexpr int maxTextAreas = 1;
-constexpr int paneMaxLines = 20;
 
-extern std::array<TextArea, maxTextAreas + 1> textArea;
-// Index 0 is the line under construction, 1 the lowest visible line, 20 the highest.
-extern std::array<std::u32string, paneMaxLines + 1> textLine;
+// Where pane 1 stands on the screen and how it wraps; entry 0 is never used.
+inline constexpr std::array<TextArea, maxTextAreas + 1> textArea{TextArea{}, TextArea{130, 900 - 148, 40, paneMaxLines, 33}};
 
+// The pane of the game being played, emptied: a new game's pane, with nothing kept above it.
 void initialise_text_area();
 
 // Reading back: the lines that have scrolled above the top of the pane are kept, the newest
@@ -42,19 +43,11 @@ void initialise_text_area();
 constexpr std::size_t paneKeptLines = 1000;
 // How many lines are kept above line 20.
 std::size_t pane_lines_above();
-// Line k of the pane counting upwards from its lowest visible line (1) through line 20 and
-// on into the lines kept above it; empty beyond the oldest one kept.
+// Line k of the pane counting upwards from the line under construction (0) and its lowest
+// visible line (1) through line 20 and on into the lines kept above it; empty beyond the
+// oldest one kept.
 std::u32string pane_line(int k);
-// The whole pane, for a front end that keeps the game in progress and puts it back later:
-// line 0 (under construction) to 20, the lines kept above, and how many lines have scrolled
-// in since the pane was emptied (the first twenty push out only its empty lines).
-struct PaneContents {
-    std::array<std::u32string, paneMaxLines + 1> lines;
-    std::deque<std::u32string> above;
-    std::size_t scrolls = 0;
-};
-PaneContents pane_contents();
-void restore_pane(const PaneContents& contents);
+const PaneContents& pane_contents();
 // Every line that has scrolled into the pane and is still kept, oldest first: what a player
 // reading back from the top of the pane would find.
 std::vector<std::u32string> pane_lines_scrolled_in();

@@ -1,0 +1,15 @@
+// The pieces of a command every stage of the interpreter reads alike.
+#pragma once
+
+#include <string>
+
+struct Object;
+
+// Squeezes runs of blanks and drops a trailing blank, as the interpreter sees every line.
+std::string normalise(std::string input);
+
+// The split at the first blank: the verb before it, the noun after it (empty if none).
+void split_command(const std::string& input, std::string& verb, std::string& noun);
+
+// Carried, or here and in sight: what EXAMINE and the player's IT can reach.
+bool in_reach(const Object& o);

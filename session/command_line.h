@@ -1,0 +1,20 @@
+// The command line's keyboard rules, the same in the window, on the page and at a terminal.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+constexpr std::size_t maxInputString = 36;
+
+// How many earlier commands Up can bring back, in the window, the page and at a terminal.
+constexpr std::size_t rememberedCommands = 1000;
+
+// What one key does to the command line, by the game's keyboard rules: a letter becomes
+// its capital, a digit stays, a blank counts only once the line has begun, anything else
+// types nothing, and the line never grows past 36 characters.
+void command_line_key(std::string& inputString, char key);
+// Backspace: the last character goes, if there is one.
+void command_line_backspace(std::string& inputString);
+// A whole text typed key by key, so every rule of the command line still decides what stays.
+std::string typed_line(std::string_view text);

@@ -1,0 +1,19 @@
+// What the text pane holds, as a game in progress keeps it.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <deque>
+#include <string>
+
+constexpr int paneMaxLines = 20;
+
+// The whole pane, as a game in progress holds it: line 0 (under construction; index 1 is the
+// lowest visible line, 20 the highest), the lines kept above, and how many lines have
+// scrolled in since the pane was emptied (the first twenty push out only its empty lines).
+struct PaneContents {
+    std::array<std::u32string, paneMaxLines + 1> lines;
+    std::deque<std::u32string> above;
+    std::size_t scrolls = 0;
+    bool operator==(const PaneContents&) const = default;
+};

@@ -1,0 +1,49 @@
+// What a game asks of whichever front end shows it: the window, the terminal edition, the
+// page, or a test's recorder. Each front end gives its session one of these; a hook it has
+// no use for is left as it is here, doing nothing.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct Screen {
+    virtual ~Screen() = default;
+    // A finished line has just scrolled into the lowest visible row of the text pane.
+    virtual void line_scrolled_in(const std::string&) {}
+    // The pane's lines have changed: redraw the left background and the twenty lines.
+    virtual void redraw_pane() {}
+    // Draw the picture and label of a location in the right panel (no text).
+    virtual void display_picture(int) {}
+    // Present what has been drawn.
+    virtual void update_display() {}
+    // "play" starts the music from its beginning, "stop" stops it.
+    virtual void music(const std::string&) {}
+    // A game kept in progress is back: every line of its pane that is still kept, oldest
+    // first, as if each had just scrolled in. The picture and the pane are drawn after it.
+    virtual void pane_restored(const std::vector<std::string>& lines)
+    {
+        for (const std::string& line : lines) line_scrolled_in(line);
+    }
+};
+
+// Where a front end keeps the game in progress between one launch and the next: a file in
+// the player's state folder, the browser's storage, or, in a test, memory.
+struct Keeping {
+    virtual ~Keeping() = default;
+    // The game kept last, if there is one.
+    virtual std::optional<std::string> kept_game() = 0;
+    // The game as it stands now takes the place of the one kept before, whole or not at all.
+    virtual void keep_game(const std::string& snapshot) = 0;
+    // RESTART or a confirmed QUIT: that game is over and must not come back.
+    virtual void forget_game() = 0;
+    // The game kept was damaged and a new one begins: say so, and put the damaged copy aside.
+    virtual void kept_game_refused() {}
+};
+
+// Input from a pipe, a script: nothing is kept, so every run starts the same.
+struct NoKeeping : Keeping {
+    std::optional<std::string> kept_game() override { return std::nullopt; }
+    void keep_game(const std::string&) override {}
+    void forget_game() override {}
+};

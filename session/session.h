@@ -1,0 +1,85 @@
+// One game in progress, from its first key to RESTART or QUIT, the same in every edition.
+// A front end reads its own keys and hands them here, draws what its Screen is told, and
+// keeps the game where its platform keeps such things; it keeps no game state of its own.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "interpreter/parser.h"
+#include "session/in_progress.h"
+#include "session/screen.h"
+
+// What a command did, for the front end to act on.
+enum class Turn {
+    GoesOn,             // the game goes on
+    Restarted,          // RESTART: back to the title pages, then a new game
+    Ended,              // a confirmed QUIT: the game is over
+    WaitsForSavedGame,  // SAVE's files are written; its answer waits until they are kept
+};
+
+class Session {
+public:
+    Session(Screen& screen, Keeping& keeping);
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    // The game kept in progress if there is a whole one, with its pane and picture shown
+    // again (true); else a new game on the journal page (false).
+    bool begin();
+    // A new game on the journal page, with an empty pane, command line and history. After a
+    // RESTART, UNDO can still bring back the game that was thrown away.
+    void new_game();
+
+    // The command line: one key, Backspace, Up (-1) and Down (+1) through the commands
+    // entered, or a whole text typed key by key (the page's editing, a paste, a piped line).
+    void key(char key);
+    void backspace();
+    void recall(int step);
+    void set_line(std::string_view text);
+    const std::string& line() const { return line_; }
+    // The commands Up brings back, oldest first; a command repeated at once is kept once.
+    const std::vector<std::string>& history() const { return history_; }
+
+    // Enter: a non-empty line is echoed and interpreted, and the line emptied; an empty line
+    // does nothing. A RESTART or QUIT forgets the game kept in progress.
+    Turn enter();
+    // What the line on the command line would do with the saved game, for a front end that
+    // must fetch it from elsewhere first.
+    SavedGameUse saved_game_use();
+    // The page keeps SAVE's files after they are written: SAVE's answer then waits
+    // (Turn::WaitsForSavedGame) until said here.
+    void hold_save_answers() { game_.holdSaveAnswer = true; }
+    void save_answer(bool kept);
+
+    // Keeps the game as it stands, if a command changed it since it was last kept. Called by
+    // the front end once the command's answer is on the screen, so it never delays a frame.
+    void keep();
+
+    // Everything of the game in progress as one text, and the way back to it: the world,
+    // the rules' counters, the question waiting, the pane, the history, UNDO's steps, G and
+    // IT. resume() changes nothing and answers false for a text that is not a whole game.
+    std::string snapshot();
+    bool resume(std::string_view text);
+
+    // A message of the front end's own ("Screen mode changed."), and the place shown again.
+    void say(const std::string& text);
+    void show_place();
+
+private:
+    GameInProgress& play();
+    void remember(const std::string& line);
+    void forget_history();
+
+    GameInProgress game_;
+    Keeping& keeping_;
+    std::string line_;
+    std::vector<std::string> history_;
+    // Where Up and Down have got to: history_.size() is the line being typed, kept in
+    // lineBeforeRecall_ while an earlier command stands in its place.
+    std::size_t historyAt_ = 0;
+    std::string lineBeforeRecall_;
+    bool unkept_ = false;
+};

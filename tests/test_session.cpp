@@ -1,0 +1,108 @@
+// One game in progress as every edition drives it: begun, kept after each command, offered
+// back at the next start, and forgotten by RESTART and QUIT, through a recording front end
+// and a keeping in memory.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "game_session.h"
+#include "session/session.h"
+#include "world/names.h"
+
+using ::testing::ElementsAre;
+
+namespace {
+
+class SessionTest : public ::testing::Test {
+protected:
+    // A session of the test's own, as a front end makes one at its start.
+    Session& start()
+    {
+        game.reset();
+        screen.printed.clear();
+        screen.picturesShown.clear();
+        game = std::make_unique<Session>(screen, keeping);
+        return *game;
+    }
+    Turn enter(const std::string& line)
+    {
+        game->set_line(line);
+        const Turn turn = game->enter();
+        game->keep();
+        return turn;
+    }
+
+    TemporaryHome home{"session"};
+    RecordingScreen screen;
+    MemoryKeeping keeping;
+    std::unique_ptr<Session> game;
+};
+
+TEST_F(SessionTest, AClosedGameComesBackWithItsPaneAndPictureAtTheNextStart)
+{
+    EXPECT_FALSE(start().begin()) << "nothing kept yet: a new game";
+    EXPECT_EQ(player.location, 34);
+    EXPECT_FALSE(keeping.game) << "a game is kept only once a command has changed it";
+    for (const char* line : {"START", "EXAMINE TABLE", "TAKE HAIRPIN"}) enter(line);
+    ASSERT_TRUE(keeping.game);
+    const std::vector<std::u32string> pane = pane_lines_scrolled_in();
+    const int picture = screen.picturesShown.back();
+
+    // Typing without Enter changes nothing worth keeping.
+    const std::string kept = *keeping.game;
+    game->key('L');
+    game->keep();
+    EXPECT_EQ(*keeping.game, kept);
+
+    // The window closed, the game started again, another game played meanwhile elsewhere.
+    initialise_objects();
+    ASSERT_TRUE(start().begin());
+    EXPECT_EQ(pane_lines_scrolled_in(), pane);
+    std::vector<std::string> shown;
+    for (const auto& line : pane) shown.push_back(u32_to_utf8(line));
+    EXPECT_EQ(screen.printed, shown) << "the front end is given every line kept";
+    EXPECT_THAT(screen.picturesShown, ElementsAre(picture));
+    EXPECT_EQ(game->line(), "");
+    EXPECT_THAT(game->history(), ElementsAre("START", "EXAMINE TABLE", "TAKE HAIRPIN"));
+    EXPECT_EQ(object[thing::hairpin].location, -1);
+}
+
+TEST_F(SessionTest, RestartAndQuitForgetTheGameAndRestartEmptiesTheHistory)
+{
+    start().begin();
+    for (const char* line : {"START", "LOOK"}) enter(line);
+    ASSERT_TRUE(keeping.game);
+    EXPECT_EQ(enter("RESTART"), Turn::Restarted);
+    EXPECT_FALSE(keeping.game);
+    game->new_game();
+    EXPECT_TRUE(game->history().empty());
+    game->recall(-1);
+    EXPECT_EQ(game->line(), "") << "Up has nothing to bring back";
+    EXPECT_EQ(player.location, 34);
+
+    enter("START");
+    ASSERT_TRUE(keeping.game);
+    EXPECT_EQ(enter("QUIT"), Turn::GoesOn);
+    EXPECT_TRUE(keeping.game);
+    EXPECT_EQ(enter("Y"), Turn::Ended);
+    EXPECT_FALSE(keeping.game);
+    EXPECT_FALSE(start().begin()) << "a new game after a confirmed QUIT";
+}
+
+TEST_F(SessionTest, ADamagedKeptGameIsSaidOnceAndANewGameBegins)
+{
+    start().begin();
+    enter("START");
+    ASSERT_TRUE(keeping.game);
+    std::string damaged = *keeping.game;
+    damaged[damaged.size() / 2] ^= 1;
+    for (const std::string& text : {damaged, std::string()}) {
+        keeping.game = text;
+        keeping.refusals = 0;
+        EXPECT_FALSE(start().begin());
+        EXPECT_EQ(keeping.refusals, 1);
+        EXPECT_EQ(player.location, 34);
+        EXPECT_TRUE(pane_lines_scrolled_in().size() > 1) << "the journal page is shown";
+    }
+}
+
+}  // namespace
