@@ -20,9 +20,8 @@
   const squareMove = 15;
   const screenWidth = 1600;
   const screenHeight = 900;
-  // As many lines as the game keeps (the twenty of the pane and the thousand above it), so a
-  // reload reads back exactly what the page showed; older lines go.
-  const maxKeptLines = 1020;
+  // Enough scroll back for a whole evening's play; older lines go.
+  const maxKeptLines = 5000;
   const maxInputString = 36;
   // The book where the window can show it at a readable size; the column elsewhere, and
   // whenever zooming in leaves too little room for the book. As in varnholt.css.
