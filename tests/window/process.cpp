@@ -116,6 +116,8 @@ std::optional<std::size_t> wait_for_frame(const std::string& log, const std::str
                                           pid_t game, std::chrono::milliseconds timeout)
 {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
+    // The frame log is the game's signal; a file gives no word when it grows, so it is read
+    // again every 20 ms. The pause only spaces the looks: the wait ends at the logged frame.
     for (bool lastLook = false;; std::this_thread::sleep_for(std::chrono::milliseconds(20))) {
         const std::vector<std::string> causes = frames_logged(log);
         for (std::size_t i = after; i < causes.size(); ++i)

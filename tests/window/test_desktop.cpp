@@ -124,6 +124,8 @@ bool music_heard(const fs::path& file)
 {
     constexpr std::size_t written = 44100 * 2 * 2 * 3 / 2;
     std::string sound;
+    // The sound file is the game's signal and gives no word when it grows: it is read again
+    // every 100 ms until it holds the samples asked for, so the pause only spaces the looks.
     for (auto deadline = std::chrono::steady_clock::now() + 30s;
          sound.size() < written && std::chrono::steady_clock::now() < deadline; std::this_thread::sleep_for(100ms)) {
         std::ifstream in(file, std::ios::binary);

@@ -89,6 +89,8 @@ TEST_F(DisplayTest, WhenTheDisplayGoesAwayTheGameEndsWithinTwoSeconds)
     // The title page shown and the music playing, then the session ends under the game.
     ASSERT_TRUE(wait_for_frame(frames, "title", 0, game)) << read_file(errors);
     bool playing = false;
+    // The first sound the game writes is its signal; the file is looked at every 50 ms, since
+    // a file gives no word when it grows. The wait ends at the first sample that is not silence.
     for (auto deadline = std::chrono::steady_clock::now() + 15s; !playing && std::chrono::steady_clock::now() < deadline;
          std::this_thread::sleep_for(50ms)) {
         playing = read_file(sound).find_first_not_of('\0') != std::string::npos;
