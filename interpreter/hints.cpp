@@ -168,6 +168,13 @@ std::optional<Goal> next_goal()
 
     // The church: the old man's key opens it, and a prayer finds the crucifix inside.
     if (object[churchDoor].locked == Tri::True) {
+        if (!held(smallKey) && lies_at(smallKey, at::villageGreen) && !seen(smallKey) && seen(deadOldMan))
+            return Goal{at::villageGreen,
+                        {"The old man is beyond speech now, but the dead keep what they carried.",
+                         "Look the old man's body over closely; he had a key about him."},
+                        {"The old man on the green will say nothing more, but he has not been searched.",
+                         "Go back to the village green, west of the inn, and look the old man's body over "
+                         "closely."}};
         if (!held(smallKey) && lies_at(smallKey, at::villageGreen) && !seen(smallKey))
             return Goal{at::villageGreen,
                         {"The old man has the look of one who has seen too much. He may have something to say "
@@ -434,14 +441,15 @@ std::string danger_here()
     return {};
 }
 
-}  // namespace
-
+// The few ways a player asks for a clue. HELP keeps its own answer.
 bool asks_for_hint(const std::string& input)
 {
     static const char* const phrases[] = {"HINT", "HINTS", "CLUE", "CLUES", "HELP ME"};
     return std::any_of(std::begin(phrases), std::end(phrases), [&](const char* p) { return input == p; });
 }
 
+// The clue for the world as it stands: the gentle one, or the plainer one, which names the
+// thing and, away from the place, the first step of the way there.
 std::string hint(bool plain)
 {
     switch (player.location) {
@@ -466,6 +474,8 @@ std::string hint(bool plain)
     }
     return clue;
 }
+
+}  // namespace
 
 bool hint_command(const std::string& input, const std::string& previousCommand)
 {

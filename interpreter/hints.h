@@ -10,8 +10,3 @@
 // changes nothing in the world, so UNDO never has to take one back.
 bool hint_command(const std::string& input, const std::string& previousCommand);
 
-// True for the lines that ask for a clue (HINT, CLUE, HELP ME and the like).
-bool asks_for_hint(const std::string& input);
-
-// The clue for the world as it stands: the gentle one, or the plainer one.
-std::string hint(bool plain);

@@ -168,6 +168,17 @@ TEST_F(Hint, OffThePathItPointsTheWayToWhatIsStillToDo)
     EXPECT_TRUE(mentions(plain, "begins to the east")) << plain;
 }
 
+TEST_F(Hint, TheOldManKilledBeforeHeSpokeStillLeadsToHisKey)
+{
+    play_until("TALK TO THE MAN");
+    type("KILL MAN");
+    type("HINT");
+    const std::string plain = said("HINT");
+    EXPECT_TRUE(mentions(plain, "body")) << plain;
+    EXPECT_FALSE(mentions(plain, "speak")) << "the dead man says nothing: " << plain;
+    EXPECT_TRUE(type("X MAN").says("a small key"));
+}
+
 TEST_F(Hint, AThingLeftBehindIsAskedForAgain)
 {
     play_until("PICK LOCK");
