@@ -5,7 +5,6 @@
 #include <deque>
 #include <optional>
 
-#include "interpreter/parser.h"
 #include "session/text_pane.h"
 #include "world/names.h"
 #include "world/world.h"
@@ -69,10 +68,14 @@ const char* where_it_lies(int p)
     }
 }
 
+// What the lists call a thing, without its article: "the small key", as a clue says it.
 std::string name_of(int t)
 {
-    get_short_object_name(object[t].descriptionShort);
-    return objectName;
+    const std::string& listed = object[t].descriptionShort;
+    const std::size_t space = listed.find(' ');
+    const std::string first = listed.substr(0, space);
+    const bool article = first == "a" || first == "an" || first == "the" || first == "some";
+    return article && space != std::string::npos ? listed.substr(space + 1) : listed;
 }
 
 // A thing the story still needs, set down somewhere the player can go back to.
