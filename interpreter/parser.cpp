@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "interpreter/hints.h"
 #include "interpreter/shorthand.h"
 #include "interpreter/undo.h"
 #include "interpreter/words.h"
@@ -156,9 +157,11 @@ void parser(std::string input)
         }
         input = lastCommand;
     }
+    const std::string previousCommand = lastCommand;  // HINT asked for again at once speaks plainer
     lastCommand = input;
 
     if (system_commands(input)) return;
+    if (hint_command(input, previousCommand)) return;
     if (input == "UNDO") {
         undo_command();
         return;

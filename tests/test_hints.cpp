@@ -1,0 +1,212 @@
+// HINT: a clue for each stage of the winning game, plainer when asked for twice in a row,
+// never the command itself, and never a change to the world or a step UNDO must take back.
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "game_session.h"
+#include "saved_world.h"
+#include "session/in_progress.h"
+#include "world/names.h"
+
+namespace {
+
+const char* const notUnderstood = "I do not understand.";
+
+// The answer to a line, its pane lines run together.
+std::string said(const std::string& line)
+{
+    std::string text;
+    for (const std::string& l : answer(line)) text += l;
+    return text;
+}
+
+std::string upper(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
+    return text;
+}
+
+bool mentions(const std::string& clue, const std::string& words) { return upper(clue).find(upper(words)) != std::string::npos; }
+
+std::vector<std::string> winning_path()
+{
+    std::ifstream in(std::filesystem::path(VARNHOLT_SOURCE_DIR) / "tests" / "transcripts" / "winning-path.in");
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
+// A stage of the winning game: HINT is asked for just before the `nth` time `command` is
+// typed, and the plain clue must name `points` (what the command works on).
+struct Stage {
+    std::string command;
+    int nth;
+    std::string points;
+};
+
+const std::vector<Stage> stages = {
+    {"START", 1, "word"},
+    {"EXAMINE TABLE", 1, "table"},
+    {"TAKE HAIRPIN", 1, "hairpin"},
+    {"PICK LOCK", 1, "lock"},
+    {"TALK TO THE MAN", 1, "old man"},
+    {"UNLOCK DOOR", 1, "small key"},
+    {"PRAY", 1, "altar"},
+    {"TAKE ROPE", 1, "rope"},
+    {"TAKE COIN", 1, "coin"},
+    {"GIVE COIN TO CARPENTER", 1, "Carpenter"},
+    {"EXAMINE BOAT", 1, "boat"},
+    {"KILL WOLF", 1, "wolf"},
+    {"EXAMINE BODY", 1, "body"},
+    {"GIVE RUBY TO LEADER", 1, "ruby"},
+    {"SHOW CROSS TO WOMAN", 1, "woman"},
+    {"RING BELL", 1, "bell"},
+    {"GIVE BEADS TO ABBOT", 1, "beads"},
+    {"TAKE RUM", 1, "bottle"},
+    {"GIVE RUM TO MEN", 1, "men"},
+    {"UNLOCK DOOR", 2, "large key"},
+    {"OPEN COFFIN", 1, "coffin"},
+    {"KILL VAMPIRE", 1, "stake"},
+};
+
+class Hint : public ::testing::Test {
+protected:
+    void SetUp() override { new_game(); }
+
+    // Plays the winning game up to, not including, the nth time `command` comes.
+    void play_until(const std::string& command, int nth = 1)
+    {
+        int seen = 0;
+        for (const std::string& line : winning_path()) {
+            if (line == command && ++seen == nth) return;
+            type(line);
+        }
+        FAIL() << command << " is not in the winning game " << nth << " times";
+    }
+
+    TemporaryHome home{"hints"};
+};
+
+TEST_F(Hint, EveryStageOfTheWinningGameHasItsOwnClueAndAPlainerOne)
+{
+    std::map<std::string, int> typed;
+    std::string previousGentle;
+    auto stage = stages.begin();
+    for (const std::string& line : winning_path()) {
+        if (stage != stages.end() && line == stage->command && typed[line] + 1 == stage->nth) {
+            SCOPED_TRACE("before " + line + " (" + std::to_string(stage->nth) + ")");
+            const std::string gentle = said("HINT");
+            const std::string plain = said("HINT");
+            for (const std::string& clue : {gentle, plain}) {
+                EXPECT_FALSE(clue.empty());
+                EXPECT_FALSE(mentions(clue, notUnderstood)) << clue;
+                EXPECT_FALSE(mentions(clue, line)) << "gives the answer away: " << clue;
+            }
+            EXPECT_NE(gentle, previousGentle) << "the goal changed, the clue did not";
+            EXPECT_NE(plain, gentle) << "a second HINT in a row should speak plainer";
+            EXPECT_TRUE(mentions(plain, stage->points)) << plain;
+            previousGentle = gentle;
+            ++stage;
+        }
+        ++typed[line];
+        type(line);
+    }
+    EXPECT_EQ(stage, stages.end()) << "stage never reached: " << stage->command;
+    ASSERT_EQ(player.location, place::endCompleted);
+    const std::string afterTheWin = said("HINT");
+    EXPECT_TRUE(mentions(afterTheWin, "vampire is dust")) << afterTheWin;
+}
+
+TEST_F(Hint, ChangesNothingAndIsNoStepForUndo)
+{
+    play_until("S", 2);  // out of the kitchen: the rope is far off, and UNDO has steps to take back
+    type("S");
+    const SavedWorld before = saved_world();
+    std::vector<int> counters;
+    for (const Action& a : action) counters.push_back(a.timesSuccess);
+    const std::size_t undoSteps = in_progress().undoSteps.size();
+
+    const std::string gentle = said("HINT");
+    const std::string plain = said("HINT");
+    EXPECT_EQ(difference_from_world(before), "");
+    for (int i = 0; i < maxActions; ++i) EXPECT_EQ(action[i].timesSuccess, counters[i]) << "rule " << i;
+    EXPECT_EQ(in_progress().undoSteps.size(), undoSteps);
+
+    // UNDO after a clue takes back the last move, not the clue.
+    EXPECT_TRUE(type("UNDO").says("You shiver, and the moment is undone."));
+    EXPECT_EQ(player.location, place::kitchen);
+    type("S");
+
+    // AGAIN repeats the HINT, and so is a second one in a row; anything else in between
+    // makes the next HINT the gentle one again.
+    EXPECT_EQ(said("HINT"), gentle);
+    EXPECT_EQ(said("AGAIN"), plain);
+    EXPECT_EQ(said("G"), plain);
+    type("LOOK");
+    EXPECT_EQ(said("HINT"), gentle);
+    EXPECT_EQ(said("CLUE"), plain);
+}
+
+TEST_F(Hint, OffThePathItPointsTheWayToWhatIsStillToDo)
+{
+    // Out of the inn and off to the wheat field, before the old man on the green is met.
+    play_until("W", 1);
+    type("W");
+    type("W");
+    ASSERT_EQ(player.location, place::field);
+    type("HINT");
+    const std::string plain = said("HINT");
+    EXPECT_TRUE(mentions(plain, "old man")) << plain;
+    EXPECT_TRUE(mentions(plain, "begins to the east")) << plain;
+}
+
+TEST_F(Hint, TheOldManKilledBeforeHeSpokeStillLeadsToHisKey)
+{
+    play_until("TALK TO THE MAN");
+    type("KILL MAN");
+    type("HINT");
+    const std::string plain = said("HINT");
+    EXPECT_TRUE(mentions(plain, "body")) << plain;
+    EXPECT_FALSE(mentions(plain, "speak")) << "the dead man says nothing: " << plain;
+    EXPECT_TRUE(type("X MAN").says("a small key"));
+}
+
+TEST_F(Hint, AThingLeftBehindIsAskedForAgain)
+{
+    play_until("PICK LOCK");
+    type("DROP HAIRPIN");
+    type("N");
+    type("HINT");
+    const std::string plain = said("HINT");
+    EXPECT_TRUE(mentions(plain, "hairpin")) << plain;
+    EXPECT_TRUE(mentions(plain, "in the kitchen")) << plain;
+    EXPECT_TRUE(mentions(plain, "begins to the south")) << plain;
+}
+
+TEST_F(Hint, WarnsBeforeADeadlyDeedAndSpeaksOfUndoAfterOne)
+{
+    for (const char* line : {"START", "EXAMINE TABLE", "TAKE HAIRPIN", "OPEN DOOR", "S", "PICK LOCK", "OPEN DOOR",
+                             "S", "W", "S", "W", "SW", "S"})
+        type(line);
+    ASSERT_EQ(player.location, place::cave);
+    const std::string unarmed = said("HINT");
+    EXPECT_TRUE(mentions(unarmed, "bare-handed")) << unarmed;
+    EXPECT_FALSE(mentions(unarmed, "KILL WOLF"));
+
+    type("KILL WOLF");
+    ASSERT_EQ(player.location, place::endFailed);
+    const std::string dead = said("HINT");
+    EXPECT_TRUE(mentions(dead, "UNDO")) << dead;
+    EXPECT_TRUE(type("UNDO").says("You shiver, and the moment is undone."));
+    EXPECT_EQ(player.location, place::cave);
+}
+
+}  // namespace
