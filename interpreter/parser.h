@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "interpreter/words.h"
 
@@ -31,4 +32,9 @@ bool built_in_commands(const std::string& input, std::string verb, std::string n
 void moveLocation(const std::string& direction, int exitNumber, const std::string& exitStatus);
 extern std::string objectName;
 void get_short_object_name(const std::string& string);
+// TAKE ALL and DROP ALL: what they act on, and one thing taken or dropped, saying so.
+std::vector<int> things_to_take();
+std::vector<int> things_carried();
+void take_object(int object);
+void drop_object(int object);
 void find_if_examine(int objectExamined);

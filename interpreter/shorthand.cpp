@@ -17,25 +17,6 @@ bool object_in_reach_named(const std::string& phrase)
     return false;
 }
 
-std::vector<std::string> words_of(const std::string& text)
-{
-    std::vector<std::string> words;
-    std::size_t start = 0;
-    while (start <= text.size() && !text.empty()) {
-        const std::size_t end = std::min(text.find(' ', start), text.size());
-        words.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return words;
-}
-
-std::string joined(const std::vector<std::string>& words, std::size_t from)
-{
-    std::string text;
-    for (std::size_t i = from; i < words.size(); ++i) text += (text.empty() ? "" : " ") + words[i];
-    return text;
-}
-
 void add_names(std::vector<std::string>& names, const Object& o)
 {
     for (const std::string& n : o.name)
@@ -133,3 +114,5 @@ void note_named_thing(const std::string& line)
     if (last_thing_in(words, names) < words.size()) in_progress().namedThing = names;
 }
 
+
+bool names_something_here(const std::string& phrase) { return !thing_named(phrase).empty(); }
