@@ -146,6 +146,8 @@ const DefaultVerb defaultVerbs[] = {
     {{"RING"}, Kind::Plain, nullptr, "Nothing happens."},
     {{"CATCH", "GATHER", "REMOVE", "STEAL"}, Kind::Plain, nullptr, "You cannot take that."},
     {{"WEAR"}, Kind::Plain, nullptr, "You cannot wear that."},
+    {{"READ"}, Kind::Plain, nullptr, "There is nothing written on it."},
+    {{"LOOK"}, Kind::Plain, "What do you want to look at?", "It is right here."},
     {{"GIVE", "HAND", "PASS", "OFFER", "PRESENT", "FEED", "BUY", "PAY"}, Kind::Give, nullptr, nullptr},
     {{"SHOW", "DISPLAY", "WAVE", "BRANDISH", "HOLD"}, Kind::Show, nullptr, nullptr},
     {{"THROW", "TOSS", "HURL", "FLING"}, Kind::Throw, nullptr, nullptr},
@@ -277,7 +279,8 @@ std::optional<std::string> examine_reading(const std::string& line)
                                                     "BENEATH", "DOWN", "OUT"});
     if (!lookInto && !is_one_of(verb, {"READ", "STUDY", "CHECK", "WATCH", "OBSERVE", "VIEW"})) return std::nullopt;
     const std::string thing = lookInto ? joined(words, 1) : noun;
-    return thing.empty() ? std::string("EXAMINE") : "EXAMINE " + thing;
+    if (thing.empty()) return std::nullopt;
+    return "EXAMINE " + thing;
 }
 
 bool default_answer(const std::string& line)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "interpreter/parser.h"
 #include "interpreter/words.h"
 #include "session/in_progress.h"
 #include "world/scenery.h"
@@ -24,13 +25,14 @@ void add_names(std::vector<std::string>& names, const Object& o)
 }
 
 // What a phrase names here: its words first, then the other names of the thing; empty if nothing.
-std::vector<std::string> thing_named(const std::string& phrase)
+// With `anywhere`, a thing out of reach counts too.
+std::vector<std::string> thing_named(const std::string& phrase, bool anywhere = false)
 {
     std::vector<std::string> names;
     if (phrase.empty()) return names;
     for (int i = 1; i < maxObjects; ++i) {
         const Object& o = object[i];
-        if (!in_reach(o) || std::find(o.name.begin(), o.name.end(), phrase) == o.name.end()) continue;
+        if ((!anywhere && !in_reach(o)) || std::find(o.name.begin(), o.name.end(), phrase) == o.name.end()) continue;
         if (names.empty()) names.push_back(phrase);
         add_names(names, o);
     }
@@ -46,10 +48,11 @@ std::vector<std::string> thing_named(const std::string& phrase)
 
 // The thing the end of a noun names, the longest phrase first: in GIVE BEADS TO ABBOT, the Abbot.
 // Gives the word where that phrase begins, and the names; no names if the noun names nothing.
-std::size_t last_thing_in(const std::vector<std::string>& words, std::vector<std::string>& names)
+std::size_t last_thing_in(const std::vector<std::string>& words, std::vector<std::string>& names,
+                          bool anywhere = false)
 {
     for (std::size_t from = 0; from < words.size(); ++from) {
-        names = thing_named(joined(words, from));
+        names = thing_named(joined(words, from), anywhere);
         if (!names.empty()) return from;
     }
     return words.size();
@@ -111,7 +114,11 @@ void note_named_thing(const std::string& line)
     split_command(line, verb, noun);
     std::vector<std::string> names;
     const std::vector<std::string> words = words_of(noun);
-    if (last_thing_in(words, names) < words.size()) in_progress().namedThing = names;
+    // A thing a rule here answers to counts as named though no list shows it yet, as the
+    // flowers on the green before they are picked: X FLOWERS, then TAKE THEM.
+    if (last_thing_in(words, names) < words.size() ||
+        (recognised_rule(line, verb, noun) != 0 && last_thing_in(words, names, true) < words.size()))
+        in_progress().namedThing = names;
 }
 
 
