@@ -2,7 +2,8 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "interpreter/parser.h"
+#include "interpreter/builtins.h"
+#include "interpreter/rules.h"
 #include "interpreter/shorthand.h"
 #include "interpreter/words.h"
 #include "session/in_progress.h"
@@ -70,8 +71,11 @@ bool named(const Object& o, const std::string& noun)
     return std::find(o.name.begin(), o.name.end(), noun) != o.name.end();
 }
 
-void examine(const std::string& noun)
+void examine(std::string noun)
 {
+    // SEARCH UNDER THE BED looks at the bed.
+    if (!names_something_here(noun) && names_something_here(without_leading_prepositions(noun)))
+        noun = without_leading_prepositions(noun);
     std::string text;
     int examined = 0;
     // The scan runs on: the highest-numbered object in reach decides what is said.
@@ -143,6 +147,25 @@ void inventory()
 }
 
 }  // namespace
+
+void go(Direction direction)
+{
+    const Location& here = location[player.location];
+    for (const MovementFamily& family : movementFamilies)
+        if (family.direction == direction) moveLocation(family.word, here.exit[direction], here.exitStatus[direction]);
+}
+
+bool go_by_direction(const std::string& direction)
+{
+    const std::string way = direction.compare(0, 4, "THE ") == 0 ? direction.substr(4) : direction;
+    for (const MovementFamily& family : movementFamilies) {
+        if (!way.empty() && is_one_of(way, family.phrases)) {
+            go(family.direction);
+            return true;
+        }
+    }
+    return false;
+}
 
 bool built_in_commands(const std::string& input, std::string verb, std::string noun)
 {

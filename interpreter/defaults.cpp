@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "interpreter/parser.h"
+#include "interpreter/builtins.h"
 #include "interpreter/shorthand.h"
 #include "interpreter/words.h"
 #include "session/text_pane.h"
@@ -26,16 +26,12 @@ struct Things {
     std::string other;
 };
 
-const std::initializer_list<const char*> leadingWords = {"ON",    "IN",      "INTO",  "AT",   "TO",   "WITH",
-                                                         "UNDER", "BEHIND",  "INSIDE", "THROUGH", "ABOUT", "FOR",
-                                                         "OVER",  "OFF",     "UPON",  "ACROSS", "AROUND"};
 const std::initializer_list<const char*> joiningWords = {"TO", "AT", "WITH", "ON", "IN", "INTO", "ABOUT", "FOR",
                                                          "FROM", "UNDER", "AGAINST", "ONTO", "USING"};
 
 Things things_of(const std::string& noun)
 {
-    std::vector<std::string> words = words_of(noun);
-    while (!words.empty() && is_one_of(words.front(), leadingWords)) words.erase(words.begin());
+    std::vector<std::string> words = words_of(without_leading_prepositions(noun));
     Things t;
     const auto join = std::find_if(words.begin(), words.end(), [](const std::string& w) { return is_one_of(w, joiningWords); });
     t.other = joined(std::vector<std::string>(join == words.end() ? words.end() : join + 1, words.end()));
@@ -178,16 +174,13 @@ const Doorway doorways[] = {
     {place::church, place::insideChurch},     {place::well, place::bottomOfWell},
 };
 
-const char* const directionWords[directionCount] = {"North",      "North East", "East", "South East", "South",
-                                                    "South West", "West",       "North West", "Up", "Down"};
-
 // Goes the way that leads from here to `to`, as the movement commands would.
 void go_towards(int to)
 {
     const Location& here = location[player.location];
     for (int d = 0; d < directionCount; ++d) {
         if (here.exit[d] != to) continue;
-        moveLocation(directionWords[d], here.exit[d], here.exitStatus[d]);
+        go(static_cast<Direction>(d));
         return;
     }
 }
@@ -291,6 +284,10 @@ bool default_answer(const std::string& line)
     if (verb == "GET" && is_one_of(noun, {"IN", "INSIDE", "OUT", "OUTSIDE", "UP"})) verb = noun == "UP" ? "SIT" : noun;
     if (verb == "GO" && is_one_of(noun, {"IN", "INSIDE", "OUT", "OUTSIDE"})) verb = noun;
     if (verb == "GO" || verb == "GET") noun = noun == "IN" || noun == "OUT" ? "" : noun;
+    // GO TO THE NORTH EAST, WALK WEST: the way the player names, as the movement commands go it.
+    if (is_one_of(verb, {"GO", "MOVE", "WALK", "RUN", "HEAD", "TRAVEL", "RACE", "CRAWL", "CREEP", "SNEAK"}) &&
+        go_by_direction(without_leading_prepositions(noun)))
+        return true;
     const DefaultVerb* row = nullptr;
     for (const DefaultVerb& d : defaultVerbs)
         if (is_one_of(verb, d.verbs)) row = &d;

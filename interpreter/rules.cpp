@@ -2,7 +2,7 @@
 // player stands decides it alone, succeeding or failing on its criteria.
 #include <algorithm>
 
-#include "interpreter/parser.h"
+#include "interpreter/rules.h"
 #include "session/in_progress.h"
 #include "session/location_view.h"
 #include "session/text_pane.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "interpreter/parser.h"
+#include "interpreter/rules.h"
 #include "interpreter/words.h"
 #include "session/in_progress.h"
 #include "world/scenery.h"
