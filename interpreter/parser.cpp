@@ -171,11 +171,12 @@ bool system_commands(const std::string& input)
 }
 
 // Once the adventure is over, won or lost, the world stays as it ended: only taking the
-// last move back, starting again, loading, quitting and help act.
+// last move back, starting again, loading, quitting and help act. LOOK shows the last page
+// again, as HELP's last line offers.
 bool acts_after_the_end(const std::string& input)
 {
     const bool answering = (player.saveCheck || player.quitCheck) && is_one_of(input, {"Y", "YES", "N", "NO"});
-    return answering || is_one_of(input, {"UNDO", "HELP", "QUIT", "QUIT GAME", "QUIT THE GAME", "RE-START",
+    return answering || is_one_of(input, {"UNDO", "HELP", "LOOK", "L", "QUIT", "QUIT GAME", "QUIT THE GAME", "RE-START",
                                           "RESTART", "START AGAIN"}) ||
            is_one_of(input, loadPhrases);
 }
