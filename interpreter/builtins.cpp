@@ -244,6 +244,13 @@ std::vector<int> things_to_take()
         const std::string name = o.name[0];
         if (o.canTake || recognised_rule("TAKE " + name, "TAKE", name) != 0) things.push_back(i);
     }
+    // What the place's description shows and only a rule hands over: the flowers on the green.
+    for (const Scenery& s : scenery) {
+        const int i = s.sameAs;
+        if (i == 0 || object[i].location == -1 || std::find(things.begin(), things.end(), i) != things.end()) continue;
+        if (std::find(s.places.begin(), s.places.end(), player.location) == s.places.end()) continue;
+        if (recognised_rule("TAKE " + object[i].name[0], "TAKE", object[i].name[0]) != 0) things.push_back(i);
+    }
     return things;
 }
 

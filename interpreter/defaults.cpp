@@ -1,5 +1,9 @@
 #include "interpreter/defaults.h"
 
+#ifndef VARNHOLT_VERSION
+#error "VARNHOLT_VERSION is set by the build from the project's version"
+#endif
+
 #include <algorithm>
 #include <cctype>
 #include <initializer_list>
@@ -158,6 +162,7 @@ const DefaultVerb defaultVerbs[] = {
     {{"VERBOSE", "BRIEF", "SUPERBRIEF"}, Kind::Meta,
      "Every place is described in full each time you arrive. Enter 'LOOK' to read it again.", nullptr},
     {{"SCRIPT", "UNSCRIPT", "TRANSCRIPT"}, Kind::Meta, "This game cannot write a transcript of your play.", nullptr},
+    {{"VERSION"}, Kind::Meta, "This is Varnholt, version " VARNHOLT_VERSION ".", nullptr},
     {{"ABOUT", "CREDITS", "INFO"}, Kind::Meta,
      "'Varnholt' is a text adventure set in a village under a vampire's shadow. Enter 'HELP' for how to play.",
      nullptr},
@@ -313,7 +318,8 @@ bool default_answer(const std::string& line)
                                          : "There is no one way out from here. Give a direction, such as N or SE.");
         return true;
     case Kind::Talk:
-        say(talk_answer(things_of(noun)));
+        // ASK ABOUT THE WOLF asks whoever is here.
+        say(talk_answer(words_of(noun).empty() || words_of(noun).front() == "ABOUT" ? Things{} : t));
         return true;
     default:
         break;
