@@ -2,7 +2,9 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "interpreter/parser.h"
+#include "interpreter/builtins.h"
+#include "interpreter/rules.h"
+#include "interpreter/shorthand.h"
 #include "interpreter/words.h"
 #include "session/in_progress.h"
 #include "session/location_view.h"
@@ -55,6 +57,9 @@ const MovementFamily movementFamilies[] = {
     {Down, "Down", {"D", "DOWN", "GO DOWN", "GO D", "MOVE D", "MOVE DOWN", "CLIMB D", "CLIMB DOWN"}},
 };
 
+// PLAY and STOP where the edition has no music to play.
+const char* const noMusic = "This edition of the game has no music.";
+
 bool is_one_of(const std::string& word, std::initializer_list<const char*> phrases)
 {
     return std::any_of(phrases.begin(), phrases.end(), [&](const char* p) { return word == p; });
@@ -66,8 +71,11 @@ bool named(const Object& o, const std::string& noun)
     return std::find(o.name.begin(), o.name.end(), noun) != o.name.end();
 }
 
-void examine(const std::string& noun)
+void examine(std::string noun)
 {
+    // SEARCH UNDER THE BED looks at the bed.
+    if (!names_something_here(noun) && names_something_here(without_leading_prepositions(noun)))
+        noun = without_leading_prepositions(noun);
     std::string text;
     int examined = 0;
     // The scan runs on: the highest-numbered object in reach decides what is said.
@@ -82,7 +90,9 @@ void examine(const std::string& noun)
     // What no object answers may still be something a description names.
     const Scenery* scene = text.empty() ? find_scenery(noun, player.location) : nullptr;
     if (scene != nullptr && !scene->text.empty()) text = scene->text;
-    say(text.empty() ? "You see nothing special." : text);
+    // A thing that is not here must not read as one that is here and dull.
+    if (text.empty()) text = names_something_here(noun) ? "You see nothing special." : "You see no such thing here.";
+    say(text);
     find_if_examine(examined);
 }
 
@@ -118,6 +128,14 @@ void drop(const std::string& noun)
     say(text.empty() ? "You cannot drop that." : text);
 }
 
+// A verb by itself asks what it is for: a bare DROP must not drop everything carried.
+bool asks_for_a_noun(const std::string& noun, const char* verb)
+{
+    if (!noun.empty()) return false;
+    say(std::string("What do you want to ") + verb + "?");
+    return true;
+}
+
 void inventory()
 {
     std::string list;
@@ -129,6 +147,25 @@ void inventory()
 }
 
 }  // namespace
+
+void go(Direction direction)
+{
+    const Location& here = location[player.location];
+    for (const MovementFamily& family : movementFamilies)
+        if (family.direction == direction) moveLocation(family.word, here.exit[direction], here.exitStatus[direction]);
+}
+
+bool go_by_direction(const std::string& direction)
+{
+    const std::string way = direction.compare(0, 4, "THE ") == 0 ? direction.substr(4) : direction;
+    for (const MovementFamily& family : movementFamilies) {
+        if (!way.empty() && is_one_of(way, family.phrases)) {
+            go(family.direction);
+            return true;
+        }
+    }
+    return false;
+}
 
 bool built_in_commands(const std::string& input, std::string verb, std::string noun)
 {
@@ -148,7 +185,7 @@ bool built_in_commands(const std::string& input, std::string verb, std::string n
         noun = noun.size() > 3 ? noun.substr(3) : std::string();
     }
     if (is_one_of(verb, {"EXAMINE", "EXAM", "EX", "INSPECT", "SEARCH", "EXPLORE"})) {
-        examine(noun);
+        if (!asks_for_a_noun(noun, "examine")) examine(noun);
         return true;
     }
     if (input.compare(0, 7, "PICK UP") == 0) {
@@ -156,17 +193,25 @@ bool built_in_commands(const std::string& input, std::string verb, std::string n
         noun = input.size() > 8 ? input.substr(8) : std::string();
     }
     if (is_one_of(verb, {"TAKE", "GET", "COLLECT", "GRAB"})) {
-        take(noun);
+        if (!asks_for_a_noun(noun, "take")) take(noun);
     } else if (is_one_of(verb, {"DROP", "RELEASE", "DISCARD"})) {
-        drop(noun);
+        if (!asks_for_a_noun(noun, "drop")) drop(noun);
     } else if (is_one_of(input, {"INVENTORY", "INV", "I"})) {
         inventory();
     } else if (is_one_of(input, {"MUSIC ON", "PLAY MUSIC", "MUSIC PLAY", "PLAY THE MUSIC", "PLAY", "MUSIC"})) {
-        screen().music("play");
-        say("Music started.");
+        if (!screen().plays_music()) {
+            say(noMusic);
+        } else {
+            screen().music("play");
+            say("Music started.");
+        }
     } else if (is_one_of(input, {"MUSIC OFF", "STOP MUSIC", "MUSIC STOP", "STOP THE MUSIC", "STOP", "SILENCE"})) {
-        screen().music("stop");
-        say("Music stopped.");
+        if (!screen().plays_music()) {
+            say(noMusic);
+        } else {
+            screen().music("stop");
+            say("Music stopped.");
+        }
     } else if (is_one_of(input, {"RE-START", "RESTART", "START AGAIN"})) {
         in_progress().restartRequested = true;
     } else if (is_one_of(input, {"Z", "WAIT"})) {
@@ -188,6 +233,59 @@ void moveLocation(const std::string& direction, int exitNumber, const std::strin
         player.location = exitNumber;
         display_location(player.location);
     }
+}
+
+std::vector<int> things_to_take()
+{
+    std::vector<int> things;
+    for (int i = 1; i < maxObjects; ++i) {
+        const Object& o = object[i];
+        if (o.location != player.location || !o.visible || !o.list) continue;
+        const std::string name = o.name[0];
+        if (o.canTake || recognised_rule("TAKE " + name, "TAKE", name) != 0) things.push_back(i);
+    }
+    // What the place's description shows and only a rule hands over: the flowers on the green.
+    for (const Scenery& s : scenery) {
+        const int i = s.sameAs;
+        if (i == 0 || object[i].location == -1 || std::find(things.begin(), things.end(), i) != things.end()) continue;
+        if (std::find(s.places.begin(), s.places.end(), player.location) == s.places.end()) continue;
+        if (recognised_rule("TAKE " + object[i].name[0], "TAKE", object[i].name[0]) != 0) things.push_back(i);
+    }
+    return things;
+}
+
+std::vector<int> things_carried()
+{
+    std::vector<int> things;
+    for (int i = 1; i < maxObjects; ++i)
+        if (object[i].location == -1) things.push_back(i);
+    return things;
+}
+
+void take_object(int i)
+{
+    Object& o = object[i];
+    get_short_object_name(o.descriptionShort);
+    if (o.location == -1) {
+        say("You are already carrying the " + objectName + ".");
+    } else if (o.location == player.location && o.canTake && o.visible) {
+        o.location = -1;
+        say("You take the " + objectName + ".");
+    } else {
+        say("You cannot take the " + objectName + ".");
+    }
+}
+
+void drop_object(int i)
+{
+    Object& o = object[i];
+    get_short_object_name(o.descriptionShort);
+    if (o.location != -1) {
+        say("You are not carrying the " + objectName + ".");
+        return;
+    }
+    o.location = player.location;
+    say("You drop the " + objectName + ".");
 }
 
 void get_short_object_name(const std::string& string)

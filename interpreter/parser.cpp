@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "interpreter/defaults.h"
 #include "interpreter/hints.h"
 #include "interpreter/shorthand.h"
 #include "interpreter/undo.h"
@@ -24,6 +25,13 @@ bool is_again(const std::string& input)
     return (input == "G" || input == "AGAIN") && recognised_rule(input, verb, noun) == 0;
 }
 
+bool is_one_of(const std::string& input, std::initializer_list<const char*> phrases)
+{
+    for (const char* phrase : phrases)
+        if (input == phrase) return true;
+    return false;
+}
+
 bool run_rules(const std::string& line)
 {
     std::string verb;
@@ -32,9 +40,56 @@ bool run_rules(const std::string& line)
     return evaluate_rules(line, verb, noun);
 }
 
+// Every stage but the default answers: the rules, the built-in commands, then the rules
+// again with the other names of the thing the line names.
+bool understood(const std::string& line)
+{
+    if (run_rules(line)) return true;
+    std::string verb;
+    std::string noun;
+    split_command(line, verb, noun);
+    if (built_in_commands(line, verb, noun)) return true;
+    for (const std::string& other : other_readings(line))
+        if (run_rules(other)) return true;
+    return false;
+}
+
+void interpret(const std::string& typed);
+
+// TAKE ALL, DROP ALL, and TAKE or DROP or EXAMINE this AND that: each thing in turn, as if
+// it were named alone, so a rule that answers one of them still does. False for any other line.
+bool each_thing(const std::string& line)
+{
+    std::string verb;
+    std::string noun;
+    split_command(line, verb, noun);
+    if (line.compare(0, 8, "PICK UP ") == 0) {
+        verb = "TAKE";
+        noun = line.substr(8);
+    }
+    const bool taking = is_one_of(verb, {"TAKE", "GET", "COLLECT", "GRAB"});
+    const bool dropping = is_one_of(verb, {"DROP", "RELEASE", "DISCARD"});
+    const bool looking = is_one_of(verb, {"EXAMINE", "EXAM", "EX", "INSPECT"});
+    if (!taking && !dropping && !looking) return false;
+    if (is_one_of(noun, {"ALL", "EVERYTHING", "ALL OF IT", "THE LOT"}) && !looking) {
+        std::vector<int> things = taking ? things_to_take() : things_carried();
+        if (things.empty()) say(taking ? "There is nothing here to take." : "You are not carrying anything.");
+        for (int o : things) {
+            if (!run_rules(verb + " " + object[o].name[0])) taking ? take_object(o) : drop_object(o);
+        }
+        return true;
+    }
+    const std::string::size_type join = noun.find(" AND ");
+    if (join == std::string::npos) return false;
+    interpret(verb + " " + noun.substr(0, join));
+    interpret(verb + " " + noun.substr(join + 5));
+    return true;
+}
+
 // A rule that answers the line as typed answers first. Then the player's shorthand is
 // spelt out for the rules and the built-in commands; and a line that nobody understood
-// is tried once more with the other names of the thing it names.
+// is tried once more with the other names of the thing it names, then as the talk or the
+// look it means, and last answered by what the game says to a verb it knows.
 void interpret(const std::string& typed)
 {
     const std::string line = shorthand_reading(typed);
@@ -42,20 +97,12 @@ void interpret(const std::string& typed)
     note_named_thing(line);
     if (run_rules(typed)) return;
     if (line != typed && run_rules(line)) return;
-    std::string verb;
-    std::string noun;
-    split_command(line, verb, noun);
-    if (built_in_commands(line, verb, noun)) return;
-    for (const std::string& other : other_readings(line))
-        if (run_rules(other)) return;
+    if (each_thing(line)) return;
+    if (understood(line)) return;
+    for (const auto& reading : {talk_reading(line), examine_reading(line)})
+        if (reading && understood(*reading)) return;
+    if (default_answer(line)) return;
     say("I do not understand.");
-}
-
-bool is_one_of(const std::string& input, std::initializer_list<const char*> phrases)
-{
-    for (const char* phrase : phrases)
-        if (input == phrase) return true;
-    return false;
 }
 
 const std::initializer_list<const char*> loadPhrases = {"LOAD", "LOAD GAME", "LOAD SAVED GAME", "LOAD THE SAVED GAME"};
@@ -124,6 +171,19 @@ bool system_commands(const std::string& input)
     return true;
 }
 
+// Once the adventure is over, won or lost, the world stays as it ended: only taking the
+// last move back, starting again, loading, quitting and help act. LOOK shows the last page
+// again, as HELP's last line offers.
+bool acts_after_the_end(const std::string& input)
+{
+    const bool answering = (player.saveCheck || player.quitCheck) && is_one_of(input, {"Y", "YES", "N", "NO"});
+    return answering || is_one_of(input, {"UNDO", "HELP", "LOOK", "L", "QUIT", "QUIT GAME", "QUIT THE GAME", "RE-START",
+                                          "RESTART", "START AGAIN"}) ||
+           is_one_of(input, loadPhrases);
+}
+
+bool adventure_over() { return player.location == place::endFailed || player.location == place::endCompleted; }
+
 }  // namespace
 
 void say_save_answer(bool saved)
@@ -159,9 +219,14 @@ void parser(std::string input)
     }
     const std::string previousCommand = lastCommand;  // HINT asked for again at once speaks plainer
     lastCommand = input;
+    // HINT only speaks; after the end it says how to go on.
+    if (hint_command(input, previousCommand)) return;
+    if (adventure_over() && !acts_after_the_end(input)) {
+        say("Your adventure is over. Enter 'UNDO', 'RESTART', 'LOAD', 'QUIT' or 'HELP'.");
+        return;
+    }
 
     if (system_commands(input)) return;
-    if (hint_command(input, previousCommand)) return;
     if (input == "UNDO") {
         undo_command();
         return;

@@ -2,9 +2,11 @@
 // player stands decides it alone, succeeding or failing on its criteria.
 #include <algorithm>
 
-#include "interpreter/parser.h"
+#include "interpreter/rules.h"
+#include "session/in_progress.h"
 #include "session/location_view.h"
 #include "session/text_pane.h"
+#include "world/help.h"
 #include "world/world.h"
 
 namespace {
@@ -25,6 +27,17 @@ bool answers(const Action& a, const std::string& input, const std::string& verb,
 bool holds_location(const std::array<int, 10>& slots, int where)
 {
     return std::find(slots.begin(), slots.end(), where) != slots.end();
+}
+
+// The help page as this edition has it: no word of music or screen modes where there are none.
+std::string for_this_edition(std::string text)
+{
+    const auto leave_out = [&](const std::string& part) {
+        if (const auto at = text.find(part); at != std::string::npos) text.erase(at, part.size());
+    };
+    if (!screen().plays_music()) leave_out(musicHelpLine);
+    if (!screen().switches_screen_mode()) leave_out(screenModeHelpLine);
+    return text;
 }
 
 bool here(int o) { return object[o].location == player.location; }
@@ -178,11 +191,11 @@ bool evaluate_rules(const std::string& input, const std::string& verb, const std
     if (actionMatch == 0) return false;
     Action& a = action[actionMatch];
     if (criteria_met(a)) {
-        say(a.successText);
+        say(for_this_edition(a.successText));
         ++a.timesSuccess;
         apply(success_of(a));
     } else {
-        say(a.failureText);
+        say(for_this_edition(a.failureText));
         apply(failure_of(a));
     }
     return true;

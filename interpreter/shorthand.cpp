@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "interpreter/rules.h"
 #include "interpreter/words.h"
 #include "session/in_progress.h"
 #include "world/scenery.h"
@@ -17,25 +18,6 @@ bool object_in_reach_named(const std::string& phrase)
     return false;
 }
 
-std::vector<std::string> words_of(const std::string& text)
-{
-    std::vector<std::string> words;
-    std::size_t start = 0;
-    while (start <= text.size() && !text.empty()) {
-        const std::size_t end = std::min(text.find(' ', start), text.size());
-        words.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return words;
-}
-
-std::string joined(const std::vector<std::string>& words, std::size_t from)
-{
-    std::string text;
-    for (std::size_t i = from; i < words.size(); ++i) text += (text.empty() ? "" : " ") + words[i];
-    return text;
-}
-
 void add_names(std::vector<std::string>& names, const Object& o)
 {
     for (const std::string& n : o.name)
@@ -43,13 +25,14 @@ void add_names(std::vector<std::string>& names, const Object& o)
 }
 
 // What a phrase names here: its words first, then the other names of the thing; empty if nothing.
-std::vector<std::string> thing_named(const std::string& phrase)
+// With `anywhere`, a thing out of reach counts too.
+std::vector<std::string> thing_named(const std::string& phrase, bool anywhere = false)
 {
     std::vector<std::string> names;
     if (phrase.empty()) return names;
     for (int i = 1; i < maxObjects; ++i) {
         const Object& o = object[i];
-        if (!in_reach(o) || std::find(o.name.begin(), o.name.end(), phrase) == o.name.end()) continue;
+        if ((!anywhere && !in_reach(o)) || std::find(o.name.begin(), o.name.end(), phrase) == o.name.end()) continue;
         if (names.empty()) names.push_back(phrase);
         add_names(names, o);
     }
@@ -65,10 +48,11 @@ std::vector<std::string> thing_named(const std::string& phrase)
 
 // The thing the end of a noun names, the longest phrase first: in GIVE BEADS TO ABBOT, the Abbot.
 // Gives the word where that phrase begins, and the names; no names if the noun names nothing.
-std::size_t last_thing_in(const std::vector<std::string>& words, std::vector<std::string>& names)
+std::size_t last_thing_in(const std::vector<std::string>& words, std::vector<std::string>& names,
+                          bool anywhere = false)
 {
     for (std::size_t from = 0; from < words.size(); ++from) {
-        names = thing_named(joined(words, from));
+        names = thing_named(joined(words, from), anywhere);
         if (!names.empty()) return from;
     }
     return words.size();
@@ -130,6 +114,12 @@ void note_named_thing(const std::string& line)
     split_command(line, verb, noun);
     std::vector<std::string> names;
     const std::vector<std::string> words = words_of(noun);
-    if (last_thing_in(words, names) < words.size()) in_progress().namedThing = names;
+    // A thing a rule here answers to counts as named though no list shows it yet, as the
+    // flowers on the green before they are picked: X FLOWERS, then TAKE THEM.
+    if (last_thing_in(words, names) < words.size() ||
+        (recognised_rule(line, verb, noun) != 0 && last_thing_in(words, names, true) < words.size()))
+        in_progress().namedThing = names;
 }
 
+
+bool names_something_here(const std::string& phrase) { return !thing_named(phrase).empty(); }

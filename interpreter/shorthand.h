@@ -16,3 +16,6 @@ std::vector<std::string> other_readings(const std::string& line);
 // Remembers the thing a line names, if the game knows it here, for a later IT; a line
 // that names nothing known leaves the last thing as it was.
 void note_named_thing(const std::string& line);
+
+// True when the phrase names a thing in reach or something the place's description names.
+bool names_something_here(const std::string& phrase);

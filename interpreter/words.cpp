@@ -1,5 +1,7 @@
 #include "interpreter/words.h"
 
+#include <algorithm>
+
 #include "world/world.h"
 
 std::string normalise(std::string input)
@@ -27,3 +29,34 @@ void split_command(const std::string& input, std::string& verb, std::string& nou
 }
 
 bool in_reach(const Object& o) { return (o.location == player.location && o.visible) || o.location == -1; }
+
+std::vector<std::string> words_of(const std::string& text)
+{
+    std::vector<std::string> words;
+    std::size_t start = 0;
+    while (start <= text.size() && !text.empty()) {
+        const std::size_t end = std::min(text.find(' ', start), text.size());
+        words.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return words;
+}
+
+std::string joined(const std::vector<std::string>& words, std::size_t from)
+{
+    std::string text;
+    for (std::size_t i = from; i < words.size(); ++i) text += (text.empty() ? "" : " ") + words[i];
+    return text;
+}
+
+std::string without_leading_prepositions(const std::string& noun)
+{
+    static const std::vector<std::string> prepositions = {
+        "ON",     "IN",   "INTO",    "AT",    "TO",     "WITH",  "UNDER", "UNDERNEATH", "BENEATH", "BEHIND",
+        "INSIDE", "THROUGH", "ABOUT", "FOR",  "OVER",   "OFF",   "UPON",  "ACROSS",     "AROUND"};
+    std::vector<std::string> words = words_of(noun);
+    std::size_t from = 0;
+    while (from < words.size() && std::find(prepositions.begin(), prepositions.end(), words[from]) != prepositions.end())
+        ++from;
+    return joined(words, from);
+}

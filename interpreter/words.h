@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 struct Object;
 
@@ -13,3 +14,12 @@ void split_command(const std::string& input, std::string& verb, std::string& nou
 
 // Carried, or here and in sight: what EXAMINE and the player's IT can reach.
 bool in_reach(const Object& o);
+
+// The words of a text, split at each blank; none for an empty text.
+std::vector<std::string> words_of(const std::string& text);
+// The words from the one numbered `from` on, joined again with single blanks.
+std::string joined(const std::vector<std::string>& words, std::size_t from = 0);
+
+// The noun without the words that only say where to look or act: SEARCH UNDER THE BED, KNOCK
+// ON THE DOOR, LISTEN TO THE MAN.
+std::string without_leading_prepositions(const std::string& noun);

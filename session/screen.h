@@ -19,6 +19,9 @@ struct Screen {
     virtual void update_display() {}
     // "play" starts the music from its beginning, "stop" stops it.
     virtual void music(const std::string&) {}
+    // What the edition can do, for the answers that speak of it: HELP, PLAY and STOP.
+    virtual bool plays_music() const { return true; }
+    virtual bool switches_screen_mode() const { return true; }
     // A game kept in progress is back: every line of its pane that is still kept, oldest
     // first, as if each had just scrolled in. The picture and the pane are drawn after it.
     virtual void pane_restored(const std::vector<std::string>& lines)

@@ -43,6 +43,9 @@ struct TerminalScreen : Screen {
         std::cout << shown << '\n';
     }
     void update_display() override { std::cout.flush(); }
+    // Plain text: no music, and no screen mode to switch.
+    bool plays_music() const override { return false; }
+    bool switches_screen_mode() const override { return false; }
     // A game come back shows the pane as the window would: its last twenty lines.
     void pane_restored(const std::vector<std::string>& lines) override
     {

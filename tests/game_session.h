@@ -25,6 +25,10 @@ struct RecordingScreen : Screen {
     void redraw_pane() override { ++paneRedraws; }
     void display_picture(int locationToUse) override { picturesShown.push_back(location[locationToUse].image); }
     void music(const std::string& playOrStop) override { musicCalls.push_back(playOrStop); }
+    // false: an edition with no music and no screen modes, as the terminal is.
+    bool windowed = true;
+    bool plays_music() const override { return windowed; }
+    bool switches_screen_mode() const override { return windowed; }
 };
 
 // The game in progress kept in memory, as a file or the browser's storage would keep it.

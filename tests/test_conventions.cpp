@@ -93,7 +93,7 @@ TEST(Conventions, ANewGameForgetsWhatWasNamedAndDone)
     new_game();
     EXPECT_TRUE(type("G").says("You have done nothing yet to do again."));
     type("START");
-    EXPECT_TRUE(type("X IT").says("You see nothing special."));
+    EXPECT_TRUE(type("X IT").says("You see no such thing here."));
 }
 
 // ---- Everything a description names answers ---------------------------------------------
@@ -327,7 +327,7 @@ TEST(Scenery, ObjectsKeepTheirOwnWordsAndSceneryStaysAtHome)
     player.location = place::insideChurch;
     EXPECT_TRUE(type("X THE STAINED GLASS").says("The stained glass shows a saint"));
     player.location = place::villageSquare;
-    EXPECT_TRUE(type("X STAINED GLASS").says("You see nothing special."));
+    EXPECT_TRUE(type("X STAINED GLASS").says("You see no such thing here."));
     for (const Scenery& s : scenery) {
         EXPECT_FALSE(s.places.empty()) << s.names.front();
         EXPECT_NE(s.text.empty(), s.sameAs == 0) << s.names.front() << ": a text or an object, not both";
@@ -344,7 +344,7 @@ TEST(GoneOrUnseen, TheDeadTheUnseenAndTheGivenAwayDoNothing)
     const std::string garlicEaten = action[124].successText;
     for (const char* line : {"START", "OPEN DOOR", "S"}) type(line);
     // The garlic still shut in the drawer.
-    EXPECT_TRUE(type("EAT GARLIC").says("I do not understand."));
+    EXPECT_TRUE(type("EAT GARLIC").says("You see no such thing here."));
     EXPECT_EQ(object[thing::garlic].location, place::kitchen);
     type("OPEN DRAWER");
     type("CLOSE DRAWER");
@@ -352,7 +352,7 @@ TEST(GoneOrUnseen, TheDeadTheUnseenAndTheGivenAwayDoNothing)
     // Seen, it is eaten once, and then it is gone.
     type("OPEN DRAWER");
     EXPECT_TRUE(type("EAT GARLIC").says(garlicEaten));
-    EXPECT_TRUE(type("EAT GARLIC").says("I do not understand."));
+    EXPECT_TRUE(type("EAT GARLIC").says("You see no such thing here."));
 
     // The rum handed to the men at the bridge is theirs: neither looked at nor opened as ours.
     new_game();

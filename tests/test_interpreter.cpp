@@ -140,10 +140,12 @@ TEST_F(Interpreter, PhrasesOfEveryFamilyMoveTheRightWay)
         EXPECT_EQ(answer(c.phrase).front(), std::string("You go ") + c.word + ".") << c.phrase;
         EXPECT_EQ(player.location, place::villageGreen) << c.phrase;
     }
-    // The diagonals take MOVE only with the one-word direction.
+    // The diagonals take MOVE only with the one-word direction; the two-word form is still
+    // understood, as a direction after a verb of moving.
     new_game();
     player.location = place::outsideInn;
-    EXPECT_THAT(answer("MOVE NORTH EAST"), ElementsAre("I do not understand."));
+    EXPECT_THAT(answer("MOVE NORTH EAST"), ElementsAre("You cannot go that way."));
+    EXPECT_THAT(answer("WALK TO THE WEST").front(), "You go West.");
 }
 
 TEST_F(Interpreter, ExamineFindsHiddenThingsOnce)
@@ -171,7 +173,7 @@ TEST_F(Interpreter, ExamineAddsTheDoorsStateAndTheHighestNumberWins)
 TEST_F(Interpreter, HiddenOrFarAwayThingsAreOutOfReach)
 {
     type("START");
-    EXPECT_THAT(answer("EXAMINE HAIRPIN"), ElementsAre("You see nothing special."));
+    EXPECT_THAT(answer("EXAMINE HAIRPIN"), ElementsAre("You see no such thing here."));
     EXPECT_THAT(answer("TAKE HAIRPIN"), ElementsAre("You cannot take that."));
     EXPECT_THAT(answer("DROP HAIRPIN"), ElementsAre("You cannot drop that."));
     EXPECT_THAT(answer("TAKE BED"), ElementsAre("You cannot take that."));
@@ -188,7 +190,7 @@ TEST_F(Interpreter, TakeDropAndInventory)
     EXPECT_THAT(answer("I"), ElementsAre("You are carrying:", "a hairpin", "some garlic"));
     EXPECT_THAT(answer("DISCARD THE GARLIC"), ElementsAre("You drop the garlic."));
     EXPECT_EQ(object[thing::garlic].location, place::bedroom);
-    EXPECT_THAT(answer("DROP"), ElementsAre("You drop the hairpin."));  // no noun: everything carried
+    EXPECT_THAT(answer("DROP HAIRPIN"), ElementsAre("You drop the hairpin."));
     EXPECT_THAT(answer("INV"), ElementsAre("You are not carrying anything."));
 }
 

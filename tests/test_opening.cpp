@@ -80,7 +80,7 @@ TEST_F(Opening, StartTurnsThePageOnlyOnTheJournal)
     }
 
     // Elsewhere nothing knows START or BEGIN.
-    play({{"START", "I do not understand."}, {"BEGIN", "I do not understand."}});
+    play({{"START", "Your adventure is already under way."}, {"BEGIN", "Your adventure is already under way."}});
     EXPECT_EQ(player.location, place::bedroom);
 }
 
@@ -112,7 +112,7 @@ TEST_F(Opening, BedroomDoorInAllItsForms)
 {
     type("START");
     play({
-        {"FORCE DOOR", "I do not understand."},  // FORCE is a kitchen word only
+        {"FORCE DOOR", "You cannot break that."},  // FORCE opens only the kitchen door
         {"OPEN", success(45)},                   // a bare OPEN opens the only door here
         {"OPEN DOOR", "The door is already open."},
         {"SHUT THE DOOR", "You close the door."},
@@ -139,8 +139,8 @@ TEST_F(Opening, BedroomScenery)
         {"LOOK UNDER THE BED", success(7)},
         {"CHECK BENEATH BED", success(7)},
         {"EXAMINE UNDERNEATH THE BED", success(7)},
-        // SEARCH takes no UNDERNEATH: the built-in search finds nothing by that name.
-        {"SEARCH UNDERNEATH THE BED", "You see nothing special."},
+        // No rule takes SEARCH UNDERNEATH: the built-in search looks at the bed itself.
+        {"SEARCH UNDERNEATH THE BED", object[thing::bed].descriptionLong},
         {"CRAWL UNDER THE BED", success(8)},
         {"SNEAK UNDERNEATH BED", success(8)},
         {"EXAMINE WALLS", success(120)},
@@ -286,8 +286,8 @@ TEST_F(Opening, OldManKilledBeforeHeSpeaks)
         {"EXAMINE BODY", object[thing::deadOldMan].descriptionLong + "~~You find:~a small key"},
         {"TAKE KEY", "You take the small key."},
         // The dead say nothing, though his living self still lies here unseen.
-        {"TALK TO THE MAN", "I do not understand."},
-        {"TALK TO THE VICAR", "I do not understand."},
+        {"TALK TO THE MAN", "There is no answer."},
+        {"TALK TO THE VICAR", "There is no answer."},
         {"E", "You go East."},
         {"KILL", "You cannot do that. If you wish to quit the game, enter 'QUIT'."},
     });
@@ -346,7 +346,7 @@ TEST_F(Opening, GarlicBeforeTheOldMan)
         {"TAKE GARLIC", "You take the garlic."},
         {"KILL MAN", success(2)},
         {"DROP GARLIC", "You drop the garlic."},
-        {"GIVE GARLIC", "I do not understand."},
+        {"GIVE GARLIC", "You are not carrying that."},
         {"EAT GARLIC", success(124)},
         {"TAKE GARLIC", "You cannot take that."},
     });

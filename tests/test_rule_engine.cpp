@@ -29,20 +29,21 @@ TEST_F(RuleEngine, AnswerTestUsesInputsVerbsNounsAndEmptySlots)
     EXPECT_THAT(answer("WAVE THE HAND"), ElementsAre("You wave."));
     EXPECT_THAT(answer("SAY HELLO"), ElementsAre("You wave."));
     EXPECT_THAT(answer("WAVE"), ElementsAre("You wave."));  // the empty noun equals an empty slot
-    EXPECT_THAT(answer("WAVE FLAG"), ElementsAre("I do not understand."));
-    EXPECT_THAT(answer("SAY HELLO TO ALL"), ElementsAre("I do not understand."));
+    // No rule answers these, so the game's default answers for the verbs do.
+    EXPECT_THAT(answer("WAVE FLAG"), ElementsAre("You see no such thing here."));
+    EXPECT_THAT(answer("SAY HELLO TO ALL"), ElementsAre("You call out. Nobody answers."));
     EXPECT_EQ(a.timesSuccess, 3);
 
     // With all thirty noun slots filled, the bare verb no longer answers.
     for (int i = 0; i < 30; ++i) a.noun[i] = "HAND" + std::to_string(i);
-    EXPECT_THAT(answer("WAVE"), ElementsAre("I do not understand."));
+    EXPECT_THAT(answer("WAVE"), ElementsAre("What do you want to wave?"));
     // "ZZZ" in the first noun slot answers any noun or none.
     a.noun = {"ZZZ"};
     EXPECT_THAT(answer("WAVE"), ElementsAre("You wave."));
     EXPECT_THAT(answer("WAVE AT THE MOON"), ElementsAre("You wave."));
     // A verb slot holding two words never matches.
     a.verb = {"WAVE HAND"};
-    EXPECT_THAT(answer("WAVE HAND"), ElementsAre("I do not understand."));
+    EXPECT_THAT(answer("WAVE HAND"), ElementsAre("You see no such thing here."));
 }
 
 TEST_F(RuleEngine, PairsToldApartByOppositeConditions)
@@ -111,7 +112,8 @@ TEST_F(RuleEngine, ThreeValuedFieldsInRecognitionAndCriteria)
         action[7].failureText = "No.";
         c.set(action[7]);
         const auto reply = answer("PROBE");
-        const char* expected = !c.recognised ? "I do not understand." : c.succeeds ? "Yes." : "No.";
+        // A verb a rule knows, where that rule is passed over, gets the game's answer for it.
+        const char* expected = !c.recognised ? "You cannot do that here." : c.succeeds ? "Yes." : "No.";
         EXPECT_THAT(reply, ElementsAre(expected)) << c.name;
     }
 }
@@ -140,7 +142,7 @@ TEST_F(RuleEngine, CriteriaDecideAndAllAreTested)
     a.criteriaMaxTimesSuccess = 0;
     a.recMaxTimesSuccess = 2;
     EXPECT_THAT(answer("USE").front(), "Done.");
-    EXPECT_THAT(answer("USE"), ElementsAre("I do not understand."));
+    EXPECT_THAT(answer("USE"), ElementsAre("What do you want to use?"));
 }
 
 TEST_F(RuleEngine, EffectsComeInTheirOrder)

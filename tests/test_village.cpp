@@ -190,7 +190,7 @@ TEST_F(Village, CarpenterKilledWithTheDagger)
     play({
         {"LOOK", "The Carpenter lies dead in the dirt."},
         {"TAKE STAKE", "You take the wooden stake."},
-        {"KILL CARPENTER", "I do not understand."},  // no rule once he is dead
+        {"KILL CARPENTER", "Violence will not help you here."},  // no rule once he is dead
     });
     EXPECT_EQ(object[thing::stake].location, place::carried);
 
@@ -272,7 +272,7 @@ TEST_F(Village, WellWithoutTheRope)
         {"DOWN", "You cannot get down the well. You will need a rope."},
         {"GO DOWN", "You cannot get down the well. You will need a rope."},
         {"LOOK DOWN THE WELL", "without a rope you would never reach the bottom"},
-        {"USE ROPE", "I do not understand."},
+        {"USE ROPE", "You see no such thing here."},
     });
     EXPECT_EQ(player.location, place::well);
     EXPECT_EQ(location[place::well].exitStatus[Down], "You cannot get down the well. You will need a rope.");
@@ -447,7 +447,7 @@ TEST_F(Village, WomanAtTheCemeteryDrivenOffWithTheCrucifix)
 
     play({
         {"LOOK", "the evil has gone"},
-        {"SHOW CROSS TO WOMAN", "I do not understand."},  // she is gone
+        {"SHOW CROSS TO WOMAN", "You see no such thing here."},  // she is gone
         {"TALK TO THE WOMAN", "There is nothing here to talk to."},
         {"S", "You go South."},
     });
@@ -510,8 +510,8 @@ TEST_F(Village, BellAbbotBeadsAndTheLargeKey)
     // Past the woman to the monastery.
     walk({"E", "E", "E", "E", "S", "SW", "S", "SHOW CROSS TO WOMAN", "S"}, place::monastery);
     play({
-        {"TALK", "I do not understand."},
-        {"GIVE BEADS TO ABBOT", "I do not understand."},  // nobody at the gate yet
+        {"TALK", "There is nothing here to talk to."},
+        {"GIVE BEADS TO ABBOT", "You see no such thing here."},  // nobody at the gate yet
         {"CLIMB GATE", "There is no way into the monastery."},
         {"CLIMB UP THE GATE", "You try to climb up the gate, but it is impossible."},
     });
@@ -540,7 +540,7 @@ TEST_F(Village, BellAbbotBeadsAndTheLargeKey)
     play({
         {"TAKE KEY", "You take the large key."},
         {"TAKE BEADS", "You cannot take that."},
-        {"TALK TO ABBOT", "I do not understand."},  // gone back to his prayers
+        {"TALK TO ABBOT", "You see no such thing here."},  // gone back to his prayers
         {"RING BELL", "Who is there? What do you want?"},
         {"TALK TO ABBOT", "I have given you all the help I can"},
     });
@@ -548,7 +548,7 @@ TEST_F(Village, BellAbbotBeadsAndTheLargeKey)
 
     // With the beads gone to the monastery the gypsies still only laugh at the coin.
     walk({"N", "N", "NE", "N", "W", "W", "W", "W"}, place::gypsyCamp);
-    play({{"BUY BEADS", "I do not understand."}, {"OFFER COIN", "Keep your coin. You may need it."}});
+    play({{"BUY BEADS", "You see no such thing here."}, {"OFFER COIN", "Keep your coin. You may need it."}});
 }
 
 TEST_F(Village, GroveAndField)

@@ -129,7 +129,7 @@ TEST_F(Wilds, RiverWaterIsFoulAndColdWhereverItRuns)
     }
     // The bridge's stream can be looked at but is no place to swim.
     player.location = place::bridge;
-    EXPECT_TRUE(type("SWIM").says("I do not understand."));
+    EXPECT_TRUE(type("SWIM").says("This is no place for a swim."));
 }
 
 TEST_F(Wilds, DeadManInTheBoatHoldsTheDagger)
@@ -390,9 +390,9 @@ TEST_F(Wilds, CoffinHidesTheVampireUntilOpened)
 {
     player.location = place::insideCastle;
     play({
-        {"TALK TO THE VAMPIRE", "I do not understand."},
-        {"ATTACK VAMPIRE", "I do not understand."},
-        {"ATTACK", "I do not understand."},
+        {"TALK TO THE VAMPIRE", "I do not understand."},  // the rule's own failure text
+        {"ATTACK VAMPIRE", "You see no such thing here."},
+        {"ATTACK", "What do you want to attack?"},
         {"CLOSE COFFIN", "The coffin is already closed."},
     });
     Reply opened = type("LIFT UP THE COFFIN LID");

@@ -5,6 +5,7 @@
 // A rule's number is its priority: the lowest-numbered rule that answers a
 // command and is recognised where the player stands decides it alone. The
 // rules below rely on that in several places, noted where they do.
+#include "world/help.h"
 #include "world/names.h"
 #include "world/vocabulary.h"
 #include "world/world.h"
@@ -16,8 +17,8 @@ const std::string helpText =
     "'Varnholt' is a text adventure. Please enter your commands in a simple 'verb/noun' format."
     "~~For example: GET DAGGER, DROP HAIRPIN, GIVE COIN, EXAMINE TABLE, OPEN DRAWER, UNLOCK DOOR, "
     "SAY PRAYER.~~Some useful commands are:~~N/S/E/W (move North, South etc.)~LOOK (display current "
-    "location)~INV (display objects carried)~PLAY/STOP (music on/off)~SAVE/LOAD (save/load game)~QUIT "
-    "(quit game)~~Press F12 to toggle screen mode.~~";
+    "location)~INV (display objects carried)" + musicHelpLine + "~SAVE/LOAD (save/load game)~QUIT "
+    "(quit game)" + screenModeHelpLine + "~~";
 
 // Word lists that two or three rules answer alike, told apart by what they recognise.
 

@@ -1,0 +1,337 @@
+#include "interpreter/defaults.h"
+
+#ifndef VARNHOLT_VERSION
+#error "VARNHOLT_VERSION is set by the build from the project's version"
+#endif
+
+#include <algorithm>
+#include <cctype>
+#include <initializer_list>
+#include <vector>
+
+#include "interpreter/builtins.h"
+#include "interpreter/shorthand.h"
+#include "interpreter/words.h"
+#include "session/text_pane.h"
+#include "world/names.h"
+#include "world/world.h"
+
+namespace {
+
+bool is_one_of(const std::string& word, std::initializer_list<const char*> words)
+{
+    return std::any_of(words.begin(), words.end(), [&](const char* w) { return word == w; });
+}
+
+// What a line's noun speaks of: the thing acted on, and the one it is given, shown or
+// thrown to (GIVE GARLIC TO MAN), or used with (KILL WOLF WITH STAKE).
+struct Things {
+    std::string direct;
+    std::string other;
+};
+
+const std::initializer_list<const char*> joiningWords = {"TO", "AT", "WITH", "ON", "IN", "INTO", "ABOUT", "FOR",
+                                                         "FROM", "UNDER", "AGAINST", "ONTO", "USING"};
+
+Things things_of(const std::string& noun)
+{
+    std::vector<std::string> words = words_of(without_leading_prepositions(noun));
+    Things t;
+    const auto join = std::find_if(words.begin(), words.end(), [](const std::string& w) { return is_one_of(w, joiningWords); });
+    t.other = joined(std::vector<std::string>(join == words.end() ? words.end() : join + 1, words.end()));
+    words.erase(join, words.end());
+    t.direct = joined(words);
+    return t;
+}
+
+// The highest-numbered object in reach that the phrase names, as EXAMINE chooses; 0 if none.
+int object_in_reach(const std::string& phrase)
+{
+    int found = 0;
+    for (int i = 1; i < maxObjects; ++i)
+        if (in_reach(object[i]) && std::find(object[i].name.begin(), object[i].name.end(), phrase) != object[i].name.end())
+            found = i;
+    return found;
+}
+
+// Whom the game's people are spoken of as, for the answers that name no one.
+struct Person {
+    int thing;
+    const char* pronoun;
+    bool plural;
+};
+const Person people[] = {
+    {thing::oldMan, "He", false},      {thing::wolf, "It", false},          {thing::men, "They", true},
+    {thing::vampire, "He", false},     {thing::carpenter, "He", false},     {thing::carpenterPaid, "He", false},
+    {thing::woman, "She", false},      {thing::peeringMan, "He", false},    {thing::gypsies, "They", true},
+    {thing::gypsyLeader, "He", false},
+};
+
+const Person* person(int o)
+{
+    for (const Person& p : people)
+        if (p.thing == o && object[o].location == player.location && object[o].visible) return &p;
+    return nullptr;
+}
+
+const Person* anyone_here()
+{
+    for (const Person& p : people)
+        if (const Person* here = person(p.thing)) return here;
+    return nullptr;
+}
+
+// "He does not want it." and "They do not want it." from one answer.
+std::string of(const Person& p, const std::string& singular, const std::string& plural)
+{
+    return std::string(p.pronoun) + " " + (p.plural ? plural : singular);
+}
+
+// How a verb is answered once it is known what it is said of.
+enum class Kind {
+    Plain,     // the same answer for any thing here
+    Anything,  // the same answer whatever follows the verb, here or not
+    Give,      // something carried, to someone here
+    Show,
+    Throw,
+    Talk,      // someone here
+    WayIn,     // the one way in from here
+    WayOut,
+    Meta,      // a word about the game itself, typed alone
+};
+
+struct DefaultVerb {
+    std::initializer_list<const char*> verbs;
+    Kind kind;
+    const char* alone;  // the answer to the verb by itself; nullptr: ask what it should act on
+    const char* thing;  // the answer for a thing that is here
+};
+
+// The verbs every player of parser games types, and the game's own verbs where no rule of
+// theirs answers. Rules and the built-in commands are tried first, so none of these ever
+// takes a line a rule knows.
+const DefaultVerb defaultVerbs[] = {
+    {{"LISTEN", "HEAR"}, Kind::Anything, "You listen for a while. You hear nothing out of the ordinary.", nullptr},
+    {{"SMELL", "SNIFF"}, Kind::Anything, "You smell nothing out of the ordinary.", nullptr},
+    {{"TOUCH", "FEEL", "RUB", "PAT", "STROKE"}, Kind::Plain, nullptr, "You feel nothing out of the ordinary."},
+    {{"WAIT", "Z"}, Kind::Anything, "You wait a while. Nothing happens.", nullptr},
+    {{"SLEEP", "REST", "NAP", "LIE"}, Kind::Plain, "You rest a moment, but you are far too uneasy to sleep.",
+     "You rest a moment, but you are far too uneasy to sleep."},
+    {{"SIT"}, Kind::Plain, "You sit a while, then get up again. Nothing has changed.",
+     "You sit a while, then get up again. Nothing has changed."},
+    {{"JUMP", "HOP", "LEAP", "SKIP"}, Kind::Anything, "You jump on the spot. Nothing happens.", nullptr},
+    {{"SING", "HUM", "WHISTLE"}, Kind::Anything, "You sing a few notes. The silence swallows them.", nullptr},
+    {{"SHOUT", "YELL", "SCREAM", "CALL", "HAIL", "HELLO", "SAY"}, Kind::Anything, "You call out. Nobody answers.",
+     nullptr},
+    {{"PUSH", "PULL", "MOVE", "SHIFT", "LIFT", "TURN", "SHAKE", "PRESS", "DRAG"}, Kind::Plain, nullptr,
+     "Nothing happens."},
+    {{"CLIMB", "ASCEND", "SCALE"}, Kind::Plain, "There is nothing here to climb.", "You cannot climb that."},
+    {{"KNOCK", "BANG", "TAP"}, Kind::Plain, "You knock. Nobody answers.", "You knock. Nobody answers."},
+    {{"ROW", "SAIL", "PADDLE"}, Kind::Plain, "There is nothing here to row.", "It will not carry you anywhere."},
+    {{"SWIM", "DIVE", "WADE", "BATHE"}, Kind::Anything, "This is no place for a swim.", nullptr},
+    {{"DIG"}, Kind::Anything, "The ground is too hard to dig with your bare hands.", nullptr},
+    {{"OPEN"}, Kind::Plain, nullptr, "You cannot open that."},
+    {{"CLOSE", "SHUT", "SLAM"}, Kind::Plain, nullptr, "You cannot close that."},
+    {{"UNLOCK", "PICK"}, Kind::Plain, nullptr, "You cannot unlock that."},
+    {{"LOCK"}, Kind::Plain, nullptr, "You cannot lock that."},
+    {{"KILL", "ATTACK", "STAB", "HIT", "PUNCH", "KICK", "STRANGLE", "THUMP", "FIGHT", "STRIKE", "SLAY"}, Kind::Plain,
+     nullptr, "Violence will not help you here."},
+    {{"BREAK", "SMASH", "DESTROY", "FORCE", "CUT", "BURN"}, Kind::Plain, nullptr, "You cannot break that."},
+    {{"EAT", "CONSUME", "SWALLOW", "TASTE", "BITE", "LICK"}, Kind::Plain, nullptr, "That is not something you can eat."},
+    {{"DRINK", "GLUG", "SIP"}, Kind::Plain, nullptr, "That is not something you can drink."},
+    {{"POUR", "SPILL", "EMPTY"}, Kind::Plain, nullptr, "You cannot pour that."},
+    {{"TIE", "ATTACH", "FASTEN"}, Kind::Plain, nullptr, "There is nothing here to tie it to."},
+    {{"USE"}, Kind::Plain, nullptr, "You cannot use that here."},
+    {{"PUT", "PLACE", "INSERT", "HIDE"}, Kind::Plain, nullptr, "That would do no good."},
+    {{"RING"}, Kind::Plain, nullptr, "Nothing happens."},
+    {{"CATCH", "GATHER", "REMOVE", "STEAL"}, Kind::Plain, nullptr, "You cannot take that."},
+    {{"WEAR"}, Kind::Plain, nullptr, "You cannot wear that."},
+    {{"READ"}, Kind::Plain, nullptr, "There is nothing written on it."},
+    {{"LOOK"}, Kind::Plain, "What do you want to look at?", "It is right here."},
+    {{"GIVE", "HAND", "PASS", "OFFER", "PRESENT", "FEED", "BUY", "PAY"}, Kind::Give, nullptr, nullptr},
+    {{"SHOW", "DISPLAY", "WAVE", "BRANDISH", "HOLD"}, Kind::Show, nullptr, nullptr},
+    {{"THROW", "TOSS", "HURL", "FLING"}, Kind::Throw, nullptr, nullptr},
+    {{"TALK", "SPEAK", "CHAT", "ENGAGE", "GREET", "ASK", "TELL", "QUESTION", "ANSWER"}, Kind::Talk, nullptr, nullptr},
+    {{"IN", "INSIDE", "ENTER"}, Kind::WayIn, nullptr, nullptr},
+    {{"OUT", "OUTSIDE", "EXIT", "LEAVE"}, Kind::WayOut, nullptr, nullptr},
+    {{"GO", "WALK", "RUN", "RACE", "SNEAK", "CREEP", "CRAWL", "FOLLOW"}, Kind::Anything,
+     "Which way? Give a direction, such as N or SE.", nullptr},
+    {{"START", "BEGIN"}, Kind::Anything, "Your adventure is already under way.", nullptr},
+    {{"SCORE"}, Kind::Meta, "This adventure keeps no score. It ends when Varnholt is free, or when you are dead.",
+     nullptr},
+    {{"VERBOSE", "BRIEF", "SUPERBRIEF"}, Kind::Meta,
+     "Every place is described in full each time you arrive. Enter 'LOOK' to read it again.", nullptr},
+    {{"SCRIPT", "UNSCRIPT", "TRANSCRIPT"}, Kind::Meta, "This game cannot write a transcript of your play.", nullptr},
+    {{"VERSION"}, Kind::Meta, "This is Varnholt, version " VARNHOLT_VERSION ".", nullptr},
+    {{"ABOUT", "CREDITS", "INFO"}, Kind::Meta,
+     "'Varnholt' is a text adventure set in a village under a vampire's shadow. Enter 'HELP' for how to play.",
+     nullptr},
+};
+
+// The places with one way in and the place it leads to, as the map has them.
+struct Doorway {
+    int outside;
+    int inside;
+};
+const Doorway doorways[] = {
+    {place::outsideInn, place::kitchen},      {place::cave, place::insideCave},
+    {place::ruinedCastle, place::insideCastle}, {place::tavern, place::insideTavern},
+    {place::church, place::insideChurch},     {place::well, place::bottomOfWell},
+};
+
+// Goes the way that leads from here to `to`, as the movement commands would.
+void go_towards(int to)
+{
+    const Location& here = location[player.location];
+    for (int d = 0; d < directionCount; ++d) {
+        if (here.exit[d] != to) continue;
+        go(static_cast<Direction>(d));
+        return;
+    }
+}
+
+bool go_through_doorway(bool in)
+{
+    for (const Doorway& d : doorways) {
+        if (player.location == (in ? d.outside : d.inside)) {
+            go_towards(in ? d.inside : d.outside);
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string lower(std::string word)
+{
+    for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return word;
+}
+
+// The answer to GIVE, SHOW or THROW: what is given must be carried, and whom it goes to here.
+std::string handing_answer(Kind kind, const Things& t)
+{
+    const int given = object_in_reach(t.direct);
+    if (given == 0 || object[given].location != -1)
+        return given == 0 && !names_something_here(t.direct) ? "You see no such thing here." : "You are not carrying that.";
+    const Person* to = nullptr;
+    if (!t.other.empty()) {
+        if (!names_something_here(t.other)) return "You see no such thing here.";
+        to = person(object_in_reach(t.other));
+    } else {
+        to = anyone_here();
+    }
+    if (kind == Kind::Throw) return "You think better of it, and keep hold of it.";
+    if (kind == Kind::Show) return to != nullptr ? of(*to, "takes no notice.", "take no notice.") : "Nothing happens.";
+    if (to != nullptr) return of(*to, "does not want it.", "do not want it.");
+    return t.other.empty() ? "There is nobody here to give it to." : "That would do no good.";
+}
+
+std::string talk_answer(const Things& t)
+{
+    // ASK MAN ABOUT WOLF and TELL ABBOT ABOUT IT speak to the man and the Abbot.
+    const Person* to = nullptr;
+    if (!t.direct.empty()) {
+        if (!names_something_here(t.direct)) return "You see no such thing here.";
+        to = person(object_in_reach(t.direct));
+        if (to == nullptr) return "There is no answer.";
+    } else {
+        to = anyone_here();
+    }
+    if (to == nullptr) return "There is nothing here to talk to.";
+    return of(*to, "does not answer.", "do not answer.");
+}
+
+// Every verb a rule of the catalogue answers, wherever that rule is recognised.
+bool catalogue_verb(const std::string& verb)
+{
+    for (const Action& a : action) {
+        if (std::find(a.verb.begin(), a.verb.end(), verb) != a.verb.end()) return true;
+        for (const std::string& input : a.input)
+            if (!input.empty() && input.substr(0, input.find(' ')) == verb) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::optional<std::string> talk_reading(const std::string& line)
+{
+    std::string verb;
+    std::string noun;
+    split_command(line, verb, noun);
+    if (!is_one_of(verb, {"ASK", "TELL", "QUESTION", "GREET"})) return std::nullopt;
+    const Things t = things_of(noun);
+    // ASK ABOUT THE WOLF names no one: whoever is here is asked.
+    const bool named = !t.direct.empty() && words_of(noun).front() != "ABOUT";
+    return named ? "TALK TO " + t.direct : std::string("TALK");
+}
+
+std::optional<std::string> examine_reading(const std::string& line)
+{
+    std::string verb;
+    std::string noun;
+    split_command(line, verb, noun);
+    const std::vector<std::string> words = words_of(noun);
+    const bool lookInto = verb == "LOOK" && !words.empty() &&
+                          is_one_of(words.front(), {"IN", "INTO", "INSIDE", "UNDER", "BEHIND", "THROUGH", "ON",
+                                                    "BENEATH", "DOWN", "OUT"});
+    if (!lookInto && !is_one_of(verb, {"READ", "STUDY", "CHECK", "WATCH", "OBSERVE", "VIEW"})) return std::nullopt;
+    const std::string thing = lookInto ? joined(words, 1) : noun;
+    if (thing.empty()) return std::nullopt;
+    return "EXAMINE " + thing;
+}
+
+bool default_answer(const std::string& line)
+{
+    std::string verb;
+    std::string noun;
+    split_command(line, verb, noun);
+    if (verb == "GET" && is_one_of(noun, {"IN", "INSIDE", "OUT", "OUTSIDE", "UP"})) verb = noun == "UP" ? "SIT" : noun;
+    if (verb == "GO" && is_one_of(noun, {"IN", "INSIDE", "OUT", "OUTSIDE"})) verb = noun;
+    if (verb == "GO" || verb == "GET") noun = noun == "IN" || noun == "OUT" ? "" : noun;
+    // GO TO THE NORTH EAST, WALK WEST: the way the player names, as the movement commands go it.
+    if (is_one_of(verb, {"GO", "MOVE", "WALK", "RUN", "HEAD", "TRAVEL", "RACE", "CRAWL", "CREEP", "SNEAK"}) &&
+        go_by_direction(without_leading_prepositions(noun)))
+        return true;
+    const DefaultVerb* row = nullptr;
+    for (const DefaultVerb& d : defaultVerbs)
+        if (is_one_of(verb, d.verbs)) row = &d;
+    if (row == nullptr) {
+        if (!catalogue_verb(verb)) return false;
+        say("You cannot do that here.");
+        return true;
+    }
+    const Things t = things_of(noun);
+    const bool alone = t.direct.empty() && t.other.empty();
+    switch (row->kind) {
+    case Kind::Meta:
+        if (!noun.empty()) return false;
+        say(row->alone);
+        return true;
+    case Kind::Anything:
+        say(row->alone);
+        return true;
+    case Kind::WayIn:
+    case Kind::WayOut:
+        if (!go_through_doorway(row->kind == Kind::WayIn))
+            say(row->kind == Kind::WayIn ? "There is no one way in from here. Give a direction, such as N or SE."
+                                         : "There is no one way out from here. Give a direction, such as N or SE.");
+        return true;
+    case Kind::Talk:
+        // ASK ABOUT THE WOLF asks whoever is here.
+        say(talk_answer(words_of(noun).empty() || words_of(noun).front() == "ABOUT" ? Things{} : t));
+        return true;
+    default:
+        break;
+    }
+    if (alone) {
+        say(row->alone != nullptr ? std::string(row->alone) : "What do you want to " + lower(verb) + "?");
+        return true;
+    }
+    if (row->kind != Kind::Plain) {
+        say(handing_answer(row->kind, t));
+        return true;
+    }
+    say(names_something_here(t.direct.empty() ? t.other : t.direct) ? row->thing : "You see no such thing here.");
+    return true;
+}

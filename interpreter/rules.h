@@ -1,0 +1,11 @@
+// The rule stage of the interpreter: the catalogue's rules, tried in order.
+#pragma once
+
+#include <string>
+
+// The rule stage: true when a rule recognised the command (and so answered it).
+bool evaluate_rules(const std::string& input, const std::string& verb, const std::string& noun);
+// The number of the rule that would decide the command, or 0; nothing is shown or changed.
+int recognised_rule(const std::string& input, const std::string& verb, const std::string& noun);
+void find_hidden_objects(int insideObject);
+void close_hidden_objects(int insideObject);
