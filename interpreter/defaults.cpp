@@ -119,6 +119,7 @@ const DefaultVerb defaultVerbs[] = {
      "You rest a moment, but you are far too uneasy to sleep."},
     {{"SIT"}, Kind::Plain, "You sit a while, then get up again. Nothing has changed.",
      "You sit a while, then get up again. Nothing has changed."},
+    {{"WAKE", "STAND"}, Kind::Anything, "You are wide awake, and on your feet.", nullptr},
     {{"JUMP", "HOP", "LEAP", "SKIP"}, Kind::Anything, "You jump on the spot. Nothing happens.", nullptr},
     {{"SING", "HUM", "WHISTLE"}, Kind::Anything, "You sing a few notes. The silence swallows them.", nullptr},
     {{"SHOUT", "YELL", "SCREAM", "CALL", "HAIL", "HELLO", "SAY"}, Kind::Anything, "You call out. Nobody answers.",
@@ -295,6 +296,8 @@ bool default_answer(const std::string& line)
     if (is_one_of(verb, {"GO", "MOVE", "WALK", "RUN", "HEAD", "TRAVEL", "RACE", "CRAWL", "CREEP", "SNEAK"}) &&
         go_by_direction(without_leading_prepositions(noun)))
         return true;
+    // SIT DOWN, WAKE UP, WAIT A WHILE: the verb alone.
+    if (is_one_of(noun, {"DOWN", "UP", "AROUND", "A WHILE", "AWHILE", "HERE", "AGAIN"})) noun.clear();
     const DefaultVerb* row = nullptr;
     for (const DefaultVerb& d : defaultVerbs)
         if (is_one_of(verb, d.verbs)) row = &d;
