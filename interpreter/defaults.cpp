@@ -119,6 +119,7 @@ const DefaultVerb defaultVerbs[] = {
      "You rest a moment, but you are far too uneasy to sleep."},
     {{"SIT"}, Kind::Plain, "You sit a while, then get up again. Nothing has changed.",
      "You sit a while, then get up again. Nothing has changed."},
+    {{"WAKE", "STAND"}, Kind::Anything, "You are wide awake, and on your feet.", nullptr},
     {{"JUMP", "HOP", "LEAP", "SKIP"}, Kind::Anything, "You jump on the spot. Nothing happens.", nullptr},
     {{"SING", "HUM", "WHISTLE"}, Kind::Anything, "You sing a few notes. The silence swallows them.", nullptr},
     {{"SHOUT", "YELL", "SCREAM", "CALL", "HAIL", "HELLO", "SAY"}, Kind::Anything, "You call out. Nobody answers.",
@@ -164,7 +165,7 @@ const DefaultVerb defaultVerbs[] = {
     {{"SCRIPT", "UNSCRIPT", "TRANSCRIPT"}, Kind::Meta, "This game cannot write a transcript of your play.", nullptr},
     {{"VERSION"}, Kind::Meta, "This is Varnholt, version " VARNHOLT_VERSION ".", nullptr},
     {{"ABOUT", "CREDITS", "INFO"}, Kind::Meta,
-     "'Varnholt' is a text adventure set in a village under a vampire's shadow. Enter 'HELP' for how to play.",
+     "'Varnholt' is a text adventure of a village fallen silent. Enter 'HELP' for how to play.",
      nullptr},
 };
 
@@ -286,13 +287,17 @@ bool default_answer(const std::string& line)
     std::string verb;
     std::string noun;
     split_command(line, verb, noun);
-    if (verb == "GET" && is_one_of(noun, {"IN", "INSIDE", "OUT", "OUTSIDE", "UP"})) verb = noun == "UP" ? "SIT" : noun;
-    if (verb == "GO" && is_one_of(noun, {"IN", "INSIDE", "OUT", "OUTSIDE"})) verb = noun;
-    if (verb == "GO" || verb == "GET") noun = noun == "IN" || noun == "OUT" ? "" : noun;
+    // GO IN and GO OUT are IN and OUT.
+    if (verb == "GO" && is_one_of(noun, {"IN", "INSIDE", "OUT", "OUTSIDE"})) {
+        verb = noun;
+        noun.clear();
+    }
     // GO TO THE NORTH EAST, WALK WEST: the way the player names, as the movement commands go it.
     if (is_one_of(verb, {"GO", "MOVE", "WALK", "RUN", "HEAD", "TRAVEL", "RACE", "CRAWL", "CREEP", "SNEAK"}) &&
         go_by_direction(without_leading_prepositions(noun)))
         return true;
+    // SIT DOWN, WAKE UP, WAIT A WHILE: the verb alone.
+    if (is_one_of(noun, {"DOWN", "UP", "AROUND", "A WHILE", "AWHILE", "HERE", "AGAIN"})) noun.clear();
     const DefaultVerb* row = nullptr;
     for (const DefaultVerb& d : defaultVerbs)
         if (is_one_of(verb, d.verbs)) row = &d;
