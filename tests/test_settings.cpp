@@ -1,5 +1,6 @@
-// The settings the window edition remembers between games: the file's words, a damaged or
-// unreadable file, and where the file is kept.
+// The settings remembered between games, the same in the window and on the page: the kept
+// text's words, what the game does with them from launch to launch, and, in the window, a
+// damaged or unreadable file and where the file is kept.
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "session/settings.h"
 #include "shell/settings.h"
 #include "tests/game_session.h"
 
@@ -72,6 +74,59 @@ TEST(SettingsFile, ReadsWhatAPersonMightWriteAndRefusesADamagedFile)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(parse_settings(c.text), c.read);
+    }
+}
+
+// A launch as the player meets it: the settings kept before, the first title page, what the
+// player does, then how the next launch will find them.
+TEST(SettingsRules, WhatALaunchDoesWithTheSettingsKept)
+{
+    enum Step { MusicOff, MusicOn, FullScreen, Window, Restart };
+    struct Case {
+        const char* name;
+        std::optional<std::string> kept;
+        bool silenced;
+        bool readWhole;
+        bool firstTitleMusic;
+        std::vector<Step> steps;
+        Settings next;
+        bool unkept;
+    };
+    const Settings silentFull{false, true, 0, 0, false};
+    const std::vector<Case> cases{
+        {"nothing kept yet: music, in a window", std::nullopt, false, true, true, {}, Settings{}, false},
+        {"left silent and in full screen", settings_text(silentFull), false, true, false, {}, silentFull, false},
+        {"an older page's few words", "music = off\n", false, true, false, {}, Settings{false, false, 0, 0, false}, false},
+        {"silenced for this launch only", std::nullopt, true, true, false, {}, Settings{}, false},
+        {"damaged: the usual settings", "music = loud\n", false, false, true, {}, Settings{}, false},
+        {"choices are kept", std::nullopt, false, true, true, {MusicOff, FullScreen}, silentFull, true},
+        {"a choice taken back is nothing to keep", std::nullopt, false, true, true, {MusicOff, MusicOn}, Settings{}, false},
+        {"a RESTART brings a window with music", settings_text(silentFull), false, true, false, {Restart}, Settings{}, true},
+        {"music chosen off after a RESTART stays off", std::nullopt, false, true, true, {Restart, MusicOff, Window},
+         Settings{false, false, 0, 0, false}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RememberedSettings settings;
+        EXPECT_EQ(settings.read(c.kept), c.readWhole);
+        EXPECT_EQ(settings.title_plays_music(c.silenced), c.firstTitleMusic);
+        for (const Step step : c.steps) {
+            if (step == MusicOff || step == MusicOn) settings.music_chosen(step == MusicOn);
+            if (step == FullScreen || step == Window) settings.screen_chosen(step == FullScreen);
+            if (step == Restart) {
+                settings.restarted();
+                // Every title page after the first plays the music, silenced or not.
+                EXPECT_TRUE(settings.title_plays_music(c.silenced));
+            }
+        }
+        EXPECT_EQ(settings.now, c.next);
+        EXPECT_EQ(settings.unkept(), c.unkept);
+        settings.kept();
+        EXPECT_FALSE(settings.unkept());
+        // What is kept reads back as it was left.
+        RememberedSettings next;
+        EXPECT_TRUE(next.read(settings_text(settings.now)));
+        EXPECT_EQ(next.now, c.next);
     }
 }
 
