@@ -3,6 +3,7 @@
 // no use for is left as it is here, doing nothing.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +27,11 @@ struct Screen {
         for (const std::string& line : lines) line_scrolled_in(line);
     }
 };
+
+// The largest text a game in progress can be, in bytes: far more than any game holds. A whole
+// evening's play, with 5,000 lines to read back, 1,000 commands and 100 steps to UNDO, is
+// some 140 KB, and not half a megabyte with every line full; anything larger is no game of ours.
+constexpr std::size_t mostSnapshotSize = 4'000'000;
 
 // Where a front end keeps the game in progress between one launch and the next: a file in
 // the player's state folder, the browser's storage, or, in a test, memory.

@@ -89,15 +89,13 @@ bool RememberedSettings::read(const std::optional<std::string>& kept)
     return settings.has_value();
 }
 
-bool RememberedSettings::title_plays_music(bool silenced)
+bool RememberedSettings::title_page_shown(bool silenced)
 {
-    const bool first = firstTitle_;
-    firstTitle_ = false;
-    return !first || (now.music && !silenced);
-}
-
-void RememberedSettings::restarted()
-{
+    if (firstTitle_) {
+        firstTitle_ = false;
+        return now.music && !silenced;
+    }
     now.music = true;
     now.fullScreen = false;
+    return true;
 }

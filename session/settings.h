@@ -33,17 +33,18 @@ public:
     // text is damaged; the usual settings then stand.
     bool read(const std::optional<std::string>& kept);
 
-    // Whether the title page now shown plays the music: the first one of a launch only when
-    // the player left the music on and has not asked for silence this time; every later one,
-    // after a RESTART, does.
-    bool title_plays_music(bool silenced = false);
+    // A title page is shown; true when it plays the music. The first one of a launch plays it
+    // only when the player left the music on and has not asked for silence this time. Every
+    // later one, after a RESTART or a QUIT, begins anew: it plays the music, the next game
+    // starts in a window, and both are remembered so.
+    bool title_page_shown(bool silenced = false);
+    // Whether the game about to begin starts in full screen: the first of a launch when the
+    // player left the game so; every later one starts in a window.
+    bool game_starts_full_screen() const { return now.fullScreen; }
     // MUSIC ON and MUSIC OFF, or the page's sound button.
     void music_chosen(bool on) { now.music = on; }
     // F12, the page's full-screen button, or the browser leaving full screen by itself.
     void screen_chosen(bool fullScreen) { now.fullScreen = fullScreen; }
-    // A game after a RESTART begins in a window with its music playing, and is remembered so.
-    void restarted();
-
     // Whether anything has changed since the settings were last kept, and that they now are.
     bool unkept() const { return !(now == kept_); }
     void kept() { kept_ = now; }

@@ -275,8 +275,6 @@ void game_loop()
         // after a RESTART always a new one, which can still UNDO back into the old.
         window_session().begin();
         check_keyboard_input();
-        settings.restarted();
-        remember_settings();
     }
 }
 
@@ -290,7 +288,8 @@ void show_title_page()
     update_display();
     present_frame();
     initialise_sound();
-    if (settings.title_plays_music(silenced)) music("play");
+    if (settings.title_page_shown(silenced)) music("play");
+    remember_settings();
     instructionsShowing = false;
     creditsShowing = false;
 }
