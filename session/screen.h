@@ -45,6 +45,8 @@ struct Keeping {
     virtual void forget_game() = 0;
     // The game kept was damaged and a new one begins: say so, and put the damaged copy aside.
     virtual void kept_game_refused() {}
+    // False where nothing is kept: the game is then not even written out.
+    virtual bool keeps() const { return true; }
 };
 
 // Input from a pipe, a script: nothing is kept, so every run starts the same.
@@ -52,4 +54,5 @@ struct NoKeeping : Keeping {
     std::optional<std::string> kept_game() override { return std::nullopt; }
     void keep_game(const std::string&) override {}
     void forget_game() override {}
+    bool keeps() const override { return false; }
 };
