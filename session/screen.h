@@ -3,6 +3,7 @@
 // no use for is left as it is here, doing nothing.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,6 +31,11 @@ struct Screen {
     }
 };
 
+// The largest text a game in progress can be, in bytes: far more than any game holds. A whole
+// evening's play, with 5,000 lines to read back, 1,000 commands and 100 steps to UNDO, is
+// some 140 KB, and not half a megabyte with every line full; anything larger is no game of ours.
+constexpr std::size_t mostSnapshotSize = 4'000'000;
+
 // Where a front end keeps the game in progress between one launch and the next: a file in
 // the player's state folder, the browser's storage, or, in a test, memory.
 struct Keeping {
@@ -42,6 +48,8 @@ struct Keeping {
     virtual void forget_game() = 0;
     // The game kept was damaged and a new one begins: say so, and put the damaged copy aside.
     virtual void kept_game_refused() {}
+    // False where nothing is kept: the game is then not even written out.
+    virtual bool keeps() const { return true; }
 };
 
 // Input from a pipe, a script: nothing is kept, so every run starts the same.
@@ -49,4 +57,5 @@ struct NoKeeping : Keeping {
     std::optional<std::string> kept_game() override { return std::nullopt; }
     void keep_game(const std::string&) override {}
     void forget_game() override {}
+    bool keeps() const override { return false; }
 };

@@ -119,7 +119,7 @@ void Session::save_answer(bool kept)
 
 void Session::keep()
 {
-    if (!unkept_) return;
+    if (!unkept_ || !keeping_.keeps()) return;
     unkept_ = false;
     keeping_.keep_game(snapshot());
 }

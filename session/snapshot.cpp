@@ -261,6 +261,7 @@ std::string Session::snapshot()
 bool Session::resume(std::string_view whole)
 {
     GameInProgress& game = play();
+    if (whole.size() > mostSnapshotSize) return false;
     const std::size_t checkAt = whole.rfind("\ncheck ");
     if (checkAt == std::string_view::npos || whole.back() != '\n') return false;
     const std::string_view body = whole.substr(0, checkAt + 1);

@@ -38,9 +38,12 @@ inline constexpr std::array<TextArea, maxTextAreas + 1> textArea{TextArea{}, Tex
 void initialise_text_area();
 
 // Reading back: the lines that have scrolled above the top of the pane are kept, the newest
-// paneKeptLines of them, so that a window can show them again. The twenty lines and their
-// wrapping are not touched by this; a new game's pane starts with none kept.
-constexpr std::size_t paneKeptLines = 1000;
+// paneKeptLines of them, so that a window can show them again and a page reloaded reads back
+// as far as it did before: with the twenty shown, enough for a whole evening's play. The
+// twenty lines and their wrapping are not touched by this; a new game's pane starts with
+// none kept.
+constexpr std::size_t paneReadBackLines = 5000;
+constexpr std::size_t paneKeptLines = paneReadBackLines - paneMaxLines;
 // How many lines are kept above line 20.
 std::size_t pane_lines_above();
 // Line k of the pane counting upwards from the line under construction (0) and its lowest

@@ -5,13 +5,6 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-
-// Far more than any game holds: anything larger is not a game of ours.
-constexpr std::size_t sizeLimit = 16 * 1024 * 1024;
-
-}  // namespace
-
 std::optional<fs::path> state_folder()
 {
     return user_folder("XDG_STATE_HOME", fs::path(".local") / "state", "LOCALAPPDATA", fs::path("AppData") / "Local");
@@ -27,7 +20,7 @@ std::optional<std::string> FileKeeping::kept_game()
     save_disk::Folder place(folder_);
     if (!place.ok()) return std::nullopt;
     std::string text;
-    const save_disk::Read got = place.read(name_, sizeLimit, text);
+    const save_disk::Read got = place.read(name_, mostSnapshotSize, text);
     if (got == save_disk::Read::Absent) return std::nullopt;
     // Something is there that cannot be read: the session refuses it like a damaged game.
     if (got != save_disk::Read::Whole) return std::string();

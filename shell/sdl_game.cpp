@@ -30,14 +30,12 @@ constexpr int wheelLines = 3;
 bool instructionsShowing = false;
 bool creditsShowing = false;
 
-// The settings as the game will be found next time, and as they were last written.
-Settings remembered;
-Settings written;
+// The settings as the game will be found next time, kept in a file of the player's.
+RememberedSettings settings;
 std::optional<std::filesystem::path> settingsFolder;
 bool settingsWriteFailed = false;
-// The first title screen of this launch plays the music only when the player left it on
-// and did not ask for --mute; every later one, after a RESTART, plays it.
-bool firstTitleMusic = true;
+// --mute: the first title page of this launch is silent, whatever the settings say.
+bool silenced = false;
 // The remembered window size before the last one noted.
 SDL_Point sizeBeforeLastNoted{0, 0};
 
@@ -50,7 +48,7 @@ struct WindowScreen : Screen {
     void music(const std::string& playOrStop) override
     {
         ::music(playOrStop);
-        remembered.music = playOrStop == "play";
+        settings.music_chosen(playOrStop == "play");
         remember_settings();
     }
     // The window shows the twenty lines it redraws; the lines above wait for Page Up.
@@ -71,14 +69,14 @@ void note_window_size()
     if (!window) return;
     const Uint32 flags = SDL_GetWindowFlags(window.get());
     if (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) return;
-    remembered.maximised = (flags & SDL_WINDOW_MAXIMIZED) != 0;
+    settings.now.maximised = (flags & SDL_WINDOW_MAXIMIZED) != 0;
     int width = 0, height = 0;
     SDL_GetWindowSize(window.get(), &width, &height);
-    if (remembered.maximised) {
+    if (settings.now.maximised) {
         // The maximised size may have come before word that the window was maximised.
-        if (remembered.windowWidth == width && remembered.windowHeight == height) {
-            remembered.windowWidth = sizeBeforeLastNoted.x;
-            remembered.windowHeight = sizeBeforeLastNoted.y;
+        if (settings.now.windowWidth == width && settings.now.windowHeight == height) {
+            settings.now.windowWidth = sizeBeforeLastNoted.x;
+            settings.now.windowHeight = sizeBeforeLastNoted.y;
         }
         return;
     }
@@ -86,10 +84,10 @@ void note_window_size()
     const SDL_Point given = size_given_by_the_game();
     const SDL_Point chosen = width == given.x && height == given.y ? SDL_Point{windowStart.width, windowStart.height}
                                                                    : SDL_Point{width, height};
-    if (chosen.x == remembered.windowWidth && chosen.y == remembered.windowHeight) return;
-    sizeBeforeLastNoted = SDL_Point{remembered.windowWidth, remembered.windowHeight};
-    remembered.windowWidth = chosen.x;
-    remembered.windowHeight = chosen.y;
+    if (chosen.x == settings.now.windowWidth && chosen.y == settings.now.windowHeight) return;
+    sizeBeforeLastNoted = SDL_Point{settings.now.windowWidth, settings.now.windowHeight};
+    settings.now.windowWidth = chosen.x;
+    settings.now.windowHeight = chosen.y;
 }
 
 // Everything waiting in the queue now, oldest first: one pass of a loop handles this batch.
@@ -215,21 +213,23 @@ void keep_games_in(const std::filesystem::path& folder)
 void initialise_settings(const WindowOptions& asked)
 {
     settingsFolder = settings_folder();
-    if (settingsFolder) remembered = read_settings(*settingsFolder, std::cerr);
-    written = remembered;
-    firstTitleMusic = remembered.music && !asked.mute;
-    windowStart.width = remembered.windowWidth;
-    windowStart.height = remembered.windowHeight;
-    windowStart.fullScreen = asked.fullScreen.value_or(remembered.fullScreen);
-    windowStart.maximised = remembered.maximised;
+    if (settingsFolder) {
+        settings.now = read_settings(*settingsFolder, std::cerr);
+        settings.kept();
+    }
+    silenced = asked.mute;
+    windowStart.width = settings.now.windowWidth;
+    windowStart.height = settings.now.windowHeight;
+    windowStart.fullScreen = asked.fullScreen.value_or(settings.now.fullScreen);
+    windowStart.maximised = settings.now.maximised;
 }
 
 void remember_settings()
 {
     note_window_size();
-    if (remembered == written || !settingsFolder || settingsWriteFailed) return;
-    if (write_settings(*settingsFolder, remembered)) {
-        written = remembered;
+    if (!settings.unkept() || !settingsFolder || settingsWriteFailed) return;
+    if (write_settings(*settingsFolder, settings.now)) {
+        settings.kept();
     } else {
         // Said once: the game plays on, it only forgets.
         settingsWriteFailed = true;
@@ -275,10 +275,6 @@ void game_loop()
         // after a RESTART always a new one, which can still UNDO back into the old.
         window_session().begin();
         check_keyboard_input();
-        // A new game comes back in a window with its music playing, and is remembered so.
-        remembered.music = true;
-        remembered.fullScreen = false;
-        remember_settings();
     }
 }
 
@@ -292,8 +288,8 @@ void show_title_page()
     update_display();
     present_frame();
     initialise_sound();
-    if (firstTitleMusic) music("play");
-    firstTitleMusic = true;
+    if (settings.title_page_shown(silenced)) music("play");
+    remember_settings();
     instructionsShowing = false;
     creditsShowing = false;
 }
@@ -462,7 +458,7 @@ void change_screen_mode()
     } else {
         SDL_SetWindowFullscreen(window.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
     }
-    remembered.fullScreen = is_full_screen();
+    settings.screen_chosen(is_full_screen());
     remember_settings();
     screen_needs_showing();
     display_background("all");

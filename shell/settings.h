@@ -1,6 +1,6 @@
-// What the window edition remembers from one game to the next: the music on or off, full
-// screen or a window, and the window's size. One small text file, written whole or not at
-// all; a damaged or unreadable one is passed over with a line on standard error.
+// Where the window edition keeps its settings (session/settings.h): one small text file
+// among the player's, written whole or not at all; a damaged or unreadable one is passed
+// over with a line on standard error.
 #pragma once
 
 #include <filesystem>
@@ -8,16 +8,7 @@
 #include <ostream>
 #include <string>
 
-struct Settings {
-    bool music = true;
-    bool fullScreen = false;
-    // The window's size out of full screen and not maximised; 0 x 0 until the player has
-    // had a window: the game then takes the largest that fits the desktop.
-    int windowWidth = 0;
-    int windowHeight = 0;
-    bool maximised = false;
-    bool operator==(const Settings&) const = default;
-};
+#include "session/settings.h"
 
 inline constexpr const char* settingsFileName = "settings.ini";
 
@@ -31,13 +22,6 @@ std::optional<std::filesystem::path> user_folder(const char* xdgVariable, const 
 // $XDG_CONFIG_HOME/varnholt, or ~/.config/varnholt when that is not set (%APPDATA%\Varnholt
 // on Windows); none when there is no home folder either.
 std::optional<std::filesystem::path> settings_folder();
-
-// The file's text: "name = value" lines under a comment.
-std::string settings_text(const Settings& settings);
-// The settings the text holds, from the defaults; none when it is damaged: a line that is
-// not "name = value", or a value the setting cannot take. A name the game does not know (a
-// later version's setting) is passed over.
-std::optional<Settings> parse_settings(const std::string& text);
 
 // The settings in `folder`; the defaults when there are none yet, or, with one line to
 // `err`, when the file cannot be read or is damaged.

@@ -1,6 +1,8 @@
 // One game in progress as every edition drives it: begun, kept after each command, offered
 // back at the next start, and forgotten by RESTART and QUIT, through a recording front end
 // and a keeping in memory.
+#include <iostream>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -103,6 +105,27 @@ TEST_F(SessionTest, ADamagedKeptGameIsSaidOnceAndANewGameBegins)
         EXPECT_EQ(player.location, 34);
         EXPECT_TRUE(pane_lines_scrolled_in().size() > 1) << "the journal page is shown";
     }
+}
+
+// A whole evening's play comes back with every line a front end kept for reading back: the
+// page keeps the last paneReadBackLines lines it was given, and a reload gives back the same.
+TEST_F(SessionTest, ALongEveningComesBackWithAllTheLinesAFrontEndKeeps)
+{
+    start().begin();
+    enter("START");
+    for (int n = 0; screen.printed.size() < paneReadBackLines + 200; ++n) {
+        game->set_line(n % 2 ? "LOOK" : "EXAMINE BED");
+        game->enter();
+    }
+    game->keep();
+    ASSERT_TRUE(keeping.game);
+    const std::vector<std::string> readBack(screen.printed.end() - paneReadBackLines, screen.printed.end());
+    // Far below what any edition refuses, so a long game is never set aside as damaged.
+    std::cout << "A game of " << screen.printed.size() << " lines is kept in " << keeping.game->size() << " bytes\n";
+    EXPECT_LT(keeping.game->size(), mostSnapshotSize / 4);
+
+    ASSERT_TRUE(start().begin());
+    EXPECT_EQ(screen.printed, readBack);
 }
 
 }  // namespace

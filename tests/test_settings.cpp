@@ -1,5 +1,6 @@
-// The settings the window edition remembers between games: the file's words, a damaged or
-// unreadable file, and where the file is kept.
+// The settings remembered between games, the same in the window and on the page: the kept
+// text's words, what the game does with them from launch to launch, and, in the window, a
+// damaged or unreadable file and where the file is kept.
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "session/settings.h"
 #include "shell/settings.h"
 #include "tests/game_session.h"
 
@@ -72,6 +74,63 @@ TEST(SettingsFile, ReadsWhatAPersonMightWriteAndRefusesADamagedFile)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(parse_settings(c.text), c.read);
+    }
+}
+
+// A launch as the player meets it: the settings kept before, the first title page, what the
+// player does, then how the next launch will find them.
+TEST(SettingsRules, WhatALaunchDoesWithTheSettingsKept)
+{
+    // The title page after a RESTART or a QUIT.
+    enum Step { MusicOff, MusicOn, FullScreen, Window, NextTitle };
+    struct Case {
+        const char* name;
+        std::optional<std::string> kept;
+        bool silenced;
+        bool readWhole;
+        bool firstTitleMusic;
+        bool startsFullScreen;
+        std::vector<Step> steps;
+        Settings next;
+        bool unkept;
+    };
+    const Settings silentFull{false, true, 0, 0, false};
+    const std::vector<Case> cases{
+        {"nothing kept yet: music, in a window", std::nullopt, false, true, true, false, {}, Settings{}, false},
+        {"left silent and in full screen", settings_text(silentFull), false, true, false, true, {}, silentFull, false},
+        {"an older page's few words", "music = off\n", false, true, false, false, {}, Settings{false, false, 0, 0, false}, false},
+        {"silenced for this launch only", std::nullopt, true, true, false, false, {}, Settings{}, false},
+        {"damaged: the usual settings", "music = loud\n", false, false, true, false, {}, Settings{}, false},
+        {"choices are kept", std::nullopt, false, true, true, false, {MusicOff, FullScreen}, silentFull, true},
+        {"a choice taken back is nothing to keep", std::nullopt, false, true, true, false, {MusicOff, MusicOn}, Settings{}, false},
+        {"a RESTART's title page brings a window with music", settings_text(silentFull), false, true, false, true, {NextTitle}, Settings{}, true},
+        {"music chosen off after it stays off", std::nullopt, false, true, true, false, {NextTitle, MusicOff, Window},
+         Settings{false, false, 0, 0, false}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RememberedSettings settings;
+        EXPECT_EQ(settings.read(c.kept), c.readWhole);
+        EXPECT_EQ(settings.title_page_shown(c.silenced), c.firstTitleMusic);
+        EXPECT_EQ(settings.game_starts_full_screen(), c.startsFullScreen);
+        for (const Step step : c.steps) {
+            if (step == MusicOff || step == MusicOn) settings.music_chosen(step == MusicOn);
+            if (step == FullScreen || step == Window) settings.screen_chosen(step == FullScreen);
+            if (step == NextTitle) {
+                // Every title page after the first plays the music, silenced or not, and the
+                // game after it starts in a window.
+                EXPECT_TRUE(settings.title_page_shown(c.silenced));
+                EXPECT_FALSE(settings.game_starts_full_screen());
+            }
+        }
+        EXPECT_EQ(settings.now, c.next);
+        EXPECT_EQ(settings.unkept(), c.unkept);
+        settings.kept();
+        EXPECT_FALSE(settings.unkept());
+        // What is kept reads back as it was left.
+        RememberedSettings next;
+        EXPECT_TRUE(next.read(settings_text(settings.now)));
+        EXPECT_EQ(next.now, c.next);
     }
 }
 

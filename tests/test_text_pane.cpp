@@ -101,16 +101,19 @@ TEST_F(TextPane, LinesScrolledAboveThePaneAreKeptToReadBack)
     EXPECT_EQ(pane_line(22), U"");
     EXPECT_EQ(pane_line(23), U"") << "nothing beyond the first line";
 
-    // The newest thousand are kept, in order; the oldest go.
-    for (int i = 11; i < 1000; ++i) show_message("Line " + std::to_string(i));
+    // The newest lines are kept, in order; the oldest go. Each message is two lines.
+    const int last = static_cast<int>(paneKeptLines) - 1;
+    const auto line = [](int n) { return utf8_to_u32("Line " + std::to_string(n)); };
+    for (int i = 11; i <= last; ++i) show_message("Line " + std::to_string(i));
     EXPECT_EQ(pane_lines_above(), paneKeptLines);
-    // Line 999 is line 1, each message two lines up from the next: Line 990 is line 19.
-    EXPECT_EQ(pane_line(19), U"Line 990");
-    EXPECT_EQ(pane_line(21), U"Line 989");
+    // The last message is line 1, each message two lines up from the next.
+    EXPECT_EQ(pane_line(19), line(last - 9));
+    EXPECT_EQ(pane_line(21), line(last - 10));
     EXPECT_EQ(pane_line(22), U"");
     const int oldest = 20 + static_cast<int>(paneKeptLines);
-    EXPECT_EQ(pane_line(oldest - 1), U"Line 490");
-    EXPECT_EQ(pane_line(oldest + 1), U"") << "Line 489 is no longer kept";
+    const int oldestKept = last - (oldest - 2) / 2;
+    EXPECT_EQ(pane_line(oldest - 1), line(oldestKept));
+    EXPECT_EQ(pane_line(oldest + 1), U"") << "the message before it is no longer kept";
 
     initialise_text_area();  // as every RESTART does
     EXPECT_EQ(pane_lines_above(), 0u);

@@ -14,17 +14,18 @@ const VarnholtStorage = (() => {
   const progressName = "Varnholt game in progress";
   const progressStore = "games";
   // Each tab keeps its own game in progress, under a name it keeps for its life (a reload or
-  // a restored tab keeps it too); a brand-new tab takes up the game played most recently in
-  // any tab. "autosave" is where pages before this one kept their single game.
+  // a restored tab keeps it too); a brand-new tab, or a copy of a tab, takes up the game played
+  // most recently in any tab. "autosave" is where pages before this one kept their single game.
   const progressPrefix = "autosave/";
   const olderProgressKey = "autosave";
   const keptTabs = 8;
+  const tabKey = "varnholt-tab";
   const tab = tabName();
   const progressKey = progressPrefix + tab.name;
 
   // What the browser's storage may hand back is checked before the game sees it: a record
-  // larger than any game could make is set aside, as is anything that is not a file.
-  const mostSnapshotCharacters = 500000;
+  // larger than any game could make is set aside (the game says how large a game can be), as
+  // is anything that is not a file.
   const mostSavedGameFiles = 64;
   const mostSavedGameFileBytes = 1 << 20;
 
@@ -33,9 +34,8 @@ const VarnholtStorage = (() => {
   let savedGames = Promise.resolve(null);
   let progress = Promise.resolve(null);
   let waitingGame = null;  // the game in progress the page found when it opened
-  let playing = false;  // a game is on, and its commands are kept
-  let keeping = false;
-  let keepAgain = false;
+  let writingGame = false;  // a write of the game in progress is under way
+  let nextGame = null;  // the game as kept during that write, written once it is over
   let busy = false;
   const held = [];  // what the player did while a command waited for the storage
   let persistenceAsked = false;
@@ -49,14 +49,16 @@ const VarnholtStorage = (() => {
     if (notice) notice.textContent = text;
   }
 
-  // This tab's own name, and whether the tab is new (the first page it has shown).
+  // This tab's own name, and whether the tab is new (the first page it has shown). A browser
+  // that copies a tab copies its session storage too, so the name is kept there only while the
+  // page is put away (a reload, a tab closed and restored): a copy made while it shows finds
+  // none, and becomes a tab of its own rather than a second player of the same game.
   function tabName() {
     try {
-      const name = sessionStorage.getItem("varnholt-tab");
+      const name = sessionStorage.getItem(tabKey);
+      sessionStorage.removeItem(tabKey);
       if (name) return { name, fresh: false };
-      const made = `${Date.now().toString(36)}-${Math.random().toString(36).slice(2, 10)}`;
-      sessionStorage.setItem("varnholt-tab", made);
-      return { name: made, fresh: true };
+      return { name: `${Date.now().toString(36)}-${Math.random().toString(36).slice(2, 10)}`, fresh: true };
     } catch {
       // A browser without session storage: every page is a new tab.
       return { name: "tab", fresh: true };
@@ -250,7 +252,8 @@ const VarnholtStorage = (() => {
       }
       if (record === undefined) return null;
       const text = typeof record === "string" ? record : record?.text;
-      return { text: typeof text === "string" && text.length <= mostSnapshotCharacters ? text : null, at: keptAt(record) };
+      const whole = typeof text === "string" && text.length <= core._web_most_snapshot_size();
+      return { text: whole ? text : null, at: keptAt(record) };
     } catch {
       return null;
     }
@@ -291,20 +294,18 @@ const VarnholtStorage = (() => {
       // Kept again after the next command.
     }
     writing -= 1;
-    if (!writing && !keepAgain) stage().dataset.progress = kept ? "kept" : "not kept";
+    if (!writing && nextGame === null) stage().dataset.progress = kept ? "kept" : "not kept";
   }
 
-  // After every command: the game as it stands now. One write at a time; a command that
-  // comes during one is kept by the next, with everything since.
-  function keep() {
-    if (!playing) return;
-    if (keeping) {
-      keepAgain = true;
+  // The game as it stands, whenever the game asks: one write at a time; a game kept during
+  // one is written after it, the newest only.
+  function keepProgress(text) {
+    if (writingGame) {
+      nextGame = text;
       return;
     }
-    keeping = true;
-    keepAgain = false;
-    const text = core.UTF8ToString(core._web_snapshot());
+    writingGame = true;
+    nextGame = null;
     const at = Date.now();
     writeProgress((store) => {
       store.put({ text, at }, progressKey);
@@ -312,18 +313,17 @@ const VarnholtStorage = (() => {
       if (!tidied) tidyProgress(store);
       tidied = true;
     }).then(() => {
-      keeping = false;
+      writingGame = false;
       stage().dataset.keptAt = String(at);
       kept.postMessage("kept");
-      if (keepAgain) keep();
+      if (nextGame !== null) keepProgress(nextGame);
     });
   }
 
   // RESTART or a confirmed QUIT: this tab's game is over, and a reload must not bring it
   // back. Other tabs' games are theirs.
-  function forget() {
-    playing = false;
-    keepAgain = false;
+  function forgetProgress() {
+    nextGame = null;
     waitingGame = null;
     writeProgress((store) => store.delete(progressKey));
   }
@@ -333,7 +333,7 @@ const VarnholtStorage = (() => {
   const kept = typeof BroadcastChannel === "function" ? new BroadcastChannel("varnholt-game-in-progress")
     : { postMessage() {} };
   kept.onmessage = () => {
-    if (!playing && tab.fresh && core) readProgress().then((found) => { if (!playing) waitingGame = found; });
+    if (tab.fresh && core) readProgress().then((found) => { if (tab.fresh) waitingGame = found; });
   };
 
   function askForPersistence() {
@@ -342,11 +342,28 @@ const VarnholtStorage = (() => {
     navigator.storage.persisted().then((already) => already || navigator.storage.persist()).catch(() => {});
   }
 
-  // A page being closed or sent to the background keeps what its last command changed.
+  // A page being closed, reloaded or sent to the background keeps what its last moments
+  // changed at once, and leaves its name for the page that comes back in this tab.
   addEventListener("pagehide", () => {
-    if (!keepAgain) return;
-    keeping = false;
-    keep();
+    core?._web_keep();
+    if (nextGame !== null) {
+      writingGame = false;
+      keepProgress(nextGame);
+    }
+    try {
+      sessionStorage.setItem(tabKey, tab.name);
+    } catch {
+      // Nothing kept: the tab comes back as a new one.
+    }
+  });
+  // Back from the browser's cache of pages, not loaded again: the name is taken once more.
+  addEventListener("pageshow", (event) => {
+    if (!event.persisted) return;
+    try {
+      sessionStorage.removeItem(tabKey);
+    } catch {
+      // As above.
+    }
   });
 
   return {
@@ -361,34 +378,30 @@ const VarnholtStorage = (() => {
       return Promise.all([fetchSavedGame(), found]).then(([ok]) => ok);
     },
 
-    // The first key on the title page: true when it went back to the game in progress, with
-    // its pane and picture; false when a new game is to begin.
-    resume() {
-      playing = true;
+    // The first key on the title page: the game begins, back where the game in progress was
+    // if the page found one, which the game takes up or refuses.
+    begin() {
       askForPersistence();
       const found = waitingGame;
       waitingGame = null;
       // From here on this tab keeps its own game, whichever tab's it took up.
       tab.fresh = false;
-      if (found === null) return false;
-      if (found.text !== null && core.ccall("web_resume", "number", ["string"], [found.text]) === 1) {
-        // Kept at once as this tab's own, so that its reload comes back to it.
-        keep();
-        return true;
-      }
-      tell("The game in progress kept in this browser could not be read, so a new game begins.");
-      return false;
+      core.ccall("web_begin", "number", ["string"], [found === null ? null : found.text ?? ""]);
     },
+
+    keepProgress,
+    forgetProgress,
+    tell,
 
     // Enter. A line that reads or writes the saved game fetches it first, under the lock, so
     // LOAD brings the game saved last in any tab and SAVE replaces that one; SAVE's answer
     // waits until the browser has the game. `finish` gets what web_enter answered.
     enter(finish) {
       const use = core._web_saved_game_use();
+      // Once the answer is shown, the game keeps what the command changed.
       const settle = (outcome) => {
         finish(outcome);
-        if (outcome === 0) keep();
-        else forget();
+        core._web_keep();
       };
       if (use === 0) {
         const outcome = core._web_enter();

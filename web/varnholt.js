@@ -20,8 +20,9 @@
   const squareMove = 15;
   const screenWidth = 1600;
   const screenHeight = 900;
-  // Enough scroll back for a whole evening's play; older lines go.
-  const maxKeptLines = 5000;
+  // The scroll back, as long as the core keeps for a reload (a whole evening's play); older
+  // lines go.
+  let maxKeptLines = Infinity;
   const maxInputString = 36;
   // The book where the window can show it at a readable size; the column elsewhere, and
   // whenever zooming in leaves too little room for the book. As in varnholt.css.
@@ -160,7 +161,15 @@
     music(playOrStop) {
       if (playOrStop === "play") playMusic({ now: true });
       else if (playOrStop === "stop") stopMusic();
-      remember("music", playOrStop === "stop" ? "off" : "on");
+    },
+
+    // The settings as the game says to keep them, for the next visit.
+    keepSettings(text) {
+      try {
+        localStorage.setItem(settingsKey, text);
+      } catch {
+        // Nothing to do: the choice lasts as long as the page.
+      }
     },
 
     storageReady(ok) {
@@ -301,19 +310,14 @@
     notice.textContent = text;
   }
 
-  // The player's choices kept across visits; a browser that keeps nothing forgets them.
-  function remember(name, value) {
+  // The player's choices (the music, full screen) kept across visits, as the game reads and
+  // writes them; a browser that keeps nothing forgets them. Pages before kept only the music.
+  const settingsKey = "varnholt-settings";
+  function keptSettings() {
     try {
-      localStorage.setItem(`varnholt-${name}`, value);
+      return [localStorage.getItem(settingsKey), localStorage.getItem("varnholt-music")];
     } catch {
-      // Nothing to do: the choice lasts as long as the page.
-    }
-  }
-  function remembered(name) {
-    try {
-      return localStorage.getItem(`varnholt-${name}`);
-    } catch {
-      return null;
+      return [null, null];
     }
   }
 
@@ -370,12 +374,15 @@
   music.addEventListener("play", showSound);
   music.addEventListener("pause", showSound);
 
-  // The sound button does what MUSIC ON and MUSIC OFF do, and is remembered like them.
+  // The sound button does what MUSIC ON and MUSIC OFF do, and is remembered like them; before
+  // the game has loaded, once it has.
+  let musicChosenEarly = null;
   $("sound").addEventListener("click", () => {
     const on = music.paused;
     if (on) playMusic({ now: true });
     else stopMusic();
-    remember("music", on ? "on" : "off");
+    if (core) core._web_music_chosen(on ? 1 : 0);
+    else musicChosenEarly = on;
     if (screen === "playing") entry.focus();
   });
 
@@ -405,12 +412,20 @@
     // Every game starts in a window, as after a restart in the desktop edition.
     if (document.fullscreenElement) changeScreenMode("quiet");
     show("title");
-    // A player who switched the music off on an earlier visit is not greeted by it.
-    if (remembered("music") === "off" && !titleShownBefore) stopMusic();
-    else playMusic();
-    titleShownBefore = true;
+    titleMusic();
   }
-  let titleShownBefore = false;
+
+  // The game says whether a title page plays the music: a player who switched it off on an
+  // earlier visit is not greeted by it. The first title page shows before the game has
+  // loaded, and is asked about once it has.
+  function titleMusic() {
+    if (!core) return;
+    const plays = core._web_title_page_shown();
+    if (musicChosenEarly !== null) core._web_music_chosen(musicChosenEarly ? 1 : 0);
+    else if (plays) playMusic();
+    else stopMusic();
+    musicChosenEarly = null;
+  }
 
   function titleKey(event) {
     if (event.repeat) return;
@@ -443,7 +458,9 @@
     pending = [];
     show("playing");
     if (bookLayout.matches) loadBook();
-    if (!VarnholtStorage.resume()) core._web_start();
+    // A game left in full screen comes back so, on the key that begins it.
+    if (core._web_game_starts_full_screen() && !document.fullscreenElement) changeScreenMode("quiet");
+    VarnholtStorage.begin();
     cursor = 0;
     drawCommandLine();
     entry.focus();
@@ -728,6 +745,7 @@
       core._web_screen_mode_changed();
       drawCommandLine();
     }
+    core?._web_screen_chosen(document.fullscreenElement ? 1 : 0);
     showScreenMode();
   });
 
@@ -860,6 +878,9 @@
                              document.fonts.load('25px "Varnholt Typewriter"'), document.fonts.load('36px "Varnholt Label"')]))
     .then(([module]) => {
       core = module;
+      maxKeptLines = core._web_read_back_lines();
+      core.ccall("web_settings", null, ["string", "string"], keptSettings());
+      titleMusic();
       fitTypewriter();
       keepOfflineCopy();
       // The page has all it loads before the first key.

@@ -4,11 +4,13 @@
 // the window and the terminal edition make.
 #include <emscripten.h>
 
+#include <optional>
 #include <string>
 
 #include "persistence/save_game.h"
 #include "session/location_view.h"
 #include "session/session.h"
+#include "session/settings.h"
 #include "session/text_pane.h"
 #include "world/world.h"
 
@@ -19,6 +21,8 @@ EM_JS(void, page_redraw_pane, (const char* lines), { Module.page.redrawPane(UTF8
 EM_JS(void, page_display_picture, (int picture, const char* label),
       { Module.page.displayPicture(picture, UTF8ToString(label)); });
 EM_JS(void, page_music, (const char* playOrStop), { Module.page.music(UTF8ToString(playOrStop)); });
+// The settings, kept in the browser's local storage by the page.
+EM_JS(void, page_keep_settings, (const char* text), { Module.page.keepSettings(UTF8ToString(text)); });
 
 // The saved game and the game in progress live in the browser's IndexedDB, kept by the
 // page's storage.js; the saved game's files are copied into the folder where the game
@@ -29,7 +33,23 @@ EM_JS(void, page_open_storage, (const char* folder), {
     VarnholtStorage.open(Module, path).then((ok) => Module.page.storageReady(ok));
 });
 
+// The game in progress is kept by the page's storage.js in the browser's storage, one write
+// at a time, in the order the game asks.
+EM_JS(void, page_keep_game, (const char* snapshot), { VarnholtStorage.keepProgress(UTF8ToString(snapshot)); });
+EM_JS(void, page_forget_game, (), { VarnholtStorage.forgetProgress(); });
+EM_JS(void, page_tell, (const char* text), { VarnholtStorage.tell(UTF8ToString(text)); });
+
 namespace {
+
+// The music and the screen mode, by the same rules as the window's.
+RememberedSettings settings;
+
+void keep_settings()
+{
+    if (!settings.unkept()) return;
+    page_keep_settings(settings_text(settings.now).c_str());
+    settings.kept();
+}
 
 struct PageScreen : Screen {
     void line_scrolled_in(const std::string& line) override { page_line_scrolled_in(line.c_str()); }
@@ -47,14 +67,35 @@ struct PageScreen : Screen {
     {
         page_display_picture(location[locationToUse].image, picture_label(locationToUse).c_str());
     }
-    void music(const std::string& playOrStop) override { page_music(playOrStop.c_str()); }
+    void music(const std::string& playOrStop) override
+    {
+        page_music(playOrStop.c_str());
+        settings.music_chosen(playOrStop == "play");
+        keep_settings();
+    }
 };
 
-// The page keeps the game in progress itself, in the browser's storage (storage.js): it
-// takes each snapshot through web_snapshot once a command is done, and hands a kept one back
-// through web_resume. The session keeps nothing of its own here.
+// The game in progress in the browser's storage: the page reads it when it opens, before the
+// first key, and hands it over as the game begins; the session says when to keep it and when
+// it is over.
+struct PageKeeping : Keeping {
+    std::optional<std::string> found;
+    std::optional<std::string> kept_game() override
+    {
+        auto game = std::move(found);
+        found.reset();
+        return game;
+    }
+    void keep_game(const std::string& snapshot) override { page_keep_game(snapshot.c_str()); }
+    void forget_game() override { page_forget_game(); }
+    void kept_game_refused() override
+    {
+        page_tell("The game in progress kept in this browser could not be read, so a new game begins.");
+    }
+};
+
 PageScreen pageScreen;
-NoKeeping keptByThePage;
+PageKeeping keptByThePage;
 Session session(pageScreen, keptByThePage);
 
 }  // namespace
@@ -63,8 +104,58 @@ Session session(pageScreen, keptByThePage);
 
 extern "C" {
 
-// The steps after the title pages: a fresh world, an empty pane and the journal page.
-EMSCRIPTEN_KEEPALIVE void web_start() { session.new_game(); }
+// The first key on the title page: back to the game the page found in the browser's storage
+// (1), with its pane and picture, kept at once as this tab's own; else (0) a fresh world, an
+// empty pane and the journal page. `found` is null when there was none, and empty when what
+// was there could not be a game.
+EMSCRIPTEN_KEEPALIVE int web_begin(const char* found)
+{
+    if (found) keptByThePage.found = found;
+    if (!session.begin()) return 0;
+    keptByThePage.keep_game(session.snapshot());
+    return 1;
+}
+
+// Once the page has shown what a command did: the game as it now stands goes to the browser's
+// storage, if anything changed it.
+EMSCRIPTEN_KEEPALIVE void web_keep() { session.keep(); }
+
+// The largest text the page hands to web_begin: anything larger is set aside unread.
+EMSCRIPTEN_KEEPALIVE int web_most_snapshot_size() { return static_cast<int>(mostSnapshotSize); }
+
+// The settings the page kept in the browser, or null; a page before this one kept only the
+// music's "on" or "off", under a name of its own.
+EMSCRIPTEN_KEEPALIVE void web_settings(const char* kept, const char* olderMusic)
+{
+    std::optional<std::string> text;
+    if (kept) text = kept;
+    else if (olderMusic) text = std::string("music = ") + olderMusic;
+    settings.read(text);
+}
+
+// A title page is shown: 1 when it plays the music.
+EMSCRIPTEN_KEEPALIVE int web_title_page_shown()
+{
+    const bool plays = settings.title_page_shown();
+    keep_settings();
+    return plays ? 1 : 0;
+}
+
+// 1 when the game about to begin starts in full screen, as the player left the last one.
+EMSCRIPTEN_KEEPALIVE int web_game_starts_full_screen() { return settings.game_starts_full_screen() ? 1 : 0; }
+
+// The player switched the music with the page's sound button, or the browser went into or
+// out of full screen.
+EMSCRIPTEN_KEEPALIVE void web_music_chosen(int on)
+{
+    settings.music_chosen(on != 0);
+    keep_settings();
+}
+EMSCRIPTEN_KEEPALIVE void web_screen_chosen(int fullScreen)
+{
+    settings.screen_chosen(fullScreen != 0);
+    keep_settings();
+}
 
 // One typed character by the game's keyboard rules; the page maps keys to characters.
 EMSCRIPTEN_KEEPALIVE void web_key(int key) { session.key(static_cast<char>(key)); }
@@ -89,18 +180,6 @@ EMSCRIPTEN_KEEPALIVE void web_save_answer(int kept)
     if (kept == 2) session.say("This browser lets the page keep nothing, so no game can be saved in it.");
 }
 
-// The game in progress as one text, for the page to keep after every command.
-EMSCRIPTEN_KEEPALIVE const char* web_snapshot()
-{
-    static std::string snapshot;
-    snapshot = session.snapshot();
-    return snapshot.c_str();
-}
-
-// Back to a game kept by web_snapshot, its pane and its picture as they were: 1 when it is
-// back, 0 when the text is not a whole game (the page then starts a new one).
-EMSCRIPTEN_KEEPALIVE int web_resume(const char* snapshot) { return session.resume(snapshot) ? 1 : 0; }
-
 // The whole command line at once, for editing in the middle of it and for pasting: it is
 // typed again character by character, so the keyboard rules still decide what stays.
 EMSCRIPTEN_KEEPALIVE void web_set_line(const char* line) { session.set_line(line); }
@@ -119,6 +198,10 @@ EMSCRIPTEN_KEEPALIVE const char* web_nearby_pictures()
     return pictures.c_str();
 }
 
+// How many lines of the story the page keeps for reading back: as many as come back after a
+// reload.
+EMSCRIPTEN_KEEPALIVE int web_read_back_lines() { return static_cast<int>(paneReadBackLines); }
+
 // The command line as it stands, for the page to draw.
 EMSCRIPTEN_KEEPALIVE const char* web_input() { return session.line().c_str(); }
 
@@ -131,6 +214,7 @@ EMSCRIPTEN_KEEPALIVE void web_screen_mode_changed()
 {
     session.say("Screen mode changed.");
     session.show_place();
+    session.keep();
 }
 
 }  // extern "C"

@@ -482,14 +482,22 @@ test("each tab keeps its own game in progress, and a new tab takes up the one pl
 });
 
 // Writes `value` under `key` straight into one of the page's databases: "saved game" (FOLDER
-// in the key stands for the saved game's folder) or the games in progress (TAB for this tab's).
+// in the key stands for the saved game's folder) or the games in progress (TAB for this tab's,
+// the only tab of its browser: every game kept there is its).
 function putRecord(page, database, store, key, value) {
   return page.evaluate(async ([database, store, key, value]) => {
     const name = database === "saved game"
       ? (await indexedDB.databases()).find((db) => db.name.endsWith("/Varnholt")).name : database;
     const db = await new Promise((opened) => { indexedDB.open(name).onsuccess = (event) => opened(event.target.result); });
     const transaction = db.transaction(store, "readwrite");
-    transaction.objectStore(store).put(value, key.replace("FOLDER", name).replace("TAB", sessionStorage.getItem("varnholt-tab")));
+    const records = transaction.objectStore(store);
+    if (key.includes("TAB")) {
+      records.getAllKeys().onsuccess = (event) => {
+        for (const tabKey of event.target.result) records.put(value, key.replace("autosave/TAB", tabKey));
+      };
+    } else {
+      records.put(value, key.replace("FOLDER", name));
+    }
     await new Promise((written) => { transaction.oncomplete = written; });
     db.close();
   }, [database, store, key, value]);
@@ -500,8 +508,8 @@ test("no record in the browser's storage can stop the game", async () => {
   const savedGame = ["saved game", "FILE_DATA"];
   const file = (contents) => ({ timestamp: Date.now(), mode: 33206, contents });
   const cases = [
-    { name: "a game in progress of two million characters", where: progress, key: "autosave/TAB",
-      value: { text: `Varnholt game in progress 1\n${"x".repeat(2000000)}`, at: Date.now() },
+    { name: "a game in progress of five million characters", where: progress, key: "autosave/TAB",
+      value: { text: `Varnholt game in progress 1\n${"x".repeat(5000000)}`, at: Date.now() },
       says: /game in progress .* could not be read/ },
     { name: "a damaged game in progress", where: progress, key: "autosave/TAB",
       value: { text: "Varnholt game in progress 1\nplayer.sav 1\n", at: Date.now() }, says: /game in progress .* could not be read/ },

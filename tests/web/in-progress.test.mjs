@@ -111,18 +111,46 @@ for (const ending of [["restart"], ["quit", "y"]]) {
   });
 }
 
+// A copy of a tab (the browser's Duplicate, or the page opened again from itself, which copies
+// the tab's session storage the same way) takes up the game played last, as a new tab does,
+// and from there each tab goes its own way: neither one's moves turn up in the other's reload.
+test("a copy of a tab gets a game of its own", async () => {
+  const page = await session.newPage();
+  await startGame(page);
+  for (const line of ["start", "examine table"]) await enter(page, line);
+  await progressKept(page);
+  const [copy] = await Promise.all([page.context().waitForEvent("page"), page.evaluate(() => { window.open(location.href); })]);
+  await waitForScreen(copy, "title");
+  await startGame(copy);
+  assert.ok((await paneLines(copy)).includes("**EXAMINE TABLE**"), "the copy takes up the game played last");
+  await enter(copy, "take hairpin");
+  await progressKept(copy);
+  await enter(page, "look");
+  await progressKept(page);
+  await reloadAndPressAKey(page);
+  let lines = await paneLines(page);
+  assert.ok(lines.includes("**LOOK**") && !lines.includes("**TAKE HAIRPIN**"), lines.slice(-12).join("\n"));
+  await reloadAndPressAKey(copy);
+  lines = await paneLines(copy);
+  assert.ok(lines.includes("**TAKE HAIRPIN**") && !lines.includes("**LOOK**"), lines.slice(-12).join("\n"));
+  await page.context().close();
+});
+
 test("a game in progress the browser has damaged is passed over for a new game", async () => {
   const page = await session.newPage();
   await startGame(page);
   await enter(page, "start");
   // Damaged after the page has kept the game, or the page's own write would mend it.
   await progressKept(page);
+  // This tab's is the only game kept in this browser.
   await page.evaluate(() => new Promise((written) => {
     const opening = indexedDB.open("Varnholt game in progress", 1);
     opening.onsuccess = () => {
       const transaction = opening.result.transaction("games", "readwrite");
-      transaction.objectStore("games").put({ text: "Varnholt game in progress 1\nplayer.sav 1\n", at: Date.now() },
-                                           `autosave/${sessionStorage.getItem("varnholt-tab")}`);
+      const games = transaction.objectStore("games");
+      games.getAllKeys().onsuccess = (event) => {
+        for (const key of event.target.result) games.put({ text: "Varnholt game in progress 1\nplayer.sav 1\n", at: Date.now() }, key);
+      };
       transaction.oncomplete = () => { opening.result.close(); written(); };
     };
   }));

@@ -221,6 +221,41 @@ test("F12 switches full screen and says so; RESTART comes back to the title page
   await page.context().close();
 });
 
+// The next visit finds the music and the screen as the game was left, as the window's next
+// launch does; a page from before kept only the music, and its word still counts. A RESTART
+// brings back a window with music, and that is what the visit after it finds.
+test("the music and full screen are found again on the next visit as the game left them", async () => {
+  const page = await session.newPage();
+  // What the sound button says the player wants: "off", or "waiting" or "on".
+  const musicWanted = () => page.$eval("#sound", (button) => button.dataset.music !== "off");
+  const revisit = async () => {
+    await page.reload();
+    await waitForScreen(page, "title");
+    await startGame(page);
+  };
+  await page.evaluate(() => localStorage.setItem("varnholt-music", "off"));
+  await revisit();
+  assert.equal(await musicWanted(), false, "an older page's MUSIC OFF");
+  await page.keyboard.press("F12");
+  await screenModeSettled(page, "full");
+  const said = async () => (await paneLines(page)).filter((line) => line === "Screen mode changed.").length;
+  const saidBefore = await said();
+  await revisit();
+  await screenModeSettled(page, "full");
+  assert.equal(await musicWanted(), false);
+  assert.equal(await said(), saidBefore, "coming back in full screen is said by nobody");
+
+  await enter(page, "restart");
+  await waitForScreen(page, "title");
+  await screenModeSettled(page, "window");
+  assert.equal(await musicWanted(), true);
+  await revisit();
+  await screenModeSettled(page, "window");
+  assert.equal(await musicWanted(), true);
+  assert.deepEqual(page.problems, []);
+  await page.context().close();
+});
+
 // Keys typed faster than the browser switches the screen mode: the switch comes only after
 // RESTART or QUIT, and the next game has begun by then. It is not that game's change.
 const races = [
