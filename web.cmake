@@ -36,6 +36,8 @@ foreach(file ${web_page_files})
     VERBATIM)
   list(APPEND web_site_outputs ${VARNHOLT_SITE}/${name})
 endforeach()
+# The book's four backgrounds go to the page as one lighter picture, made below.
+list(FILTER web_asset_files EXCLUDE REGEX "/(8cEbq5qMi v3|backgroundLeft v3|backgroundRight v3|backgroundBottom v3b)\\.png$")
 foreach(path ${web_asset_files})
   get_filename_component(name ${path} NAME)
   add_custom_command(OUTPUT "${VARNHOLT_SITE}/assets/${name}"
@@ -53,6 +55,13 @@ add_custom_command(OUTPUT ${VARNHOLT_SITE}/assets/titleScreen01-800.jpg
   DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/assets/titleScreen01.jpg
   VERBATIM)
 list(APPEND web_site_outputs ${VARNHOLT_SITE}/assets/titleScreen01-800.jpg)
+set(book_layers "8cEbq5qMi v3.png" "backgroundLeft v3.png" "backgroundRight v3.png" "backgroundBottom v3b.png")
+list(TRANSFORM book_layers PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/assets/)
+add_custom_command(OUTPUT ${VARNHOLT_SITE}/assets/book.webp
+  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/scripts/web-book-art ${CMAKE_CURRENT_SOURCE_DIR}/assets ${VARNHOLT_SITE}/assets/book.webp
+  DEPENDS ${book_layers} ${CMAKE_CURRENT_SOURCE_DIR}/scripts/web-book-art
+  VERBATIM)
+list(APPEND web_site_outputs ${VARNHOLT_SITE}/assets/book.webp)
 foreach(name varnholt-128.png varnholt-256.png varnholt.svg)
   add_custom_command(OUTPUT ${VARNHOLT_SITE}/icons/${name}
     COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/desktop/icons/${name} ${VARNHOLT_SITE}/icons/${name}

@@ -172,7 +172,7 @@ test("the first visit fetches only the title page, the code and the fonts before
   await enter(page, "start");
   await page.waitForFunction(() => document.getElementById("picture").complete);
   const paths = () => session.servedTo(page).map((file) => file.path);
-  await until(() => paths().includes("/assets/backgroundLeft v3.png"), "the book's left page");
+  await until(() => paths().includes("/assets/book.webp"), "the book's paper and frame");
   // The bedroom's picture and the kitchen's, one step south.
   await until(() => new Set(paths().filter((name) => /locationPicture/.test(name))).size >= 2, "the nearby pictures");
   await until(() => paths().some((name) => /music/.test(name)), "the music");
