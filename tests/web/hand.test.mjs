@@ -187,12 +187,15 @@ function get(url, headers) {
   });
 }
 
-test("the game's code, scripts and fonts travel compressed, and only while the copy is current", async () => {
+test("the game's code and scripts travel compressed, and only while the copy is current", async () => {
   const cases = [
     { file: "varnholt-core.wasm", accept: "br, gzip", encoding: "br" },
     { file: "varnholt.js", accept: "gzip, deflate", encoding: "gzip" },
     { file: "varnholt.css", accept: "br;q=0, gzip", encoding: "gzip" },
-    { file: "assets/Cascadia.ttf", accept: "gzip, deflate, br", encoding: "br" },
+    { file: "storage.js", accept: "gzip, deflate, br", encoding: "br" },
+    // The fonts are WOFF2, compressed already, and so is the book's WebP.
+    { file: "assets/Cascadia.woff2", accept: "gzip, deflate, br", encoding: null },
+    { file: "assets/book.webp", accept: "br, gzip", encoding: null },
     { file: "index.html", accept: "", encoding: null },
     { file: "assets/locationPicture01.png", accept: "br, gzip", encoding: null },
   ];

@@ -18,14 +18,23 @@ const layouts = {
   "phone-390x844": { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true },
 };
 
-// Every picture on the page drawn, the fonts in, and no loading line left.
+// Every picture in view drawn, the fonts in, and no loading line left.
 async function drawn(page) {
-  await page.waitForFunction(() => document.fonts.status === "loaded" && document.getElementById("loading").hidden
-    && [...document.images].every((image) => image.hidden || !image.getAttribute("src")
-                                             || (image.complete && image.naturalWidth > 0))
-    && [...document.querySelectorAll("#book .layer")].every((layer) => !layer.checkVisibility()
-                                                            || (layer.getAttribute("src") && layer.complete
-                                                                && layer.naturalWidth > 0)), null, { timeout: 120000 });
+  const state = () => ({
+    fonts: document.fonts.status,
+    loading: document.getElementById("loading").hidden ? "" : document.getElementById("loading").textContent,
+    waiting: [...document.images].filter((image) => image.checkVisibility()
+                                                   && !(image.getAttribute("src") && image.complete && image.naturalWidth > 0))
+      .map((image) => `${image.id} ${image.getAttribute("src")}`),
+  });
+  try {
+    await page.waitForFunction((check) => {
+      const { fonts, loading, waiting } = (0, eval)(`(${check})`)();
+      return fonts === "loaded" && !loading && !waiting.length;
+    }, state.toString(), { timeout: 120000 });
+  } catch (error) {
+    throw new Error(`${error.message}: ${JSON.stringify(await page.evaluate(state))}`);
+  }
   // Two frames, so that what was decoded is also painted.
   await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
 }
