@@ -562,3 +562,45 @@ test("text dropped into the command line is cut to its 36 characters", async () 
     await page.context().close();
   }
 });
+
+test("the book's paper and frame are the window's four backgrounds laid over each other", async () => {
+  const page = await openPage(desktop);
+  await begin(page);
+  await page.waitForFunction(() => {
+    const book = document.getElementById("background");
+    return book.getAttribute("src") && book.complete && book.naturalWidth > 0;
+  });
+  // The window's own pictures, each where the window draws it.
+  const layers = [["8cEbq5qMi v3.png", 0, 0], ["backgroundLeft v3.png", 0, 0], ["backgroundRight v3.png", 832, 0],
+                  ["backgroundBottom v3b.png", 0, 788]]
+    .map(([name, x, y]) => [`data:image/png;base64,${readFileSync(path.join(sourceDir, "assets", name)).toString("base64")}`, x, y]);
+  const { size, mean, off } = await page.evaluate(async (pictures) => {
+    const pixels = async (draw) => {
+      const canvas = new OffscreenCanvas(1600, 900);
+      const context = canvas.getContext("2d");
+      for (const [url, x, y] of draw) context.drawImage(await createImageBitmap(await (await fetch(url)).blob()), x, y);
+      return context.getImageData(0, 0, 1600, 900).data;
+    };
+    const shown = await pixels([[document.getElementById("background").src, 0, 0]]);
+    const window = await pixels(pictures);
+    let sum = 0;
+    let far = 0;
+    for (let i = 0; i < shown.length; i += 4) {
+      let worst = 0;
+      for (let c = 0; c < 3; ++c) {
+        const difference = Math.abs(shown[i + c] - window[i + c]);
+        sum += difference;
+        worst = Math.max(worst, difference);
+      }
+      if (worst > 24) ++far;
+    }
+    const book = document.getElementById("background");
+    return { size: [book.naturalWidth, book.naturalHeight], mean: sum / (shown.length / 4 * 3), off: far };
+  }, layers);
+  assert.deepEqual(size, [1600, 900]);
+  // The lossy copy keeps within a few levels of the originals everywhere: a layer out of its
+  // place or a page left out would show along the frame's lines and the ornaments.
+  assert.ok(mean < 2, `on average ${mean.toFixed(2)} levels from the window's backgrounds`);
+  assert.ok(off <= 144, `${off} pixels far from the window's backgrounds`);
+  assert.deepEqual(page.problems, []);
+});
