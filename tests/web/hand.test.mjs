@@ -604,3 +604,27 @@ test("the book's paper and frame are the window's four backgrounds laid over eac
   assert.ok(off <= 144, `${off} pixels far from the window's backgrounds`);
   assert.deepEqual(page.problems, []);
 });
+
+test("a picture still on its way when the player moves on leaves no loading line behind", async () => {
+  // The journal page's picture is held on a slow line while the player goes on to the next place.
+  let release;
+  const held = new Promise((resolve) => { release = resolve; });
+  let first = null;
+  const page = await openPage(desktop, (context) => context.route(/locationPicture\d+\.png$/, async (route) => {
+    if (first === null || route.request().url() === first) {
+      first = route.request().url();
+      await held;
+    }
+    await route.continue();
+  }));
+  await begin(page);
+  await page.waitForSelector("#loading:not([hidden])");
+  assert.match(await page.textContent("#loading"), /Loading the picture/);
+  await page.keyboard.type("start");
+  await page.keyboard.press("Enter");
+  await page.waitForFunction((url) => document.getElementById("picture").src !== url
+                                      && document.getElementById("picture").complete, first);
+  await page.waitForSelector("#loading", { state: "hidden" });
+  release();
+  assert.deepEqual(page.problems, []);
+});
