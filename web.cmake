@@ -25,7 +25,6 @@ set(web_page_files web/index.html web/varnholt.css web/storage.js web/varnholt.j
 file(GLOB web_asset_files CONFIGURE_DEPENDS
   ${CMAKE_CURRENT_SOURCE_DIR}/assets/*.png
   ${CMAKE_CURRENT_SOURCE_DIR}/assets/*.jpg
-  ${CMAKE_CURRENT_SOURCE_DIR}/assets/*.ttf
   ${CMAKE_CURRENT_SOURCE_DIR}/assets/*.mp3
   ${CMAKE_CURRENT_SOURCE_DIR}/assets/*-LICENSE.txt)
 set(web_site_outputs)
@@ -37,6 +36,8 @@ foreach(file ${web_page_files})
     VERBATIM)
   list(APPEND web_site_outputs ${VARNHOLT_SITE}/${name})
 endforeach()
+# The book's four backgrounds go to the page as one lighter picture, made below.
+list(FILTER web_asset_files EXCLUDE REGEX "/(8cEbq5qMi v3|backgroundLeft v3|backgroundRight v3|backgroundBottom v3b)\\.png$")
 foreach(path ${web_asset_files})
   get_filename_component(name ${path} NAME)
   add_custom_command(OUTPUT "${VARNHOLT_SITE}/assets/${name}"
@@ -54,6 +55,27 @@ add_custom_command(OUTPUT ${VARNHOLT_SITE}/assets/titleScreen01-800.jpg
   DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/assets/titleScreen01.jpg
   VERBATIM)
 list(APPEND web_site_outputs ${VARNHOLT_SITE}/assets/titleScreen01-800.jpg)
+set(book_layers "8cEbq5qMi v3.png" "backgroundLeft v3.png" "backgroundRight v3.png" "backgroundBottom v3b.png")
+list(TRANSFORM book_layers PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/assets/)
+add_custom_command(OUTPUT ${VARNHOLT_SITE}/assets/book.webp
+  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/scripts/web-book-art ${CMAKE_CURRENT_SOURCE_DIR}/assets ${VARNHOLT_SITE}/assets/book.webp
+  DEPENDS ${book_layers} ${CMAKE_CURRENT_SOURCE_DIR}/scripts/web-book-art
+  VERBATIM)
+list(APPEND web_site_outputs ${VARNHOLT_SITE}/assets/book.webp)
+# The fonts as WOFF2, cut to the characters the game's and the page's texts use, which the
+# script looks for in their sources.
+file(GLOB_RECURSE font_text_sources CONFIGURE_DEPENDS
+  ${CMAKE_CURRENT_SOURCE_DIR}/world/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/world/*.h
+  ${CMAKE_CURRENT_SOURCE_DIR}/interpreter/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/interpreter/*.h
+  ${CMAKE_CURRENT_SOURCE_DIR}/session/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/session/*.h
+  ${CMAKE_CURRENT_SOURCE_DIR}/persistence/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/persistence/*.h
+  ${CMAKE_CURRENT_SOURCE_DIR}/web/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/web/*.js ${CMAKE_CURRENT_SOURCE_DIR}/web/*.html)
+add_custom_command(OUTPUT ${VARNHOLT_SITE}/assets/Cascadia.woff2 ${VARNHOLT_SITE}/assets/Typo.woff2
+  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/scripts/web-fonts ${CMAKE_CURRENT_SOURCE_DIR} ${VARNHOLT_SITE}/assets
+  DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/assets/Cascadia.ttf ${CMAKE_CURRENT_SOURCE_DIR}/assets/Typo.ttf
+          ${font_text_sources} ${CMAKE_CURRENT_SOURCE_DIR}/scripts/web-fonts
+  VERBATIM)
+list(APPEND web_site_outputs ${VARNHOLT_SITE}/assets/Cascadia.woff2 ${VARNHOLT_SITE}/assets/Typo.woff2)
 foreach(name varnholt-128.png varnholt-256.png varnholt.svg)
   add_custom_command(OUTPUT ${VARNHOLT_SITE}/icons/${name}
     COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/desktop/icons/${name} ${VARNHOLT_SITE}/icons/${name}

@@ -1,5 +1,5 @@
-// Writes a brotli (NAME.br) and a gzip (NAME.gz) copy beside each of the site's text files,
-// its WebAssembly and its TrueType fonts, as a host that serves pre-compressed files wants
+// Writes a brotli (NAME.br) and a gzip (NAME.gz) copy beside each of the site's text files
+// and its WebAssembly, as a host that serves pre-compressed files wants
 // them (nginx's gzip_static and brotli_static, Netlify, ./play --web's own server). Pictures,
 // WOFF2 fonts and the music are compressed already and are left as they are. A copy that would
 // be no smaller is not written.

@@ -16,7 +16,7 @@ const hashOf = new Map(site.files.map((file) => [urlOf(file.path), file.hash]));
 // starts offline. The rest is fetched once the player has begun, quietly and one file at a
 // time, so the first load stays light.
 const shell = ["index.html", "varnholt.css", "storage.js", "varnholt.js", "varnholt-core.js", "varnholt-core.wasm",
-               "manifest.webmanifest", "assets/Cascadia.ttf", "assets/Typo.ttf"];
+               "manifest.webmanifest", "assets/Cascadia.woff2", "assets/Typo.woff2"];
 const isShell = (path) => shell.includes(path) || path.startsWith("icons/");
 
 // A stored response remembers the hash of the file it holds.

@@ -149,7 +149,10 @@
         });
         arrived.then(firstPictureIn);
         picture.setAttribute("src", src);
-        wait("the picture", arrived);
+        // A picture asked for while the last is still on its way takes its place on the
+        // loading line, which would otherwise wait for the one never shown for good.
+        endPictureWait();
+        wait("the picture", Promise.race([arrived, new Promise((resolve) => { endPictureWait = resolve; })]));
       } else {
         placePicture();
       }
@@ -291,6 +294,7 @@
   // frame. The music and the offline copy of the rest come after it, so as not to take the
   // line from it on a slow network.
   let firstPictureIn;
+  let endPictureWait = () => {};
   const firstPicture = new Promise((resolve) => { firstPictureIn = resolve; });
   const artworkIn = () => Promise.all([firstPicture, bookLayout.matches ? loadBook() : null]);
 

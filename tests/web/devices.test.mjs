@@ -160,7 +160,7 @@ test("the first visit fetches only the title page, the code and the fonts before
   }
   const bytes = before.reduce((sum, file) => sum + file.bytes, 0);
   assert.ok(bytes <= 1.5 * 1024 * 1024, `${bytes} bytes before the first key`);
-  assert.ok(names.includes("/varnholt-core.wasm") && names.includes("/assets/Cascadia.ttf"), names.join(", "));
+  assert.ok(names.includes("/varnholt-core.wasm") && names.includes("/assets/Cascadia.woff2"), names.join(", "));
   // The game's code travels compressed: at least its brotli copy came.
   assert.ok(bytes > statSync(path.join(siteDir, "varnholt-core.wasm.br")).size, `${bytes} bytes counted`);
   await page.context().close();
@@ -172,7 +172,7 @@ test("the first visit fetches only the title page, the code and the fonts before
   await enter(page, "start");
   await page.waitForFunction(() => document.getElementById("picture").complete);
   const paths = () => session.servedTo(page).map((file) => file.path);
-  await until(() => paths().includes("/assets/backgroundLeft v3.png"), "the book's left page");
+  await until(() => paths().includes("/assets/book.webp"), "the book's paper and frame");
   // The bedroom's picture and the kitchen's, one step south.
   await until(() => new Set(paths().filter((name) => /locationPicture/.test(name))).size >= 2, "the nearby pictures");
   await until(() => paths().some((name) => /music/.test(name)), "the music");

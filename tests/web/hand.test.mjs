@@ -187,12 +187,15 @@ function get(url, headers) {
   });
 }
 
-test("the game's code, scripts and fonts travel compressed, and only while the copy is current", async () => {
+test("the game's code and scripts travel compressed, and only while the copy is current", async () => {
   const cases = [
     { file: "varnholt-core.wasm", accept: "br, gzip", encoding: "br" },
     { file: "varnholt.js", accept: "gzip, deflate", encoding: "gzip" },
     { file: "varnholt.css", accept: "br;q=0, gzip", encoding: "gzip" },
-    { file: "assets/Cascadia.ttf", accept: "gzip, deflate, br", encoding: "br" },
+    { file: "storage.js", accept: "gzip, deflate, br", encoding: "br" },
+    // The fonts are WOFF2, compressed already, and so is the book's WebP.
+    { file: "assets/Cascadia.woff2", accept: "gzip, deflate, br", encoding: null },
+    { file: "assets/book.webp", accept: "br, gzip", encoding: null },
     { file: "index.html", accept: "", encoding: null },
     { file: "assets/locationPicture01.png", accept: "br, gzip", encoding: null },
   ];
@@ -566,4 +569,70 @@ test("text dropped into the command line is cut to its 36 characters", async () 
   } finally {
     await page.context().close();
   }
+});
+
+test("the book's paper and frame are the window's four backgrounds laid over each other", async () => {
+  const page = await openPage(desktop);
+  await begin(page);
+  await page.waitForFunction(() => {
+    const book = document.getElementById("background");
+    return book.getAttribute("src") && book.complete && book.naturalWidth > 0;
+  });
+  // The window's own pictures, each where the window draws it.
+  const layers = [["8cEbq5qMi v3.png", 0, 0], ["backgroundLeft v3.png", 0, 0], ["backgroundRight v3.png", 832, 0],
+                  ["backgroundBottom v3b.png", 0, 788]]
+    .map(([name, x, y]) => [`data:image/png;base64,${readFileSync(path.join(sourceDir, "assets", name)).toString("base64")}`, x, y]);
+  const { size, mean, off } = await page.evaluate(async (pictures) => {
+    const pixels = async (draw) => {
+      const canvas = new OffscreenCanvas(1600, 900);
+      const context = canvas.getContext("2d");
+      for (const [url, x, y] of draw) context.drawImage(await createImageBitmap(await (await fetch(url)).blob()), x, y);
+      return context.getImageData(0, 0, 1600, 900).data;
+    };
+    const shown = await pixels([[document.getElementById("background").src, 0, 0]]);
+    const window = await pixels(pictures);
+    let sum = 0;
+    let far = 0;
+    for (let i = 0; i < shown.length; i += 4) {
+      let worst = 0;
+      for (let c = 0; c < 3; ++c) {
+        const difference = Math.abs(shown[i + c] - window[i + c]);
+        sum += difference;
+        worst = Math.max(worst, difference);
+      }
+      if (worst > 24) ++far;
+    }
+    const book = document.getElementById("background");
+    return { size: [book.naturalWidth, book.naturalHeight], mean: sum / (shown.length / 4 * 3), off: far };
+  }, layers);
+  assert.deepEqual(size, [1600, 900]);
+  // The lossy copy keeps within a few levels of the originals everywhere: a layer out of its
+  // place or a page left out would show along the frame's lines and the ornaments.
+  assert.ok(mean < 2, `on average ${mean.toFixed(2)} levels from the window's backgrounds`);
+  assert.ok(off <= 144, `${off} pixels far from the window's backgrounds`);
+  assert.deepEqual(page.problems, []);
+});
+
+test("a picture still on its way when the player moves on leaves no loading line behind", async () => {
+  // The journal page's picture is held on a slow line while the player goes on to the next place.
+  let release;
+  const held = new Promise((resolve) => { release = resolve; });
+  let first = null;
+  const page = await openPage(desktop, (context) => context.route(/locationPicture\d+\.png$/, async (route) => {
+    if (first === null || route.request().url() === first) {
+      first = route.request().url();
+      await held;
+    }
+    await route.continue();
+  }));
+  await begin(page);
+  await page.waitForSelector("#loading:not([hidden])");
+  assert.match(await page.textContent("#loading"), /Loading the picture/);
+  await page.keyboard.type("start");
+  await page.keyboard.press("Enter");
+  await page.waitForFunction((url) => document.getElementById("picture").src !== url
+                                      && document.getElementById("picture").complete, first);
+  await page.waitForSelector("#loading", { state: "hidden" });
+  release();
+  assert.deepEqual(page.problems, []);
 });
