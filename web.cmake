@@ -84,4 +84,12 @@ foreach(name varnholt-128.png varnholt-256.png varnholt.svg)
   list(APPEND web_site_outputs ${VARNHOLT_SITE}/icons/${name})
 endforeach()
 add_custom_target(varnholt-site ALL DEPENDS ${web_site_outputs})
+# What the site holds, for scripts/web-build to clear out what an older build left behind
+# (the book's four PNGs, the TrueType fonts) before the worker lists the site for offline play.
+set(web_site_list "varnholt-core.js\nvarnholt-core.wasm\n")
+foreach(output ${web_site_outputs})
+  file(RELATIVE_PATH name ${VARNHOLT_SITE} ${output})
+  string(APPEND web_site_list "${name}\n")
+endforeach()
+file(WRITE ${CMAKE_BINARY_DIR}/site-files.txt "${web_site_list}")
 add_dependencies(varnholt-site varnholt-web)
