@@ -136,7 +136,7 @@ const DefaultVerb defaultVerbs[] = {
     {{"UNLOCK", "PICK"}, Kind::Plain, nullptr, "You cannot unlock that."},
     {{"LOCK"}, Kind::Plain, nullptr, "You cannot lock that."},
     {{"KILL", "ATTACK", "STAB", "HIT", "PUNCH", "KICK", "STRANGLE", "THUMP", "FIGHT", "STRIKE", "SLAY"}, Kind::Plain,
-     nullptr, "Violence will not help you here."},
+     nullptr, "You think better of it."},
     {{"BREAK", "SMASH", "DESTROY", "FORCE", "CUT", "BURN"}, Kind::Plain, nullptr, "You cannot break that."},
     {{"EAT", "CONSUME", "SWALLOW", "TASTE", "BITE", "LICK"}, Kind::Plain, nullptr, "That is not something you can eat."},
     {{"DRINK", "GLUG", "SIP"}, Kind::Plain, nullptr, "That is not something you can drink."},
@@ -199,7 +199,11 @@ bool go_through_doorway(bool in)
             return true;
         }
     }
-    return false;
+    // A room with a single way out, such as the bedroom at the inn: OUT takes it.
+    const Location& here = location[player.location];
+    if (in || std::count_if(here.exit.begin(), here.exit.end(), [](int to) { return to != 0; }) != 1) return false;
+    go_towards(*std::find_if(here.exit.begin(), here.exit.end(), [](int to) { return to != 0; }));
+    return true;
 }
 
 std::string lower(std::string word)
