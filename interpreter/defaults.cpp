@@ -300,6 +300,15 @@ bool default_answer(const std::string& line)
     if (is_one_of(verb, {"GO", "MOVE", "WALK", "RUN", "HEAD", "TRAVEL", "RACE", "CRAWL", "CREEP", "SNEAK"}) &&
         go_by_direction(without_leading_prepositions(noun)))
         return true;
+    // SAVE or QUIT again while its question waits; a YES or NO when nothing was asked.
+    if ((player.saveCheck || player.quitCheck) && is_one_of(verb, {"SAVE", "QUIT"})) {
+        say("Please answer the question first (Y/N).");
+        return true;
+    }
+    if (is_one_of(line, {"Y", "YES", "NO"})) {
+        say("Nobody has asked you anything.");
+        return true;
+    }
     // SIT DOWN, WAKE UP, WAIT A WHILE: the verb alone.
     if (is_one_of(noun, {"DOWN", "UP", "AROUND", "A WHILE", "AWHILE", "HERE", "AGAIN"})) noun.clear();
     const DefaultVerb* row = nullptr;
