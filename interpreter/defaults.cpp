@@ -136,7 +136,7 @@ const DefaultVerb defaultVerbs[] = {
     {{"UNLOCK", "PICK"}, Kind::Plain, nullptr, "You cannot unlock that."},
     {{"LOCK"}, Kind::Plain, nullptr, "You cannot lock that."},
     {{"KILL", "ATTACK", "STAB", "HIT", "PUNCH", "KICK", "STRANGLE", "THUMP", "FIGHT", "STRIKE", "SLAY"}, Kind::Plain,
-     nullptr, "Violence will not help you here."},
+     nullptr, "You think better of it."},
     {{"BREAK", "SMASH", "DESTROY", "FORCE", "CUT", "BURN"}, Kind::Plain, nullptr, "You cannot break that."},
     {{"EAT", "CONSUME", "SWALLOW", "TASTE", "BITE", "LICK"}, Kind::Plain, nullptr, "That is not something you can eat."},
     {{"DRINK", "GLUG", "SIP"}, Kind::Plain, nullptr, "That is not something you can drink."},
@@ -199,7 +199,11 @@ bool go_through_doorway(bool in)
             return true;
         }
     }
-    return false;
+    // A room with a single way out, such as the bedroom at the inn: OUT takes it.
+    const Location& here = location[player.location];
+    if (in || std::count_if(here.exit.begin(), here.exit.end(), [](int to) { return to != 0; }) != 1) return false;
+    go_towards(*std::find_if(here.exit.begin(), here.exit.end(), [](int to) { return to != 0; }));
+    return true;
 }
 
 std::string lower(std::string word)
@@ -296,6 +300,15 @@ bool default_answer(const std::string& line)
     if (is_one_of(verb, {"GO", "MOVE", "WALK", "RUN", "HEAD", "TRAVEL", "RACE", "CRAWL", "CREEP", "SNEAK"}) &&
         go_by_direction(without_leading_prepositions(noun)))
         return true;
+    // SAVE or QUIT again while its question waits; a YES or NO when nothing was asked.
+    if ((player.saveCheck || player.quitCheck) && is_one_of(verb, {"SAVE", "QUIT"})) {
+        say("Please answer the question first (Y/N).");
+        return true;
+    }
+    if (is_one_of(line, {"Y", "YES", "NO"})) {
+        say("Nobody has asked you anything.");
+        return true;
+    }
     // SIT DOWN, WAKE UP, WAIT A WHILE: the verb alone.
     if (is_one_of(noun, {"DOWN", "UP", "AROUND", "A WHILE", "AWHILE", "HERE", "AGAIN"})) noun.clear();
     const DefaultVerb* row = nullptr;

@@ -43,7 +43,8 @@ TEST_F(Interpreter, SaveQuestionWaitsThroughOtherCommands)
     EXPECT_THAT(answer("SAVE   THE GAME"), ElementsAre("This will erase any game you have saved ", "previously. Are you sure (Y/N)?"));
     EXPECT_TRUE(player.saveCheck);
     EXPECT_THAT(answer("I"), ElementsAre("You are not carrying anything."));
-    EXPECT_THAT(answer("SAVE"), ElementsAre("I do not understand."));
+    EXPECT_THAT(answer("SAVE"), ElementsAre("Please answer the question first (Y/N)."));
+    EXPECT_TRUE(player.saveCheck);
     EXPECT_THAT(answer("Y"), ElementsAre("Your game has been saved."));
     EXPECT_FALSE(player.saveCheck);
     EXPECT_TRUE(std::filesystem::exists(home / "Varnholt" / "objects.sav"));
@@ -56,7 +57,7 @@ TEST_F(Interpreter, AnswerGoesToTheQuestionAskedLast)
     answer("QUIT");
     EXPECT_FALSE(player.saveCheck);
     EXPECT_THAT(answer("N"), ElementsAre("Ok. The adventure continues..."));
-    EXPECT_THAT(answer("Y"), ElementsAre("I do not understand."));  // the save question went with it
+    EXPECT_THAT(answer("Y"), ElementsAre("Nobody has asked you anything."));  // the save question went with it
     EXPECT_FALSE(std::filesystem::exists(home / "Varnholt"));
 
     answer("QUIT");
@@ -75,8 +76,8 @@ TEST_F(Interpreter, AnswersWithNoQuestionPendingAreOrdinaryCommands)
 {
     EXPECT_THAT(answer("QUIT GAME"), ElementsAre("Are you sure you want to quit (Y/N)?"));
     EXPECT_THAT(answer("NO"), ElementsAre("Ok. The adventure continues..."));
-    EXPECT_THAT(answer("YES"), ElementsAre("I do not understand."));
-    EXPECT_THAT(answer("Y"), ElementsAre("I do not understand."));
+    EXPECT_THAT(answer("YES"), ElementsAre("Nobody has asked you anything."));
+    EXPECT_THAT(answer("Y"), ElementsAre("Nobody has asked you anything."));
     EXPECT_THAT(answer("N"), ElementsAre("You cannot go that way."));  // a move north
     EXPECT_NE(lastTurn, Turn::Ended);
 }

@@ -66,12 +66,13 @@ TEST_F(SeasonedPlayer, OrdinaryCommandsAreAnsweredInTheGamesVoice)
         {place::villageGreen, {thing::crucifix}, "GIVE CRUCIFIX TO MAN", "He does not want it.", nullptr},
         {place::cemetery, {thing::garlic}, "GIVE GARLIC TO WOMAN", "She does not want it.", nullptr},
         {place::cave, {thing::garlic}, "GIVE GARLIC TO WOLF", "It does not want it.", nullptr},
-        {place::cave, {thing::stake}, "KILL WOLF WITH STAKE", "Violence will not help you here.", nullptr},
+        {place::cave, {thing::stake}, "KILL WOLF WITH STAKE", "You think better of it.", nullptr},
         {place::cave, {thing::crucifix}, "SHOW CRUCIFIX TO WOLF", "It takes no notice.", nullptr},
         {place::cave, {thing::garlic}, "THROW GARLIC AT WOLF", "You think better of it", nullptr},
         {place::cave, {}, "THROW GARLIC AT WOLF", "You see no such thing here.", nullptr},
         // One obvious way in or out.
         {place::insideTavern, {}, "OUT", "You go South.", nullptr},
+        {place::bedroom, {}, "OUT", "The door is closed.", nullptr},
         {place::outsideInn, {}, "GO IN", "You go North.", nullptr},
         {place::villageGreen, {}, "IN", "There is no one way in from here.", nullptr},
         // Words about the game itself.

@@ -190,7 +190,7 @@ TEST_F(Village, CarpenterKilledWithTheDagger)
     play({
         {"LOOK", "The Carpenter lies dead in the dirt."},
         {"TAKE STAKE", "You take the wooden stake."},
-        {"KILL CARPENTER", "Violence will not help you here."},  // no rule once he is dead
+        {"KILL CARPENTER", "You think better of it."},  // no rule once he is dead
     });
     EXPECT_EQ(object[thing::stake].location, place::carried);
 

@@ -390,7 +390,7 @@ TEST_F(Wilds, CoffinHidesTheVampireUntilOpened)
 {
     player.location = place::insideCastle;
     play({
-        {"TALK TO THE VAMPIRE", "I do not understand."},  // the rule's own failure text
+        {"TALK TO THE VAMPIRE", "There is nothing here to talk to."},  // the rule's own failure text
         {"ATTACK VAMPIRE", "You see no such thing here."},
         {"ATTACK", "What do you want to attack?"},
         {"CLOSE COFFIN", "The coffin is already closed."},
@@ -418,7 +418,7 @@ TEST_F(Wilds, CoffinHidesTheVampireUntilOpened)
     play({{"SHUT THE LID", "You close the coffin."}});
     EXPECT_FALSE(object[thing::vampire].visible);
     EXPECT_EQ(object[thing::coffin].closed, Tri::True);
-    play({{"TALK TO VAMPIRE", "I do not understand."}});
+    play({{"TALK TO VAMPIRE", "There is nothing here to talk to."}});
 }
 
 // The endings in the castle: what is carried, whether the coffin is open, and the words used.

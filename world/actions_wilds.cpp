@@ -815,7 +815,7 @@ void add_vampire_actions()
         a.successText = "The vampire laughs softly.~~'So you have found me at last,' he says. 'My servants told me of you. "
                         "But are you sure, fool, that you have what you need? Only the very bravest, armed with the stake "
                         "and the cross, can defeat me. Leave now, while you still can.'";
-        a.failureText = "I do not understand.";
+        a.failureText = "There is nothing here to talk to.";
     }
 
     // Garlic is no threat to him. Its empty noun slots also take ATTACK alone while he is in view.
