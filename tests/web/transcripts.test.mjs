@@ -11,6 +11,18 @@ const folder = path.join(sourceDir, "tests/transcripts");
 const names = readdirSync(folder).filter((name) => name.endsWith(".in")).map((name) => name.slice(0, -3)).sort();
 const linesOf = (text) => text.split("\n").filter((line, i, all) => i < all.length - 1 || line !== "");
 
+// The page has music and a full screen, which the terminal edition has not, so its HELP names
+// them where the terminal's leaves them out: everything else it shows is the same.
+function asThePageShowsIt(lines) {
+  return lines.flatMap((line, i) => {
+    if (line === "INV (display objects carried)" && lines[i + 1] === "SAVE/LOAD (save/load game)") {
+      return [line, "PLAY/STOP (music on/off)"];
+    }
+    if (line === "QUIT (quit game)" && lines[i + 1] === "") return [line, "", "Press F12 to toggle screen mode."];
+    return [line];
+  });
+}
+
 let session;
 before(async () => { session = await openBrowser(); });
 afterEach(async () => { await session?.closeContexts(); });
@@ -23,7 +35,7 @@ test("there are transcripts to play", () => {
 for (const name of names) {
   test(`transcript ${name}`, async () => {
     const commands = linesOf(readFileSync(path.join(folder, `${name}.in`), "utf8"));
-    const expected = linesOf(readFileSync(path.join(folder, `${name}.out`), "utf8"));
+    const expected = asThePageShowsIt(linesOf(readFileSync(path.join(folder, `${name}.out`), "utf8")));
     const page = await session.newPage();
     await startGame(page);
     const shown = [];
