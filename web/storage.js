@@ -279,6 +279,7 @@ const VarnholtStorage = (() => {
   // data-progress is "keeping" while a write is under way, then "kept", or "not kept" when
   // the browser refused it or keeps nothing for this page.
   let writing = 0;
+  let settled = null;  // what the last write came to
   async function writeProgress(change) {
     writing += 1;
     stage().dataset.progress = "keeping";
@@ -294,7 +295,8 @@ const VarnholtStorage = (() => {
       // Kept again after the next command.
     }
     writing -= 1;
-    if (!writing && nextGame === null) stage().dataset.progress = kept ? "kept" : "not kept";
+    settled = kept ? "kept" : "not kept";
+    if (!writing && nextGame === null && !keepQueued) stage().dataset.progress = settled;
   }
 
   // The game as it stands, whenever the game asks: one write at a time; a game kept during
@@ -318,6 +320,26 @@ const VarnholtStorage = (() => {
       kept.postMessage("kept");
       if (nextGame !== null) keepProgress(nextGame);
     });
+  }
+
+  // The game is kept after the browser has shown the answer, so that keeping a long game
+  // never holds up a command. Until then the stage already says a write is coming; a page
+  // closed meanwhile keeps it as it goes (pagehide, below).
+  let keepQueued = false;
+  function keepOnceShown() {
+    if (keepQueued) return;
+    keepQueued = true;
+    stage().dataset.progress = "keeping";
+    const keepNow = () => {
+      keepQueued = false;
+      core._web_keep();
+      // RESTART and QUIT leave nothing to keep, and a write under way says the rest.
+      if (writing || writingGame) return;
+      if (settled) stage().dataset.progress = settled;
+      else delete stage().dataset.progress;
+    };
+    if (document.hidden) keepNow();
+    else requestAnimationFrame(() => setTimeout(keepNow));
   }
 
   // RESTART or a confirmed QUIT: this tab's game is over, and a reload must not bring it
@@ -401,7 +423,7 @@ const VarnholtStorage = (() => {
       // Once the answer is shown, the game keeps what the command changed.
       const settle = (outcome) => {
         finish(outcome);
-        core._web_keep();
+        keepOnceShown();
       };
       if (use === 0) {
         const outcome = core._web_enter();

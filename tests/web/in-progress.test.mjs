@@ -45,7 +45,7 @@ test("a reload goes back to the game in progress: pane, picture, questions and e
   await enter(page, "y");
   assert.equal((await paneLines(page)).at(-1), "Your game has been saved.");
   await enter(page, "y");
-  assert.equal((await paneLines(page)).at(-1), "I do not understand.");
+  assert.equal((await paneLines(page)).at(-1), "Nobody has asked you anything.");
 
   // A second reload, in a new tab after the first one is closed, comes back just as well.
   await progressKept(page);
