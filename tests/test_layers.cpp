@@ -51,7 +51,9 @@ TEST(Layers, IncludesFollowTheLayers)
     for (const auto& [file, included] : all) {
         for (const std::string& header : included) {
             const auto rule = forbidden.find(folder_of(file));
-            if (rule != forbidden.end()) EXPECT_FALSE(rule->second.count(folder_of(header))) << file << " includes " << header;
+            if (rule != forbidden.end()) {
+                EXPECT_FALSE(rule->second.count(folder_of(header))) << file << " includes " << header;
+            }
             if (part_of(header) != part_of(file)) partIncludes[part_of(file)].insert(part_of(header));
         }
     }

@@ -96,9 +96,15 @@ TEST_F(SeasonedPlayer, OrdinaryCommandsAreAnsweredInTheGamesVoice)
         player.location = c.place;
         for (int thing : c.carried) carry(thing);
         const Reply reply = type(c.command);
-        if (!c.says.empty()) EXPECT_TRUE(reply.says(c.says)) << reply.flat();
-        if (c.says != notUnderstood) EXPECT_FALSE(reply.says(notUnderstood)) << reply.flat();
-        if (c.notSays != nullptr) EXPECT_FALSE(reply.says(c.notSays)) << reply.flat();
+        if (!c.says.empty()) {
+            EXPECT_TRUE(reply.says(c.says)) << reply.flat();
+        }
+        if (c.says != notUnderstood) {
+            EXPECT_FALSE(reply.says(notUnderstood)) << reply.flat();
+        }
+        if (c.notSays != nullptr) {
+            EXPECT_FALSE(reply.says(c.notSays)) << reply.flat();
+        }
     }
 }
 

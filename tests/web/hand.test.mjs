@@ -137,10 +137,18 @@ test("a game taken up again after a reload shows its newest line, on every scree
 test("the music waits for the game and its first picture, and the sound button says what plays", async () => {
   let release;
   const held = new Promise((resolve) => { release = resolve; });
-  const page = await openPage(phone, (context) => context.route("**/locationPicture*.png", async (route) => {
-    await held;
-    await route.continue();
-  }));
+  // The page's own requests, in order: the service worker's download of the rest of the
+  // site runs beside them, in an order of its own.
+  const pageAsked = [];
+  const page = await openPage(phone, (context) => {
+    context.on("request", (request) => {
+      if (!request.serviceWorker()) pageAsked.push(new URL(request.url()).pathname);
+    });
+    return context.route("**/locationPicture*.png", async (route) => {
+      await held;
+      await route.continue();
+    });
+  });
   const sound = () => page.evaluate(() => ({
     pressed: document.getElementById("sound").getAttribute("aria-pressed"),
     playing: !document.getElementById("music").paused,
@@ -155,9 +163,9 @@ test("the music waits for the game and its first picture, and the sound button s
     release();
     await page.waitForFunction(() => !document.getElementById("music").paused);
     assert.deepEqual(await sound(), { pressed: "true", playing: true });
-    const firstPicture = page.asked.findIndex((name) => /locationPicture/.test(name));
-    const music = page.asked.findIndex((name) => /music/.test(name));
-    assert.ok(firstPicture >= 0 && music > firstPicture, page.asked.join(", "));
+    const firstPicture = pageAsked.findIndex((name) => /locationPicture/.test(name));
+    const music = pageAsked.findIndex((name) => /music/.test(name));
+    assert.ok(firstPicture >= 0 && music > firstPicture, pageAsked.join(", "));
     await page.tap("#sound");
     assert.deepEqual(await sound(), { pressed: "false", playing: false });
   } finally {
