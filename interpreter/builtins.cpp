@@ -60,11 +60,6 @@ const MovementFamily movementFamilies[] = {
 // PLAY and STOP where the edition has no music to play.
 const char* const noMusic = "This edition of the game has no music.";
 
-bool is_one_of(const std::string& word, std::initializer_list<const char*> phrases)
-{
-    return std::any_of(phrases.begin(), phrases.end(), [&](const char* p) { return word == p; });
-}
-
 // Every one of the twenty name slots takes part, so an empty noun matches an empty slot.
 bool named(const Object& o, const std::string& noun)
 {

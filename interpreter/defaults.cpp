@@ -18,11 +18,6 @@
 
 namespace {
 
-bool is_one_of(const std::string& word, std::initializer_list<const char*> words)
-{
-    return std::any_of(words.begin(), words.end(), [&](const char* w) { return word == w; });
-}
-
 // What a line's noun speaks of: the thing acted on, and the one it is given, shown or
 // thrown to (GIVE GARLIC TO MAN), or used with (KILL WOLF WITH STAKE).
 struct Things {

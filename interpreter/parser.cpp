@@ -25,13 +25,6 @@ bool is_again(const std::string& input)
     return (input == "G" || input == "AGAIN") && recognised_rule(input, verb, noun) == 0;
 }
 
-bool is_one_of(const std::string& input, std::initializer_list<const char*> phrases)
-{
-    for (const char* phrase : phrases)
-        if (input == phrase) return true;
-    return false;
-}
-
 bool run_rules(const std::string& line)
 {
     std::string verb;

@@ -60,3 +60,10 @@ std::string without_leading_prepositions(const std::string& noun)
         ++from;
     return joined(words, from);
 }
+
+bool is_one_of(const std::string& text, std::initializer_list<const char*> phrases)
+{
+    for (const char* phrase : phrases)
+        if (text == phrase) return true;
+    return false;
+}

@@ -1,6 +1,7 @@
 // The pieces of a command every stage of the interpreter reads alike.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,9 @@ void split_command(const std::string& input, std::string& verb, std::string& nou
 
 // Carried, or here and in sight: what EXAMINE and the player's IT can reach.
 bool in_reach(const Object& o);
+
+// Whether a word or a whole line is one of the phrases listed.
+bool is_one_of(const std::string& text, std::initializer_list<const char*> phrases);
 
 // The words of a text, split at each blank; none for an empty text.
 std::vector<std::string> words_of(const std::string& text);
