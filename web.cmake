@@ -14,9 +14,9 @@ target_link_options(varnholt-web PRIVATE
   -sENVIRONMENT=web
   -sALLOW_MEMORY_GROWTH=1
   -sFORCE_FILESYSTEM=1
-  "-sEXPORTED_FUNCTIONS=_main,_web_begin,_web_keep,_web_key,_web_backspace,_web_enter,_web_input,_web_recall,_web_screen_mode_changed,\
-_web_saved_game_use,_web_save_answer,_web_settings,_web_title_page_shown,_web_game_starts_full_screen,_web_music_chosen,\
-_web_screen_chosen"
+  # The page's calls are declared once, in web_main.cpp's extern "C" block: EMSCRIPTEN_KEEPALIVE
+  # exports each of them, so no list here can fall out of step with it.
+  -sEXPORTED_FUNCTIONS=_main
   "-sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString,FS")
 
 # The page and every asset it shows or plays, beside the game's wasm; the desktop's icons for

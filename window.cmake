@@ -29,7 +29,7 @@ endif()
 add_library(varnholt_window OBJECT
   view/sdl_view.cpp
   shell/sdl_game.cpp)
-target_link_libraries(varnholt_window PUBLIC varnholt_core ${varnholt_sdl_libraries})
+target_link_libraries(varnholt_window PUBLIC varnholt_native ${varnholt_sdl_libraries})
 
 # WIN32: on Windows a program of the desktop, which opens no console window of its own.
 add_executable(varnholt WIN32 shell/sdl_main.cpp)

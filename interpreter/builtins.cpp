@@ -3,16 +3,12 @@
 #include <initializer_list>
 
 #include "interpreter/builtins.h"
+#include "interpreter/place_view.h"
 #include "interpreter/rules.h"
 #include "interpreter/shorthand.h"
 #include "interpreter/words.h"
-#include "session/in_progress.h"
-#include "session/location_view.h"
-#include "session/text_pane.h"
 #include "world/scenery.h"
 #include "world/world.h"
-
-std::string objectName;
 
 namespace {
 
@@ -66,112 +62,112 @@ bool named(const Object& o, const std::string& noun)
     return std::find(o.name.begin(), o.name.end(), noun) != o.name.end();
 }
 
-void examine(std::string noun)
+void examine(Game& g, std::string noun)
 {
     // SEARCH UNDER THE BED looks at the bed.
-    if (!names_something_here(noun) && names_something_here(without_leading_prepositions(noun)))
+    if (!names_something_here(g, noun) && names_something_here(g, without_leading_prepositions(noun)))
         noun = without_leading_prepositions(noun);
     std::string text;
     int examined = 0;
     // The scan runs on: the highest-numbered object in reach decides what is said.
     for (int i = 1; i < maxObjects; ++i) {
-        const Object& o = object[i];
-        if (!in_reach(o) || !named(o, noun)) continue;
+        const Object& o = g.object[i];
+        if (!in_reach(o, g.player.location) || !named(o, noun)) continue;
         text = o.descriptionLong;
         examined = i;
         if (o.closed == Tri::False) text += " It is open.";
         if (o.closed == Tri::True) text += " It is closed.";
     }
     // What no object answers may still be something a description names.
-    const Scenery* scene = text.empty() ? find_scenery(noun, player.location) : nullptr;
+    const Scenery* scene = text.empty() ? find_scenery(noun, g.player.location) : nullptr;
     if (scene != nullptr && !scene->text.empty()) text = scene->text;
     // A thing that is not here must not read as one that is here and dull.
-    if (text.empty()) text = names_something_here(noun) ? "You see nothing special." : "You see no such thing here.";
-    say(text);
-    find_if_examine(examined);
+    if (text.empty()) text = names_something_here(g, noun) ? "You see nothing special." : "You see no such thing here.";
+    g.say(text);
+    find_if_examine(g, examined);
 }
 
-void take(const std::string& noun)
+void take(Game& g, const std::string& noun)
 {
     std::string text;
     for (int i = 1; i < maxObjects; ++i) {
-        Object& o = object[i];
+        Object& o = g.object[i];
         if (!named(o, noun)) continue;
-        get_short_object_name(o.descriptionShort);
+        const std::string objectName = short_object_name(o.descriptionShort);
         if (o.location == -1) {
             text = "You are already carrying the " + objectName + ".";
-        } else if (o.location == player.location && o.canTake && o.visible) {
+        } else if (o.location == g.player.location && o.canTake && o.visible) {
             text = "You take the " + objectName + ".";
             o.location = -1;
         }
     }
-    say(text.empty() ? "You cannot take that." : text);
+    g.say(text.empty() ? "You cannot take that." : text);
 }
 
-void drop(const std::string& noun)
+void drop(Game& g, const std::string& noun)
 {
     std::string text;
     for (int i = 1; i < maxObjects; ++i) {
-        Object& o = object[i];
+        Object& o = g.object[i];
         if (!named(o, noun)) continue;
-        get_short_object_name(o.descriptionShort);
+        const std::string objectName = short_object_name(o.descriptionShort);
         if (o.location == -1) {
             text = "You drop the " + objectName + ".";
-            o.location = player.location;
+            o.location = g.player.location;
         }
     }
-    say(text.empty() ? "You cannot drop that." : text);
+    g.say(text.empty() ? "You cannot drop that." : text);
 }
 
 // A verb by itself asks what it is for: a bare DROP must not drop everything carried.
-bool asks_for_a_noun(const std::string& noun, const char* verb)
+bool asks_for_a_noun(Game& g, const std::string& noun, const char* verb)
 {
     if (!noun.empty()) return false;
-    say(std::string("What do you want to ") + verb + "?");
+    g.say(std::string("What do you want to ") + verb + "?");
     return true;
 }
 
-void inventory()
+void inventory(Game& g)
 {
     std::string list;
     for (int i = 1; i < maxObjects; ++i) {
-        if (object[i].location != -1) continue;
-        list += (list.empty() ? "" : "~") + object[i].descriptionShort;
+        if (g.object[i].location != -1) continue;
+        list += (list.empty() ? "" : "~") + g.object[i].descriptionShort;
     }
-    say(list.empty() ? "You are not carrying anything." : "You are carrying:~" + list);
+    g.say(list.empty() ? "You are not carrying anything." : "You are carrying:~" + list);
 }
 
 }  // namespace
 
-void go(Direction direction)
+void go(Game& g, Direction direction)
 {
-    const Location& here = location[player.location];
+    const Location& here = g.location[g.player.location];
     for (const MovementFamily& family : movementFamilies)
-        if (family.direction == direction) moveLocation(family.word, here.exit[direction], here.exitStatus[direction]);
+        if (family.direction == direction) moveLocation(g, family.word, here.exit[direction], here.exitStatus[direction]);
 }
 
-bool go_by_direction(const std::string& direction)
+bool go_by_direction(Game& g, const std::string& direction)
 {
     const std::string way = direction.compare(0, 4, "THE ") == 0 ? direction.substr(4) : direction;
     for (const MovementFamily& family : movementFamilies) {
         if (!way.empty() && is_one_of(way, family.phrases)) {
-            go(family.direction);
+            go(g, family.direction);
             return true;
         }
     }
     return false;
 }
 
-bool built_in_commands(const std::string& input, std::string verb, std::string noun)
+bool built_in_commands(Game& g, const std::string& input, std::string verb, std::string noun)
 {
     if (is_one_of(input, {"LOOK", "L", "LOOK AROUND", "LOOK AROUND ME"})) {
-        display_location(player.location);
+        describe_place(g);
         return true;
     }
-    const Location& here = location[player.location];
+    const Location& here = g.location[g.player.location];
     for (const MovementFamily& family : movementFamilies) {
         if (is_one_of(input, family.phrases)) {
-            moveLocation(family.word, here.exit[family.direction], here.exitStatus[family.direction]);
+            moveLocation(g, family.word, here.exit[family.direction], here.exitStatus[family.direction]);
             return true;
         }
     }
@@ -180,7 +176,7 @@ bool built_in_commands(const std::string& input, std::string verb, std::string n
         noun = noun.size() > 3 ? noun.substr(3) : std::string();
     }
     if (is_one_of(verb, {"EXAMINE", "EXAM", "EX", "INSPECT", "SEARCH", "EXPLORE"})) {
-        if (!asks_for_a_noun(noun, "examine")) examine(noun);
+        if (!asks_for_a_noun(g, noun, "examine")) examine(g, noun);
         return true;
     }
     if (input.compare(0, 7, "PICK UP") == 0) {
@@ -188,127 +184,123 @@ bool built_in_commands(const std::string& input, std::string verb, std::string n
         noun = input.size() > 8 ? input.substr(8) : std::string();
     }
     if (is_one_of(verb, {"TAKE", "GET", "COLLECT", "GRAB"})) {
-        if (!asks_for_a_noun(noun, "take")) take(noun);
+        if (!asks_for_a_noun(g, noun, "take")) take(g, noun);
     } else if (is_one_of(verb, {"DROP", "RELEASE", "DISCARD"})) {
-        if (!asks_for_a_noun(noun, "drop")) drop(noun);
+        if (!asks_for_a_noun(g, noun, "drop")) drop(g, noun);
     } else if (is_one_of(input, {"INVENTORY", "INV", "I"})) {
-        inventory();
+        inventory(g);
     } else if (is_one_of(input, {"MUSIC ON", "PLAY MUSIC", "MUSIC PLAY", "PLAY THE MUSIC", "PLAY", "MUSIC"})) {
-        if (!screen().plays_music()) {
-            say(noMusic);
+        if (!g.narration.plays_music()) {
+            g.say(noMusic);
         } else {
-            screen().music("play");
-            say("Music started.");
+            g.narration.music(true);
+            g.say("Music started.");
         }
     } else if (is_one_of(input, {"MUSIC OFF", "STOP MUSIC", "MUSIC STOP", "STOP THE MUSIC", "STOP", "SILENCE"})) {
-        if (!screen().plays_music()) {
-            say(noMusic);
+        if (!g.narration.plays_music()) {
+            g.say(noMusic);
         } else {
-            screen().music("stop");
-            say("Music stopped.");
+            g.narration.music(false);
+            g.say("Music stopped.");
         }
     } else if (is_one_of(input, {"RE-START", "RESTART", "START AGAIN"})) {
-        in_progress().restartRequested = true;
+        g.outcome = Outcome::Restart;
     } else if (is_one_of(input, {"Z", "WAIT"})) {
-        say("You wait a while. Nothing happens.");
+        g.say("You wait a while. Nothing happens.");
     } else {
         return false;
     }
     return true;
 }
 
-void moveLocation(const std::string& direction, int exitNumber, const std::string& exitStatus)
+void moveLocation(Game& g, const std::string& direction, int exitNumber, const std::string& exitStatus)
 {
     if (exitNumber == 0) {
-        say("You cannot go that way.");
+        g.say("You cannot go that way.");
     } else if (exitStatus != "Open") {
-        say(exitStatus);
+        g.say(exitStatus);
     } else {
-        say("You go " + direction + ".");
-        player.location = exitNumber;
-        display_location(player.location);
+        g.say("You go " + direction + ".");
+        g.player.location = exitNumber;
+        describe_place(g);
     }
 }
 
-std::vector<int> things_to_take()
+std::vector<int> things_to_take(Game& g)
 {
     std::vector<int> things;
     for (int i = 1; i < maxObjects; ++i) {
-        const Object& o = object[i];
-        if (o.location != player.location || !o.visible || !o.list) continue;
+        const Object& o = g.object[i];
+        if (o.location != g.player.location || !o.visible || !o.list) continue;
         const std::string name = o.name[0];
-        if (o.canTake || recognised_rule("TAKE " + name, "TAKE", name) != 0) things.push_back(i);
+        if (o.canTake || recognised_rule(g, "TAKE " + name, "TAKE", name) != 0) things.push_back(i);
     }
     // What the place's description shows and only a rule hands over: the flowers on the green.
     for (const Scenery& s : scenery) {
         const int i = s.sameAs;
-        if (i == 0 || object[i].location == -1 || std::find(things.begin(), things.end(), i) != things.end()) continue;
-        if (std::find(s.places.begin(), s.places.end(), player.location) == s.places.end()) continue;
-        if (recognised_rule("TAKE " + object[i].name[0], "TAKE", object[i].name[0]) != 0) things.push_back(i);
+        if (i == 0 || g.object[i].location == -1 || std::find(things.begin(), things.end(), i) != things.end()) continue;
+        if (std::find(s.places.begin(), s.places.end(), g.player.location) == s.places.end()) continue;
+        if (recognised_rule(g, "TAKE " + g.object[i].name[0], "TAKE", g.object[i].name[0]) != 0) things.push_back(i);
     }
     return things;
 }
 
-std::vector<int> things_carried()
+std::vector<int> things_carried(Game& g)
 {
     std::vector<int> things;
     for (int i = 1; i < maxObjects; ++i)
-        if (object[i].location == -1) things.push_back(i);
+        if (g.object[i].location == -1) things.push_back(i);
     return things;
 }
 
-void take_object(int i)
+void take_object(Game& g, int i)
 {
-    Object& o = object[i];
-    get_short_object_name(o.descriptionShort);
+    Object& o = g.object[i];
+    const std::string objectName = short_object_name(o.descriptionShort);
     if (o.location == -1) {
-        say("You are already carrying the " + objectName + ".");
-    } else if (o.location == player.location && o.canTake && o.visible) {
+        g.say("You are already carrying the " + objectName + ".");
+    } else if (o.location == g.player.location && o.canTake && o.visible) {
         o.location = -1;
-        say("You take the " + objectName + ".");
+        g.say("You take the " + objectName + ".");
     } else {
-        say("You cannot take the " + objectName + ".");
+        g.say("You cannot take the " + objectName + ".");
     }
 }
 
-void drop_object(int i)
+void drop_object(Game& g, int i)
 {
-    Object& o = object[i];
-    get_short_object_name(o.descriptionShort);
+    Object& o = g.object[i];
+    const std::string objectName = short_object_name(o.descriptionShort);
     if (o.location != -1) {
-        say("You are not carrying the " + objectName + ".");
+        g.say("You are not carrying the " + objectName + ".");
         return;
     }
-    o.location = player.location;
-    say("You drop the " + objectName + ".");
+    o.location = g.player.location;
+    g.say("You drop the " + objectName + ".");
 }
 
-void get_short_object_name(const std::string& string)
+std::string short_object_name(const std::string& string)
 {
-    for (const std::string article : {"a ", "an ", "the ", "some "}) {
-        if (string.compare(0, article.size(), article) == 0) {
-            objectName = string.substr(article.size());
-            return;
-        }
-    }
-    objectName = string;
+    for (const std::string article : {"a ", "an ", "the ", "some "})
+        if (string.compare(0, article.size(), article) == 0) return string.substr(article.size());
+    return string;
 }
 
-void find_if_examine(int objectExamined)
+void find_if_examine(Game& g, int objectExamined)
 {
     if (objectExamined == 0) return;
     std::string message = "You find:";
     bool found = false;
     for (int i = 1; i < maxObjects; ++i) {
-        Object& o = object[i];
+        Object& o = g.object[i];
         // Only what lies with the thing examined: the small key that snapped in the church door
         // is not found again on the old man's body.
-        if (o.findIfExamine != objectExamined || o.location == -1 || o.location != object[objectExamined].location)
+        if (o.findIfExamine != objectExamined || o.location == -1 || o.location != g.object[objectExamined].location)
             continue;
         o.visible = true;
         o.findIfExamine.reset();
         message += "~" + o.descriptionShort;
         found = true;
     }
-    if (found) say(message);
+    if (found) g.say(message);
 }

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "interpreter/builtins.h"
+#include "interpreter/place_view.h"
 #include "interpreter/shorthand.h"
 #include "interpreter/words.h"
-#include "session/text_pane.h"
 #include "world/names.h"
 #include "world/world.h"
 
@@ -20,7 +20,7 @@ namespace {
 
 // What a line's noun speaks of: the thing acted on, and the one it is given, shown or
 // thrown to (GIVE GARLIC TO MAN), or used with (KILL WOLF WITH STAKE).
-struct Things {
+struct Nouns {
     std::string direct;
     std::string other;
 };
@@ -28,10 +28,10 @@ struct Things {
 const std::initializer_list<const char*> joiningWords = {"TO", "AT", "WITH", "ON", "IN", "INTO", "ABOUT", "FOR",
                                                          "FROM", "UNDER", "AGAINST", "ONTO", "USING"};
 
-Things things_of(const std::string& noun)
+Nouns things_of(const std::string& noun)
 {
     std::vector<std::string> words = words_of(without_leading_prepositions(noun));
-    Things t;
+    Nouns t;
     const auto join = std::find_if(words.begin(), words.end(), [](const std::string& w) { return is_one_of(w, joiningWords); });
     t.other = joined(std::vector<std::string>(join == words.end() ? words.end() : join + 1, words.end()));
     words.erase(join, words.end());
@@ -40,11 +40,11 @@ Things things_of(const std::string& noun)
 }
 
 // The highest-numbered object in reach that the phrase names, as EXAMINE chooses; 0 if none.
-int object_in_reach(const std::string& phrase)
+int object_in_reach(Game& g, const std::string& phrase)
 {
     int found = 0;
     for (int i = 1; i < maxObjects; ++i)
-        if (in_reach(object[i]) && std::find(object[i].name.begin(), object[i].name.end(), phrase) != object[i].name.end())
+        if (in_reach(g.object[i], g.player.location) && std::find(g.object[i].name.begin(), g.object[i].name.end(), phrase) != g.object[i].name.end())
             found = i;
     return found;
 }
@@ -62,17 +62,17 @@ const Person people[] = {
     {thing::gypsyLeader, "He", false},
 };
 
-const Person* person(int o)
+const Person* person(Game& g, int o)
 {
     for (const Person& p : people)
-        if (p.thing == o && object[o].location == player.location && object[o].visible) return &p;
+        if (p.thing == o && g.object[o].location == g.player.location && g.object[o].visible) return &p;
     return nullptr;
 }
 
-const Person* anyone_here()
+const Person* anyone_here(Game& g)
 {
     for (const Person& p : people)
-        if (const Person* here = person(p.thing)) return here;
+        if (const Person* here = person(g, p.thing)) return here;
     return nullptr;
 }
 
@@ -176,28 +176,28 @@ const Doorway doorways[] = {
 };
 
 // Goes the way that leads from here to `to`, as the movement commands would.
-void go_towards(int to)
+void go_towards(Game& g, int to)
 {
-    const Location& here = location[player.location];
+    const Location& here = g.location[g.player.location];
     for (int d = 0; d < directionCount; ++d) {
         if (here.exit[d] != to) continue;
-        go(static_cast<Direction>(d));
+        go(g, static_cast<Direction>(d));
         return;
     }
 }
 
-bool go_through_doorway(bool in)
+bool go_through_doorway(Game& g, bool in)
 {
     for (const Doorway& d : doorways) {
-        if (player.location == (in ? d.outside : d.inside)) {
-            go_towards(in ? d.inside : d.outside);
+        if (g.player.location == (in ? d.outside : d.inside)) {
+            go_towards(g, in ? d.inside : d.outside);
             return true;
         }
     }
     // A room with a single way out, such as the bedroom at the inn: OUT takes it.
-    const Location& here = location[player.location];
-    if (in || std::count_if(here.exit.begin(), here.exit.end(), [](int to) { return to != 0; }) != 1) return false;
-    go_towards(*std::find_if(here.exit.begin(), here.exit.end(), [](int to) { return to != 0; }));
+    const Location& here = g.location[g.player.location];
+    if (in || std::count_if(here.exit.begin(), here.exit.end(), [&](int to) { return to != 0; }) != 1) return false;
+    go_towards(g, *std::find_if(here.exit.begin(), here.exit.end(), [&](int to) { return to != 0; }));
     return true;
 }
 
@@ -208,17 +208,17 @@ std::string lower(std::string word)
 }
 
 // The answer to GIVE, SHOW or THROW: what is given must be carried, and whom it goes to here.
-std::string handing_answer(Kind kind, const Things& t)
+std::string handing_answer(Game& g, Kind kind, const Nouns& t)
 {
-    const int given = object_in_reach(t.direct);
-    if (given == 0 || object[given].location != -1)
-        return given == 0 && !names_something_here(t.direct) ? "You see no such thing here." : "You are not carrying that.";
+    const int given = object_in_reach(g, t.direct);
+    if (given == 0 || g.object[given].location != -1)
+        return given == 0 && !names_something_here(g, t.direct) ? "You see no such thing here." : "You are not carrying that.";
     const Person* to = nullptr;
     if (!t.other.empty()) {
-        if (!names_something_here(t.other)) return "You see no such thing here.";
-        to = person(object_in_reach(t.other));
+        if (!names_something_here(g, t.other)) return "You see no such thing here.";
+        to = person(g, object_in_reach(g, t.other));
     } else {
-        to = anyone_here();
+        to = anyone_here(g);
     }
     if (kind == Kind::Throw) return "You think better of it, and keep hold of it.";
     if (kind == Kind::Show) return to != nullptr ? of(*to, "takes no notice.", "take no notice.") : "Nothing happens.";
@@ -226,25 +226,25 @@ std::string handing_answer(Kind kind, const Things& t)
     return t.other.empty() ? "There is nobody here to give it to." : "That would do no good.";
 }
 
-std::string talk_answer(const Things& t)
+std::string talk_answer(Game& g, const Nouns& t)
 {
     // ASK MAN ABOUT WOLF and TELL ABBOT ABOUT IT speak to the man and the Abbot.
     const Person* to = nullptr;
     if (!t.direct.empty()) {
-        if (!names_something_here(t.direct)) return "You see no such thing here.";
-        to = person(object_in_reach(t.direct));
+        if (!names_something_here(g, t.direct)) return "You see no such thing here.";
+        to = person(g, object_in_reach(g, t.direct));
         if (to == nullptr) return "There is no answer.";
     } else {
-        to = anyone_here();
+        to = anyone_here(g);
     }
     if (to == nullptr) return "There is nothing here to talk to.";
     return of(*to, "does not answer.", "do not answer.");
 }
 
 // Every verb a rule of the catalogue answers, wherever that rule is recognised.
-bool catalogue_verb(const std::string& verb)
+bool catalogue_verb(const Rules& book, const std::string& verb)
 {
-    for (const Action& a : action) {
+    for (const Action& a : book) {
         if (std::find(a.verb.begin(), a.verb.end(), verb) != a.verb.end()) return true;
         for (const std::string& input : a.input)
             if (!input.empty() && input.substr(0, input.find(' ')) == verb) return true;
@@ -254,19 +254,19 @@ bool catalogue_verb(const std::string& verb)
 
 }  // namespace
 
-std::optional<std::string> talk_reading(const std::string& line)
+std::optional<std::string> talk_reading(Game& g, const std::string& line)
 {
     std::string verb;
     std::string noun;
     split_command(line, verb, noun);
     if (!is_one_of(verb, {"ASK", "TELL", "QUESTION", "GREET"})) return std::nullopt;
-    const Things t = things_of(noun);
+    const Nouns t = things_of(noun);
     // ASK ABOUT THE WOLF names no one: whoever is here is asked.
     const bool named = !t.direct.empty() && words_of(noun).front() != "ABOUT";
     return named ? "TALK TO " + t.direct : std::string("TALK");
 }
 
-std::optional<std::string> examine_reading(const std::string& line)
+std::optional<std::string> examine_reading(Game& g, const std::string& line)
 {
     std::string verb;
     std::string noun;
@@ -281,7 +281,7 @@ std::optional<std::string> examine_reading(const std::string& line)
     return "EXAMINE " + thing;
 }
 
-bool default_answer(const std::string& line)
+bool default_answer(Game& g, const std::string& line)
 {
     std::string verb;
     std::string noun;
@@ -293,15 +293,15 @@ bool default_answer(const std::string& line)
     }
     // GO TO THE NORTH EAST, WALK WEST: the way the player names, as the movement commands go it.
     if (is_one_of(verb, {"GO", "MOVE", "WALK", "RUN", "HEAD", "TRAVEL", "RACE", "CRAWL", "CREEP", "SNEAK"}) &&
-        go_by_direction(without_leading_prepositions(noun)))
+        go_by_direction(g, without_leading_prepositions(noun)))
         return true;
     // SAVE or QUIT again while its question waits; a YES or NO when nothing was asked.
-    if ((player.saveCheck || player.quitCheck) && is_one_of(verb, {"SAVE", "QUIT"})) {
-        say("Please answer the question first (Y/N).");
+    if (g.talk.asked != Question::None && is_one_of(verb, {"SAVE", "QUIT"})) {
+        g.say("Please answer the question first (Y/N).");
         return true;
     }
     if (is_one_of(line, {"Y", "YES", "NO"})) {
-        say("Nobody has asked you anything.");
+        g.say("Nobody has asked you anything.");
         return true;
     }
     // SIT DOWN, WAKE UP, WAIT A WHILE: the verb alone.
@@ -310,41 +310,41 @@ bool default_answer(const std::string& line)
     for (const DefaultVerb& d : defaultVerbs)
         if (is_one_of(verb, d.verbs)) row = &d;
     if (row == nullptr) {
-        if (!catalogue_verb(verb)) return false;
-        say("You cannot do that here.");
+        if (!catalogue_verb(g.book, verb)) return false;
+        g.say("You cannot do that here.");
         return true;
     }
-    const Things t = things_of(noun);
+    const Nouns t = things_of(noun);
     const bool alone = t.direct.empty() && t.other.empty();
     switch (row->kind) {
     case Kind::Meta:
         if (!noun.empty()) return false;
-        say(row->alone);
+        g.say(row->alone);
         return true;
     case Kind::Anything:
-        say(row->alone);
+        g.say(row->alone);
         return true;
     case Kind::WayIn:
     case Kind::WayOut:
-        if (!go_through_doorway(row->kind == Kind::WayIn))
-            say(row->kind == Kind::WayIn ? "There is no one way in from here. Give a direction, such as N or SE."
+        if (!go_through_doorway(g, row->kind == Kind::WayIn))
+            g.say(row->kind == Kind::WayIn ? "There is no one way in from here. Give a direction, such as N or SE."
                                          : "There is no one way out from here. Give a direction, such as N or SE.");
         return true;
     case Kind::Talk:
         // ASK ABOUT THE WOLF asks whoever is here.
-        say(talk_answer(words_of(noun).empty() || words_of(noun).front() == "ABOUT" ? Things{} : t));
+        g.say(talk_answer(g, words_of(noun).empty() || words_of(noun).front() == "ABOUT" ? Nouns{} : t));
         return true;
     default:
         break;
     }
     if (alone) {
-        say(row->alone != nullptr ? std::string(row->alone) : "What do you want to " + lower(verb) + "?");
+        g.say(row->alone != nullptr ? std::string(row->alone) : "What do you want to " + lower(verb) + "?");
         return true;
     }
     if (row->kind != Kind::Plain) {
-        say(handing_answer(row->kind, t));
+        g.say(handing_answer(g, row->kind, t));
         return true;
     }
-    say(names_something_here(t.direct.empty() ? t.other : t.direct) ? row->thing : "You see no such thing here.");
+    g.say(names_something_here(g, t.direct.empty() ? t.other : t.direct) ? row->thing : "You see no such thing here.");
     return true;
 }

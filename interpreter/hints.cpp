@@ -5,7 +5,6 @@
 #include <deque>
 #include <optional>
 
-#include "session/text_pane.h"
 #include "world/names.h"
 #include "world/world.h"
 
@@ -24,10 +23,14 @@ struct Goal {
     Clue away;
 };
 
-bool held(int t) { return object[t].location == place::carried; }
-bool seen(int t) { return object[t].visible; }
-bool lies_at(int t, int p) { return object[t].location == p; }
-bool standing_at(int p) { return player.location == p; }
+// The clues as one game's state gives them.
+struct Clues {
+    const GameState& g;
+
+bool held(int t) { return g.object[t].location == place::carried; }
+bool seen(int t) { return g.object[t].visible; }
+bool lies_at(int t, int p) { return g.object[t].location == p; }
+bool standing_at(int p) { return g.player.location == p; }
 
 // Where a thing the player set down now lies, as a clue says it.
 const char* where_it_lies(int p)
@@ -71,7 +74,7 @@ const char* where_it_lies(int p)
 // What the lists call a thing, without its article: "the small key", as a clue says it.
 std::string name_of(int t)
 {
-    const std::string& listed = object[t].descriptionShort;
+    const std::string& listed = g.object[t].descriptionShort;
     const std::size_t space = listed.find(' ');
     const std::string first = listed.substr(0, space);
     const bool article = first == "a" || first == "an" || first == "the" || first == "some";
@@ -81,7 +84,7 @@ std::string name_of(int t)
 // A thing the story still needs, set down somewhere the player can go back to.
 std::optional<Goal> left_behind(int t)
 {
-    const Object& o = object[t];
+    const Object& o = g.object[t];
     if (held(t) || !o.visible || !o.canTake || o.location < place::bedroom || o.location > lastPlace)
         return std::nullopt;
     const std::string name = name_of(t);
@@ -97,16 +100,16 @@ std::optional<Direction> first_step(int target)
 {
     std::array<int, maxLocations> firstStep;
     firstStep.fill(-1);
-    std::deque<int> queue{player.location};
-    firstStep[player.location] = directionCount;  // the start: no step taken yet
+    std::deque<int> queue{g.player.location};
+    firstStep[g.player.location] = directionCount;  // the start: no step taken yet
     while (!queue.empty()) {
         const int at = queue.front();
         queue.pop_front();
         if (at == target) return firstStep[at] == directionCount ? std::nullopt : std::optional(Direction(firstStep[at]));
         for (int d = 0; d < directionCount; ++d) {
-            const int next = location[at].exit[d];
+            const int next = g.location[at].exit[d];
             if (next <= 0 || next >= maxLocations || firstStep[next] != -1) continue;
-            if (location[at].exitStatus[d] != "Open") continue;
+            if (g.location[at].exitStatus[d] != "Open") continue;
             firstStep[next] = firstStep[at] == directionCount ? d : firstStep[at];
             queue.push_back(next);
         }
@@ -132,7 +135,7 @@ std::optional<Goal> next_goal()
     namespace at = place;
 
     // Out of the inn: the kitchen door is locked, and the hairpin is the way through it.
-    if (object[kitchenDoor].locked == Tri::True && !held(hairpin)) {
+    if (g.object[kitchenDoor].locked == Tri::True && !held(hairpin)) {
         if (!seen(hairpin) && lies_at(hairpin, at::bedroom))
             return Goal{at::bedroom,
                         {"You dreamt of a key turning in a lock. Before you leave this bare room, look more "
@@ -150,19 +153,19 @@ std::optional<Goal> next_goal()
                          "Go back to the bedroom and pick up the hairpin from the table."}};
         if (auto g = left_behind(hairpin)) return g;
     }
-    if (standing_at(at::bedroom) && object[bedroomDoor].closed == Tri::True)
+    if (standing_at(at::bedroom) && g.object[bedroomDoor].closed == Tri::True)
         return Goal{at::bedroom,
                     {"This door has no lock. Nothing holds you in this room but your own hesitation.",
                      "The bedroom door is merely shut. Open it, and the way south is free."},
                     {}};
-    if (object[kitchenDoor].locked == Tri::True)
+    if (g.object[kitchenDoor].locked == Tri::True)
         return Goal{at::kitchen,
                     {"The lock on the kitchen door is old and simple. A thin piece of bent metal might "
                      "coax it.",
                      "Your hairpin will open the kitchen door's old lock, if you work it patiently."},
                     {"The way out of the inn lies through the kitchen, and its door is locked.",
                      "Go south into the kitchen; the lock on its door is your way out."}};
-    if ((standing_at(at::bedroom) || standing_at(at::kitchen)) && object[kitchenDoor].closed == Tri::True)
+    if ((standing_at(at::bedroom) || standing_at(at::kitchen)) && g.object[kitchenDoor].closed == Tri::True)
         return Goal{at::kitchen,
                     {"The lock has given. Nothing bars your way now but the door itself.",
                      "The kitchen door is unlocked. Open it, and the village lies to the south."},
@@ -170,7 +173,7 @@ std::optional<Goal> next_goal()
                      "Go into the kitchen and open its door; the village lies beyond it."}};
 
     // The church: the old man's key opens it, and a prayer finds the crucifix inside.
-    if (object[churchDoor].locked == Tri::True) {
+    if (g.object[churchDoor].locked == Tri::True) {
         if (!held(smallKey) && lies_at(smallKey, at::villageGreen) && !seen(smallKey) && seen(deadOldMan))
             return Goal{at::villageGreen,
                         {"The old man is beyond speech now, but the dead keep what they carried.",
@@ -206,7 +209,7 @@ std::optional<Goal> next_goal()
                          "it in the lock."}};
     }
     if (!held(crucifix) && lies_at(crucifix, at::insideChurch) && !seen(crucifix)) {
-        if (object[churchDoor].closed == Tri::True && !standing_at(at::insideChurch))
+        if (g.object[churchDoor].closed == Tri::True && !standing_at(at::insideChurch))
             return Goal{at::church,
                         {"The lock has yielded. The church waits beyond its door.",
                          "The church door is unlocked now. Open it and go in."},
@@ -304,7 +307,7 @@ std::optional<Goal> next_goal()
                          "Go back to the beach and pick up the dead man's dagger."}};
         if (auto g = left_behind(dagger)) return g;
     }
-    if (location[at::cave].exitStatus[S] != "Open")  // the wolf still bars the cave
+    if (g.location[at::cave].exitStatus[S] != "Open")  // the wolf still bars the cave
         return Goal{at::cave,
                     {"The wolf will not let you pass, and it will not be reasoned with. But you are armed now.",
                      "Strike at the wolf with the dagger before it strikes at you."},
@@ -347,7 +350,7 @@ std::optional<Goal> next_goal()
     }
 
     // The monastery: past the woman, the bell, the beads for the Abbot, and his key.
-    if (location[at::cemetery].exitStatus[S] != "Open")  // the woman still bars the way
+    if (g.location[at::cemetery].exitStatus[S] != "Open")  // the woman still bars the way
         return Goal{at::cemetery,
                     {"She serves Him, and what serves Him cannot abide what is holy.",
                      "Hold up the crucifix before the woman; she will not stand against it."},
@@ -370,7 +373,7 @@ std::optional<Goal> next_goal()
                     {"The Abbot waits behind his gate, and you carry what his house has lost.",
                      "Go back to the monastery gate, south of the cemetery, and pass the beads to the Abbot."}};
     }
-    if (object[castleDoor].locked == Tri::True && !held(largeKey)) {
+    if (g.object[castleDoor].locked == Tri::True && !held(largeKey)) {
         if (lies_at(largeKey, at::monastery))
             return Goal{at::monastery,
                         {"The Abbot's gift lies at your feet.",
@@ -381,7 +384,7 @@ std::optional<Goal> next_goal()
     }
 
     // The bridge: the men want a strong drink.
-    if (location[at::bridge].exitStatus[E] != "Open") {
+    if (g.location[at::bridge].exitStatus[E] != "Open") {
         if (!held(rum)) {
             if (auto g = left_behind(rum)) return g;
             return Goal{at::insideTavern,
@@ -403,19 +406,19 @@ std::optional<Goal> next_goal()
     }
 
     // The castle, the coffin and the end of Him.
-    if (object[castleDoor].locked == Tri::True)
+    if (g.object[castleDoor].locked == Tri::True)
         return Goal{at::ruinedCastle,
                     {"The castle door is stout and locked. The Abbot said his gift might unlock the mystery.",
                      "The Abbot's large key fits this door's lock. Turn it."},
                     {"The men have let you by. Beyond the bridge the old castle waits, and you carry its key.",
                      "Cross the bridge east to the castle and try the large key in its door."}};
-    if (object[castleDoor].closed == Tri::True && !standing_at(at::insideCastle))
+    if (g.object[castleDoor].closed == Tri::True && !standing_at(at::insideCastle))
         return Goal{at::ruinedCastle,
                     {"The bolt has slid back. Only the door itself stands between you and the dark.",
                      "The castle door is unlocked. Open it, and go in."},
                     {"The castle door is unlocked, but still shut.",
                      "Go back to the castle beyond the bridge and open its door."}};
-    if (object[coffin].closed == Tri::True)
+    if (g.object[coffin].closed == Tri::True)
         return Goal{at::insideCastle,
                     {"Something rests in that coffin by day. It will not rest for ever.",
                      "Lift the lid of the coffin in the corner, and face what lies inside."},
@@ -435,7 +438,7 @@ std::optional<Goal> next_goal()
 std::string danger_here()
 {
     using namespace thing;
-    if (standing_at(place::cave) && location[place::cave].exitStatus[S] != "Open" && !held(dagger))
+    if (standing_at(place::cave) && g.location[place::cave].exitStatus[S] != "Open" && !held(dagger))
         return "The wolf would tear you apart bare-handed. ";
     if (standing_at(place::insideCastle) && seen(vampire) && !(held(stake) && held(crucifix)))
         return "Do not face Him with empty hands. ";
@@ -444,18 +447,11 @@ std::string danger_here()
     return {};
 }
 
-// The few ways a player asks for a clue. HELP keeps its own answer.
-bool asks_for_hint(const std::string& input)
-{
-    static const char* const phrases[] = {"HINT", "HINTS", "CLUE", "CLUES", "HELP ME"};
-    return std::any_of(std::begin(phrases), std::end(phrases), [&](const char* p) { return input == p; });
-}
-
 // The clue for the world as it stands: the gentle one, or the plainer one, which names the
 // thing and, away from the place, the first step of the way there.
 std::string hint(bool plain)
 {
-    switch (player.location) {
+    switch (g.player.location) {
     case place::journal:
         return plain ? "The lines beneath the journal name the word that wakes you at the inn."
                      : "The journal lies open. The story begins when you turn its page.";
@@ -478,11 +474,20 @@ std::string hint(bool plain)
     return clue;
 }
 
+};
+
+// The few ways a player asks for a clue. HELP keeps its own answer.
+bool asks_for_hint(const std::string& input)
+{
+    static const char* const phrases[] = {"HINT", "HINTS", "CLUE", "CLUES", "HELP ME"};
+    return std::any_of(std::begin(phrases), std::end(phrases), [&](const char* p) { return input == p; });
+}
+
 }  // namespace
 
-bool hint_command(const std::string& input, const std::string& previousCommand)
+bool hint_command(Game& g, const std::string& input, const std::string& previousCommand)
 {
     if (!asks_for_hint(input)) return false;
-    say(hint(asks_for_hint(previousCommand)));
+    g.say(Clues{g.state}.hint(asks_for_hint(previousCommand)));
     return true;
 }

@@ -1,22 +1,26 @@
-// The command interpreter: one entered line in, answers in the text pane out.
+// The command interpreter: one entered line and the game in, answers through the game's
+// narration out.
 #pragma once
 
+#include <filesystem>
 #include <string>
-#include <vector>
 
-#include "interpreter/builtins.h"
-#include "interpreter/rules.h"
-#include "interpreter/words.h"
+#include "interpreter/game.h"
 
-// Handles one entered line: capitals, digits and blanks, never empty. A RESTART or a
-// confirmed QUIT is left for the session to act on (GameInProgress).
-void parser(std::string input);
+// What a line did: the outcome, and for a SAVE that failed, what stood in the way.
+struct TurnResult {
+    Outcome outcome = Outcome::GoesOn;
+    std::filesystem::path inTheWay;
+};
 
-// SAVE's answer, once the saved game is kept or could not be (see GameInProgress).
-void say_save_answer(bool saved);
+// Handles one entered line: capitals, digits and blanks, never empty. A RESTART, a confirmed
+// QUIT and SAVE's answer are left for the session to act on.
+TurnResult interpret_line(Game& g, std::string input);
+
+// SAVE's answer, once the saved game is kept or could not be.
+void say_save_answer(Narration& narration, bool saved, const std::filesystem::path& inTheWay);
 
 // What a line entered now does with the saved game, for a front end that must fetch the
 // saved game from elsewhere before LOAD reads it or SAVE's answer replaces it.
 enum class SavedGameUse { None, Read, Write };
-SavedGameUse saved_game_use(const std::string& input);
-
+SavedGameUse saved_game_use(Game& g, const std::string& input);

@@ -3,9 +3,7 @@
 #include <algorithm>
 
 #include "interpreter/rules.h"
-#include "session/in_progress.h"
-#include "session/location_view.h"
-#include "session/text_pane.h"
+#include "interpreter/place_view.h"
 #include "world/help.h"
 #include "world/world.h"
 
@@ -30,19 +28,32 @@ bool holds_location(const std::array<int, 10>& slots, int where)
 }
 
 // The help page as this edition has it: no word of music or screen modes where there are none.
-std::string for_this_edition(std::string text)
+std::string for_this_edition(const Narration& edition, std::string text)
 {
     const auto leave_out = [&](const std::string& part) {
         if (const auto at = text.find(part); at != std::string::npos) text.erase(at, part.size());
     };
-    if (!screen().plays_music()) leave_out(musicHelpLine);
-    if (!screen().switches_screen_mode()) leave_out(screenModeHelpLine);
+    if (!edition.plays_music()) leave_out(musicHelpLine);
+    if (!edition.switches_screen_mode()) leave_out(screenModeHelpLine);
     return text;
 }
 
-bool here(int o) { return object[o].location == player.location; }
-bool carried(int o) { return object[o].location == -1; }
-bool exit_open(int d) { return location[player.location].exitStatus[d] == "Open"; }
+// The tests a rule puts to the world, on one game's state.
+struct World {
+    const GameState& g;
+    const Player& player = g.player;
+    const Things& object = g.object;
+
+    bool here(int o) const { return object[o].location == player.location; }
+    bool carried(int o) const { return object[o].location == -1; }
+    bool exit_open(int d) const { return g.location[player.location].exitStatus[d] == "Open"; }
+    bool directions_hold(const std::array<bool, directionCount>& flags, bool wantOpen) const
+    {
+        for (int d = 0; d < directionCount; ++d)
+            if (flags[d] && exit_open(d) != wantOpen) return false;
+        return true;
+    }
+};
 
 // True when every object slot in use satisfies the test.
 template <typename Test>
@@ -51,50 +62,51 @@ bool all_objects(const std::array<int, 5>& slots, Test test)
     return std::all_of(slots.begin(), slots.end(), [&](int o) { return o == 0 || test(o); });
 }
 
-bool directions_hold(const std::array<bool, directionCount>& flags, bool wantOpen)
+bool recognised(const Action& a, const GameState& state, int rule)
 {
-    for (int d = 0; d < directionCount; ++d)
-        if (flags[d] && exit_open(d) != wantOpen) return false;
-    return true;
-}
-
-bool recognised(const Action& a)
-{
-    if (a.recMaxTimesSuccess != 0 && a.timesSuccess >= a.recMaxTimesSuccess) return false;
-    const int where = player.location;
+    const World w{state};
+    const auto& object = state.object;
+    const auto here = [&](int o) { return w.here(o); };
+    const auto carried = [&](int o) { return w.carried(o); };
+    if (a.recMaxTimesSuccess != 0 && state.timesSuccess[rule] >= a.recMaxTimesSuccess) return false;
+    const int where = state.player.location;
     if (a.recLocation[0] != 0 && !holds_location(a.recLocation, where)) return false;
     if (a.recNotLocation[0] != 0 && holds_location(a.recNotLocation, where)) return false;
-    return all_objects(a.recObjectHere, here) && all_objects(a.recObjectNotHere, [](int o) { return !here(o); }) &&
-           all_objects(a.recObjectVisible, [](int o) { return object[o].visible; }) &&
-           all_objects(a.recObjectNotVisible, [](int o) { return !object[o].visible; }) &&
-           all_objects(a.recObjectLocked, [](int o) { return object[o].locked == Tri::True; }) &&
-           all_objects(a.recObjectNotLocked, [](int o) { return object[o].locked == Tri::False; }) &&
-           all_objects(a.recObjectHeld, carried) && all_objects(a.recObjectNotHeld, [](int o) { return !carried(o); }) &&
-           all_objects(a.recObjectOpen, [](int o) { return object[o].closed == Tri::False; }) &&
-           all_objects(a.recObjectClosed, [](int o) { return object[o].closed == Tri::True; }) &&
-           directions_hold(a.recDirectionOpen, true) && directions_hold(a.recDirectionNotOpen, false);
+    return all_objects(a.recObjectHere, here) && all_objects(a.recObjectNotHere, [&](int o) { return !here(o); }) &&
+           all_objects(a.recObjectVisible, [&](int o) { return object[o].visible; }) &&
+           all_objects(a.recObjectNotVisible, [&](int o) { return !object[o].visible; }) &&
+           all_objects(a.recObjectLocked, [&](int o) { return object[o].locked == Tri::True; }) &&
+           all_objects(a.recObjectNotLocked, [&](int o) { return object[o].locked == Tri::False; }) &&
+           all_objects(a.recObjectHeld, carried) && all_objects(a.recObjectNotHeld, [&](int o) { return !carried(o); }) &&
+           all_objects(a.recObjectOpen, [&](int o) { return object[o].closed == Tri::False; }) &&
+           all_objects(a.recObjectClosed, [&](int o) { return object[o].closed == Tri::True; }) &&
+           w.directions_hold(a.recDirectionOpen, true) && w.directions_hold(a.recDirectionNotOpen, false);
 }
 
 // Every criterion is tested; the rule succeeds only if none fails.
-bool criteria_met(const Action& a)
+bool criteria_met(const Action& a, const GameState& state, int rule)
 {
-    bool ok = all_objects(a.criteriaObjectHere, [](int o) { return here(o) || carried(o); });
+    const World w{state};
+    const auto& object = state.object;
+    const auto here = [&](int o) { return w.here(o); };
+    const auto carried = [&](int o) { return w.carried(o); };
+    bool ok = all_objects(a.criteriaObjectHere, [&](int o) { return here(o) || carried(o); });
     ok &= all_objects(a.criteriaObjectHeld, carried);
-    ok &= all_objects(a.criteriaObjectNotHeld, [](int o) { return !carried(o); });
-    ok &= all_objects(a.criteriaObjectOpen, [](int o) { return object[o].closed != Tri::True; });
-    ok &= all_objects(a.criteriaObjectClosed, [](int o) { return object[o].closed != Tri::False; });
-    ok &= all_objects(a.criteriaObjectVisible, [](int o) { return object[o].visible; });
-    ok &= all_objects(a.criteriaObjectNotVisible, [](int o) { return !object[o].visible; });
-    ok &= directions_hold(a.criteriaDirectionOpen, true);
-    ok &= directions_hold(a.criteriaDirectionNotOpen, false);
-    ok &= all_objects(a.criteriaObjectLocked, [](int o) { return object[o].locked == Tri::True; });
-    ok &= all_objects(a.criteriaObjectNotLocked, [](int o) { return object[o].locked != Tri::True; });
-    ok &= a.criteriaMaxTimesSuccess == 0 || a.timesSuccess < a.criteriaMaxTimesSuccess;
+    ok &= all_objects(a.criteriaObjectNotHeld, [&](int o) { return !carried(o); });
+    ok &= all_objects(a.criteriaObjectOpen, [&](int o) { return object[o].closed != Tri::True; });
+    ok &= all_objects(a.criteriaObjectClosed, [&](int o) { return object[o].closed != Tri::False; });
+    ok &= all_objects(a.criteriaObjectVisible, [&](int o) { return object[o].visible; });
+    ok &= all_objects(a.criteriaObjectNotVisible, [&](int o) { return !object[o].visible; });
+    ok &= w.directions_hold(a.criteriaDirectionOpen, true);
+    ok &= w.directions_hold(a.criteriaDirectionNotOpen, false);
+    ok &= all_objects(a.criteriaObjectLocked, [&](int o) { return object[o].locked == Tri::True; });
+    ok &= all_objects(a.criteriaObjectNotLocked, [&](int o) { return object[o].locked != Tri::True; });
+    ok &= a.criteriaMaxTimesSuccess == 0 || state.timesSuccess[rule] < a.criteriaMaxTimesSuccess;
     return ok;
 }
 
 // One outcome's effects, success or failure, seen through the same shape.
-struct Outcome {
+struct Effects {
     const std::array<std::string, 5>& changeLocationText;
     const std::array<int, 5>& newLongDescripion;
     const std::array<std::string, 5>& newLongDescripionText;
@@ -112,7 +124,7 @@ struct Outcome {
     int changePlayerLocation;
 };
 
-Outcome success_of(const Action& a)
+Effects success_of(const Action& a)
 {
     return {a.successChangeLocationText, a.successObjectNewLongDescripion,
             a.successObjectNewLongDescripionText, a.successObjectMakeVisible, a.successObjectMakeNotVisible,
@@ -122,7 +134,7 @@ Outcome success_of(const Action& a)
             a.successChangePlayerLocation};
 }
 
-Outcome failure_of(const Action& a)
+Effects failure_of(const Action& a)
 {
     return {a.failChangeLocationText, a.failObjectNewLongDescripion,
             a.failObjectNewLongDescripionText, a.failObjectMakeVisible, a.failObjectMakeNotVisible,
@@ -140,83 +152,83 @@ void each_object(const std::array<int, 5>& slots, Effect effect)
 
 // The effects in the order players rely on: text first, the move last, so exit and
 // description changes land on the place where the command was given.
-void apply(const Outcome& out)
+void apply(Game& g, const Effects& out)
 {
     bool listObjects = false;
-    Location& place = location[player.location];
+    Location& place = g.location[g.player.location];
     for (const std::string& text : out.changeLocationText)
         if (!text.empty()) place.description = text;
     for (int i = 0; i < 5; ++i)
-        if (out.newLongDescripion[i] != 0) object[out.newLongDescripion[i]].descriptionLong = out.newLongDescripionText[i];
-    each_object(out.makeVisible, [&](int o) { object[o].visible = true; listObjects = true; });
-    each_object(out.makeNotVisible, [](int o) { object[o].visible = false; });
-    each_object(out.dropHere, [&](int o) { object[o].location = player.location; listObjects = true; });
+        if (out.newLongDescripion[i] != 0) g.object[out.newLongDescripion[i]].descriptionLong = out.newLongDescripionText[i];
+    each_object(out.makeVisible, [&](int o) { g.object[o].visible = true; listObjects = true; });
+    each_object(out.makeNotVisible, [&](int o) { g.object[o].visible = false; });
+    each_object(out.dropHere, [&](int o) { g.object[o].location = g.player.location; listObjects = true; });
     each_object(out.makeOpen, [&](int o) {
-        object[o].closed = Tri::False;
-        find_hidden_objects(o);
+        g.object[o].closed = Tri::False;
+        find_hidden_objects(g.state, o);
         listObjects = true;
     });
-    each_object(out.makeClosed, [](int o) {
-        object[o].closed = Tri::True;
-        close_hidden_objects(o);
+    each_object(out.makeClosed, [&](int o) {
+        g.object[o].closed = Tri::True;
+        close_hidden_objects(g.state, o);
     });
-    each_object(out.makeLocked, [](int o) { object[o].locked = Tri::True; });
-    each_object(out.makeUnlocked, [](int o) { object[o].locked = Tri::False; });
-    each_object(out.taken, [](int o) { object[o].location = -1; });
-    each_object(out.makeList, [&](int o) { object[o].list = true; listObjects = true; });
+    each_object(out.makeLocked, [&](int o) { g.object[o].locked = Tri::True; });
+    each_object(out.makeUnlocked, [&](int o) { g.object[o].locked = Tri::False; });
+    each_object(out.taken, [&](int o) { g.object[o].location = -1; });
+    each_object(out.makeList, [&](int o) { g.object[o].list = true; listObjects = true; });
     for (const auto& group : out.changeDirectionStatus)
         for (int d = 0; d < directionCount; ++d)
             if (!group[d].empty()) place.exitStatus[d] = group[d];
-    if (listObjects && out.callListObjects) display_objects(player.location);
+    if (listObjects && out.callListObjects) list_things(g, g.player.location);
     if (out.changePlayerLocation != 0) {
-        player.location = out.changePlayerLocation;
-        display_location(player.location);
+        g.player.location = out.changePlayerLocation;
+        describe_place(g);
     }
 }
 
 }  // namespace
 
-int recognised_rule(const std::string& input, const std::string& verb, const std::string& noun)
+int recognised_rule(const Game& g, const std::string& input, const std::string& verb, const std::string& noun)
 {
     for (int actionMatch = 1; actionMatch < maxActions; ++actionMatch) {
-        const Action& a = action[actionMatch];
-        if (answers(a, input, verb, noun) && recognised(a)) return actionMatch;
+        const Action& a = g.book[actionMatch];
+        if (answers(a, input, verb, noun) && recognised(a, g.state, actionMatch)) return actionMatch;
     }
     return 0;
 }
 
-bool evaluate_rules(const std::string& input, const std::string& verb, const std::string& noun)
+bool evaluate_rules(Game& g, const std::string& input, const std::string& verb, const std::string& noun)
 {
-    const int actionMatch = recognised_rule(input, verb, noun);
+    const int actionMatch = recognised_rule(g, input, verb, noun);
     if (actionMatch == 0) return false;
-    Action& a = action[actionMatch];
-    if (criteria_met(a)) {
-        say(for_this_edition(a.successText));
-        ++a.timesSuccess;
-        apply(success_of(a));
+    const Action& a = g.book[actionMatch];
+    if (criteria_met(a, g.state, actionMatch)) {
+        g.say(for_this_edition(g.narration, a.successText));
+        ++g.state.timesSuccess[actionMatch];
+        apply(g, success_of(a));
     } else {
-        say(for_this_edition(a.failureText));
-        apply(failure_of(a));
+        g.say(for_this_edition(g.narration, a.failureText));
+        apply(g, failure_of(a));
     }
     return true;
 }
 
-void find_hidden_objects(int insideObject)
+void find_hidden_objects(GameState& g, int insideObject)
 {
     for (int i = 1; i < maxObjects; ++i) {
-        Object& o = object[i];
-        if (o.location == player.location && !o.visible && o.inside == insideObject) {
+        Object& o = g.object[i];
+        if (o.location == g.player.location && !o.visible && o.inside == insideObject) {
             o.visible = true;
             o.list = true;
         }
     }
 }
 
-void close_hidden_objects(int insideObject)
+void close_hidden_objects(GameState& g, int insideObject)
 {
     for (int i = 1; i < maxObjects; ++i) {
-        Object& o = object[i];
-        if (o.location == player.location && o.visible && o.inside == insideObject) {
+        Object& o = g.object[i];
+        if (o.location == g.player.location && o.visible && o.inside == insideObject) {
             o.visible = false;
             o.list = false;
         }

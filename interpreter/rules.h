@@ -3,9 +3,12 @@
 
 #include <string>
 
+#include "interpreter/game.h"
+
 // The rule stage: true when a rule recognised the command (and so answered it).
-bool evaluate_rules(const std::string& input, const std::string& verb, const std::string& noun);
+bool evaluate_rules(Game& g, const std::string& input, const std::string& verb, const std::string& noun);
 // The number of the rule that would decide the command, or 0; nothing is shown or changed.
-int recognised_rule(const std::string& input, const std::string& verb, const std::string& noun);
-void find_hidden_objects(int insideObject);
-void close_hidden_objects(int insideObject);
+int recognised_rule(const Game& g, const std::string& input, const std::string& verb, const std::string& noun);
+// Opening or closing a thing shows or hides what lies inside it at the player's place.
+void find_hidden_objects(GameState& state, int insideObject);
+void close_hidden_objects(GameState& state, int insideObject);

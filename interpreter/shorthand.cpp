@@ -4,16 +4,15 @@
 
 #include "interpreter/rules.h"
 #include "interpreter/words.h"
-#include "session/in_progress.h"
 #include "world/scenery.h"
 #include "world/world.h"
 
 namespace {
 
-bool object_in_reach_named(const std::string& phrase)
+bool object_in_reach_named(Game& g, const std::string& phrase)
 {
     for (int i = 1; i < maxObjects; ++i)
-        if (in_reach(object[i]) && std::find(object[i].name.begin(), object[i].name.end(), phrase) != object[i].name.end())
+        if (in_reach(g.object[i], g.player.location) && std::find(g.object[i].name.begin(), g.object[i].name.end(), phrase) != g.object[i].name.end())
             return true;
     return false;
 }
@@ -26,20 +25,20 @@ void add_names(std::vector<std::string>& names, const Object& o)
 
 // What a phrase names here: its words first, then the other names of the thing; empty if nothing.
 // With `anywhere`, a thing out of reach counts too.
-std::vector<std::string> thing_named(const std::string& phrase, bool anywhere = false)
+std::vector<std::string> thing_named(Game& g, const std::string& phrase, bool anywhere = false)
 {
     std::vector<std::string> names;
     if (phrase.empty()) return names;
     for (int i = 1; i < maxObjects; ++i) {
-        const Object& o = object[i];
-        if ((!anywhere && !in_reach(o)) || std::find(o.name.begin(), o.name.end(), phrase) == o.name.end()) continue;
+        const Object& o = g.object[i];
+        if ((!anywhere && !in_reach(o, g.player.location)) || std::find(o.name.begin(), o.name.end(), phrase) == o.name.end()) continue;
         if (names.empty()) names.push_back(phrase);
         add_names(names, o);
     }
     if (!names.empty()) return names;
-    if (const Scenery* s = find_scenery(phrase, player.location)) {
+    if (const Scenery* s = find_scenery(phrase, g.player.location)) {
         names.push_back(phrase);
-        if (s->sameAs != 0) add_names(names, object[s->sameAs]);
+        if (s->sameAs != 0) add_names(names, g.object[s->sameAs]);
         for (const std::string& n : s->names)
             if (std::find(names.begin(), names.end(), n) == names.end()) names.push_back(n);
     }
@@ -48,11 +47,11 @@ std::vector<std::string> thing_named(const std::string& phrase, bool anywhere = 
 
 // The thing the end of a noun names, the longest phrase first: in GIVE BEADS TO ABBOT, the Abbot.
 // Gives the word where that phrase begins, and the names; no names if the noun names nothing.
-std::size_t last_thing_in(const std::vector<std::string>& words, std::vector<std::string>& names,
+std::size_t last_thing_in(Game& g, const std::vector<std::string>& words, std::vector<std::string>& names,
                           bool anywhere = false)
 {
     for (std::size_t from = 0; from < words.size(); ++from) {
-        names = thing_named(joined(words, from), anywhere);
+        names = thing_named(g, joined(words, from), anywhere);
         if (!names.empty()) return from;
     }
     return words.size();
@@ -65,40 +64,40 @@ bool is_pronoun(const std::string& word)
 
 }  // namespace
 
-std::string shorthand_reading(const std::string& line)
+std::string shorthand_reading(Game& g, const std::string& line)
 {
     std::string verb;
     std::string noun;
     split_command(line, verb, noun);
     if (verb == "X") verb = "EXAMINE";
     std::vector<std::string> words = words_of(noun);
-    const std::vector<std::string>& namedThing = in_progress().namedThing;
+    const std::vector<std::string>& namedThing = g.talk.namedThing;
     if (!namedThing.empty())
         for (std::string& word : words)
             if (is_pronoun(word)) word = namedThing.front();
     // A name only the scenery knows, for a thing the rules and the objects know by another.
     std::vector<std::string> names;
-    const std::size_t from = last_thing_in(words, names);
+    const std::size_t from = last_thing_in(g, words, names);
     if (from < words.size()) {
         const std::string phrase = joined(words, from);
-        const Scenery* s = find_scenery(phrase, player.location);
-        if (s != nullptr && s->sameAs != 0 && !object_in_reach_named(phrase)) {
+        const Scenery* s = find_scenery(phrase, g.player.location);
+        if (s != nullptr && s->sameAs != 0 && !object_in_reach_named(g, phrase)) {
             words.resize(from);
-            words.push_back(object[s->sameAs].name[0]);
+            words.push_back(g.object[s->sameAs].name[0]);
         }
     }
     noun = joined(words, 0);
     return noun.empty() ? verb : verb + " " + noun;
 }
 
-std::vector<std::string> other_readings(const std::string& line)
+std::vector<std::string> other_readings(Game& g, const std::string& line)
 {
     std::string verb;
     std::string noun;
     split_command(line, verb, noun);
     std::vector<std::string> words = words_of(noun);
     std::vector<std::string> names;
-    const std::size_t from = last_thing_in(words, names);
+    const std::size_t from = last_thing_in(g, words, names);
     std::vector<std::string> readings;
     words.resize(from);
     const std::string before = joined(words, 0);
@@ -107,7 +106,7 @@ std::vector<std::string> other_readings(const std::string& line)
     return readings;
 }
 
-void note_named_thing(const std::string& line)
+void note_named_thing(Game& g, const std::string& line)
 {
     std::string verb;
     std::string noun;
@@ -116,10 +115,10 @@ void note_named_thing(const std::string& line)
     const std::vector<std::string> words = words_of(noun);
     // A thing a rule here answers to counts as named though no list shows it yet, as the
     // flowers on the green before they are picked: X FLOWERS, then TAKE THEM.
-    if (last_thing_in(words, names) < words.size() ||
-        (recognised_rule(line, verb, noun) != 0 && last_thing_in(words, names, true) < words.size()))
-        in_progress().namedThing = names;
+    if (last_thing_in(g, words, names) < words.size() ||
+        (recognised_rule(g, line, verb, noun) != 0 && last_thing_in(g, words, names, true) < words.size()))
+        g.talk.namedThing = names;
 }
 
 
-bool names_something_here(const std::string& phrase) { return !thing_named(phrase).empty(); }
+bool names_something_here(Game& g, const std::string& phrase) { return !thing_named(g, phrase).empty(); }

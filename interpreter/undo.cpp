@@ -1,14 +1,9 @@
 #include "interpreter/undo.h"
 
 #include <array>
-#include <deque>
 #include <memory>
-#include <optional>
 
-#include "session/in_progress.h"
-#include "session/location_view.h"
-#include "session/text_pane.h"
-#include "world/world.h"
+#include "interpreter/place_view.h"
 
 namespace {
 
@@ -32,76 +27,68 @@ bool same_table(const std::array<Record, size>& table, const std::array<std::sha
     return true;
 }
 
+bool world_is(const WorldStep& step, const GameState& state)
+{
+    return step.player == state.player && step.timesSuccess == state.timesSuccess &&
+           same_table(state.location, step.locations) && same_table(state.object, step.objects);
+}
+
 }  // namespace
 
-WorldStep note_world(const WorldStep* previous)
+WorldStep note_world(const GameState& state, const WorldStep* previous)
 {
     WorldStep step;
-    step.player = player;
-    keep_table(location, step.locations, previous ? &previous->locations : nullptr);
-    keep_table(object, step.objects, previous ? &previous->objects : nullptr);
-    for (int i = 0; i < maxActions; ++i) step.timesSuccess[i] = action[i].timesSuccess;
+    step.player = state.player;
+    keep_table(state.location, step.locations, previous ? &previous->locations : nullptr);
+    keep_table(state.object, step.objects, previous ? &previous->objects : nullptr);
+    step.timesSuccess = state.timesSuccess;
     return step;
 }
 
-namespace {
-
-bool world_is(const WorldStep& step)
+GameState state_of(const WorldStep& step)
 {
-    if (saved_fields(step.player) != saved_fields(player)) return false;
-    for (int i = 0; i < maxActions; ++i)
-        if (step.timesSuccess[i] != action[i].timesSuccess) return false;
-    return same_table(location, step.locations) && same_table(object, step.objects);
+    GameState state;
+    state.player = step.player;
+    for (int i = 0; i < maxLocations; ++i) state.location[i] = *step.locations[i];
+    for (int i = 0; i < maxObjects; ++i) state.object[i] = *step.objects[i];
+    state.timesSuccess = step.timesSuccess;
+    return state;
 }
 
-void restore(const WorldStep& step)
+void undo_before_command(Game& g)
 {
-    // A SAVE or QUIT question still waiting for its answer waits on.
-    const bool saveCheck = player.saveCheck;
-    const bool quitCheck = player.quitCheck;
-    player = step.player;
-    player.saveCheck = saveCheck;
-    player.quitCheck = quitCheck;
-    for (int i = 0; i < maxLocations; ++i) location[i] = *step.locations[i];
-    for (int i = 0; i < maxObjects; ++i) object[i] = *step.objects[i];
-    for (int i = 0; i < maxActions; ++i) action[i].timesSuccess = step.timesSuccess[i];
+    auto& steps = g.undo.steps;
+    g.undo.beforeCommand = note_world(g.state, steps.empty() ? nullptr : &steps.back());
 }
 
-}  // namespace
-
-void undo_before_command()
+void undo_after_command(Game& g, bool keepStep)
 {
-    auto& steps = in_progress().undoSteps;
-    in_progress().beforeCommand = note_world(steps.empty() ? nullptr : &steps.back());
-}
-
-void undo_after_command(bool keepStep)
-{
-    auto& steps = in_progress().undoSteps;
-    auto& beforeCommand = in_progress().beforeCommand;
+    auto& steps = g.undo.steps;
+    auto& beforeCommand = g.undo.beforeCommand;
     if (!beforeCommand) return;
-    if (keepStep || !world_is(*beforeCommand)) {
+    if (keepStep || !world_is(*beforeCommand, g.state)) {
         steps.push_back(std::move(*beforeCommand));
         if (steps.size() > static_cast<std::size_t>(maxUndoSteps)) steps.pop_front();
     }
     beforeCommand.reset();
 }
 
-void undo_command()
+void undo_command(Game& g)
 {
-    auto& steps = in_progress().undoSteps;
+    auto& steps = g.undo.steps;
     if (steps.empty()) {
-        say("You have nothing to take back.");
+        g.say("You have nothing to take back.");
         return;
     }
-    restore(steps.back());
+    // A SAVE or QUIT question still waiting for its answer waits on: it is no part of the world.
+    g.state = state_of(steps.back());
     steps.pop_back();
-    say("You shiver, and the moment is undone.");
-    display_location(player.location);
+    g.say("You shiver, and the moment is undone.");
+    describe_place(g);
 }
 
-void undo_forget_all()
+void undo_forget_all(UndoSteps& undo)
 {
-    in_progress().undoSteps.clear();
-    in_progress().beforeCommand.reset();
+    undo.steps.clear();
+    undo.beforeCommand.reset();
 }

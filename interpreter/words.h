@@ -13,8 +13,8 @@ std::string normalise(std::string input);
 // The split at the first blank: the verb before it, the noun after it (empty if none).
 void split_command(const std::string& input, std::string& verb, std::string& noun);
 
-// Carried, or here and in sight: what EXAMINE and the player's IT can reach.
-bool in_reach(const Object& o);
+// Carried, or at the player's place and in sight: what EXAMINE and the player's IT can reach.
+bool in_reach(const Object& o, int where);
 
 // Whether a word or a whole line is one of the phrases listed.
 bool is_one_of(const std::string& text, std::initializer_list<const char*> phrases);

@@ -75,13 +75,241 @@ std::string previous(const char* name) { return std::string(name) + ".old"; }
 using Texts = std::array<std::string, 3>;
 using Hashes = std::array<std::string, 3>;
 
+struct Interrupted {};
+
+// ---- writing ----
+
+class Line {
+public:
+    Line& operator<<(const std::string& text) { out_ += text + "|"; return *this; }
+    Line& operator<<(const char* text) { return *this << std::string(text); }
+    Line& operator<<(int number) { return *this << std::to_string(number); }
+    Line& operator<<(bool flag) { return *this << (flag ? "True" : "False"); }
+    Line& operator<<(Tri value)
+    {
+        return *this << (value == Tri::True ? "True" : value == Tri::False ? "False" : "n/a");
+    }
+    std::string str() const { return out_ + "\n"; }
+
+private:
+    std::string out_;
+};
+
+}  // namespace
+
+
+std::string player_line(const Player& p) { return (Line() << p.location << p.carry << p.maxCarry).str(); }
+
+std::string location_line(const Location& l)
+{
+    Line line;
+    line << l.description << l.visited;
+    for (int exit : l.exit) line << exit;
+    for (const std::string& status : l.exitStatus) line << status;
+    line << l.image << l.imageText << l.imageLabel;
+    return line.str();
+}
+
+std::string object_line(const Object& o)
+{
+    Line line;
+    line << o.location << o.visible;
+    if (o.findIfExamine) line << *o.findIfExamine; else line << "n/a";
+    line << o.list;
+    // name12 has never been part of the file; names do not change in play.
+    for (int n = 0; n < 20; ++n)
+        if (n != 11) line << o.name[n];
+    line << o.locked << o.closed << o.inside << o.leadsTo << o.unlockWith << o.canTake << o.descriptionShort
+         << o.descriptionLong;
+    return line.str();
+}
+
+namespace {
+
+std::string player_file(const GameState& s) { return player_line(s.player); }
+
+std::string locations_file(const GameState& s)
+{
+    std::string text;
+    for (int i = 1; i < maxLocations; ++i) text += location_line(s.location[i]);
+    return text;
+}
+
+std::string objects_file(const GameState& s)
+{
+    std::string text;
+    for (int i = 1; i < maxObjects; ++i) text += object_line(s.object[i]);
+    return text;
+}
+
+// ---- reading ----
+
+// Pieces of the file text, which outlives them.
+using Fields = std::vector<std::string_view>;
+
+// Exactly `count` lines, each ending in a line break (CR LF accepted), each a run of
+// fields each followed by "|".
+std::optional<std::vector<Fields>> split_lines(const std::string& text, std::size_t count)
+{
+    std::vector<Fields> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) return std::nullopt;  // cut off in the middle of a line
+        if (lines.size() == count) return std::nullopt;
+        std::size_t stop = end;
+        if (stop > start && text[stop - 1] == '\r') --stop;  // written elsewhere with CR LF
+        Fields fields;
+        std::size_t from = start;
+        for (std::size_t bar; (bar = text.find('|', from)) < stop; from = bar + 1)
+            fields.push_back(std::string_view(text).substr(from, bar - from));
+        if (from != stop) return std::nullopt;  // text after the last "|"
+        lines.push_back(std::move(fields));
+        start = end + 1;
+    }
+    if (lines.size() != count) return std::nullopt;
+    return lines;
+}
+
+// Reads one line's fields in order; any malformed field spoils the whole line.
+class FieldReader {
+public:
+    explicit FieldReader(const Fields& fields) : fields_(fields) {}
+    bool ok() const { return ok_ && next_ == fields_.size(); }
+
+    std::string text() { return std::string(field()); }
+    int integer(int lowest, int highest)
+    {
+        const std::string_view field = this->field();
+        int value = 0;
+        const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
+        if (field.empty() || error != std::errc() || end != field.data() + field.size() || value < lowest ||
+            value > highest)
+            ok_ = false;
+        return value;
+    }
+    void spoil() { ok_ = false; }
+    bool flag()
+    {
+        const std::string_view field = this->field();
+        if (field != "True" && field != "False") ok_ = false;
+        return field == "True";
+    }
+    Tri tri()
+    {
+        const std::string_view field = this->field();
+        if (field == "True") return Tri::True;
+        if (field == "False") return Tri::False;
+        if (field != "n/a") ok_ = false;
+        return Tri::NotApplicable;
+    }
+    std::optional<int> object_number_or_na()
+    {
+        if (next_ < fields_.size() && fields_[next_] == "n/a") {
+            ++next_;
+            return std::nullopt;
+        }
+        return integer(0, maxObjects - 1);
+    }
+
+private:
+    std::string_view field()
+    {
+        if (next_ < fields_.size()) return fields_[next_++];
+        ok_ = false;
+        return {};
+    }
+    const Fields& fields_;
+    std::size_t next_ = 0;
+    bool ok_ = true;
+};
+
+bool read_player(const std::vector<Fields>& lines, Player& into)
+{
+    for (const Fields& fields : lines) {
+        FieldReader r(fields);
+        into.location = r.integer(1, maxLocations - 1);
+        into.carry = r.integer(0, maxObjects - 1);
+        into.maxCarry = r.integer(0, Player{}.maxCarry);  // no rule ever raises it
+        if (!r.ok()) return false;
+    }
+    return true;
+}
+
+bool read_locations(const std::vector<Fields>& lines, std::array<Location, maxLocations>& into)
+{
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        Location& l = into[n + 1];
+        FieldReader r(lines[n]);
+        l.description = r.text();
+        l.visited = r.flag();
+        for (int& exit : l.exit) exit = r.integer(0, maxLocations - 1);
+        for (std::string& status : l.exitStatus) status = r.text();
+        l.image = r.integer(1, 28);
+        l.imageText = r.integer(1, 28);
+        l.imageLabel = r.text();
+        if (!r.ok()) return false;
+    }
+    return true;
+}
+
+bool read_objects(const std::vector<Fields>& lines, std::array<Object, maxObjects>& into)
+{
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        Object& o = into[n + 1];
+        FieldReader r(lines[n]);
+        // Carried, out of play (0 or 999, as the catalogue has them) or at a place on the map.
+        o.location = r.integer(place::carried, place::nowhere);
+        if (o.location >= maxLocations && o.location != place::nowhere) r.spoil();
+        o.visible = r.flag();
+        o.findIfExamine = r.object_number_or_na();
+        o.list = r.flag();
+        for (int k = 0; k < 20; ++k)
+            if (k != 11) o.name[k] = r.text();
+        o.locked = r.tri();
+        o.closed = r.tri();
+        o.inside = r.integer(0, maxObjects - 1);
+        o.leadsTo = r.text();
+        o.unlockWith = r.integer(0, maxObjects - 1);
+        o.canTake = r.flag();
+        o.descriptionShort = r.text();
+        o.descriptionLong = r.text();
+        if (!r.ok()) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::unique_ptr<GameState> load_game_from(const GameState& base, const std::string& playerText,
+                                          const std::string& locationsText, const std::string& objectsText)
+{
+    const auto playerLines = split_lines(playerText, 1);
+    const auto locationLines = split_lines(locationsText, maxLocations - 1);
+    const auto objectLines = split_lines(objectsText, maxObjects - 1);
+    if (!playerLines || !locationLines || !objectLines) return nullptr;
+
+    // A new game read over the one it was loaded from: what the files do not hold (the rules'
+    // counters, the one name never saved) stays as it was.
+    auto game = std::make_unique<GameState>(base);
+    if (!read_player(*playerLines, game->player) || !read_locations(*locationLines, game->location) ||
+        !read_objects(*objectLines, game->object))
+        return nullptr;
+    return game;
+}
+
+namespace {
+
+// One SAVE or LOAD: its steps on disk, counted for the tests' faults, and what stood in its way.
+struct Disk {
 // ---- questions and changes on disk ----
 
-struct Interrupted {};
 int stepCount = 0;
-
 // What stood in the way of this SAVE or LOAD, for its answer to name.
 fs::path inTheWay;
+// What LOAD read, on the game it was asked from.
+const GameState* base = nullptr;
+std::unique_ptr<GameState> loaded;
 
 // Every question and change on disk goes through here, so a test can stop the work or
 // make the one step fail.
@@ -349,230 +577,6 @@ Hold lock_folder(Folder& dir, bool forLoad)
     return dir.lock(lockName, forLoad, std::chrono::milliseconds(saveFolderWaitMilliseconds));
 }
 
-// ---- writing ----
-
-class Line {
-public:
-    Line& operator<<(const std::string& text) { out_ += text + "|"; return *this; }
-    Line& operator<<(const char* text) { return *this << std::string(text); }
-    Line& operator<<(int number) { return *this << std::to_string(number); }
-    Line& operator<<(bool flag) { return *this << (flag ? "True" : "False"); }
-    Line& operator<<(Tri value)
-    {
-        return *this << (value == Tri::True ? "True" : value == Tri::False ? "False" : "n/a");
-    }
-    std::string str() const { return out_ + "\n"; }
-
-private:
-    std::string out_;
-};
-
-}  // namespace
-
-std::string player_line(const Player& p) { return (Line() << p.location << p.carry << p.maxCarry).str(); }
-
-std::string location_line(const Location& l)
-{
-    Line line;
-    line << l.description << l.visited;
-    for (int exit : l.exit) line << exit;
-    for (const std::string& status : l.exitStatus) line << status;
-    line << l.image << l.imageText << l.imageLabel;
-    return line.str();
-}
-
-std::string object_line(const Object& o)
-{
-    Line line;
-    line << o.location << o.visible;
-    if (o.findIfExamine) line << *o.findIfExamine; else line << "n/a";
-    line << o.list;
-    // name12 has never been part of the file; names do not change in play.
-    for (int n = 0; n < 20; ++n)
-        if (n != 11) line << o.name[n];
-    line << o.locked << o.closed << o.inside << o.leadsTo << o.unlockWith << o.canTake << o.descriptionShort
-         << o.descriptionLong;
-    return line.str();
-}
-
-namespace {
-
-std::string player_file() { return player_line(player); }
-
-std::string locations_file()
-{
-    std::string text;
-    for (int i = 1; i < maxLocations; ++i) text += location_line(location[i]);
-    return text;
-}
-
-std::string objects_file()
-{
-    std::string text;
-    for (int i = 1; i < maxObjects; ++i) text += object_line(object[i]);
-    return text;
-}
-
-// ---- reading ----
-
-// Pieces of the file text, which outlives them.
-using Fields = std::vector<std::string_view>;
-
-// Exactly `count` lines, each ending in a line break (CR LF accepted), each a run of
-// fields each followed by "|".
-std::optional<std::vector<Fields>> split_lines(const std::string& text, std::size_t count)
-{
-    std::vector<Fields> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = text.find('\n', start);
-        if (end == std::string::npos) return std::nullopt;  // cut off in the middle of a line
-        if (lines.size() == count) return std::nullopt;
-        std::size_t stop = end;
-        if (stop > start && text[stop - 1] == '\r') --stop;  // written elsewhere with CR LF
-        Fields fields;
-        std::size_t from = start;
-        for (std::size_t bar; (bar = text.find('|', from)) < stop; from = bar + 1)
-            fields.push_back(std::string_view(text).substr(from, bar - from));
-        if (from != stop) return std::nullopt;  // text after the last "|"
-        lines.push_back(std::move(fields));
-        start = end + 1;
-    }
-    if (lines.size() != count) return std::nullopt;
-    return lines;
-}
-
-// Reads one line's fields in order; any malformed field spoils the whole line.
-class FieldReader {
-public:
-    explicit FieldReader(const Fields& fields) : fields_(fields) {}
-    bool ok() const { return ok_ && next_ == fields_.size(); }
-
-    std::string text() { return std::string(field()); }
-    int integer(int lowest, int highest)
-    {
-        const std::string_view field = this->field();
-        int value = 0;
-        const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
-        if (field.empty() || error != std::errc() || end != field.data() + field.size() || value < lowest ||
-            value > highest)
-            ok_ = false;
-        return value;
-    }
-    void spoil() { ok_ = false; }
-    bool flag()
-    {
-        const std::string_view field = this->field();
-        if (field != "True" && field != "False") ok_ = false;
-        return field == "True";
-    }
-    Tri tri()
-    {
-        const std::string_view field = this->field();
-        if (field == "True") return Tri::True;
-        if (field == "False") return Tri::False;
-        if (field != "n/a") ok_ = false;
-        return Tri::NotApplicable;
-    }
-    std::optional<int> object_number_or_na()
-    {
-        if (next_ < fields_.size() && fields_[next_] == "n/a") {
-            ++next_;
-            return std::nullopt;
-        }
-        return integer(0, maxObjects - 1);
-    }
-
-private:
-    std::string_view field()
-    {
-        if (next_ < fields_.size()) return fields_[next_++];
-        ok_ = false;
-        return {};
-    }
-    const Fields& fields_;
-    std::size_t next_ = 0;
-    bool ok_ = true;
-};
-
-bool read_player(const std::vector<Fields>& lines, Player& into)
-{
-    for (const Fields& fields : lines) {
-        FieldReader r(fields);
-        into.location = r.integer(1, maxLocations - 1);
-        into.carry = r.integer(0, maxObjects - 1);
-        into.maxCarry = r.integer(0, Player{}.maxCarry);  // no rule ever raises it
-        if (!r.ok()) return false;
-    }
-    return true;
-}
-
-bool read_locations(const std::vector<Fields>& lines, std::array<Location, maxLocations>& into)
-{
-    for (std::size_t n = 0; n < lines.size(); ++n) {
-        Location& l = into[n + 1];
-        FieldReader r(lines[n]);
-        l.description = r.text();
-        l.visited = r.flag();
-        for (int& exit : l.exit) exit = r.integer(0, maxLocations - 1);
-        for (std::string& status : l.exitStatus) status = r.text();
-        l.image = r.integer(1, 28);
-        l.imageText = r.integer(1, 28);
-        l.imageLabel = r.text();
-        if (!r.ok()) return false;
-    }
-    return true;
-}
-
-bool read_objects(const std::vector<Fields>& lines, std::array<Object, maxObjects>& into)
-{
-    for (std::size_t n = 0; n < lines.size(); ++n) {
-        Object& o = into[n + 1];
-        FieldReader r(lines[n]);
-        // Carried, out of play (0 or 999, as the catalogue has them) or at a place on the map.
-        o.location = r.integer(place::carried, place::nowhere);
-        if (o.location >= maxLocations && o.location != place::nowhere) r.spoil();
-        o.visible = r.flag();
-        o.findIfExamine = r.object_number_or_na();
-        o.list = r.flag();
-        for (int k = 0; k < 20; ++k)
-            if (k != 11) o.name[k] = r.text();
-        o.locked = r.tri();
-        o.closed = r.tri();
-        o.inside = r.integer(0, maxObjects - 1);
-        o.leadsTo = r.text();
-        o.unlockWith = r.integer(0, maxObjects - 1);
-        o.canTake = r.flag();
-        o.descriptionShort = r.text();
-        o.descriptionLong = r.text();
-        if (!r.ok()) return false;
-    }
-    return true;
-}
-
-}  // namespace
-
-bool load_game_from(const std::string& playerText, const std::string& locationsText, const std::string& objectsText)
-{
-    const auto playerLines = split_lines(playerText, 1);
-    const auto locationLines = split_lines(locationsText, maxLocations - 1);
-    const auto objectLines = split_lines(objectsText, maxObjects - 1);
-    if (!playerLines || !locationLines || !objectLines) return false;
-
-    // Read into copies; the world changes only once everything has read back cleanly.
-    Player newPlayer = player;
-    auto newLocations = location;
-    auto newObjects = object;
-    if (!read_player(*playerLines, newPlayer) || !read_locations(*locationLines, newLocations) ||
-        !read_objects(*objectLines, newObjects))
-        return false;
-    player = newPlayer;
-    location = newLocations;
-    object = newObjects;
-    return true;
-}
-
-namespace {
 
 // The saved game's folder opened, or the reason it could not be: a file where the folder
 // should be is named to the player.
@@ -586,7 +590,7 @@ bool open_folder(const fs::path& folder, std::optional<Folder>& dir)
     return false;
 }
 
-bool save_as_one_unit()
+bool save_as_one_unit(const GameState& state)
 {
     const fs::path folder = save_folder();
     if (folder.empty()) return false;
@@ -600,7 +604,7 @@ bool save_as_one_unit()
     }
     if (tidy_up(dir).state != Tidy::Clean) return false;
 
-    const Texts texts = {player_file(), locations_file(), objects_file()};
+    const Texts texts = {player_file(state), locations_file(state), objects_file(state)};
     const auto abandon = [&] {
         clear_leftovers(dir);
         return false;
@@ -677,8 +681,11 @@ LoadOutcome load_whole_game()
         if (absent > 0 || unusable) return LoadOutcome::Damaged;
         if (const LoadOutcome checked = check_manifest(dir, texts); checked != LoadOutcome::Loaded) return checked;
     }
-    return load_game_from(texts[0], texts[1], texts[2]) ? LoadOutcome::Loaded : LoadOutcome::Damaged;
+    loaded = load_game_from(*base, texts[0], texts[1], texts[2]);
+    return loaded ? LoadOutcome::Loaded : LoadOutcome::Damaged;
 }
+
+};
 
 }  // namespace
 
@@ -690,32 +697,39 @@ void keep_running_past_write_limits()
 #endif
 }
 
-bool save_game()
+SaveResult save_game(const GameState& state)
 {
     keep_running_past_write_limits();
-    stepCount = 0;
-    inTheWay.clear();
+    Disk disk;
+    SaveResult result;
     try {
-        return save_as_one_unit();
+        result.saved = disk.save_as_one_unit(state);
     } catch (const Interrupted&) {
-        return false;
+        result.saved = false;
     }
+    result.inTheWay = disk.inTheWay;
+    return result;
 }
 
-LoadOutcome load_game()
+LoadResult load_game(const GameState& current)
 {
-    stepCount = 0;
-    inTheWay.clear();
+    Disk disk;
+    disk.base = &current;
+    LoadResult result;
     try {
-        return load_whole_game();
+        result.outcome = disk.load_whole_game();
     } catch (const Interrupted&) {
-        return LoadOutcome::Unreadable;
+        result.outcome = LoadOutcome::Unreadable;
     }
+    if (result.outcome == LoadOutcome::Loaded) result.state = std::move(disk.loaded);
+    result.inTheWay = disk.inTheWay;
+    return result;
 }
 
-fs::path saved_game_in_the_way() { return inTheWay; }
-
-SavedGameTexts saved_game_texts() { return {player_file(), locations_file(), objects_file()}; }
+SavedGameTexts saved_game_texts(const GameState& state)
+{
+    return {player_file(state), locations_file(state), objects_file(state)};
+}
 
 std::string text_fingerprint(std::string_view text)
 {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -17,7 +18,14 @@ std::filesystem::path save_folder();
 // (the next SAVE or LOAD finishes whatever tidying is left). False when it could not be
 // saved; the old saved game, if any, is then unchanged. A kill or a power cut at any moment
 // leaves either the whole old or the whole new game.
-bool save_game();
+struct SaveResult {
+    bool saved = false;
+    // What stood in the way, for the answer to name: a folder, a link or the like in the
+    // saved game's folder where the game needs a file of its own, or a file where the folder
+    // itself should be. Empty when nothing did.
+    std::filesystem::path inTheWay;
+};
+SaveResult save_game(const GameState& state);
 
 enum class LoadOutcome {
     Loaded,
@@ -27,26 +35,28 @@ enum class LoadOutcome {
     Busy,         // another game kept the folder for its own save or load too long
 };
 
-// Reads and checks all three files before changing any record; the world is untouched
-// unless it says Loaded.
-LoadOutcome load_game();
+struct LoadResult {
+    LoadOutcome outcome = LoadOutcome::NoSavedGame;
+    // The game read, whole and checked: only with Loaded.
+    std::unique_ptr<GameState> state;
+    // What stood in the way, as for SAVE.
+    std::filesystem::path inTheWay;
+};
+// Reads and checks all three files into a new game, read over `current`; the game in play
+// is never touched.
+LoadResult load_game(const GameState& current);
 
-// What stood in the way of the last SAVE or LOAD, for its answer to name: a folder, a link
-// or the like in the saved game's folder where the game needs a file of its own, or a file
-// where the folder itself should be. Empty when nothing did.
-std::filesystem::path saved_game_in_the_way();
+// The checking and reading half of load_game, from the three files' contents: a new game
+// only when all three are whole and well formed. The fuzz target drives this.
+std::unique_ptr<GameState> load_game_from(const GameState& base, const std::string& playerText,
+                                          const std::string& locationsText, const std::string& objectsText);
 
-// The checking and reading half of load_game, from the three files' contents: the world
-// changes only when all three are whole and well formed. The fuzz target drives this.
-bool load_game_from(const std::string& playerText, const std::string& locationsText,
-                    const std::string& objectsText);
-
-// The three files' contents as save_game would write them from the world as it stands, for a
-// front end that keeps the game in progress somewhere of its own (load_game_from reads them).
+// The three files' contents as save_game would write them from a game, for a front end that
+// keeps the game in progress somewhere of its own (load_game_from reads them).
 struct SavedGameTexts {
     std::string player, locations, objects;
 };
-SavedGameTexts saved_game_texts();
+SavedGameTexts saved_game_texts(const GameState& state);
 // One record's line of those files, its line break included.
 std::string player_line(const Player& p);
 std::string location_line(const Location& l);

@@ -7,6 +7,8 @@
 #include <string>
 
 constexpr int paneMaxLines = 20;
+// The pane wraps its lines at 40 characters.
+constexpr int paneMaxChars = 40;
 
 // The whole pane, as a game in progress holds it: line 0 (under construction; index 1 is the
 // lowest visible line, 20 the highest), the lines kept above, and how many lines have

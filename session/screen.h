@@ -8,14 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "interpreter/game.h"
+#include "session/pane_contents.h"
+
 struct Screen {
     virtual ~Screen() = default;
     // A finished line has just scrolled into the lowest visible row of the text pane.
     virtual void line_scrolled_in(const std::string&) {}
     // The pane's lines have changed: redraw the left background and the twenty lines.
-    virtual void redraw_pane() {}
-    // Draw the picture and label of a location in the right panel (no text).
-    virtual void display_picture(int) {}
+    virtual void redraw_pane(const PaneContents&) {}
+    // Draw the picture and label of a place in the right panel (no text).
+    virtual void display_picture(const Picture&) {}
     // Present what has been drawn.
     virtual void update_display() {}
     // "play" starts the music from its beginning, "stop" stops it.

@@ -1,28 +1,40 @@
 #include "session/session.h"
 
+#include "interpreter/place_view.h"
 #include "interpreter/undo.h"
 #include "session/command_line.h"
-#include "session/location_view.h"
 #include "session/text_pane.h"
-#include "world/world.h"
 
-Session::Session(Screen& screen, Keeping& keeping) : keeping_(keeping)
+Session::Session(Screen& screen, Keeping& keeping, const Rules& book)
+    : screen_(screen), keeping_(keeping), book_(book), state_(std::make_unique<GameState>(starting_state()))
 {
-    game_.screen = &screen;
-    play_in(game_);
 }
 
-Session::~Session() { stop_playing_in(game_); }
+Session::~Session() = default;
 
-GameInProgress& Session::play()
+Game Session::game() { return Game{*state_, talk_, undo_, voice_, book_}; }
+
+void Session::Voice::say(const std::string& text, bool endsLine)
 {
-    play_in(game_);
-    return game_;
+    display_text(session.pane_, session.screen_, text, true, endsLine);
 }
+
+void Session::Voice::show_picture(const Picture& picture)
+{
+    session.screen_.display_picture(picture);
+    session.screen_.update_display();
+}
+
+void Session::Voice::music(bool on) { session.screen_.music(on ? "play" : "stop"); }
+
+bool Session::Voice::plays_music() const { return session.screen_.plays_music(); }
+
+bool Session::Voice::switches_screen_mode() const { return session.screen_.switches_screen_mode(); }
+
+Picture Session::picture() const { return picture_of(*state_, state_->player.location); }
 
 bool Session::begin()
 {
-    play();
     if (const auto kept = keeping_.kept_game()) {
         if (resume(*kept)) return true;
         keeping_.kept_game_refused();
@@ -33,24 +45,21 @@ bool Session::begin()
 
 void Session::new_game()
 {
-    GameInProgress& game = play();
-    initialise_player();
-    initialise_locations();
-    initialise_objects();
-    initialise_actions();
-    if (!game.restartRequested) {
-        undo_forget_all();
-        game.lastCommand.clear();
-        game.namedThing.clear();
+    *state_ = starting_state();
+    // After a RESTART, UNDO can still bring back the game that was thrown away.
+    if (!restartPending_) {
+        undo_forget_all(undo_);
+        talk_ = Conversation{};
     }
-    game.restartRequested = false;
-    game.ended = false;
-    game.saveAnswerHeld.reset();
-    initialise_text_area();
+    restartPending_ = false;
+    talk_.asked = Question::None;
+    saveAnswerHeld_ = false;
+    pane_ = PaneContents{};
     line_.clear();
     forget_history();
     unkept_ = false;
-    display_location(player.location);
+    Game g = game();
+    describe_place(g);
 }
 
 void Session::key(char key) { command_line_key(line_, key); }
@@ -85,35 +94,49 @@ void Session::recall(int step)
 
 Turn Session::enter()
 {
-    GameInProgress& game = play();
     if (line_.empty()) return Turn::GoesOn;
     const std::string entered = line_;
     remember(entered);
     line_.clear();
-    ::say("**" + entered + "**");
-    parser(entered);
-    if (game.restartRequested || game.ended) {
+    say_in_pane("**" + entered + "**");
+    Game g = game();
+    const TurnResult result = interpret_line(g, entered);
+    switch (result.outcome) {
+    case Outcome::Restart:
+    case Outcome::Quit:
         // That game is over: a new launch must not bring it back.
         keeping_.forget_game();
         unkept_ = false;
-        return game.restartRequested ? Turn::Restarted : Turn::Ended;
+        if (result.outcome == Outcome::Quit) return Turn::Ended;
+        restartPending_ = true;
+        return Turn::Restarted;
+    case Outcome::Saved:
+        unkept_ = true;
+        if (!holdSaveAnswer_) break;
+        saveAnswerHeld_ = true;
+        return Turn::WaitsForSavedGame;
+    case Outcome::Refused:
+        // Files that could not even be written need no keeping: the answer is said at once.
+        unkept_ = true;
+        say_save_answer(voice_, false, result.inTheWay);
+        return Turn::GoesOn;
+    case Outcome::GoesOn: break;
     }
     unkept_ = true;
-    // Files that could not even be written need no keeping: the answer is said at once.
-    if (game.saveAnswerHeld && !*game.saveAnswerHeld) say_save_answer(false);
-    return game.saveAnswerHeld ? Turn::WaitsForSavedGame : Turn::GoesOn;
+    if (result.outcome == Outcome::Saved) say_save_answer(voice_, true, {});
+    return Turn::GoesOn;
 }
 
 SavedGameUse Session::saved_game_use()
 {
-    play();
-    return ::saved_game_use(line_);
+    Game g = game();
+    return ::saved_game_use(g, line_);
 }
 
 void Session::save_answer(bool kept)
 {
-    play();
-    say_save_answer(kept);
+    saveAnswerHeld_ = false;
+    say_save_answer(voice_, kept, {});
     unkept_ = true;
 }
 
@@ -124,16 +147,17 @@ void Session::keep()
     keeping_.keep_game(snapshot());
 }
 
+void Session::say_in_pane(const std::string& text) { display_text(pane_, screen_, text, true, true); }
+
 void Session::say(const std::string& text)
 {
-    play();
-    display_text(1, BLACK, text, font01, true, true);
+    say_in_pane(text);
     unkept_ = true;
 }
 
 void Session::show_place()
 {
-    play();
-    display_location(player.location);
+    Game g = game();
+    describe_place(g);
     unkept_ = true;
 }

@@ -1,14 +1,20 @@
 // One game in progress, from its first key to RESTART or QUIT, the same in every edition.
 // A front end reads its own keys and hands them here, draws what its Screen is told, and
 // keeps the game where its platform keeps such things; it keeps no game state of its own.
+// The session owns the whole game: its state, the conversation, UNDO's steps, the pane and
+// the command line; two sessions are two games.
 #pragma once
 
+#include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "interpreter/game.h"
 #include "interpreter/parser.h"
-#include "session/in_progress.h"
+#include "session/pane_contents.h"
 #include "session/screen.h"
 
 // What a command did, for the front end to act on.
@@ -21,7 +27,8 @@ enum class Turn {
 
 class Session {
 public:
-    Session(Screen& screen, Keeping& keeping);
+    // `book` is the game's own rules, or a test's.
+    Session(Screen& screen, Keeping& keeping, const Rules& book = rules());
     ~Session();
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
@@ -51,7 +58,7 @@ public:
     SavedGameUse saved_game_use();
     // The page keeps SAVE's files after they are written: SAVE's answer then waits
     // (Turn::WaitsForSavedGame) until said here.
-    void hold_save_answers() { game_.holdSaveAnswer = true; }
+    void hold_save_answers() { holdSaveAnswer_ = true; }
     void save_answer(bool kept);
 
     // Keeps the game as it stands, if a command changed it since it was last kept. Called by
@@ -68,13 +75,49 @@ public:
     void say(const std::string& text);
     void show_place();
 
+    // The game as it stands, for a front end to show and a test to look at.
+    const GameState& state() const { return *state_; }
+    const Conversation& conversation() const { return talk_; }
+    const PaneContents& pane() const { return pane_; }
+    // How many moves UNDO can take back.
+    std::size_t undo_steps() const { return undo_.steps.size(); }
+    // What the front end shows for the player's place.
+    Picture picture() const;
+    // For tests: the game's state, to set up a scene directly.
+    GameState& state_for_tests() { return *state_; }
+
 private:
-    GameInProgress& play();
+    // The interpreter's narration, laid into this session's pane and screen.
+    struct Voice : Narration {
+        explicit Voice(Session& s) : session(s) {}
+        void say(const std::string& text, bool endsLine) override;
+        void show_picture(const Picture& picture) override;
+        void music(bool on) override;
+        bool plays_music() const override;
+        bool switches_screen_mode() const override;
+        Session& session;
+    };
+
+    Game game();
+    void say_in_pane(const std::string& text);
     void remember(const std::string& line);
     void forget_history();
 
-    GameInProgress game_;
+    Screen& screen_;
     Keeping& keeping_;
+    const Rules& book_;
+    Voice voice_{*this};
+    // One game is large: it lives on the heap, away from a small stack such as the browser's.
+    std::unique_ptr<GameState> state_;
+    Conversation talk_;
+    UndoSteps undo_;
+    PaneContents pane_;
+    // The page keeps SAVE's files after they are written, so it holds the answer until then.
+    bool holdSaveAnswer_ = false;
+    bool saveAnswerHeld_ = false;
+    // RESTART: the new game begins once the front end has shown its title pages, and UNDO
+    // can still bring back the one thrown away.
+    bool restartPending_ = false;
     std::string line_;
     std::vector<std::string> history_;
     // Where Up and Down have got to: history_.size() is the line being typed, kept in

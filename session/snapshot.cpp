@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -12,7 +13,6 @@
 #include "interpreter/undo.h"
 #include "persistence/save_game.h"
 #include "session/command_line.h"
-#include "session/location_view.h"
 #include "session/text_pane.h"
 #include "world/world.h"
 
@@ -48,16 +48,16 @@ const std::string_view firstHeading = "Varnholt game in progress 1";
 // player makes a million moves.
 constexpr int mostSuccesses = 1000000;
 
-bool counter_in_range(int rule, int count)
+bool counter_in_range(const Rules& book, int rule, int count)
 {
-    const int limit = std::max(action[rule].recMaxTimesSuccess, action[rule].criteriaMaxTimesSuccess);
+    const int limit = std::max(book[rule].recMaxTimesSuccess, book[rule].criteriaMaxTimesSuccess);
     return count >= 0 && count <= (limit > 0 ? limit : mostSuccesses);
 }
 
 // What the pane can hold: no line longer than the wrapping ever leaves, no control character.
 bool pane_line_in_range(const std::u32string& line)
 {
-    if (line.size() > static_cast<std::size_t>(textArea[1].maxChars) + 1) return false;
+    if (line.size() > static_cast<std::size_t>(paneMaxChars) + 1) return false;
     for (char32_t c : line)
         if (c < 0x20 || c == 0x7f) return false;
     return true;
@@ -138,10 +138,10 @@ std::string without_break(std::string line)
 }
 
 // UNDO's steps, newest first, each as what it holds otherwise than the world after it.
-std::vector<std::string> undo_lines(const std::deque<WorldStep>& steps)
+std::vector<std::string> undo_lines(const GameState& state, const std::deque<WorldStep>& steps)
 {
     std::vector<std::string> lines;
-    const WorldStep now = note_world(steps.empty() ? nullptr : &steps.back());
+    const WorldStep now = note_world(state, steps.empty() ? nullptr : &steps.back());
     const WorldStep* after = &now;
     for (auto step = steps.rbegin(); step != steps.rend(); after = &*step, ++step) {
         lines.push_back("step");
@@ -163,16 +163,18 @@ std::vector<std::string> undo_lines(const std::deque<WorldStep>& steps)
 struct WorldLines {
     std::vector<std::string> player, locations, objects;
     std::array<int, maxActions> counters{};
-    bool load() const
+    // The game these lines hold, read onto a new game as LOAD reads a saved game, and checked
+    // as strictly; none when any line is not what a game holds.
+    std::unique_ptr<GameState> load() const
     {
         auto text = [](const std::vector<std::string>& lines) {
             std::string out;
             for (const std::string& line : lines) out += line + "\n";
             return out;
         };
-        if (!load_game_from(text(player), text(locations), text(objects))) return false;
-        for (int i = 1; i < maxActions; ++i) action[i].timesSuccess = counters[i];
-        return true;
+        auto game = load_game_from(starting_state(), text(player), text(locations), text(objects));
+        if (game) game->timesSuccess = counters;
+        return game;
     }
 };
 
@@ -187,9 +189,10 @@ std::optional<std::pair<int, std::string>> numbered(std::string_view rest, int e
 }
 
 // UNDO's steps back from their lines, oldest first, each checked as strictly as a saved game:
-// the world is rebuilt as each step had it and read back through LOAD's own checks. The
-// world is left as `now` has it; none when any line is not what a step holds.
-std::optional<std::deque<WorldStep>> read_undo(const std::vector<std::string_view>& lines, WorldLines world)
+// each step's world is read from the lines of the world after it, changed as the step says,
+// through LOAD's own checks. None when any line is not what a step holds.
+std::optional<std::deque<WorldStep>> read_undo(const Rules& book, const std::vector<std::string_view>& lines,
+                                               WorldLines world)
 {
     std::deque<WorldStep> steps;
     const WorldStep* newer = nullptr;
@@ -205,7 +208,7 @@ std::optional<std::deque<WorldStep>> read_undo(const std::vector<std::string_vie
             if (line.substr(0, 5) == "rule ") {
                 const auto rule = numbered(line.substr(5), maxActions);
                 const auto count = rule ? number<int>(rule->second) : std::nullopt;
-                ok = count && counter_in_range(rule->first, *count);
+                ok = count && counter_in_range(book, rule->first, *count);
                 if (ok) world.counters[rule->first] = *count;
             } else if (line.substr(0, 9) == "location ") {
                 const auto record = numbered(line.substr(9), maxLocations);
@@ -219,11 +222,12 @@ std::optional<std::deque<WorldStep>> read_undo(const std::vector<std::string_vie
                 ok = false;
             }
         }
-        if (!ok || steps.size() == static_cast<std::size_t>(maxUndoSteps) || !world.load()) {
+        const auto step = ok && steps.size() < static_cast<std::size_t>(maxUndoSteps) ? world.load() : nullptr;
+        if (!step) {
             ok = false;
             break;
         }
-        steps.push_front(note_world(newer));
+        steps.push_front(note_world(*step, newer));
         newer = &steps.front();
     }
     if (!ok) return std::nullopt;
@@ -234,33 +238,32 @@ std::optional<std::deque<WorldStep>> read_undo(const std::vector<std::string_vie
 
 std::string Session::snapshot()
 {
-    GameInProgress& game = play();
-    const SavedGameTexts saved = saved_game_texts();
+    const SavedGameTexts saved = saved_game_texts(*state_);
     std::vector<std::string> counters;
-    for (int i = 1; i < maxActions; ++i) counters.push_back(std::to_string(action[i].timesSuccess));
-    const PaneContents& pane = game.pane;
+    for (int i = 1; i < maxActions; ++i) counters.push_back(std::to_string(state_->timesSuccess[i]));
     std::vector<std::string_view> again;
-    if (!game.lastCommand.empty()) again.push_back(game.lastCommand);
+    if (!talk_.lastCommand.empty()) again.push_back(talk_.lastCommand);
+    const bool saveAsked = talk_.asked == Question::Save;
+    const bool quitAsked = talk_.asked == Question::Quit;
 
     std::string text = std::string(heading) + "\n";
     add_section(text, "player.sav", split_lines(saved.player));
     add_section(text, "locations.sav", split_lines(saved.locations));
     add_section(text, "objects.sav", split_lines(saved.objects));
     add_section(text, "rules", views(counters));
-    add_section(text, "questions", {player.saveCheck ? "True" : "False", player.quitCheck ? "True" : "False"});
-    add_section(text, "pane", views(utf8_lines(pane.lines)));
-    add_section(text, "above", views(utf8_lines(pane.above)));
-    add_section(text, "scrolls", {std::to_string(pane.scrolls)});
+    add_section(text, "questions", {saveAsked ? "True" : "False", quitAsked ? "True" : "False"});
+    add_section(text, "pane", views(utf8_lines(pane_.lines)));
+    add_section(text, "above", views(utf8_lines(pane_.above)));
+    add_section(text, "scrolls", {std::to_string(pane_.scrolls)});
     add_section(text, "commands", views(history_));
     add_section(text, "again", again);
-    add_section(text, "it", views(game.namedThing));
-    add_section(text, "undo", views(undo_lines(game.undoSteps)));
+    add_section(text, "it", views(talk_.namedThing));
+    add_section(text, "undo", views(undo_lines(*state_, undo_.steps)));
     return text + "check " + text_fingerprint(text) + "\n";
 }
 
 bool Session::resume(std::string_view whole)
 {
-    GameInProgress& game = play();
     if (whole.size() > mostSnapshotSize) return false;
     const std::size_t checkAt = whole.rfind("\ncheck ");
     if (checkAt == std::string_view::npos || whole.back() != '\n') return false;
@@ -292,66 +295,54 @@ bool Session::resume(std::string_view whole)
     if (counterLines->size() != maxActions - 1 || questionLines->size() != 2 ||
         paneLines->size() != paneMaxLines + 1 || scrollLines->size() != 1)
         return false;
-    // The game is read onto a world built from the catalogues, as LOAD reads a saved game,
-    // and checked against it; if anything refuses, the world goes back as it was before.
-    const WorldStep before = note_world(nullptr);
-    const std::array<Action, maxActions> rulesBefore = action;
-    initialise_player();
-    initialise_locations();
-    initialise_objects();
-    initialise_actions();
-    const auto refuse = [&] {
-        player = before.player;
-        for (int i = 0; i < maxLocations; ++i) location[i] = *before.locations[i];
-        for (int i = 0; i < maxObjects; ++i) object[i] = *before.objects[i];
-        action = rulesBefore;
-        return false;
-    };
+    // The game is read into new values, as LOAD reads a saved game onto a new game, and
+    // checked whole; the game in play changes only once everything has read back cleanly.
     WorldLines world;
     for (int i = 1; i < maxActions; ++i) {
         const auto counter = number<int>((*counterLines)[i - 1]);
-        if (!counter || !counter_in_range(i, *counter)) return refuse();
+        if (!counter || !counter_in_range(book_, i, *counter)) return false;
         world.counters[i] = *counter;
     }
     const auto saveCheck = flag((*questionLines)[0]);
     const auto quitCheck = flag((*questionLines)[1]);
     const auto scrolls = number<std::size_t>((*scrollLines)[0]);
-    if (!saveCheck || !quitCheck || !scrolls) return refuse();
+    if (!saveCheck || !quitCheck || !scrolls) return false;
     PaneContents pane;
     for (int k = 0; k <= paneMaxLines; ++k) pane.lines[k] = utf8_to_u32(std::string((*paneLines)[k]));
     for (std::string_view line : *aboveLines) pane.above.push_back(utf8_to_u32(std::string(line)));
     pane.scrolls = *scrolls;
     // The lines kept above the pane are lines that scrolled out of it.
-    if (pane.above.size() + paneMaxLines > std::max<std::size_t>(pane.scrolls, paneMaxLines)) return refuse();
+    if (pane.above.size() + paneMaxLines > std::max<std::size_t>(pane.scrolls, paneMaxLines)) return false;
     for (const auto& line : pane.lines)
-        if (!pane_line_in_range(line)) return refuse();
+        if (!pane_line_in_range(line)) return false;
     for (const auto& line : pane.above)
-        if (!pane_line_in_range(line)) return refuse();
+        if (!pane_line_in_range(line)) return false;
     // Only lines the command line itself could have typed come back to it, and to G.
     for (std::string_view command : *commandLines)
-        if (command.empty() || typed_line(command) != command) return refuse();
+        if (command.empty() || typed_line(command) != command) return false;
     for (std::string_view command : *againLines)
-        if (command.empty() || typed_line(command) != command) return refuse();
+        if (command.empty() || typed_line(command) != command) return false;
     for (std::string_view name : *itLines)
-        if (name.empty() || name.size() > maxInputString) return refuse();
+        if (name.empty() || name.size() > maxInputString) return false;
 
     for (auto line : *playerLines) world.player.emplace_back(line);
     for (auto line : *locationLines) world.locations.emplace_back(line);
     for (auto line : *objectLines) world.objects.emplace_back(line);
-    // The world is built again for each of UNDO's steps, and then as it is now.
-    if (!world.load()) return refuse();
-    const auto steps = read_undo(*undoLines, world);
-    if (!steps || !world.load()) return refuse();
-    player.saveCheck = *saveCheck;
-    player.quitCheck = *quitCheck;
-    game.pane = std::move(pane);
-    game.undoSteps = *steps;
-    game.beforeCommand.reset();
-    game.lastCommand = againLines->empty() ? std::string() : std::string(againLines->front());
-    game.namedThing.assign(itLines->begin(), itLines->end());
-    game.restartRequested = false;
-    game.ended = false;
-    game.saveAnswerHeld.reset();
+    auto now = world.load();
+    if (!now) return false;
+    auto steps = read_undo(book_, *undoLines, world);
+    if (!steps) return false;
+
+    state_ = std::move(now);
+    // Both questions at once were never asked; the SAVE question was always the one answered.
+    talk_.asked = *saveCheck ? Question::Save : *quitCheck ? Question::Quit : Question::None;
+    pane_ = std::move(pane);
+    undo_.steps = std::move(*steps);
+    undo_.beforeCommand.reset();
+    talk_.lastCommand = againLines->empty() ? std::string() : std::string(againLines->front());
+    talk_.namedThing.assign(itLines->begin(), itLines->end());
+    restartPending_ = false;
+    saveAnswerHeld_ = false;
     forget_history();
     for (std::string_view command : *commandLines) remember(std::string(command));
     line_.clear();
@@ -359,10 +350,10 @@ bool Session::resume(std::string_view whole)
 
     // The pane and the picture as they were.
     std::vector<std::string> shown;
-    for (const std::u32string& line : pane_lines_scrolled_in()) shown.push_back(u32_to_utf8(line));
-    screen().pane_restored(shown);
-    screen().redraw_pane();
-    screen().display_picture(player.location);
-    screen().update_display();
+    for (const std::u32string& line : pane_lines_scrolled_in(pane_)) shown.push_back(u32_to_utf8(line));
+    screen_.pane_restored(shown);
+    screen_.redraw_pane(pane_);
+    screen_.display_picture(picture());
+    screen_.update_display();
     return true;
 }

@@ -2,29 +2,23 @@
 
 #include <algorithm>
 
-#include "session/in_progress.h"
+#include "session/screen.h"
 
-// The pane of the game being played. Its lines above line 20 are kept oldest first; its
-// scrolls are counted since it was emptied: the first twenty only push out the empty lines
-// a new pane starts with, which are nothing the player has read.
-void initialise_text_area() { in_progress().pane = PaneContents{}; }
+// A pane's lines above line 20 are kept oldest first; its scrolls are counted since it was
+// emptied: the first twenty only push out the empty lines a new pane starts with, which are
+// nothing the player has read.
+std::size_t pane_lines_above(const PaneContents& pane) { return pane.above.size(); }
 
-std::size_t pane_lines_above() { return in_progress().pane.above.size(); }
-
-std::u32string pane_line(int k)
+std::u32string pane_line(const PaneContents& pane, int k)
 {
-    const PaneContents& pane = in_progress().pane;
     if (k < 0) return {};
     if (k <= paneMaxLines) return pane.lines[k];
     const auto above = static_cast<std::size_t>(k - paneMaxLines);
     return above <= pane.above.size() ? pane.above[pane.above.size() - above] : std::u32string{};
 }
 
-const PaneContents& pane_contents() { return in_progress().pane; }
-
-std::vector<std::u32string> pane_lines_scrolled_in()
+std::vector<std::u32string> pane_lines_scrolled_in(const PaneContents& pane)
 {
-    const PaneContents& pane = in_progress().pane;
     std::vector<std::u32string> lines(pane.above.begin(), pane.above.end());
     for (int k = static_cast<int>(std::min<std::size_t>(pane.scrolls, paneMaxLines)); k >= 1; --k)
         lines.push_back(pane.lines[k]);
@@ -33,7 +27,7 @@ std::vector<std::u32string> pane_lines_scrolled_in()
 
 namespace {
 
-void scroll_pane(PaneContents& pane)
+void scroll_pane(PaneContents& pane, Screen& screen)
 {
     if (pane.scrolls++ >= paneMaxLines) {
         pane.above.push_back(pane.lines[paneMaxLines]);
@@ -41,7 +35,7 @@ void scroll_pane(PaneContents& pane)
     }
     for (int k = paneMaxLines; k >= 1; --k) pane.lines[k] = std::move(pane.lines[k - 1]);
     pane.lines[0].clear();
-    screen().line_scrolled_in(u32_to_utf8(pane.lines[1]));
+    screen.line_scrolled_in(u32_to_utf8(pane.lines[1]));
 }
 
 // How far ahead the next blank (or the end of the message) lies, counted from a blank.
@@ -58,24 +52,20 @@ int look_ahead(const std::u32string& text, std::size_t i, int maxChars)
 
 }  // namespace
 
-void display_text(int textAreaNumber, Colour, const std::string& textToDisplay, FontId, bool moveUpLines,
+void display_text(PaneContents& pane, Screen& screen, const std::string& textToDisplay, bool moveUpLines,
                   bool endLineBreak)
 {
-    const TextArea& area = textArea[textAreaNumber];
-    PaneContents& pane = in_progress().pane;
     const std::u32string text = utf8_to_u32(textToDisplay);
-    if (moveUpLines) scroll_pane(pane);
+    if (moveUpLines) scroll_pane(pane, screen);
     pane.lines[0].clear();
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] != U'~') pane.lines[0] += text[i];
-        const int d = look_ahead(text, i, area.maxChars);
-        if (static_cast<int>(pane.lines[0].size()) + d > area.maxChars || text[i] == U'~') scroll_pane(pane);
+        const int d = look_ahead(text, i, paneMaxChars);
+        if (static_cast<int>(pane.lines[0].size()) + d > paneMaxChars || text[i] == U'~') scroll_pane(pane, screen);
     }
-    if (endLineBreak) scroll_pane(pane);
-    screen().redraw_pane();
+    if (endLineBreak) scroll_pane(pane, screen);
+    screen.redraw_pane(pane);
 }
-
-void say(const std::string& text) { display_text(1, BLACK, text, font01, true, true); }
 
 std::u32string utf8_to_u32(const std::string& text)
 {

@@ -3,7 +3,6 @@
 // typographic quotes count as one character each.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <deque>
 #include <string>
@@ -11,31 +10,7 @@
 
 #include "session/pane_contents.h"
 
-struct TextArea {
-    int xLeft = 0;
-    int yBottom = 0;
-    int maxChars = 0;
-    int maxLines = 0;
-    int lineGap = 0;
-};
-
-struct Colour {
-    unsigned char r = 0, g = 0, b = 0;
-};
-constexpr Colour BLACK{0, 0, 0};
-// The prompt and the command line: black too, whatever the name says.
-constexpr Colour GREY{0, 0, 0};
-
-// Every caller draws the pane in font01; the id is kept so the calls read as they always have.
-enum FontId { font01 = 1, font02, font03, font04 };
-
-constexpr int maxTextAreas = 1;
-
-// Where pane 1 stands on the screen and how it wraps; entry 0 is never used.
-inline constexpr std::array<TextArea, maxTextAreas + 1> textArea{TextArea{}, TextArea{130, 900 - 148, 40, paneMaxLines, 33}};
-
-// The pane of the game being played, emptied: a new game's pane, with nothing kept above it.
-void initialise_text_area();
+struct Screen;
 
 // Reading back: the lines that have scrolled above the top of the pane are kept, the newest
 // paneKeptLines of them, so that a window can show them again and a page reloaded reads back
@@ -45,21 +20,19 @@ void initialise_text_area();
 constexpr std::size_t paneReadBackLines = 5000;
 constexpr std::size_t paneKeptLines = paneReadBackLines - paneMaxLines;
 // How many lines are kept above line 20.
-std::size_t pane_lines_above();
+std::size_t pane_lines_above(const PaneContents& pane);
 // Line k of the pane counting upwards from the line under construction (0) and its lowest
 // visible line (1) through line 20 and on into the lines kept above it; empty beyond the
 // oldest one kept.
-std::u32string pane_line(int k);
-const PaneContents& pane_contents();
+std::u32string pane_line(const PaneContents& pane, int k);
 // Every line that has scrolled into the pane and is still kept, oldest first: what a player
 // reading back from the top of the pane would find.
-std::vector<std::u32string> pane_lines_scrolled_in();
+std::vector<std::u32string> pane_lines_scrolled_in(const PaneContents& pane);
 
-void display_text(int textAreaNumber, Colour colour, const std::string& textToDisplay, FontId fontToUse,
-                  bool moveUpLines, bool endLineBreak);
-
-// The ordinary form in which the interpreter says something.
-void say(const std::string& text);
+// A text laid into the pane, wrapped at paneMaxChars with "~" as a forced break; each line
+// that scrolls in and the pane's redraw are told to the screen.
+void display_text(PaneContents& pane, Screen& screen, const std::string& textToDisplay, bool moveUpLines,
+                  bool endLineBreak);
 
 std::u32string utf8_to_u32(const std::string& text);
 std::string u32_to_utf8(const std::u32string& text);

@@ -10,7 +10,6 @@
 
 #include "persistence/save_game.h"
 #include "session/command_line.h"
-#include "session/location_view.h"
 #include "session/text_pane.h"
 #include "shell/kept_game.h"
 #include "shell/settings.h"
@@ -27,6 +26,9 @@ constexpr int pageLines = paneMaxLines - 1;
 // Lines per notch of the mouse wheel.
 constexpr int wheelLines = 3;
 
+// The window was closed, or QUIT confirmed: every loop returns, and main after them.
+bool endRequested = false;
+
 bool instructionsShowing = false;
 bool creditsShowing = false;
 
@@ -42,8 +44,8 @@ SDL_Point sizeBeforeLastNoted{0, 0};
 // What the game asks of the window: the pane and the picture drawn in software, the music
 // played by the mixer and remembered as the player leaves it.
 struct WindowScreen : Screen {
-    void redraw_pane() override { draw_pane(); }
-    void display_picture(int locationToUse) override { ::display_picture(locationToUse); }
+    void redraw_pane(const PaneContents& pane) override { draw_pane(pane); }
+    void display_picture(const Picture& picture) override { ::display_picture(picture); }
     void update_display() override { ::update_display(); }
     void music(const std::string& playOrStop) override
     {
@@ -154,10 +156,9 @@ bool modifier_key(SDL_Keycode key)
     }
 }
 
-[[noreturn]] void no_display(const char* why)
+[[noreturn]] void no_display(const std::string& why)
 {
-    std::fprintf(stderr, "Varnholt: cannot show the window: %s; try ./play --text to play in this terminal.\n", why);
-    std::exit(1);
+    throw NoDisplay("Varnholt: cannot show the window: " + why + "; try ./play --text to play in this terminal.");
 }
 
 // Over ssh or from a console there is no desktop to show the window on, and SDL would quietly
@@ -182,7 +183,7 @@ void check_a_display_is_named()
 
 void open_the_display()
 {
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) no_display((std::string("no display could be opened (") + SDL_GetError() + ")").c_str());
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) no_display(std::string("no display could be opened (") + SDL_GetError() + ")");
     const char* driver = SDL_GetCurrentVideoDriver();
     if (!video_driver_chosen() && driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
         SDL_Quit();
@@ -201,6 +202,7 @@ Session& window_session()
 Session& new_window_session()
 {
     session.reset();
+    endRequested = false;
     return window_session();
 }
 
@@ -265,21 +267,24 @@ void initialise_media()
 
 void game_loop()
 {
-    for (;;) {
+    while (!endRequested) {
         initialise_other_variables();
         initialise_assets();
         initialise_screen();
         title_screen();
+        if (endRequested) break;
         display_background("all");
         // The game in progress, with its pane and picture, or a new one on the journal page;
         // after a RESTART always a new one, which can still UNDO back into the old.
         window_session().begin();
         check_keyboard_input();
     }
+    finish_game();
 }
 
 void show_title_page()
 {
+    endRequested = false;
     SDL_SetWindowTitle(window.get(), "Varnholt");
     // The title page is the first thing the player sees, before anything else is read.
     fill_screen(BLACK);
@@ -300,7 +305,11 @@ bool title_screen_pass()
     // The whole batch is handled even after the key that starts the game, so a window
     // close that came with it still ends the game.
     for (const SDL_Event& event : waiting_events()) {
-        if (event.type == SDL_QUIT) end_game();
+        if (event.type == SDL_QUIT) {
+            end_game();
+            started = true;
+            continue;
+        }
         handle_window_event(event);
         // A key held down on the title page does not run on into the game.
         if (event.type != SDL_KEYDOWN || event.key.repeat) continue;
@@ -362,7 +371,10 @@ void check_keyboard_input()
 bool command_loop_pass()
 {
     for (const SDL_Event& event : waiting_events()) {
-        if (event.type == SDL_QUIT) end_game();
+        if (event.type == SDL_QUIT) {
+            end_game();
+            return false;
+        }
         handle_window_event(event);
         if (event.type == SDL_MOUSEWHEEL) {
             const int notches = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
@@ -382,7 +394,7 @@ bool command_line_press(const SDL_Keysym& key)
 {
     // Reading back moves only the pane; the command line stays as it is.
     if ((key.sym == SDLK_PAGEUP || key.sym == SDLK_PAGEDOWN) && !command_modifier(key.mod)) {
-        scroll_pane_back(key.sym == SDLK_PAGEUP ? pageLines : -pageLines);
+        scroll_pane_back(window_session().pane(), key.sym == SDLK_PAGEUP ? pageLines : -pageLines);
         return true;
     }
     frame_cause(key.sym == SDLK_RETURN ? "enter" : "key");
@@ -391,7 +403,7 @@ bool command_line_press(const SDL_Keysym& key)
     const bool recall = (key.sym == SDLK_UP || key.sym == SDLK_DOWN) && !command_modifier(key.mod);
     // A key the command line takes brings the newest lines back first, then does its work.
     if (typed || paste || recall || key.sym == SDLK_RETURN || key.sym == SDLK_BACKSPACE) {
-        scroll_pane_back(-pane_scrolled_back());
+        scroll_pane_back(window_session().pane(), -pane_scrolled_back());
     }
     if (key.sym == SDLK_F12) change_screen_mode();
     Session& game = window_session();
@@ -400,7 +412,10 @@ bool command_line_press(const SDL_Keysym& key)
         remember_settings();
         const Turn turn = game.enter();
         if (turn == Turn::Restarted) return false;
-        if (turn == Turn::Ended) end_game();
+        if (turn == Turn::Ended) {
+            end_game();
+            return false;
+        }
     } else if (key.sym == SDLK_BACKSPACE) {
         game.backspace();
     } else if (paste) {
@@ -418,7 +433,7 @@ bool command_line_press(const SDL_Keysym& key)
 void command_line_wheel(int notches)
 {
     if (notches == 0) return;
-    scroll_pane_back(notches * wheelLines);
+    scroll_pane_back(window_session().pane(), notches * wheelLines);
 }
 
 void paste_clipboard()
@@ -466,11 +481,14 @@ void change_screen_mode()
     window_session().show_place();
 }
 
-void end_game()
+void end_game() { endRequested = true; }
+
+bool game_ended() { return endRequested; }
+
+void finish_game()
 {
     // A window closed straight after a command still keeps what that command did.
     if (session) session->keep();
     remember_settings();
     release_media();
-    std::exit(0);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,9 @@ void remember_settings();
 // SDL's video, events, sound, images and fonts; a missing sound device only means silence.
 void initialise_media();
 // Runs start-up, the title screen and the command loop, again after every RESTART. Never returns.
-[[noreturn]] void game_loop();
+// Title pages and games one after another, until the window is closed or QUIT confirmed;
+// then the game is kept, the settings written and the media released.
+void game_loop();
 
 void title_screen();
 // The title page with the music starting, as the title screen first shows it.
@@ -57,4 +60,12 @@ void redraw_command_line();
 void music(const std::string& playOrStop);
 void change_screen_mode();
 // Window close or a confirmed QUIT: shut everything down and leave with status 0.
-[[noreturn]] void end_game();
+// The window was closed or QUIT confirmed: the loops return at their next step.
+void end_game();
+bool game_ended();
+// Keeps the game, writes the settings and releases the media: the window's last act.
+void finish_game();
+// No desktop to show the window on: main says so and returns 1.
+struct NoDisplay : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};

@@ -6,6 +6,7 @@
 #include "shell/kept_game.h"
 #include "shell/options.h"
 #include "shell/sdl_game.h"
+#include "view/sdl_view.h"
 
 int main(int argc, char* argv[])
 {
@@ -16,6 +17,15 @@ int main(int argc, char* argv[])
     keep_running_past_write_limits();
     if (const auto folder = state_folder()) keep_games_in(*folder);
     initialise_settings(asked);
-    initialise_media();
-    game_loop();
+    try {
+        initialise_media();
+        game_loop();
+    } catch (const NoDisplay& error) {
+        std::cerr << error.what() << '\n';
+        return 1;
+    } catch (const FatalError& error) {
+        report_fatal_error(error);
+        return 1;
+    }
+    return 0;
 }

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include "session/location_view.h"
 #include "session/text_pane.h"
 
 Turn lastTurn = Turn::GoesOn;
@@ -16,17 +15,27 @@ namespace {
 RecordingScreen recorder;
 MemoryKeeping kept;
 std::unique_ptr<Session> playing;
+// Large: on the heap.
+std::unique_ptr<Rules> testBook;
 std::vector<std::string>& printed = recorder.printed;
 
 }  // namespace
 
 RecordingScreen& recording_screen() { return recorder; }
 MemoryKeeping& memory_keeping() { return kept; }
+Rules& book()
+{
+    if (!testBook) testBook = std::make_unique<Rules>(rules());
+    return *testBook;
+}
+
 Session& session()
 {
-    if (!playing) playing = std::make_unique<Session>(recorder, kept);
+    if (!playing) playing = std::make_unique<Session>(recorder, kept, book());
     return *playing;
 }
+
+GameState& game() { return session().state_for_tests(); }
 std::vector<std::string>& musicCalls = recorder.musicCalls;
 std::vector<int>& picturesShown = recorder.picturesShown;
 
@@ -48,6 +57,7 @@ bool Reply::says(const std::string& gameText) const
 Reply new_game()
 {
     playing.reset();
+    book() = rules();
     recorder = RecordingScreen{};
     kept = MemoryKeeping{};
     lastTurn = Turn::GoesOn;

@@ -22,8 +22,8 @@ struct RecordingScreen : Screen {
     std::vector<int> picturesShown;
     int paneRedraws = 0;
     void line_scrolled_in(const std::string& line) override { printed.push_back(line); }
-    void redraw_pane() override { ++paneRedraws; }
-    void display_picture(int locationToUse) override { picturesShown.push_back(location[locationToUse].image); }
+    void redraw_pane(const PaneContents&) override { ++paneRedraws; }
+    void display_picture(const Picture& picture) override { picturesShown.push_back(picture.image); }
     void music(const std::string& playOrStop) override { musicCalls.push_back(playOrStop); }
     // false: an edition with no music and no screen modes, as the terminal is.
     bool windowed = true;
@@ -48,6 +48,11 @@ MemoryKeeping& memory_keeping();
 Session& session();
 // What the last Enter did.
 extern Turn lastTurn;
+// The helpers' game as it stands, to look at and to set a scene up in.
+GameState& game();
+// The rules the helpers' session plays by: the game's own, copied afresh by every
+// new_game(), for a test to change before it types.
+Rules& book();
 
 struct Reply {
     std::vector<std::string> lines;

@@ -12,13 +12,13 @@ struct SavedWorld {
     std::array<Object, maxObjects> object;
 };
 
-inline SavedWorld saved_world() { return SavedWorld{player, location, object}; }
+inline SavedWorld saved_world(const GameState& g) { return SavedWorld{g.player, g.location, g.object}; }
 
 // Empty when the two are the same game; otherwise the first record in which they differ.
 inline std::string first_difference(const Player& p, const std::array<Location, maxLocations>& l,
                                     const std::array<Object, maxObjects>& o, const SavedWorld& b)
 {
-    if (saved_fields(p) != saved_fields(b.player)) return "the player";
+    if (p != b.player) return "the player";
     for (int i = 1; i < maxLocations; ++i)
         if (l[i] != b.location[i]) return "location " + std::to_string(i);
     for (int i = 1; i < maxObjects; ++i)
@@ -31,7 +31,10 @@ inline std::string first_difference(const SavedWorld& a, const SavedWorld& b)
     return first_difference(a.player, a.location, a.object, b);
 }
 
-// The same, against the world as it stands, without copying it.
-inline std::string difference_from_world(const SavedWorld& a) { return first_difference(player, location, object, a); }
+// The same, against a game as it stands, without copying it.
+inline std::string difference_from_world(const GameState& g, const SavedWorld& a)
+{
+    return first_difference(g.player, g.location, g.object, a);
+}
 
 inline bool same_game(const SavedWorld& a, const SavedWorld& b) { return first_difference(a, b).empty(); }

@@ -160,11 +160,10 @@ TEST_F(Assets, EveryPictureIsTheSameSizeAndFitsTheRightPanelAboveTheLabel) {
 }
 
 TEST_F(Assets, NoPictureNumberOfAPlaceIsMissing) {
-    initialise_locations();
     for (int i = 1; i < maxLocations; ++i) {
-        ASSERT_GE(location[i].image, 1) << "location " << i;
-        ASSERT_LE(location[i].image, 28) << "location " << i;
-        EXPECT_TRUE(fs::is_regular_file(asset(picture_name(location[i].image))))
+        ASSERT_GE(starting_state().location[i].image, 1) << "location " << i;
+        ASSERT_LE(starting_state().location[i].image, 28) << "location " << i;
+        EXPECT_TRUE(fs::is_regular_file(asset(picture_name(starting_state().location[i].image))))
             << "location " << i;
     }
 }
@@ -205,9 +204,8 @@ TEST_F(Assets, TextFontIsMonospacedAtFifteenPixelsWithTypographicQuotes) {
 TEST_F(Assets, LabelFontFitsEveryPlaceNameInThePanel) {
     TTF_Font* font = TTF_OpenFont(asset("Typo.ttf").string().c_str(), 36);
     ASSERT_NE(font, nullptr) << TTF_GetError();
-    initialise_locations();
     for (int i = 1; i < maxLocations; ++i) {
-        std::string label = location[i].imageLabel;
+        std::string label = starting_state().location[i].imageLabel;
         std::transform(label.begin(), label.end(), label.begin(),
                        [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
         int w = 0, h = 0;

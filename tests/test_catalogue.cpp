@@ -219,7 +219,6 @@ std::vector<std::string> fields_off_default(const Action& a)
     VARNHOLT_COMPARE(criteriaDirectionOpen)
     VARNHOLT_COMPARE(successText)
     VARNHOLT_COMPARE(failureText)
-    VARNHOLT_COMPARE(timesSuccess)
     VARNHOLT_COMPARE(successObjectNewLongDescripionText)
     VARNHOLT_COMPARE(successChangeLocation)
     VARNHOLT_COMPARE(successChangeLocationText)
@@ -254,24 +253,22 @@ bool answers_anything(const Action& a)
 
 TEST(Catalogue, EveryRuleWrittenSoFarIsWellFormed)
 {
-    initialise_actions();
     int written = 0;
     for (int rule = 0; rule < maxActions; ++rule) {
-        if (answers_anything(action[rule]))
+        if (answers_anything(rules()[rule]))
             ++written;
-        for (const std::string& slip : slips_in(rule, action[rule]))
+        for (const std::string& slip : slips_in(rule, rules()[rule]))
             ADD_FAILURE() << slip;
     }
-    EXPECT_GT(written, 0) << "initialise_actions wrote no rule at all";
+    EXPECT_GT(written, 0) << "the catalogues wrote no rule at all";
 }
 
 TEST(Catalogue, RecordsOutsideTheRulesKeepEveryDefault)
 {
-    initialise_actions();
     for (int rule = 0; rule < maxActions; ++rule) {
         if (rule >= 1 && rule <= 148 && rule != 140)
             continue;
-        for (const std::string& field : fields_off_default(action[rule]))
+        for (const std::string& field : fields_off_default(rules()[rule]))
             ADD_FAILURE() << "record " << rule << " must stay empty, but " << field << " is set";
     }
 }
@@ -346,8 +343,6 @@ TEST(Catalogue, CheckNamesTheRuleAndFieldOfEachSlip)
 // would move along with it.
 TEST(Catalogue, EveryNameStandsForThePlaceOrThingItIsNamedAfter)
 {
-    initialise_locations();
-    initialise_objects();
 
     struct Named {
         int name;
@@ -462,7 +457,7 @@ TEST(Catalogue, EveryNameStandsForThePlaceOrThingItIsNamedAfter)
     std::set<int> named;
     for (const Named& p : places) {
         EXPECT_EQ(p.name, p.number) << p.text;
-        EXPECT_EQ(location[p.number].imageLabel, p.text) << "place " << p.number;
+        EXPECT_EQ(starting_state().location[p.number].imageLabel, p.text) << "place " << p.number;
         named.insert(p.name);
     }
     std::set<int> expected;
@@ -472,7 +467,7 @@ TEST(Catalogue, EveryNameStandsForThePlaceOrThingItIsNamedAfter)
     named.clear();
     for (const Named& t : things) {
         EXPECT_EQ(t.name, t.number) << t.text;
-        EXPECT_EQ(object[t.number].descriptionShort, t.text) << "thing " << t.number;
+        EXPECT_EQ(starting_state().object[t.number].descriptionShort, t.text) << "thing " << t.number;
         named.insert(t.name);
     }
     expected.clear();
@@ -506,16 +501,15 @@ TEST(Catalogue, EveryNameStandsForThePlaceOrThingItIsNamedAfter)
         {thing::deadManInBoat, place::beach},
     };
     for (const auto& [thingNumber, placeNumber] : startsAt)
-        EXPECT_EQ(object[thingNumber].location, placeNumber) << "thing " << thingNumber;
+        EXPECT_EQ(starting_state().object[thingNumber].location, placeNumber) << "thing " << thingNumber;
 }
 
 // Needs the whole catalogue: the opening, the village and the wilds together.
 TEST(CompleteCatalogue, EveryRuleAnswersSomeCommand)
 {
-    initialise_actions();
     for (int rule = 1; rule <= 148; ++rule) {
         if (rule == 140)
             continue;
-        EXPECT_TRUE(answers_anything(action[rule])) << "rule " << rule << " has no verb and no whole command";
+        EXPECT_TRUE(answers_anything(rules()[rule])) << "rule " << rule << " has no verb and no whole command";
     }
 }

@@ -15,7 +15,7 @@
 
 namespace {
 
-std::string success(int rule) { return action[rule].successText; }
+std::string success(int rule) { return book()[rule].successText; }
 
 std::string printed(const Reply& reply)
 {
@@ -74,13 +74,13 @@ TEST(Conventions, ARuleForTheWordsAsTypedAnswersFirst)
 {
     for (const std::string& words : {std::string("TAKE IT"), std::string("G"), std::string("X TABLE")}) {
         new_game();
-        action[149].input[0] = words;
-        action[149].successText = "A rule of its own for these words.";
+        book()[149].input[0] = words;
+        book()[149].successText = "A rule of its own for these words.";
         type("START");
         type("EXAMINE HAIRPIN");
         EXPECT_TRUE(type(words).says("A rule of its own for these words.")) << words;
-        EXPECT_EQ(object[thing::hairpin].location, place::bedroom) << words;
-        action[149] = Action{};
+        EXPECT_EQ(game().object[thing::hairpin].location, place::bedroom) << words;
+        book()[149] = Action{};
     }
 }
 
@@ -148,13 +148,13 @@ TEST(Scenery, EveryThingAPlaceDescriptionNamesAnswers)
     std::vector<int> walked;
     for (const auto& [where, nouns] : named) {
         walked.push_back(where);
-        std::string texts = upper(location[where].description);
-        for (const Action& a : action)
+        std::string texts = upper(game().location[where].description);
+        for (const Action& a : rules())
             if (a.recLocation[0] == where)
                 for (const std::string& changed : a.successChangeLocationText) texts += " " + upper(changed);
         for (const std::string& noun : nouns) {
             EXPECT_NE(texts.find(noun), std::string::npos) << noun << " is not named at place " << where;
-            player.location = where;
+            game().player.location = where;
             const Reply reply = type("EXAMINE " + noun);
             EXPECT_FALSE(reply.says("You see nothing special.") || reply.says("I do not understand."))
                 << "EXAMINE " << noun << " at place " << where << ":\n" << printed(reply);
@@ -197,8 +197,8 @@ TEST(Scenery, ThingsTheObjectsDescriptionsNameAnswer)
     new_game();
     type("START");
     for (const Case& c : cases) {
-        const std::string text = upper(object[c.thing].descriptionLong);
-        player.location = object[c.thing].location;
+        const std::string text = upper(game().object[c.thing].descriptionLong);
+        game().player.location = game().object[c.thing].location;
         if (!c.first.empty()) type(c.first);
         for (const std::string& noun : c.nouns) {
             EXPECT_NE(text.find(noun), std::string::npos) << noun << " is not named by thing " << c.thing;
@@ -240,7 +240,7 @@ TEST(Scenery, ThingsTheAnswersNameAnswerInTurn)
     new_game();
     type("START");
     for (const Case& c : cases) {
-        player.location = c.where;
+        game().player.location = c.where;
         const std::string answer = upper(type(c.command).flat());
         for (const std::string& noun : c.nouns) {
             EXPECT_NE(answer.find(noun), std::string::npos) << c.command << " does not name " << noun;
@@ -256,7 +256,7 @@ TEST(Scenery, ThePlayerAndTheJournalAnswerEverywhere)
 {
     new_game();
     for (int where : {place::journal, place::bedroom, place::forestByCave, place::insideCastle, place::bottomOfWell}) {
-        player.location = where;
+        game().player.location = where;
         EXPECT_TRUE(type("X ME").says("You are a private investigator")) << "place " << where;
         EXPECT_TRUE(type("EXAMINE MYSELF").says("You are a private investigator")) << "place " << where;
         EXPECT_TRUE(type("EXAMINE JOURNAL").says("a thing that walks when the lamps are out")) << "place " << where;
@@ -270,11 +270,11 @@ TEST(Scenery, TheCastleReadsRightFromEachSide)
 {
     new_game();
     type("START");
-    player.location = place::ruinedCastle;
+    game().player.location = place::ruinedCastle;
     const Reply outside = type("EXAMINE WALLS");
     EXPECT_FALSE(outside.says("close in about you")) << outside.flat();
     EXPECT_TRUE(outside.says("cracked")) << outside.flat();
-    player.location = place::insideCastle;
+    game().player.location = place::insideCastle;
     EXPECT_TRUE(type("EXAMINE WALLS").says("seems to close in about you"));
     const std::string door = type("EXAMINE DOOR").flat();
     EXPECT_EQ(door.find("open"), std::string::npos) << door;
@@ -290,8 +290,8 @@ TEST(Exits, EveryPlaceNamesEveryWayOutAndNoOther)
                                                            "SOUTH-WEST", "WEST", "NORTH-WEST", "UP", "DOWN"};
     new_game();
     for (int where = 1; where <= lastPlace; ++where) {
-        std::vector<std::string> texts = {location[where].description};
-        for (const Action& a : action)
+        std::vector<std::string> texts = {game().location[where].description};
+        for (const Action& a : rules())
             if (a.recLocation[0] == where)
                 for (const std::string& changed : a.successChangeLocationText)
                     if (!changed.empty()) texts.push_back(changed);
@@ -308,7 +308,7 @@ TEST(Exits, EveryPlaceNamesEveryWayOutAndNoOther)
                 }
             }
             for (int d = 0; d < directionCount; ++d) {
-                const bool way = location[where].exit[d] != 0;
+                const bool way = game().location[where].exit[d] != 0;
                 EXPECT_EQ(named.count(words[d]) == 1, way)
                     << "place " << where << (way ? " does not name " : " names ") << words[d] << ": " << text;
             }
@@ -322,11 +322,11 @@ TEST(Scenery, ObjectsKeepTheirOwnWordsAndSceneryStaysAtHome)
     new_game();
     type("START");
     EXPECT_TRUE(type("EXAMINE TABLE").says("The table is very old"));  // not the tavern's tables
-    player.location = place::insideTavern;
+    game().player.location = place::insideTavern;
     EXPECT_TRUE(type("EXAMINE TABLES").says("Tables, chairs and stools lie overturned"));
-    player.location = place::insideChurch;
+    game().player.location = place::insideChurch;
     EXPECT_TRUE(type("X THE STAINED GLASS").says("The stained glass shows a saint"));
-    player.location = place::villageSquare;
+    game().player.location = place::villageSquare;
     EXPECT_TRUE(type("X STAINED GLASS").says("You see no such thing here."));
     for (const Scenery& s : scenery) {
         EXPECT_FALSE(s.places.empty()) << s.names.front();
@@ -341,11 +341,11 @@ TEST(Scenery, ObjectsKeepTheirOwnWordsAndSceneryStaysAtHome)
 TEST(GoneOrUnseen, TheDeadTheUnseenAndTheGivenAwayDoNothing)
 {
     new_game();
-    const std::string garlicEaten = action[124].successText;
+    const std::string garlicEaten = book()[124].successText;
     for (const char* line : {"START", "OPEN DOOR", "S"}) type(line);
     // The garlic still shut in the drawer.
     EXPECT_TRUE(type("EAT GARLIC").says("You see no such thing here."));
-    EXPECT_EQ(object[thing::garlic].location, place::kitchen);
+    EXPECT_EQ(game().object[thing::garlic].location, place::kitchen);
     type("OPEN DRAWER");
     type("CLOSE DRAWER");
     EXPECT_FALSE(type("EAT GARLIC").says(garlicEaten));
@@ -357,11 +357,11 @@ TEST(GoneOrUnseen, TheDeadTheUnseenAndTheGivenAwayDoNothing)
     // The rum handed to the men at the bridge is theirs: neither looked at nor opened as ours.
     new_game();
     type("START");
-    player.location = place::bridge;
-    object[thing::rum].location = place::carried;
-    object[thing::rum].visible = true;
+    game().player.location = place::bridge;
+    game().object[thing::rum].location = place::carried;
+    game().object[thing::rum].visible = true;
     EXPECT_TRUE(type("GIVE RUM TO MEN").says("You may pass, friend."));
     EXPECT_TRUE(type("EXAMINE BOTTLE").says("The men cling to their bottles"));
-    EXPECT_FALSE(type("OPEN BOTTLE").says(action[44].successText));
+    EXPECT_FALSE(type("OPEN BOTTLE").says(book()[44].successText));
     EXPECT_TRUE(type("EXAMINE MEN").says("now that they have their rum they pay you no heed"));
 }

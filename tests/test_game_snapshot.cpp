@@ -35,18 +35,18 @@ struct WhatAGameHolds {
 WhatAGameHolds game_in_progress()
 {
     WhatAGameHolds g;
-    g.world = saved_world();
-    for (int i = 0; i < maxActions; ++i) g.timesSuccess[i] = action[i].timesSuccess;
-    g.saveCheck = player.saveCheck;
-    g.quitCheck = player.quitCheck;
-    const PaneContents& pane = pane_contents();
+    g.world = saved_world(game());
+    for (int i = 0; i < maxActions; ++i) g.timesSuccess[i] = game().timesSuccess[i];
+    g.saveCheck = (session().conversation().asked == Question::Save);
+    g.quitCheck = (session().conversation().asked == Question::Quit);
+    const PaneContents& pane = session().pane();
     g.pane.assign(pane.lines.begin(), pane.lines.end());
     g.above = pane.above;
     g.scrolls = pane.scrolls;
     g.commands = session().history();
-    g.again = in_progress().lastCommand;
-    g.it = in_progress().namedThing;
-    g.undoSteps = in_progress().undoSteps.size();
+    g.again = session().conversation().lastCommand;
+    g.it = session().conversation().namedThing;
+    g.undoSteps = session().undo_steps();
     return g;
 }
 
@@ -90,9 +90,9 @@ TEST_F(GameSnapshot, PutBackAfterAnotherGameTheGameGoesOnAsIfNeverLeft)
     play_remembered(intoTheGame);
     // Long enough for lines to have scrolled above the pane.
     for (int i = 0; i < 12; ++i) play_remembered({"LOOK"});
-    ASSERT_GT(pane_contents().above.size(), 0u);
-    ASSERT_GT(action[1].timesSuccess, 0);
-    ASSERT_GT(in_progress().undoSteps.size(), 1u);
+    ASSERT_GT(session().pane().above.size(), 0u);
+    ASSERT_GT(game().timesSuccess[1], 0);
+    ASSERT_GT(session().undo_steps(), 1u);
     const std::string snapshot = session().snapshot();
     const WhatAGameHolds atSnapshot = game_in_progress();
     const std::vector<std::string> answered = play_remembered(laterOn);
@@ -111,12 +111,12 @@ TEST_F(GameSnapshot, PutBackAfterAnotherGameTheGameGoesOnAsIfNeverLeft)
 
 TEST_F(GameSnapshot, ANewGameOnTheJournalPageComesBackWithItsFewLines)
 {
-    const std::vector<std::u32string> journal = pane_lines_scrolled_in();
+    const std::vector<std::u32string> journal = pane_lines_scrolled_in(session().pane());
     ASSERT_LT(journal.size(), static_cast<std::size_t>(paneMaxLines));
     const std::string snapshot = session().snapshot();
     play_remembered({"START", "LOOK"});
     ASSERT_TRUE(session().resume(snapshot));
-    EXPECT_EQ(pane_lines_scrolled_in(), journal);
+    EXPECT_EQ(pane_lines_scrolled_in(session().pane()), journal);
     EXPECT_TRUE(session().history().empty());
     EXPECT_EQ(answer("G"), std::vector<std::string>{"You have done nothing yet to do again."});
 }
@@ -209,7 +209,7 @@ TEST_F(GameSnapshot, GItAndUndoWorkAtOnceAfterAResume)
     std::vector<SavedWorld> worlds;
     for (const std::string& line : asked) {
         live.push_back(answer(line));
-        worlds.push_back(saved_world());
+        worlds.push_back(saved_world(game()));
     }
     ASSERT_EQ(live.back(), std::vector<std::string>{"You have nothing to take back."});
 
@@ -217,7 +217,7 @@ TEST_F(GameSnapshot, GItAndUndoWorkAtOnceAfterAResume)
     ASSERT_TRUE(session().resume(snapshot));
     for (std::size_t i = 0; i < asked.size(); ++i) {
         EXPECT_EQ(answer(asked[i]), live[i]) << asked[i] << " (command " << i << ")";
-        EXPECT_EQ(first_difference(saved_world(), worlds[i]), "") << asked[i] << " (command " << i << ")";
+        EXPECT_EQ(first_difference(saved_world(game()), worlds[i]), "") << asked[i] << " (command " << i << ")";
     }
 }
 
@@ -234,7 +234,7 @@ TEST_F(GameSnapshot, AGameKeptBeforeGItAndUndoWereKeptStillComesBack)
 
     new_game();
     ASSERT_TRUE(session().resume(resealed(text)));
-    EXPECT_EQ(first_difference(saved_world(), kept.world), "");
+    EXPECT_EQ(first_difference(saved_world(game()), kept.world), "");
     EXPECT_EQ(session().history(), kept.commands);
     EXPECT_EQ(answer("UNDO"), std::vector<std::string>{"You have nothing to take back."});
 }

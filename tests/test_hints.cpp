@@ -12,7 +12,6 @@
 
 #include "game_session.h"
 #include "saved_world.h"
-#include "session/in_progress.h"
 #include "world/names.h"
 
 namespace {
@@ -120,7 +119,7 @@ TEST_F(Hint, EveryStageOfTheWinningGameHasItsOwnClueAndAPlainerOne)
         type(line);
     }
     EXPECT_EQ(stage, stages.end()) << "stage never reached: " << stage->command;
-    ASSERT_EQ(player.location, place::endCompleted);
+    ASSERT_EQ(game().player.location, place::endCompleted);
     const std::string afterTheWin = said("HINT");
     EXPECT_TRUE(mentions(afterTheWin, "vampire is dust")) << afterTheWin;
 }
@@ -129,20 +128,19 @@ TEST_F(Hint, ChangesNothingAndIsNoStepForUndo)
 {
     play_until("S", 2);  // out of the kitchen: the rope is far off, and UNDO has steps to take back
     type("S");
-    const SavedWorld before = saved_world();
-    std::vector<int> counters;
-    for (const Action& a : action) counters.push_back(a.timesSuccess);
-    const std::size_t undoSteps = in_progress().undoSteps.size();
+    const SavedWorld before = saved_world(game());
+    const auto counters = game().timesSuccess;
+    const std::size_t undoSteps = session().undo_steps();
 
     const std::string gentle = said("HINT");
     const std::string plain = said("HINT");
-    EXPECT_EQ(difference_from_world(before), "");
-    for (int i = 0; i < maxActions; ++i) EXPECT_EQ(action[i].timesSuccess, counters[i]) << "rule " << i;
-    EXPECT_EQ(in_progress().undoSteps.size(), undoSteps);
+    EXPECT_EQ(difference_from_world(game(), before), "");
+    for (int i = 0; i < maxActions; ++i) EXPECT_EQ(game().timesSuccess[i], counters[i]) << "rule " << i;
+    EXPECT_EQ(session().undo_steps(), undoSteps);
 
     // UNDO after a clue takes back the last move, not the clue.
     EXPECT_TRUE(type("UNDO").says("You shiver, and the moment is undone."));
-    EXPECT_EQ(player.location, place::kitchen);
+    EXPECT_EQ(game().player.location, place::kitchen);
     type("S");
 
     // AGAIN repeats the HINT, and so is a second one in a row; anything else in between
@@ -161,7 +159,7 @@ TEST_F(Hint, OffThePathItPointsTheWayToWhatIsStillToDo)
     play_until("W", 1);
     type("W");
     type("W");
-    ASSERT_EQ(player.location, place::field);
+    ASSERT_EQ(game().player.location, place::field);
     type("HINT");
     const std::string plain = said("HINT");
     EXPECT_TRUE(mentions(plain, "old man")) << plain;
@@ -196,17 +194,17 @@ TEST_F(Hint, WarnsBeforeADeadlyDeedAndSpeaksOfUndoAfterOne)
     for (const char* line : {"START", "EXAMINE TABLE", "TAKE HAIRPIN", "OPEN DOOR", "S", "PICK LOCK", "OPEN DOOR",
                              "S", "W", "S", "W", "SW", "S"})
         type(line);
-    ASSERT_EQ(player.location, place::cave);
+    ASSERT_EQ(game().player.location, place::cave);
     const std::string unarmed = said("HINT");
     EXPECT_TRUE(mentions(unarmed, "bare-handed")) << unarmed;
     EXPECT_FALSE(mentions(unarmed, "KILL WOLF"));
 
     type("KILL WOLF");
-    ASSERT_EQ(player.location, place::endFailed);
+    ASSERT_EQ(game().player.location, place::endFailed);
     const std::string dead = said("HINT");
     EXPECT_TRUE(mentions(dead, "UNDO")) << dead;
     EXPECT_TRUE(type("UNDO").says("You shiver, and the moment is undone."));
-    EXPECT_EQ(player.location, place::cave);
+    EXPECT_EQ(game().player.location, place::cave);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "game_session.h"
+#include "interpreter/builtins.h"
+#include "interpreter/words.h"
 #include "world/names.h"
 
 using ::testing::ElementsAre;
@@ -41,12 +43,12 @@ TEST_F(Interpreter, CommandLineKeepsOnlyWhatTheKeyboardCanType)
 TEST_F(Interpreter, SaveQuestionWaitsThroughOtherCommands)
 {
     EXPECT_THAT(answer("SAVE   THE GAME"), ElementsAre("This will erase any game you have saved ", "previously. Are you sure (Y/N)?"));
-    EXPECT_TRUE(player.saveCheck);
+    EXPECT_TRUE((session().conversation().asked == Question::Save));
     EXPECT_THAT(answer("I"), ElementsAre("You are not carrying anything."));
     EXPECT_THAT(answer("SAVE"), ElementsAre("Please answer the question first (Y/N)."));
-    EXPECT_TRUE(player.saveCheck);
+    EXPECT_TRUE((session().conversation().asked == Question::Save));
     EXPECT_THAT(answer("Y"), ElementsAre("Your game has been saved."));
-    EXPECT_FALSE(player.saveCheck);
+    EXPECT_FALSE((session().conversation().asked == Question::Save));
     EXPECT_TRUE(std::filesystem::exists(home / "Varnholt" / "objects.sav"));
 }
 
@@ -55,14 +57,14 @@ TEST_F(Interpreter, AnswerGoesToTheQuestionAskedLast)
 {
     answer("SAVE");
     answer("QUIT");
-    EXPECT_FALSE(player.saveCheck);
+    EXPECT_FALSE((session().conversation().asked == Question::Save));
     EXPECT_THAT(answer("N"), ElementsAre("Ok. The adventure continues..."));
     EXPECT_THAT(answer("Y"), ElementsAre("Nobody has asked you anything."));  // the save question went with it
     EXPECT_FALSE(std::filesystem::exists(home / "Varnholt"));
 
     answer("QUIT");
     EXPECT_THAT(answer("SAVE"), ElementsAre("This will erase any game you have saved ", "previously. Are you sure (Y/N)?"));
-    EXPECT_FALSE(player.quitCheck);
+    EXPECT_FALSE((session().conversation().asked == Question::Quit));
     EXPECT_THAT(answer("YES"), ElementsAre("Your game has been saved."));
     EXPECT_NE(lastTurn, Turn::Ended);
 
@@ -87,13 +89,13 @@ TEST_F(Interpreter, QuestionAnswerIsNotAMove)
     type("START");
     answer("SAVE");
     EXPECT_THAT(answer("N"), ElementsAre("Game not saved."));
-    EXPECT_EQ(player.location, place::bedroom);
+    EXPECT_EQ(game().player.location, place::bedroom);
 }
 
 TEST_F(Interpreter, LoadWithoutSavedGame)
 {
     EXPECT_THAT(answer("LOAD THE SAVED GAME"), ElementsAre("There is no saved game to load."));
-    EXPECT_EQ(player.location, place::journal);
+    EXPECT_EQ(game().player.location, place::journal);
 }
 
 TEST_F(Interpreter, LoadKeepsAPendingSaveQuestion)
@@ -103,24 +105,24 @@ TEST_F(Interpreter, LoadKeepsAPendingSaveQuestion)
     answer("SAVE");
     const Reply loaded = type("LOAD");
     EXPECT_TRUE(loaded.says("Your saved game has been loaded."));
-    EXPECT_TRUE(player.saveCheck);
+    EXPECT_TRUE((session().conversation().asked == Question::Save));
 }
 
 TEST_F(Interpreter, MovementFamilies)
 {
     type("START");
-    ASSERT_EQ(player.location, place::bedroom);
+    ASSERT_EQ(game().player.location, place::bedroom);
     EXPECT_THAT(answer("N"), ElementsAre("You cannot go that way."));
     EXPECT_THAT(answer("GO  SOUTH"), ElementsAre("The door is closed."));
-    EXPECT_EQ(player.location, place::bedroom);
-    location[place::bedroom].exitStatus[S] = "Open";
+    EXPECT_EQ(game().player.location, place::bedroom);
+    game().location[place::bedroom].exitStatus[S] = "Open";
     EXPECT_EQ(answer("HEAD TO THE SOUTH").front(), "You go South.");
-    EXPECT_EQ(player.location, place::kitchen);
+    EXPECT_EQ(game().player.location, place::kitchen);
     EXPECT_EQ(picturesShown.back(), 2);  // the kitchen's picture
     // A status that is not exactly "Open" bars the way; a destination of 0 is no way at all.
-    location[place::kitchen].exitStatus[N] = "open";
+    game().location[place::kitchen].exitStatus[N] = "open";
     EXPECT_THAT(answer("MOVE N"), ElementsAre("open"));
-    location[place::kitchen].exitStatus[NE] = "Open";
+    game().location[place::kitchen].exitStatus[NE] = "Open";
     EXPECT_THAT(answer("GO TO THE NORTHEAST"), ElementsAre("You cannot go that way."));
 }
 
@@ -135,16 +137,16 @@ TEST_F(Interpreter, PhrasesOfEveryFamilyMoveTheRightWay)
     };
     for (const Case& c : cases) {
         new_game();
-        player.location = place::outsideInn;
-        location[place::outsideInn].exit = {};
-        location[place::outsideInn].exit[c.direction] = place::villageGreen;
+        game().player.location = place::outsideInn;
+        game().location[place::outsideInn].exit = {};
+        game().location[place::outsideInn].exit[c.direction] = place::villageGreen;
         EXPECT_EQ(answer(c.phrase).front(), std::string("You go ") + c.word + ".") << c.phrase;
-        EXPECT_EQ(player.location, place::villageGreen) << c.phrase;
+        EXPECT_EQ(game().player.location, place::villageGreen) << c.phrase;
     }
     // The diagonals take MOVE only with the one-word direction; the two-word form is still
     // understood, as a direction after a verb of moving.
     new_game();
-    player.location = place::outsideInn;
+    game().player.location = place::outsideInn;
     EXPECT_THAT(answer("MOVE NORTH EAST"), ElementsAre("You cannot go that way."));
     EXPECT_THAT(answer("WALK TO THE WEST").front(), "You go West.");
 }
@@ -153,21 +155,21 @@ TEST_F(Interpreter, ExamineFindsHiddenThingsOnce)
 {
     type("START");
     const Reply first = type("LOOK AT THE TABLE");
-    EXPECT_TRUE(first.says(object[thing::table].descriptionLong));
+    EXPECT_TRUE(first.says(game().object[thing::table].descriptionLong));
     EXPECT_TRUE(first.says("You find:~a hairpin"));
-    EXPECT_TRUE(object[thing::hairpin].visible);
-    EXPECT_FALSE(object[thing::hairpin].findIfExamine.has_value());
+    EXPECT_TRUE(game().object[thing::hairpin].visible);
+    EXPECT_FALSE(game().object[thing::hairpin].findIfExamine.has_value());
     EXPECT_FALSE(type("EXAMINE TABLE").says("You find:"));
 }
 
 TEST_F(Interpreter, ExamineAddsTheDoorsStateAndTheHighestNumberWins)
 {
     type("START");
-    EXPECT_TRUE(type("EXAMINE DOOR").says(object[thing::bedroomDoor].descriptionLong + " It is closed."));
+    EXPECT_TRUE(type("EXAMINE DOOR").says(game().object[thing::bedroomDoor].descriptionLong + " It is closed."));
     // In the kitchen the door and the lock share the name LOCK: the lock has the higher number.
-    player.location = place::kitchen;
+    game().player.location = place::kitchen;
     const Reply lock = type("EXAMINE LOCK");
-    EXPECT_TRUE(lock.says(object[thing::kitchenLock].descriptionLong));
+    EXPECT_TRUE(lock.says(game().object[thing::kitchenLock].descriptionLong));
     EXPECT_FALSE(lock.says(" It is closed.") || lock.says(" It is open."));
 }
 
@@ -185,12 +187,12 @@ TEST_F(Interpreter, TakeDropAndInventory)
     type("START");
     type("EXAMINE TABLE");
     EXPECT_THAT(answer("PICK UP THE OLD PIN"), ElementsAre("You take the hairpin."));
-    EXPECT_EQ(object[thing::hairpin].location, place::carried);
+    EXPECT_EQ(game().object[thing::hairpin].location, place::carried);
     EXPECT_THAT(answer("TAKE PIN"), ElementsAre("You are already carrying the hairpin."));
-    object[thing::garlic].location = place::carried;
+    game().object[thing::garlic].location = place::carried;
     EXPECT_THAT(answer("I"), ElementsAre("You are carrying:", "a hairpin", "some garlic"));
     EXPECT_THAT(answer("DISCARD THE GARLIC"), ElementsAre("You drop the garlic."));
-    EXPECT_EQ(object[thing::garlic].location, place::bedroom);
+    EXPECT_EQ(game().object[thing::garlic].location, place::bedroom);
     EXPECT_THAT(answer("DROP HAIRPIN"), ElementsAre("You drop the hairpin."));
     EXPECT_THAT(answer("INV"), ElementsAre("You are not carrying anything."));
 }
@@ -199,18 +201,18 @@ TEST_F(Interpreter, TakeDropAndInventory)
 TEST_F(Interpreter, TakeKeyNamesTheHighestNumberedKey)
 {
     type("START");
-    object[thing::smallKey].location = place::carried;
-    object[thing::largeKey].location = place::bedroom;  // lying here
-    object[thing::largeKey].visible = true;
+    game().object[thing::smallKey].location = place::carried;
+    game().object[thing::largeKey].location = place::bedroom;  // lying here
+    game().object[thing::largeKey].visible = true;
     EXPECT_THAT(answer("TAKE KEY"), ElementsAre("You take the large key."));
 
     new_game();
     type("START");
-    object[thing::largeKey].location = place::carried;
-    object[thing::smallKey].location = place::bedroom;
-    object[thing::smallKey].visible = true;
+    game().object[thing::largeKey].location = place::carried;
+    game().object[thing::smallKey].location = place::bedroom;
+    game().object[thing::smallKey].visible = true;
     EXPECT_THAT(answer("TAKE KEY"), ElementsAre("You are already carrying the large key."));
-    EXPECT_EQ(object[thing::smallKey].location, place::carried);
+    EXPECT_EQ(game().object[thing::smallKey].location, place::carried);
 }
 
 TEST_F(Interpreter, ShortNamesLoseOneLeadingArticle)
@@ -224,8 +226,7 @@ TEST_F(Interpreter, ShortNamesLoseOneLeadingArticle)
         {"", ""},
     };
     for (const auto& [shortDescription, expected] : cases) {
-        get_short_object_name(shortDescription);
-        EXPECT_EQ(objectName, expected);
+        EXPECT_EQ(short_object_name(shortDescription), expected);
     }
 }
 
@@ -244,7 +245,7 @@ TEST_F(Interpreter, LookShowsTheDescriptionButNotTheSceneryList)
 {
     type("START");
     const Reply look = type("LOOK AROUND");
-    EXPECT_TRUE(look.says(location[place::bedroom].description));
+    EXPECT_TRUE(look.says(game().location[place::bedroom].description));
     EXPECT_FALSE(look.says("You can see:"));
     EXPECT_EQ(picturesShown.back(), 1);  // the bedroom's picture
 }

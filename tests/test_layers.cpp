@@ -5,6 +5,7 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -42,9 +43,13 @@ TEST(Layers, IncludesFollowTheLayers)
 {
     const auto all = includes_of_the_game();
     ASSERT_GT(all.size(), 20u);
+    // The interpreter speaks through its own narration, never into the session's pane; the
+    // world and the saved games know nothing of either.
     const std::map<std::string, std::set<std::string>> forbidden = {
-        {"world", {"view", "shell", "web"}},   {"interpreter", {"view", "shell", "web"}},
-        {"persistence", {"view", "shell", "web"}}, {"session", {"view", "shell", "web"}},
+        {"world", {"interpreter", "persistence", "session", "view", "shell", "web"}},
+        {"interpreter", {"session", "view", "shell", "web"}},
+        {"persistence", {"interpreter", "session", "view", "shell", "web"}},
+        {"session", {"view", "shell", "web"}},
         {"view", {"shell", "web"}},
     };
     std::map<std::string, std::set<std::string>> partIncludes;
@@ -63,6 +68,26 @@ TEST(Layers, IncludesFollowTheLayers)
             EXPECT_FALSE(back != partIncludes.end() && back->second.count(part)) << part << " and " << other
                                                                                    << " include each other";
         }
+}
+
+// The core library is built from the core's folders alone: the window's and the terminal's
+// files go in a library of their own, so the page's build cannot come to depend on them.
+TEST(Layers, TheCoreLibraryHoldsOnlyTheCore)
+{
+    std::ifstream in(fs::path(VARNHOLT_SOURCE_DIR) / "CMakeLists.txt");
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string start = "add_library(varnholt_core STATIC";
+    const auto from = text.find(start);
+    ASSERT_NE(from, std::string::npos);
+    const std::string sources = text.substr(from + start.size(), text.find(')', from) - from - start.size());
+    std::istringstream words(sources);
+    int count = 0;
+    for (std::string source; words >> source; ++count) {
+        const std::string folder = folder_of(source);
+        EXPECT_TRUE(folder == "world" || folder == "interpreter" || folder == "persistence" || folder == "session")
+            << source << " is in the core library";
+    }
+    EXPECT_GT(count, 20);
 }
 
 }  // namespace

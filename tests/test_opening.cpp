@@ -22,8 +22,8 @@ const std::string helpBody =
 // the step names the rule and outcome whose text must appear, which shows that rule and
 // no other decided.
 
-std::string success(int rule) { return action[rule].successText; }
-std::string failure(int rule) { return action[rule].failureText; }
+std::string success(int rule) { return book()[rule].successText; }
+std::string failure(int rule) { return book()[rule].failureText; }
 
 std::string printed(const Reply& reply)
 {
@@ -49,8 +49,8 @@ protected:
         }
         type("S");
         type("W");
-        ASSERT_EQ(player.location, place::villageGreen);
-        ASSERT_EQ(object[thing::garlic].location, withGarlic ? place::carried : place::kitchen);
+        ASSERT_EQ(game().player.location, place::villageGreen);
+        ASSERT_EQ(game().object[thing::garlic].location, withGarlic ? place::carried : place::kitchen);
     }
 };
 
@@ -58,13 +58,13 @@ TEST_F(Opening, HelpOnTheJournalPageAndElsewhere)
 {
     const Reply onThePage = type("HELP");
     EXPECT_TRUE(onThePage.says(helpBody + "Enter 'START' to begin.")) << printed(onThePage);
-    EXPECT_EQ(player.location, place::journal);
+    EXPECT_EQ(game().player.location, place::journal);
 
     type("START");
     const Reply inTheBedroom = type("HELP");
     EXPECT_TRUE(inTheBedroom.says(helpBody + "Enter 'LOOK' to continue.")) << printed(inTheBedroom);
     EXPECT_FALSE(inTheBedroom.says("Enter 'START' to begin."));
-    EXPECT_EQ(player.location, place::bedroom);
+    EXPECT_EQ(game().player.location, place::bedroom);
 }
 
 TEST_F(Opening, StartTurnsThePageOnlyOnTheJournal)
@@ -74,14 +74,14 @@ TEST_F(Opening, StartTurnsThePageOnlyOnTheJournal)
         new_game();
         const Reply reply = type(command);
         EXPECT_TRUE(reply.says("You open your eyes...")) << command;
-        EXPECT_TRUE(reply.says(location[place::bedroom].description)) << command;
+        EXPECT_TRUE(reply.says(game().location[place::bedroom].description)) << command;
         EXPECT_FALSE(reply.says("You can see:")) << command << ": the bedroom's things are all scenery";
-        EXPECT_EQ(player.location, place::bedroom) << command;
+        EXPECT_EQ(game().player.location, place::bedroom) << command;
     }
 
     // Elsewhere nothing knows START or BEGIN.
     play({{"START", "Your adventure is already under way."}, {"BEGIN", "Your adventure is already under way."}});
-    EXPECT_EQ(player.location, place::bedroom);
+    EXPECT_EQ(game().player.location, place::bedroom);
 }
 
 TEST_F(Opening, EscapeFromTheInn)
@@ -99,13 +99,13 @@ TEST_F(Opening, EscapeFromTheInn)
         {"OPEN DOOR", success(47)},
         {"S", "You go South."},
     });
-    EXPECT_EQ(player.location, place::outsideInn);
-    EXPECT_EQ(object[thing::hairpin].location, place::carried);
-    EXPECT_EQ(object[thing::bedroomDoor].closed, Tri::False);
-    EXPECT_EQ(location[place::bedroom].exitStatus[S], "Open");
-    EXPECT_EQ(object[thing::kitchenDoor].locked, Tri::False);
-    EXPECT_EQ(object[thing::kitchenDoor].closed, Tri::False);
-    EXPECT_EQ(location[place::kitchen].exitStatus[S], "Open");
+    EXPECT_EQ(game().player.location, place::outsideInn);
+    EXPECT_EQ(game().object[thing::hairpin].location, place::carried);
+    EXPECT_EQ(game().object[thing::bedroomDoor].closed, Tri::False);
+    EXPECT_EQ(game().location[place::bedroom].exitStatus[S], "Open");
+    EXPECT_EQ(game().object[thing::kitchenDoor].locked, Tri::False);
+    EXPECT_EQ(game().object[thing::kitchenDoor].closed, Tri::False);
+    EXPECT_EQ(game().location[place::kitchen].exitStatus[S], "Open");
 }
 
 TEST_F(Opening, BedroomDoorInAllItsForms)
@@ -117,8 +117,8 @@ TEST_F(Opening, BedroomDoorInAllItsForms)
         {"OPEN DOOR", "The door is already open."},
         {"SHUT THE DOOR", "You close the door."},
     });
-    EXPECT_EQ(object[thing::bedroomDoor].closed, Tri::True);
-    EXPECT_EQ(location[place::bedroom].exitStatus[S], "The door is closed.");
+    EXPECT_EQ(game().object[thing::bedroomDoor].closed, Tri::True);
+    EXPECT_EQ(game().location[place::bedroom].exitStatus[S], "The door is closed.");
 
     play({
         {"CLOSE DOOR", "The door is already closed."},
@@ -129,7 +129,7 @@ TEST_F(Opening, BedroomDoorInAllItsForms)
         {"BREAK DOOR", success(45)},
         {"GO SOUTH", "You go South."},
     });
-    EXPECT_EQ(player.location, place::kitchen);
+    EXPECT_EQ(game().player.location, place::kitchen);
 }
 
 TEST_F(Opening, BedroomScenery)
@@ -140,7 +140,7 @@ TEST_F(Opening, BedroomScenery)
         {"CHECK BENEATH BED", success(7)},
         {"EXAMINE UNDERNEATH THE BED", success(7)},
         // No rule takes SEARCH UNDERNEATH: the built-in search looks at the bed itself.
-        {"SEARCH UNDERNEATH THE BED", object[thing::bed].descriptionLong},
+        {"SEARCH UNDERNEATH THE BED", game().object[thing::bed].descriptionLong},
         {"CRAWL UNDER THE BED", success(8)},
         {"SNEAK UNDERNEATH BED", success(8)},
         {"EXAMINE WALLS", success(120)},
@@ -156,7 +156,7 @@ TEST_F(Opening, KitchenDoorHoldsUntilTheLockIsPicked)
     type("START");
     type("OPEN DOOR");
     type("S");
-    ASSERT_EQ(player.location, place::kitchen);
+    ASSERT_EQ(game().player.location, place::kitchen);
     const std::string tooStrong = "You try to force the door open, but it is too strong.";
 
     // Without the hairpin.
@@ -168,8 +168,8 @@ TEST_F(Opening, KitchenDoorHoldsUntilTheLockIsPicked)
         {"PICK LOCK", "You cannot unlock the door."},
         {"LOCK DOOR", "The door is already locked."},
     });
-    EXPECT_EQ(object[thing::kitchenDoor].locked, Tri::True);
-    EXPECT_EQ(action[6].timesSuccess, 3);
+    EXPECT_EQ(game().object[thing::kitchenDoor].locked, Tri::True);
+    EXPECT_EQ(game().timesSuccess[6], 3);
 
     // With it.
     play({
@@ -180,8 +180,8 @@ TEST_F(Opening, KitchenDoorHoldsUntilTheLockIsPicked)
         {"LOCK DOOR WITH THE HAIRPIN", "You cannot lock the door."},
         {"UNLOCK THE DOOR WITH THE HAIRPIN", success(48)},
     });
-    EXPECT_EQ(object[thing::kitchenDoor].locked, Tri::False);
-    EXPECT_EQ(location[place::kitchen].exitStatus[S], "The door is closed.");
+    EXPECT_EQ(game().object[thing::kitchenDoor].locked, Tri::False);
+    EXPECT_EQ(game().location[place::kitchen].exitStatus[S], "The door is closed.");
 
     // Unlocked, the door still cannot be forced, and says so in the same words.
     play({
@@ -196,8 +196,8 @@ TEST_F(Opening, KitchenDoorHoldsUntilTheLockIsPicked)
         {"CLOSE DOOR", "You close the door."},
         {"CLOSE DOOR", "The door is already closed."},
     });
-    EXPECT_EQ(action[6].timesSuccess, 3);
-    EXPECT_EQ(location[place::kitchen].exitStatus[S], "The door is closed.");
+    EXPECT_EQ(game().timesSuccess[6], 3);
+    EXPECT_EQ(game().location[place::kitchen].exitStatus[S], "The door is closed.");
 
     // Locking it again needs the hairpin in hand.
     play({
@@ -207,8 +207,8 @@ TEST_F(Opening, KitchenDoorHoldsUntilTheLockIsPicked)
         {"DROP HAIRPIN", "You drop the hairpin."},
         {"LOCK DOOR", "You cannot lock the door."},
     });
-    EXPECT_EQ(object[thing::kitchenDoor].locked, Tri::False);
-    EXPECT_EQ(object[thing::kitchenDoor].closed, Tri::True);
+    EXPECT_EQ(game().object[thing::kitchenDoor].locked, Tri::False);
+    EXPECT_EQ(game().object[thing::kitchenDoor].closed, Tri::True);
 }
 
 TEST_F(Opening, DrawerHidesAndShowsTheGarlic)
@@ -222,8 +222,8 @@ TEST_F(Opening, DrawerHidesAndShowsTheGarlic)
         {"OPEN THE DRAW", "The drawer is already open."},
         {"CLOSE DRAWER", "You close the drawer."},
     });
-    EXPECT_FALSE(object[thing::garlic].visible);
-    EXPECT_EQ(object[thing::drawer].closed, Tri::True);
+    EXPECT_FALSE(game().object[thing::garlic].visible);
+    EXPECT_EQ(game().object[thing::drawer].closed, Tri::True);
 
     play({
         {"SHUT THE DRAWER", "The drawer is already closed."},
@@ -232,21 +232,21 @@ TEST_F(Opening, DrawerHidesAndShowsTheGarlic)
         {"TAKE GARLIC", "You take the garlic."},
         {"CLOSE DRAWER", "You close the drawer."},  // the garlic in hand stays in hand
     });
-    EXPECT_EQ(object[thing::garlic].location, place::carried);
-    EXPECT_TRUE(object[thing::garlic].visible);
+    EXPECT_EQ(game().object[thing::garlic].location, place::carried);
+    EXPECT_TRUE(game().object[thing::garlic].visible);
 
     // Eaten, from the hand or from the drawer, the garlic is gone for good.
     play({
         {"EAT GARLIC", success(139)},
         {"INVENTORY", "You are not carrying anything."},
     });
-    EXPECT_FALSE(object[thing::garlic].visible);
-    EXPECT_EQ(object[thing::garlic].location, place::kitchen);
+    EXPECT_FALSE(game().object[thing::garlic].visible);
+    EXPECT_EQ(game().object[thing::garlic].location, place::kitchen);
 
     new_game();
     for (const char* command : {"START", "OPEN DOOR", "S", "OPEN DRAWER"}) type(command);
     play({{"SWALLOW THE GARLIC", success(124)}, {"TAKE GARLIC", "You cannot take that."}});
-    EXPECT_FALSE(object[thing::garlic].visible);
+    EXPECT_FALSE(game().object[thing::garlic].visible);
 }
 
 TEST_F(Opening, OldManSpeaksOnceAndGivesUpTheKey)
@@ -257,18 +257,18 @@ TEST_F(Opening, OldManSpeaksOnceAndGivesUpTheKey)
         {"SAY HELLO TO THE MAN", failure(1)},
         {"TALK", failure(1)},
     });
-    EXPECT_TRUE(object[thing::smallKey].visible);
-    EXPECT_EQ(action[1].timesSuccess, 1);
+    EXPECT_TRUE(game().object[thing::smallKey].visible);
+    EXPECT_EQ(game().timesSuccess[1], 1);
 
     play({
         {"TAKE KEY", "You take the small key."},
         {"KILL MAN", success(2)},  // he can still be killed after he has spoken
         {"KILL THE OLD MAN", "Nothing happens."},
     });
-    EXPECT_FALSE(object[thing::oldMan].visible);
-    EXPECT_TRUE(object[thing::deadOldMan].visible);
-    EXPECT_TRUE(object[thing::mansEyesOpen].visible);
-    EXPECT_EQ(object[thing::smallKey].location, place::carried);
+    EXPECT_FALSE(game().object[thing::oldMan].visible);
+    EXPECT_TRUE(game().object[thing::deadOldMan].visible);
+    EXPECT_TRUE(game().object[thing::mansEyesOpen].visible);
+    EXPECT_EQ(game().object[thing::smallKey].location, place::carried);
 }
 
 TEST_F(Opening, OldManKilledBeforeHeSpeaks)
@@ -277,13 +277,13 @@ TEST_F(Opening, OldManKilledBeforeHeSpeaks)
     const Reply killed = type("KILL");  // a bare KILL here is meant for him
     EXPECT_TRUE(killed.says(success(2))) << printed(killed);
     EXPECT_TRUE(killed.says("You can see:~an old man, lying dead on the ground")) << printed(killed);
-    EXPECT_FALSE(object[thing::oldMan].visible);
-    EXPECT_TRUE(object[thing::deadOldMan].visible);
-    EXPECT_TRUE(object[thing::mansEyesOpen].visible);
+    EXPECT_FALSE(game().object[thing::oldMan].visible);
+    EXPECT_TRUE(game().object[thing::deadOldMan].visible);
+    EXPECT_TRUE(game().object[thing::mansEyesOpen].visible);
 
     play({
         {"KILL", "Nothing happens."},
-        {"EXAMINE BODY", object[thing::deadOldMan].descriptionLong + "~~You find:~a small key"},
+        {"EXAMINE BODY", game().object[thing::deadOldMan].descriptionLong + "~~You find:~a small key"},
         {"TAKE KEY", "You take the small key."},
         // The dead say nothing, though his living self still lies here unseen.
         {"TALK TO THE MAN", "There is no answer."},
@@ -296,32 +296,32 @@ TEST_F(Opening, OldManKilledBeforeHeSpeaks)
 TEST_F(Opening, TheDeadMansEyes)
 {
     walk_to_the_green(false);
-    const std::string staring = object[thing::deadOldMan].descriptionLong;
+    const std::string staring = game().object[thing::deadOldMan].descriptionLong;
 
     // While he lives, his eyes are his own: no rule of the dead man's eyes answers.
     for (const char* line : {"CLOSE EYES", "OPEN HIS EYES", "SHUT THE MANS EYES"}) {
         const Reply reply = type(line);
         for (int rule : {3, 11, 14, 15}) EXPECT_FALSE(reply.says(success(rule))) << line << ":\n" << printed(reply);
     }
-    EXPECT_TRUE(object[thing::mansEyesOpen].visible);
-    EXPECT_FALSE(object[thing::mansEyesClosed].visible);
-    EXPECT_EQ(object[thing::deadOldMan].descriptionLong, staring);
+    EXPECT_TRUE(game().object[thing::mansEyesOpen].visible);
+    EXPECT_FALSE(game().object[thing::mansEyesClosed].visible);
+    EXPECT_EQ(game().object[thing::deadOldMan].descriptionLong, staring);
 
     type("KILL MAN");
     const Reply closing = type("SHUT THE MANS EYES");
     EXPECT_TRUE(closing.says(success(3))) << printed(closing);
     EXPECT_FALSE(closing.says("You can see:")) << printed(closing);
-    EXPECT_NE(object[thing::deadOldMan].descriptionLong, staring);
+    EXPECT_NE(game().object[thing::deadOldMan].descriptionLong, staring);
 
     play({
-        {"EXAMINE MAN", object[thing::deadOldMan].descriptionLong},
+        {"EXAMINE MAN", game().object[thing::deadOldMan].descriptionLong},
         {"CLOSE EYES", "The old man's eyes are already closed."},
         {"CLOSE HIS EYES", "The old man's eyes are already closed."},
         {"OPEN THE OLD MANS EYES", success(11)},
         {"OPEN EYES", "The old man's eyes are already open."},
     });
     // Opening them gives the body back the very description it had.
-    EXPECT_EQ(object[thing::deadOldMan].descriptionLong, staring);
+    EXPECT_EQ(game().object[thing::deadOldMan].descriptionLong, staring);
 }
 
 TEST_F(Opening, GarlicBeforeTheOldMan)
@@ -333,13 +333,13 @@ TEST_F(Opening, GarlicBeforeTheOldMan)
         {"TAKE GARLIC", "You take the garlic."},
         {"DISCARD THE BUNCH OF GARLIC", failure(4)},  // he only looks away now
     });
-    EXPECT_EQ(object[thing::garlic].location, place::villageGreen);
+    EXPECT_EQ(game().object[thing::garlic].location, place::villageGreen);
 
     play({
         {"TAKE GARLIC", "You take the garlic."},
         {"OFFER GARLIC", "The old man looks away and says nothing.~~You can see:~some garlic"},
     });
-    EXPECT_EQ(object[thing::garlic].location, place::villageGreen);
+    EXPECT_EQ(game().object[thing::garlic].location, place::villageGreen);
 
     // Once he is dead the garlic drops as anything else does.
     play({
@@ -350,7 +350,7 @@ TEST_F(Opening, GarlicBeforeTheOldMan)
         {"EAT GARLIC", success(124)},
         {"TAKE GARLIC", "You cannot take that."},
     });
-    EXPECT_FALSE(object[thing::garlic].visible);
+    EXPECT_FALSE(game().object[thing::garlic].visible);
 }
 
 TEST_F(Opening, FlowersOnTheGreen)
@@ -362,14 +362,14 @@ TEST_F(Opening, FlowersOnTheGreen)
         {"PICK A POPPY", "You take some flowers."},
         {"TAKE FLOWERS", "You already have some flowers."},
         // In hand they are an object like any other.
-        {"EXAMINE FLOWERS", object[thing::flowers].descriptionLong},
+        {"EXAMINE FLOWERS", game().object[thing::flowers].descriptionLong},
         {"E", "You go East."},
         {"DROP FLOWERS", "You drop the flowers."},
         {"LOOK", "You can see:~some flowers"},  // picked flowers are listed where they lie
         {"W", "You go West."},
         {"GATHER THE FLOWERS", "You take some flowers."},
     });
-    EXPECT_EQ(object[thing::flowers].location, place::carried);
+    EXPECT_EQ(game().object[thing::flowers].location, place::carried);
 }
 
 TEST_F(Opening, PrayerAndSelfHarmAnywhere)
@@ -385,7 +385,7 @@ TEST_F(Opening, PrayerAndSelfHarmAnywhere)
     walk_to_the_green(false);
     // On the green KILL MYSELF is still refused: it is not a way to kill the old man.
     play({{"KILL MYSELF", "You cannot do that. If you wish to quit the game, enter 'QUIT'."}});
-    EXPECT_TRUE(object[thing::oldMan].visible);
+    EXPECT_TRUE(game().object[thing::oldMan].visible);
 }
 
 }  // namespace

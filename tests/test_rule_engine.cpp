@@ -14,14 +14,14 @@ protected:
     void SetUp() override
     {
         new_game();
-        action.fill(Action{});  // only the fixture rules below
-        player.location = place::outsideInn;
+        book().fill(Action{});  // only the fixture rules below
+        game().player.location = place::outsideInn;
     }
 };
 
 TEST_F(RuleEngine, AnswerTestUsesInputsVerbsNounsAndEmptySlots)
 {
-    Action& a = action[5];
+    Action& a = book()[5];
     a.verb = {"WAVE"};
     a.noun = {"HAND", "THE HAND"};
     a.input = {"SAY HELLO"};
@@ -32,7 +32,7 @@ TEST_F(RuleEngine, AnswerTestUsesInputsVerbsNounsAndEmptySlots)
     // No rule answers these, so the game's default answers for the verbs do.
     EXPECT_THAT(answer("WAVE FLAG"), ElementsAre("You see no such thing here."));
     EXPECT_THAT(answer("SAY HELLO TO ALL"), ElementsAre("You call out. Nobody answers."));
-    EXPECT_EQ(a.timesSuccess, 3);
+    EXPECT_EQ(game().timesSuccess[5], 3);
 
     // With all thirty noun slots filled, the bare verb no longer answers.
     for (int i = 0; i < 30; ++i) a.noun[i] = "HAND" + std::to_string(i);
@@ -48,32 +48,32 @@ TEST_F(RuleEngine, AnswerTestUsesInputsVerbsNounsAndEmptySlots)
 
 TEST_F(RuleEngine, PairsToldApartByOppositeConditions)
 {
-    Action& blocked = action[10];
+    Action& blocked = book()[10];
     blocked.verb = {"PASS"};
     blocked.recDirectionNotOpen[E] = true;
     blocked.successText = "The way east is barred.";
-    Action& open = action[11];
+    Action& open = book()[11];
     open.verb = {"PASS"};
     open.recDirectionOpen[E] = true;
     open.successText = "You slip past.";
 
-    location[place::outsideInn].exitStatus[E] = "Barred.";
+    game().location[place::outsideInn].exitStatus[E] = "Barred.";
     EXPECT_THAT(answer("PASS"), ElementsAre("The way east is barred."));
-    location[place::outsideInn].exitStatus[E] = "Open";
+    game().location[place::outsideInn].exitStatus[E] = "Open";
     EXPECT_THAT(answer("PASS"), ElementsAre("You slip past."));
-    EXPECT_EQ(blocked.timesSuccess, 1);
-    EXPECT_EQ(open.timesSuccess, 1);
+    EXPECT_EQ(game().timesSuccess[10], 1);
+    EXPECT_EQ(game().timesSuccess[11], 1);
 }
 
 TEST_F(RuleEngine, UnrecognisedRuleLetsLaterRulesAndBuiltInsAnswer)
 {
-    Action& a = action[1];
+    Action& a = book()[1];
     a.verb = {"TAKE"};
     a.noun = {"HAIRPIN"};
     a.recLocation = {place::bedroom};
     a.successText = "Not here.";
-    player.location = place::bedroom;
-    object[thing::hairpin].visible = true;
+    game().player.location = place::bedroom;
+    game().object[thing::hairpin].visible = true;
     EXPECT_THAT(answer("TAKE HAIRPIN"), ElementsAre("Not here."));
     a.recLocation = {place::kitchen};
     EXPECT_THAT(answer("TAKE HAIRPIN"), ElementsAre("You take the hairpin."));
@@ -82,7 +82,7 @@ TEST_F(RuleEngine, UnrecognisedRuleLetsLaterRulesAndBuiltInsAnswer)
     EXPECT_THAT(answer("TAKE HAIRPIN"), ElementsAre("Not here."));
     a.recLocation = {};
     a.recNotLocation = {place::forestEdge, place::bedroom};
-    object[thing::hairpin].location = place::bedroom;
+    game().object[thing::hairpin].location = place::bedroom;
     EXPECT_THAT(answer("TAKE HAIRPIN"), ElementsAre("You take the hairpin."));
 }
 
@@ -106,11 +106,11 @@ TEST_F(RuleEngine, ThreeValuedFieldsInRecognitionAndCriteria)
         {"criteriaNotLocked", [](Action& a) { a.criteriaObjectNotLocked = {thing::table}; }, true, true},
     };
     for (const Case& c : cases) {
-        action[7] = Action{};
-        action[7].verb = {"PROBE"};
-        action[7].successText = "Yes.";
-        action[7].failureText = "No.";
-        c.set(action[7]);
+        book()[7] = Action{};
+        book()[7].verb = {"PROBE"};
+        book()[7].successText = "Yes.";
+        book()[7].failureText = "No.";
+        c.set(book()[7]);
         const auto reply = answer("PROBE");
         // A verb a rule knows, where that rule is passed over, gets the game's answer for it.
         const char* expected = !c.recognised ? "You cannot do that here." : c.succeeds ? "Yes." : "No.";
@@ -120,7 +120,7 @@ TEST_F(RuleEngine, ThreeValuedFieldsInRecognitionAndCriteria)
 
 TEST_F(RuleEngine, CriteriaDecideAndAllAreTested)
 {
-    Action& a = action[3];
+    Action& a = book()[3];
     a.verb = {"USE"};
     a.criteriaObjectHere = {thing::coin};
     a.criteriaMaxTimesSuccess = 1;
@@ -128,15 +128,15 @@ TEST_F(RuleEngine, CriteriaDecideAndAllAreTested)
     a.failureText = "Not now.";
     a.failObjectDropHere = {thing::garlic};
 
-    object[thing::coin].location = place::forestSouth;  // elsewhere
+    game().object[thing::coin].location = place::forestSouth;  // elsewhere
     EXPECT_THAT(answer("USE"), ElementsAre("Not now."));
-    EXPECT_EQ(object[thing::garlic].location, place::outsideInn);  // failure effects apply
-    EXPECT_EQ(a.timesSuccess, 0);
-    object[thing::coin].location = place::carried;  // carried counts as here
+    EXPECT_EQ(game().object[thing::garlic].location, place::outsideInn);  // failure effects apply
+    EXPECT_EQ(game().timesSuccess[3], 0);
+    game().object[thing::coin].location = place::carried;  // carried counts as here
     EXPECT_THAT(answer("USE").front(), "Done.");
-    object[thing::coin].location = place::outsideInn;
+    game().object[thing::coin].location = place::outsideInn;
     EXPECT_THAT(answer("USE").front(), "Not now.");  // spent: the limit holds
-    EXPECT_EQ(a.timesSuccess, 1);
+    EXPECT_EQ(game().timesSuccess[3], 1);
 
     // recMaxTimesSuccess instead passes the rule over once it is reached.
     a.criteriaMaxTimesSuccess = 0;
@@ -148,26 +148,26 @@ TEST_F(RuleEngine, CriteriaDecideAndAllAreTested)
 TEST_F(RuleEngine, EffectsComeInTheirOrder)
 {
     // Hidden by step 7, then revealed by opening its container in step 9.
-    Action& a = action[2];
+    Action& a = book()[2];
     a.verb = {"OPEN"};
     a.successText = "You open it.";
     a.successObjectMakeNotVisible = {thing::garlic};
     a.successObjectMakeOpen = {thing::drawer};
-    object[thing::drawer].location = place::outsideInn;
-    object[thing::drawer].list = false;
-    object[thing::drawer].closed = Tri::True;
-    object[thing::garlic].location = place::outsideInn;
-    object[thing::garlic].visible = true;
-    object[thing::garlic].list = false;
-    object[thing::garlic].inside = thing::drawer;
-    object[thing::smallKey].location = place::carried;  // carried things inside are never touched
-    object[thing::smallKey].inside = thing::drawer;
-    object[thing::smallKey].visible = false;
+    game().object[thing::drawer].location = place::outsideInn;
+    game().object[thing::drawer].list = false;
+    game().object[thing::drawer].closed = Tri::True;
+    game().object[thing::garlic].location = place::outsideInn;
+    game().object[thing::garlic].visible = true;
+    game().object[thing::garlic].list = false;
+    game().object[thing::garlic].inside = thing::drawer;
+    game().object[thing::smallKey].location = place::carried;  // carried things inside are never touched
+    game().object[thing::smallKey].inside = thing::drawer;
+    game().object[thing::smallKey].visible = false;
     EXPECT_THAT(answer("OPEN"), ElementsAre("You open it.", "You can see:", "some garlic"));
-    EXPECT_TRUE(object[thing::garlic].visible);
-    EXPECT_TRUE(object[thing::garlic].list);
-    EXPECT_FALSE(object[thing::smallKey].visible);
-    EXPECT_EQ(object[thing::drawer].closed, Tri::False);
+    EXPECT_TRUE(game().object[thing::garlic].visible);
+    EXPECT_TRUE(game().object[thing::garlic].list);
+    EXPECT_FALSE(game().object[thing::smallKey].visible);
+    EXPECT_EQ(game().object[thing::drawer].closed, Tri::False);
 
     // Closing hides the visible things inside that lie here.
     a = Action{};
@@ -175,13 +175,13 @@ TEST_F(RuleEngine, EffectsComeInTheirOrder)
     a.successText = "Shut.";
     a.successObjectMakeClosed = {thing::drawer};
     EXPECT_THAT(answer("SHUT"), ElementsAre("Shut."));
-    EXPECT_FALSE(object[thing::garlic].visible);
-    EXPECT_FALSE(object[thing::garlic].list);
+    EXPECT_FALSE(game().object[thing::garlic].visible);
+    EXPECT_FALSE(game().object[thing::garlic].list);
 }
 
 TEST_F(RuleEngine, ListFlagSuppressesTheObjectList)
 {
-    Action& a = action[4];
+    Action& a = book()[4];
     a.verb = {"CONJURE"};
     a.successText = "A coin appears.";
     a.successObjectDropHere = {thing::coin};
@@ -190,12 +190,12 @@ TEST_F(RuleEngine, ListFlagSuppressesTheObjectList)
     EXPECT_THAT(answer("CONJURE"), ElementsAre("A coin appears."));
     a.successCallListObjects = true;
     EXPECT_THAT(answer("CONJURE"),
-                ElementsAre("A coin appears.", "You can see:", object[thing::coin].descriptionShort));
+                ElementsAre("A coin appears.", "You can see:", game().object[thing::coin].descriptionShort));
 }
 
 TEST_F(RuleEngine, ExitChangesLandWhereTheCommandWasGivenBeforeTheMove)
 {
-    Action& a = action[6];
+    Action& a = book()[6];
     a.verb = {"LEAVE"};
     a.successText = "You leave.";
     a.successChangeDirectionStatus[0][E] = "Shut behind you.";
@@ -203,22 +203,22 @@ TEST_F(RuleEngine, ExitChangesLandWhereTheCommandWasGivenBeforeTheMove)
     a.successChangeDirectionStatus[1][W] = "Open";
     a.successChangeLocationText = {"A changed place."};
     a.successChangePlayerLocation = place::villageGreen;
-    location[place::outsideInn].exitStatus[W] = "Blocked.";
+    game().location[place::outsideInn].exitStatus[W] = "Blocked.";
     const Reply reply = type("LEAVE");
-    EXPECT_EQ(location[place::outsideInn].exitStatus[E], "Sealed.");
-    EXPECT_EQ(location[place::outsideInn].exitStatus[W], "Open");
-    EXPECT_EQ(location[place::outsideInn].description, "A changed place.");
-    EXPECT_NE(location[place::villageGreen].description, "A changed place.");
-    EXPECT_EQ(player.location, place::villageGreen);
+    EXPECT_EQ(game().location[place::outsideInn].exitStatus[E], "Sealed.");
+    EXPECT_EQ(game().location[place::outsideInn].exitStatus[W], "Open");
+    EXPECT_EQ(game().location[place::outsideInn].description, "A changed place.");
+    EXPECT_NE(game().location[place::villageGreen].description, "A changed place.");
+    EXPECT_EQ(game().player.location, place::villageGreen);
     EXPECT_TRUE(reply.says("You leave."));
-    EXPECT_TRUE(reply.says(location[place::villageGreen].description));
-    EXPECT_EQ(picturesShown.back(), location[place::villageGreen].image);
+    EXPECT_TRUE(reply.says(game().location[place::villageGreen].description));
+    EXPECT_EQ(picturesShown.back(), game().location[place::villageGreen].image);
 }
 
 TEST_F(RuleEngine, DefaultRecordsAreNeverRecognised)
 {
     EXPECT_THAT(answer("ANYTHING AT ALL"), ElementsAre("I do not understand."));
-    for (const Action& a : action) EXPECT_EQ(a.timesSuccess, 0);
+    for (const int times : game().timesSuccess) EXPECT_EQ(times, 0);
 }
 
 }  // namespace

@@ -44,7 +44,8 @@ TEST_F(SaveAnswer, TheLinesThatReadOrWriteTheSavedGameAreKnownBeforeTheyAreEnter
     for (const Case& c : cases) {
         new_game();
         for (const std::string& line : c.before) type(line);
-        EXPECT_EQ(saved_game_use(c.line), c.use) << c.line;
+        session().set_line(c.line);
+        EXPECT_EQ(session().saved_game_use(), c.use) << c.line;
     }
 }
 
@@ -69,7 +70,7 @@ TEST_F(SaveAnswer, AHeldAnswerComesLaterInTheSamePlaceWithTheSameWords)
         type("START");
         type("SAVE");
         const Reply echoed = type("Y");
-        EXPECT_FALSE(player.saveCheck);
+        EXPECT_FALSE((session().conversation().asked == Question::Save));
         EXPECT_EQ(std::filesystem::exists(save_folder() / "objects.sav"), writable);
         if (!writable) {
             // Files that could not even be written need no keeping: the answer comes at once.

@@ -29,6 +29,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// SAVE and LOAD on the helpers' game, as the interpreter does them: a game loaded replaces it whole.
+bool save_now() { return save_game(game()).saved; }
+LoadOutcome load_now()
+{
+    LoadResult loaded = load_game(game());
+    if (loaded.state) game() = *loaded.state;
+    return loaded.outcome;
+}
+
 std::string read_file(const fs::path& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -61,7 +70,7 @@ protected:
 
 TEST_F(SavedGame, FreshGameIsWrittenInTheGamesOwnFormat)
 {
-    ASSERT_TRUE(save_game());
+    ASSERT_TRUE(save_now());
     EXPECT_EQ(read_file(folder() / "player.sav"), "34|0|999|\n");
 
     std::istringstream objects(read_file(folder() / "objects.sav"));
@@ -72,7 +81,7 @@ TEST_F(SavedGame, FreshGameIsWrittenInTheGamesOwnFormat)
     const std::string unused = "0|False|0|True|" + std::string(19, '|') + "n/a|n/a|0|n/a|0|False|||";
     for (int i = lastThing + 1; i <= 99; ++i) EXPECT_EQ(lines[i - 1], unused) << "object " << i;
     // The hairpin: hidden on the table, found by examining object 1; name12 is left out.
-    const Object& pin = object[thing::hairpin];
+    const Object& pin = game().object[thing::hairpin];
     std::string names;
     for (int n = 0; n < 20; ++n)
         if (n != 11) names += pin.name[n] + "|";
@@ -84,7 +93,7 @@ TEST_F(SavedGame, FreshGameIsWrittenInTheGamesOwnFormat)
     lines.clear();
     for (std::string line; std::getline(locations, line);) lines.push_back(line);
     ASSERT_EQ(lines.size(), 34u);
-    EXPECT_EQ(lines[0], location[place::bedroom].description +
+    EXPECT_EQ(lines[0], game().location[place::bedroom].description +
                             "|False|0|0|0|0|2|0|0|0|0|0|Open|Open|Open|Open|The door is closed.|Open|Open|Open|Open|Open|"
                             "1|1|The Bedroom|");
     EXPECT_THAT(lines[21], ::testing::HasSubstr("|0|0|0|0|0|21|19|20|0|33|"));  // the well leads down to 33
@@ -96,47 +105,47 @@ TEST_F(SavedGame, RoundTripRestoresTheWorldButNotTheRuleCounters)
     type("START");
     type("EXAMINE TABLE");
     type("TAKE HAIRPIN");
-    location[place::well].exitStatus[Down] = "Open";
-    location[place::bottomOfWell].exitStatus[Up] = "A rule closed it.";
-    location[place::villageGreen].description = "A description a rule replaced.";
-    object[thing::deadOldMan].descriptionLong = "New words for the old man.";
-    ASSERT_TRUE(save_game());
-    const Player savedPlayer = player;
-    const auto savedLocations = location;
-    const auto savedObjects = object;
+    game().location[place::well].exitStatus[Down] = "Open";
+    game().location[place::bottomOfWell].exitStatus[Up] = "A rule closed it.";
+    game().location[place::villageGreen].description = "A description a rule replaced.";
+    game().object[thing::deadOldMan].descriptionLong = "New words for the old man.";
+    ASSERT_TRUE(save_now());
+    const Player savedPlayer = game().player;
+    const auto savedLocations = game().location;
+    const auto savedObjects = game().object;
 
     type("DROP HAIRPIN");
-    player.location = place::forestSouthWest;
-    location = {};
-    object = {};
-    action[116].timesSuccess = 3;
-    ASSERT_EQ(load_game(), LoadOutcome::Loaded);
-    EXPECT_EQ(player.location, savedPlayer.location);
+    game().player.location = place::forestSouthWest;
+    game().location = {};
+    game().object = {};
+    game().timesSuccess[116] = 3;
+    ASSERT_EQ(load_now(), LoadOutcome::Loaded);
+    EXPECT_EQ(game().player.location, savedPlayer.location);
     for (int i = 0; i < maxLocations; ++i) {
-        EXPECT_EQ(location[i].description, savedLocations[i].description) << i;
-        EXPECT_EQ(location[i].exit, savedLocations[i].exit) << i;
-        EXPECT_EQ(location[i].exitStatus, savedLocations[i].exitStatus) << i;
+        EXPECT_EQ(game().location[i].description, savedLocations[i].description) << i;
+        EXPECT_EQ(game().location[i].exit, savedLocations[i].exit) << i;
+        EXPECT_EQ(game().location[i].exitStatus, savedLocations[i].exitStatus) << i;
     }
     for (int i = 1; i < maxObjects; ++i) {
-        EXPECT_EQ(object[i].location, savedObjects[i].location) << i;
-        EXPECT_EQ(object[i].visible, savedObjects[i].visible) << i;
-        EXPECT_EQ(object[i].findIfExamine, savedObjects[i].findIfExamine) << i;
-        EXPECT_EQ(object[i].descriptionLong, savedObjects[i].descriptionLong) << i;
-        EXPECT_EQ(object[i].locked, savedObjects[i].locked) << i;
-        EXPECT_EQ(object[i].closed, savedObjects[i].closed) << i;
+        EXPECT_EQ(game().object[i].location, savedObjects[i].location) << i;
+        EXPECT_EQ(game().object[i].visible, savedObjects[i].visible) << i;
+        EXPECT_EQ(game().object[i].findIfExamine, savedObjects[i].findIfExamine) << i;
+        EXPECT_EQ(game().object[i].descriptionLong, savedObjects[i].descriptionLong) << i;
+        EXPECT_EQ(game().object[i].locked, savedObjects[i].locked) << i;
+        EXPECT_EQ(game().object[i].closed, savedObjects[i].closed) << i;
     }
-    EXPECT_EQ(object[thing::hairpin].location, place::carried);
-    EXPECT_FALSE(object[thing::hairpin].findIfExamine.has_value());
-    EXPECT_EQ(action[116].timesSuccess, 3);  // counters are not part of a saved game
+    EXPECT_EQ(game().object[thing::hairpin].location, place::carried);
+    EXPECT_FALSE(game().object[thing::hairpin].findIfExamine.has_value());
+    EXPECT_EQ(game().timesSuccess[116], 3);  // counters are not part of a saved game
 }
 
 TEST_F(SavedGame, ReaderAcceptsWindowsLineEnds)
 {
-    ASSERT_TRUE(save_game());
+    ASSERT_TRUE(save_now());
     fs::remove(folder() / "save.manifest");  // as a file copied in by hand would be, with no manifest
     write_text(folder() / "player.sav", "12|0|999|\r\n");
-    ASSERT_EQ(load_game(), LoadOutcome::Loaded);
-    EXPECT_EQ(player.location, place::upperRiver);
+    ASSERT_EQ(load_now(), LoadOutcome::Loaded);
+    EXPECT_EQ(game().player.location, place::upperRiver);
 }
 
 std::vector<std::string> folder_entries(const fs::path& folder)
@@ -164,9 +173,9 @@ const std::vector<std::string> wholeFolder = {"locations.sav", "objects.sav", "p
 
 TEST_F(SavedGame, SecondSaveReplacesTheFirstAndLeavesNoTemporaryFiles)
 {
-    ASSERT_TRUE(save_game());
-    player.location = place::forestEdge;
-    ASSERT_TRUE(save_game());
+    ASSERT_TRUE(save_now());
+    game().player.location = place::forestEdge;
+    ASSERT_TRUE(save_now());
     EXPECT_EQ(read_file(folder() / "player.sav"), "5|0|999|\n");
     EXPECT_EQ(folder_entries(folder()), wholeFolder);
 }
@@ -206,10 +215,10 @@ void make_game(int which)
     if (which == 0) return;
     type("EXAMINE TABLE");
     type("TAKE HAIRPIN");
-    player.location = place::forestEdge + which;
-    location[place::outsideInn].description = "Game " + std::to_string(which) + " was here.";
-    object[thing::deadManInBoat].location = which;
-    object[thing::message].descriptionLong = "Game " + std::to_string(which) + ".";
+    game().player.location = place::forestEdge + which;
+    game().location[place::outsideInn].description = "Game " + std::to_string(which) + " was here.";
+    game().object[thing::deadManInBoat].location = which;
+    game().object[thing::message].descriptionLong = "Game " + std::to_string(which) + ".";
 }
 
 struct Interruption {
@@ -228,9 +237,9 @@ class InterruptedSave : public SavedGame, public ::testing::WithParamInterface<I
 TEST_P(InterruptedSave, LeavesTheWholeOldOrTheWholeNewGame)
 {
     make_game(0);
-    const SavedWorld oldGame = saved_world();
+    const SavedWorld oldGame = saved_world(game());
     make_game(1);
-    const SavedWorld newGame = saved_world();
+    const SavedWorld newGame = saved_world(game());
     int newGamesFound = 0;
     int step = 0;
     for (;; ++step) {
@@ -238,23 +247,23 @@ TEST_P(InterruptedSave, LeavesTheWholeOldOrTheWholeNewGame)
         fs::remove_all(folder());
         make_game(0);
         if (GetParam().oldGameSaved) {
-            ASSERT_TRUE(save_game());
+            ASSERT_TRUE(save_now());
         }
         make_game(1);
         bool saved = false;
-        if (!with_fault_at(step, GetParam().fault, [&] { saved = save_game(); })) {
+        if (!with_fault_at(step, GetParam().fault, [&] { saved = save_now(); })) {
             EXPECT_TRUE(saved);  // every step has been tried: this save ran to its end
             break;
         }
         if (GetParam().fault == SaveFault::Crash) {
             EXPECT_FALSE(saved);
             // The tidying-up of the next LOAD may itself be cut short, any number of times.
-            for (int loadStep = 0; with_fault_at(loadStep, SaveFault::Crash, [] { load_game(); }); ++loadStep) {}
+            for (int loadStep = 0; with_fault_at(loadStep, SaveFault::Crash, [] { load_now(); }); ++loadStep) {}
         }
         new_game();
-        const SavedWorld untouched = saved_world();
-        const bool loaded = load_game() == LoadOutcome::Loaded;
-        const SavedWorld result = saved_world();
+        const SavedWorld untouched = saved_world(game());
+        const bool loaded = load_now() == LoadOutcome::Loaded;
+        const SavedWorld result = saved_world(game());
         if (!loaded) {
             EXPECT_FALSE(GetParam().oldGameSaved) << "the old saved game is lost";
             EXPECT_FALSE(saved) << "saved, but nothing loads";
@@ -269,7 +278,7 @@ TEST_P(InterruptedSave, LeavesTheWholeOldOrTheWholeNewGame)
             EXPECT_FALSE(saved) << "answered \"Your game has been saved.\" but the old game loads";
         }
         EXPECT_THAT(leftovers(folder()), ::testing::IsEmpty()) << "after LOAD";
-        ASSERT_TRUE(save_game());
+        ASSERT_TRUE(save_now());
         EXPECT_EQ(folder_entries(folder()), wholeFolder) << "left over after the next SAVE";
     }
     EXPECT_GT(step, 20);  // the save really was stopped in its writing, renaming and tidying
@@ -313,10 +322,10 @@ public:
     {
         for (int which = 0; which < 3; ++which) {
             make_game(which);
-            games_[which] = saved_world();
+            games_[which] = saved_world(game());
         }
         new_game();
-        blank_ = saved_world();
+        blank_ = saved_world(game());
     }
 
     bool run(bool oldGameSaved, FirstWork first, int killedAt, SaveFault kind1, int step1, SecondWork second,
@@ -327,21 +336,21 @@ public:
         saidNotSaved_[1] = saidNotSaved_[2] = false;
         if (oldGameSaved) {
             become(0);
-            if (!save_game()) {
+            if (!save_now()) {
                 ++counts_.stuck;
                 return firstReached = false;
             }
         }
         become(1);
         if (first == FirstWork::LoadAfterKilledSave) {
-            if (!with_fault_at(killedAt, SaveFault::Crash, [] { save_game(); })) return firstReached = false;
+            if (!with_fault_at(killedAt, SaveFault::Crash, [] { save_now(); })) return firstReached = false;
             possible_.push_back(1);
             LoadOutcome outcome{};
             firstReached = with_fault_at(step1, kind1, [&] { outcome = fresh_load(); });
             if (firstReached && kind1 == SaveFault::Error) judge_load(outcome);
         } else {
             bool saved = false;
-            firstReached = with_fault_at(step1, kind1, [&] { saved = save_game(); });
+            firstReached = with_fault_at(step1, kind1, [&] { saved = save_now(); });
             if (firstReached) answered_save(1, kind1 == SaveFault::Crash, saved);
         }
         if (!firstReached) return false;
@@ -354,11 +363,11 @@ public:
         } else {
             become(2);
             bool saved = false;
-            secondReached = with_fault_at(step2, SaveFault::Error, [&] { saved = save_game(); });
+            secondReached = with_fault_at(step2, SaveFault::Error, [&] { saved = save_now(); });
             answered_save(2, false, saved);
         }
         judge_load(fresh_load(), true);
-        if (!save_game() || folder_entries(folder_) != wholeFolder) ++counts_.stuck;
+        if (!save_now() || folder_entries(folder_) != wholeFolder) ++counts_.stuck;
         return secondReached;
     }
 
@@ -367,9 +376,9 @@ public:
     {
         fs::remove_all(folder_);
         become(0);
-        if (oldGameSaved && !save_game()) return false;
+        if (oldGameSaved && !save_now()) return false;
         become(1);
-        return with_fault_at(killedAt, SaveFault::Crash, [] { save_game(); });
+        return with_fault_at(killedAt, SaveFault::Crash, [] { save_now(); });
     }
 
 private:
@@ -377,16 +386,16 @@ private:
 
     static void become(const SavedWorld& world)
     {
-        player = world.player;
-        location = world.location;
-        object = world.object;
+        game().player = world.player;
+        game().location = world.location;
+        game().object = world.object;
     }
     void become(int which) { become(games_[which]); }
 
     int which_game() const
     {
         for (int which = 0; which < 3; ++which)
-            if (difference_from_world(games_[which]).empty()) return which;
+            if (difference_from_world(game(), games_[which]).empty()) return which;
         return none;
     }
 
@@ -406,7 +415,7 @@ private:
     LoadOutcome fresh_load()
     {
         become(blank_);
-        return load_game();
+        return load_now();
     }
 
     // A LOAD's answer against what may be the saved game; the last one must load it.
@@ -496,9 +505,9 @@ TEST_F(SavedGame, TwoFaultsInARowNeverTearLoseOrLie)
 TEST_F(SavedGame, TwoGamesSavingAtOnceNeverMixTheirGames)
 {
     make_game(1);
-    const SavedWorld first = saved_world();
+    const SavedWorld first = saved_world(game());
     make_game(2);
-    const SavedWorld second = saved_world();
+    const SavedWorld second = saved_world(game());
     std::optional<SavedWorld> lastSaved;
     int bothSaved = 0;
     for (int round = 0; round < 100; ++round) {
@@ -514,7 +523,7 @@ TEST_F(SavedGame, TwoGamesSavingAtOnceNeverMixTheirGames)
                 make_game(which + 1);
                 char c;
                 while (::read(go[0], &c, 1) < 0 && errno == EINTR) {}  // both start together
-                _exit(save_game() ? 0 : 1);
+                _exit(save_now() ? 0 : 1);
             }
         }
         ::close(go[0]);
@@ -527,8 +536,8 @@ TEST_F(SavedGame, TwoGamesSavingAtOnceNeverMixTheirGames)
             saved[which] = WEXITSTATUS(status) == 0;
         }
         new_game();
-        const bool loaded = load_game() == LoadOutcome::Loaded;
-        const SavedWorld result = saved_world();
+        const bool loaded = load_now() == LoadOutcome::Loaded;
+        const SavedWorld result = saved_world(game());
         if (saved[0] && saved[1]) {
             ++bothSaved;
             ASSERT_TRUE(loaded);
@@ -552,18 +561,18 @@ TEST_F(SavedGame, TwoGamesSavingAtOnceNeverMixTheirGames)
 // Another game holding the folder: this one waits a moment, then gives up and says so.
 TEST_F(SavedGame, SecondGameGivesUpWhileTheFolderIsBusy)
 {
-    ASSERT_TRUE(save_game());
+    ASSERT_TRUE(save_now());
     const int lock = ::open((folder() / "save.lock").c_str(), O_RDWR);
     ASSERT_GE(lock, 0);
     ASSERT_EQ(flock(lock, LOCK_EX), 0);
-    player.location = place::forestSouth;
+    game().player.location = place::forestSouth;
     type("SAVE");
     EXPECT_TRUE(type("Y").says("Game not saved."));
     EXPECT_TRUE(type("LOAD").says("Another game is using your saved game. Try again in a moment."));
-    EXPECT_EQ(player.location, place::forestSouth);
+    EXPECT_EQ(game().player.location, place::forestSouth);
     ::close(lock);
     EXPECT_TRUE(type("LOAD").says("Your saved game has been loaded."));
-    EXPECT_EQ(player.location, place::journal);
+    EXPECT_EQ(game().player.location, place::journal);
 }
 
 // A link planted where the save puts a file of its own is never written through.
@@ -572,27 +581,27 @@ class PlantedLink : public SavedGame, public ::testing::WithParamInterface<const
 TEST_P(PlantedLink, IsNeverWrittenThrough)
 {
     make_game(0);
-    ASSERT_TRUE(save_game());
-    const SavedWorld oldGame = saved_world();
+    ASSERT_TRUE(save_now());
+    const SavedWorld oldGame = saved_world(game());
     const fs::path precious = home / "precious.txt";
     write_text(precious, "Not the game's to change.\n");
     fs::remove(folder() / GetParam());
     fs::create_symlink(precious, folder() / GetParam());
     make_game(1);
-    const SavedWorld newGame = saved_world();
-    const bool saved = save_game();
+    const SavedWorld newGame = saved_world(game());
+    const bool saved = save_now();
     EXPECT_EQ(read_file(precious), "Not the game's to change.\n");
     new_game();
     // A link in place of the lock file makes the folder unusable until it is removed, and
     // then the old game is still there.
     if (std::string(GetParam()) == "save.lock") {
         EXPECT_FALSE(saved);
-        EXPECT_NE(load_game(), LoadOutcome::Loaded);
+        EXPECT_NE(load_now(), LoadOutcome::Loaded);
         fs::remove(folder() / GetParam());
     }
-    ASSERT_EQ(load_game(), LoadOutcome::Loaded);
+    ASSERT_EQ(load_now(), LoadOutcome::Loaded);
     const SavedWorld& expected = saved ? newGame : oldGame;
-    EXPECT_TRUE(same_game(saved_world(), expected)) << first_difference(saved_world(), expected);
+    EXPECT_TRUE(same_game(saved_world(game()), expected)) << first_difference(saved_world(game()), expected);
     EXPECT_EQ(read_file(precious), "Not the game's to change.\n");
 }
 
@@ -622,14 +631,14 @@ class TroubledLoad : public SavedGame, public ::testing::WithParamInterface<Load
 TEST_P(TroubledLoad, SaysWhatWentWrongAndChangesNothing)
 {
     make_game(1);
-    ASSERT_TRUE(save_game());
+    ASSERT_TRUE(save_now());
     GetParam().arrange(folder());
     make_game(0);
-    const SavedWorld before = saved_world();
+    const SavedWorld before = saved_world(game());
     const Reply reply = type("LOAD");
     saveFaultAt = nullptr;
     EXPECT_TRUE(reply.says(GetParam().answer)) << reply.flat();
-    EXPECT_TRUE(same_game(saved_world(), before)) << first_difference(saved_world(), before);
+    EXPECT_TRUE(same_game(saved_world(game()), before)) << first_difference(saved_world(game()), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -658,7 +667,7 @@ void kill_save_after_its_commit(const fs::path& folder)
         std::error_code none;
         return fs::file_size(record, none) == 88 ? SaveFault::Crash : SaveFault::None;
     };
-    EXPECT_FALSE(save_game());
+    EXPECT_FALSE(save_now());
     saveFaultAt = nullptr;
     ASSERT_TRUE(fs::exists(record));
     ASSERT_TRUE(fs::exists(folder / "objects.sav.tmp"));
@@ -681,21 +690,21 @@ class CommittedSave : public SavedGame, public ::testing::WithParamInterface<Com
 TEST_P(CommittedSave, IsFinishedOnlyWhenItsFilesAgreeWithItsRecord)
 {
     make_game(0);
-    ASSERT_TRUE(save_game());
-    const SavedWorld oldGame = saved_world();
+    ASSERT_TRUE(save_now());
+    const SavedWorld oldGame = saved_world(game());
     make_game(1);
-    const SavedWorld newGame = saved_world();
+    const SavedWorld newGame = saved_world(game());
     kill_save_after_its_commit(folder());
     GetParam().tamper(folder());
 
     make_game(2);
-    const SavedWorld before = saved_world();
+    const SavedWorld before = saved_world(game());
     const Reply reply = type("LOAD");
     const SavedWorld& expected = GetParam().loads == 1 ? newGame : GetParam().loads == 0 ? oldGame : before;
     EXPECT_TRUE(reply.says(GetParam().loads >= 0 ? "Your saved game has been loaded."
                                                  : "Your saved game is damaged and cannot be loaded."))
         << reply.flat();
-    EXPECT_TRUE(same_game(saved_world(), expected)) << first_difference(saved_world(), expected);
+    EXPECT_TRUE(same_game(saved_world(game()), expected)) << first_difference(saved_world(game()), expected);
     EXPECT_EQ(leftovers(folder()), GetParam().setAside);
 }
 
@@ -758,20 +767,20 @@ TEST_P(FolderHolding, NeverCostsTheSavedGameAndNamesWhatIsInTheWay)
 {
     const FolderState& state = GetParam();
     make_game(1);
-    ASSERT_TRUE(save_game());
-    const SavedWorld savedGame = saved_world();
+    ASSERT_TRUE(save_now());
+    const SavedWorld savedGame = saved_world(game());
     make_game(2);
-    const SavedWorld anotherGame = saved_world();
-    state.arrange(folder(), saved_game_texts());
+    const SavedWorld anotherGame = saved_world(game());
+    state.arrange(folder(), saved_game_texts(game()));
     std::map<std::string, std::string> files;
     for (const char* name : {"player.sav", "locations.sav", "objects.sav"}) files[name] = read_file(folder() / name);
 
     make_game(0);
-    const SavedWorld before = saved_world();
+    const SavedWorld before = saved_world(game());
     const Reply load = type("LOAD");
     EXPECT_TRUE(load.says(state.loadAnswer)) << load.flat();
     const SavedWorld& expected = std::string(state.loadAnswer) == loaded ? savedGame : before;
-    EXPECT_TRUE(same_game(saved_world(), expected)) << first_difference(saved_world(), expected);
+    EXPECT_TRUE(same_game(saved_world(game()), expected)) << first_difference(saved_world(game()), expected);
     if (state.loadInTheWay)
         EXPECT_TRUE(load.says((home / state.loadInTheWay).string() + " is in the way.")) << load.flat();
     else
@@ -786,7 +795,7 @@ TEST_P(FolderHolding, NeverCostsTheSavedGameAndNamesWhatIsInTheWay)
         EXPECT_TRUE(save.says("Your game has been saved.")) << save.flat();
         new_game();
         EXPECT_TRUE(type("LOAD").says(loaded));
-        EXPECT_TRUE(same_game(saved_world(), anotherGame)) << first_difference(saved_world(), anotherGame);
+        EXPECT_TRUE(same_game(saved_world(game()), anotherGame)) << first_difference(saved_world(game()), anotherGame);
     } else {
         EXPECT_TRUE(save.says("Game not saved.")) << save.flat();
         for (const auto& [name, text] : files) EXPECT_EQ(read_file(folder() / name), text) << name << " changed";
@@ -890,7 +899,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SavedGame, FileSizeLimitGetsGameNotSaved)
 {
     make_game(0);
-    ASSERT_TRUE(save_game());
+    ASSERT_TRUE(save_now());
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -899,7 +908,7 @@ TEST_F(SavedGame, FileSizeLimitGetsGameNotSaved)
         make_game(1);
         type("SAVE");
         failures += !type("Y").says("Game not saved.");
-        failures += !type("LOOK").says(location[player.location].description);
+        failures += !type("LOOK").says(game().location[game().player.location].description);
         _exit(failures);
     }
     int status = 0;
@@ -907,10 +916,10 @@ TEST_F(SavedGame, FileSizeLimitGetsGameNotSaved)
     ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
     EXPECT_EQ(WEXITSTATUS(status), 0);
     make_game(0);
-    const SavedWorld oldGame = saved_world();
+    const SavedWorld oldGame = saved_world(game());
     new_game();
-    ASSERT_EQ(load_game(), LoadOutcome::Loaded);
-    EXPECT_TRUE(same_game(saved_world(), oldGame)) << first_difference(saved_world(), oldGame);
+    ASSERT_EQ(load_now(), LoadOutcome::Loaded);
+    EXPECT_TRUE(same_game(saved_world(game()), oldGame)) << first_difference(saved_world(game()), oldGame);
     EXPECT_THAT(leftovers(folder()), ::testing::IsEmpty());
 }
 
@@ -934,8 +943,8 @@ std::string play_text_edition(const fs::path& home, const std::string& commands)
 TEST_F(SavedGame, TerminalPrintsNoControlCharactersFromASavedGame)
 {
     make_game(0);
-    location[place::bedroom].description = "A room\x1b]0;owned\x07 with\x1b[2J a bed\x7f\xc2\x9b.";
-    ASSERT_TRUE(save_game());
+    game().location[place::bedroom].description = "A room\x1b]0;owned\x07 with\x1b[2J a bed\x7f\xc2\x9b.";
+    ASSERT_TRUE(save_now());
     const std::string output = play_text_edition(home, "LOAD\nLOOK\n");
     EXPECT_THAT(output, ::testing::HasSubstr("A room]0;owned with[2J a bed."));
     for (const char c : output) EXPECT_TRUE(c == '\n' || static_cast<unsigned char>(c) >= 0x20) << int(c);
@@ -1002,7 +1011,7 @@ TEST_F(SavedGame, WithNoHomeAtAllNothingIsSavedAnywhere)
 // A home folder the game may not enter hides the saved game; it does not mean there is none.
 TEST_F(SavedGame, FolderThatCannotBeLookedIntoIsNotAMissingGame)
 {
-    ASSERT_TRUE(save_game());
+    ASSERT_TRUE(save_now());
     fs::permissions(home, fs::perms::none);
     const pid_t child = fork();
     ASSERT_GE(child, 0);
@@ -1019,7 +1028,7 @@ TEST_F(SavedGame, FolderThatCannotBeLookedIntoIsNotAMissingGame)
     fs::permissions(home, fs::perms::owner_all);
     ASSERT_EQ(ended, child);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    EXPECT_EQ(load_game(), LoadOutcome::Loaded);
+    EXPECT_EQ(load_now(), LoadOutcome::Loaded);
 }
 
 // ---- saved games that do not load ----
@@ -1052,7 +1061,7 @@ class DamagedSavedGame : public SavedGame, public ::testing::WithParamInterface<
 
 TEST_P(DamagedSavedGame, IsReportedAsDamagedAndChangesNothing)
 {
-    ASSERT_TRUE(save_game());
+    ASSERT_TRUE(save_now());
     // As a game saved before the manifest was kept: the reader alone has to catch it.
     fs::remove(folder() / "save.manifest");
     const fs::path file = folder() / GetParam().file;
@@ -1062,11 +1071,11 @@ TEST_P(DamagedSavedGame, IsReportedAsDamagedAndChangesNothing)
     type("START");
     type("EXAMINE TABLE");
     type("TAKE HAIRPIN");
-    const SavedWorld before = saved_world();
+    const SavedWorld before = saved_world(game());
     const Reply reply = type("LOAD");
     EXPECT_TRUE(reply.says("Your saved game is damaged and cannot be loaded."));
     EXPECT_FALSE(reply.says("Your saved game has been loaded."));
-    EXPECT_TRUE(same_game(saved_world(), before)) << first_difference(saved_world(), before);
+    EXPECT_TRUE(same_game(saved_world(game()), before)) << first_difference(saved_world(game()), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(

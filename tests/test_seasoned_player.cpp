@@ -15,8 +15,8 @@ constexpr const char* notUnderstood = "I do not understand.";
 
 void carry(int thing)
 {
-    object[thing].location = place::carried;
-    object[thing].visible = true;
+    game().object[thing].location = place::carried;
+    game().object[thing].visible = true;
 }
 
 class SeasonedPlayer : public ::testing::Test {
@@ -93,7 +93,7 @@ TEST_F(SeasonedPlayer, OrdinaryCommandsAreAnsweredInTheGamesVoice)
         SCOPED_TRACE(std::string(c.command) + " at " + std::to_string(c.place));
         new_game();
         type("START");
-        player.location = c.place;
+        game().player.location = c.place;
         for (int thing : c.carried) carry(thing);
         const Reply reply = type(c.command);
         if (!c.says.empty()) {
@@ -111,12 +111,12 @@ TEST_F(SeasonedPlayer, OrdinaryCommandsAreAnsweredInTheGamesVoice)
 // ASK and TELL reach the person's TALK rule, whatever they ask about.
 TEST_F(SeasonedPlayer, AskAndTellReachThePersonsTalkRule)
 {
-    player.location = place::villageGreen;
-    const std::string oldMansStory = action[1].successText;
+    game().player.location = place::villageGreen;
+    const std::string oldMansStory = book()[1].successText;
     EXPECT_TRUE(type("ASK MAN ABOUT CREATURE").says(oldMansStory));
     new_game();
     type("START");
-    player.location = place::villageGreen;
+    game().player.location = place::villageGreen;
     EXPECT_TRUE(type("TELL THE OLD MAN ABOUT THE WOLF").says(oldMansStory));
 }
 
@@ -124,19 +124,19 @@ TEST_F(SeasonedPlayer, AllAndAndActOnEachThingSayingWhatHappened)
 {
     EXPECT_THAT(answer("TAKE ALL"), ElementsAre("There is nothing here to take."));
     type("EXAMINE TABLE");
-    object[thing::garlic].location = place::bedroom;
-    object[thing::garlic].visible = true;
+    game().object[thing::garlic].location = place::bedroom;
+    game().object[thing::garlic].visible = true;
     EXPECT_THAT(answer("TAKE ALL"), ElementsAre("You take the hairpin.", "You take the garlic."));
     EXPECT_THAT(answer("DROP ALL"), ElementsAre("You drop the hairpin.", "You drop the garlic."));
-    EXPECT_EQ(object[thing::hairpin].location, place::bedroom);
+    EXPECT_EQ(game().object[thing::hairpin].location, place::bedroom);
     EXPECT_THAT(answer("TAKE GARLIC AND HAIRPIN"), ElementsAre("You take the garlic.", "You take the hairpin."));
     new_game();
     type("START");
     EXPECT_THAT(answer("DROP ALL"), ElementsAre("You are not carrying anything."));
     // A thing the place shows and a rule hands over is taken by that rule: the flowers on the green.
-    player.location = place::villageGreen;
-    EXPECT_TRUE(type("TAKE EVERYTHING").says(action[16].successText));
-    EXPECT_EQ(object[thing::flowers].location, place::carried);
+    game().player.location = place::villageGreen;
+    EXPECT_TRUE(type("TAKE EVERYTHING").says(book()[16].successText));
+    EXPECT_EQ(game().object[thing::flowers].location, place::carried);
 }
 
 TEST_F(SeasonedPlayer, ABuiltInVerbAloneAsksWhatFor)
@@ -145,17 +145,17 @@ TEST_F(SeasonedPlayer, ABuiltInVerbAloneAsksWhatFor)
     type("TAKE HAIRPIN");
     carry(thing::garlic);
     EXPECT_THAT(answer("DROP"), ElementsAre("What do you want to drop?"));
-    EXPECT_EQ(object[thing::hairpin].location, place::carried);
-    EXPECT_EQ(object[thing::garlic].location, place::carried);
+    EXPECT_EQ(game().object[thing::hairpin].location, place::carried);
+    EXPECT_EQ(game().object[thing::garlic].location, place::carried);
     type("DROP GARLIC");
     EXPECT_THAT(answer("TAKE"), ElementsAre("What do you want to take?"));
-    EXPECT_EQ(object[thing::garlic].location, place::bedroom);
+    EXPECT_EQ(game().object[thing::garlic].location, place::bedroom);
     EXPECT_THAT(answer("PICK UP"), ElementsAre("What do you want to take?"));
     // The rules that answer a verb alone still do.
     EXPECT_THAT(answer("OPEN"), ::testing::Not(ElementsAre("What do you want to open?")));
-    player.location = place::gypsyCamp;
+    game().player.location = place::gypsyCamp;
     EXPECT_THAT(answer("TAKE"), ::testing::Not(ElementsAre("What do you want to take?")));
-    player.location = place::shoppe;
+    game().player.location = place::shoppe;
     EXPECT_THAT(answer("KILL"), ::testing::Not(ElementsAre("What do you want to kill?")));
 }
 
@@ -163,21 +163,21 @@ TEST_F(SeasonedPlayer, ItAndThemFollowTheLastThingNamedInReach)
 {
     type("EXAMINE TABLE");
     type("TAKE HAIRPIN");
-    player.location = place::villageGreen;
+    game().player.location = place::villageGreen;
     type("X FLOWERS");
     EXPECT_FALSE(type("TAKE THEM").says("You are already carrying"));
-    EXPECT_EQ(object[thing::flowers].location, place::carried);
+    EXPECT_EQ(game().object[thing::flowers].location, place::carried);
     type("X TABLE");  // not here: IT stays with the flowers
     EXPECT_THAT(answer("DROP IT"), ElementsAre("You drop the flowers."));
 
     // The beads at the gypsy camp: THEM reaches the leader's rule as BEADS does.
     new_game();
     type("START");
-    player.location = place::gypsyCamp;
+    game().player.location = place::gypsyCamp;
     const auto takeBeads = answer("TAKE BEADS");
     new_game();
     type("START");
-    player.location = place::gypsyCamp;
+    game().player.location = place::gypsyCamp;
     type("X BEADS");
     EXPECT_EQ(answer("TAKE THEM"), takeBeads);
 }
@@ -189,27 +189,27 @@ TEST_F(SeasonedPlayer, AThingNotHereIsNotDescribedAsDull)
     EXPECT_THAT(answer("X ME"), ::testing::Not(ElementsAre("You see no such thing here.")));
     EXPECT_THAT(answer("X JOURNAL"), ::testing::Not(ElementsAre("You see no such thing here.")));
     EXPECT_THAT(answer("EXAMINE"), ::testing::Not(ElementsAre("You see no such thing here.")));
-    player.location = place::kitchen;
+    game().player.location = place::kitchen;
     EXPECT_THAT(answer("X DRAWER"), ::testing::Not(ElementsAre("You see no such thing here.")));
 }
 
 TEST_F(SeasonedPlayer, AfterTheEndOnlyUndoRestartLoadQuitAndHelpAct)
 {
-    player.location = place::well;
+    game().player.location = place::well;
     carry(thing::garlic);
     type("JUMP");
-    ASSERT_EQ(player.location, place::endFailed);
+    ASSERT_EQ(game().player.location, place::endFailed);
     const std::string over = "Your adventure is over. Enter 'UNDO', 'RESTART', 'LOAD', 'QUIT' or 'HELP'.";
     for (const char* line : {"I", "N", "DROP GARLIC", "TAKE ALL", "SAVE", "DANCE", "G"}) {
         SCOPED_TRACE(line);
         EXPECT_TRUE(type(line).says(over));
     }
-    EXPECT_EQ(object[thing::garlic].location, place::carried);
-    EXPECT_EQ(player.location, place::endFailed);
+    EXPECT_EQ(game().object[thing::garlic].location, place::carried);
+    EXPECT_EQ(game().player.location, place::endFailed);
     type("UNDO");
-    EXPECT_EQ(player.location, place::well);
+    EXPECT_EQ(game().player.location, place::well);
     type("JUMP");
-    ASSERT_EQ(player.location, place::endFailed);
+    ASSERT_EQ(game().player.location, place::endFailed);
     EXPECT_TRUE(type("HELP").says("'Varnholt' is a text adventure."));
     EXPECT_TRUE(type("QUIT").says("Are you sure you want to quit (Y/N)?"));
     EXPECT_TRUE(type("N").says("Ok. The adventure continues..."));

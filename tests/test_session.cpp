@@ -42,11 +42,11 @@ protected:
 TEST_F(SessionTest, AClosedGameComesBackWithItsPaneAndPictureAtTheNextStart)
 {
     EXPECT_FALSE(start().begin()) << "nothing kept yet: a new game";
-    EXPECT_EQ(player.location, 34);
+    EXPECT_EQ(game->state().player.location, 34);
     EXPECT_FALSE(keeping.game) << "a game is kept only once a command has changed it";
     for (const char* line : {"START", "EXAMINE TABLE", "TAKE HAIRPIN"}) enter(line);
     ASSERT_TRUE(keeping.game);
-    const std::vector<std::u32string> pane = pane_lines_scrolled_in();
+    const std::vector<std::u32string> pane = pane_lines_scrolled_in(game->pane());
     const int picture = screen.picturesShown.back();
 
     // Typing without Enter changes nothing worth keeping.
@@ -56,16 +56,17 @@ TEST_F(SessionTest, AClosedGameComesBackWithItsPaneAndPictureAtTheNextStart)
     EXPECT_EQ(*keeping.game, kept);
 
     // The window closed, the game started again, another game played meanwhile elsewhere.
-    initialise_objects();
+    new_game();
+    type("START");
     ASSERT_TRUE(start().begin());
-    EXPECT_EQ(pane_lines_scrolled_in(), pane);
+    EXPECT_EQ(pane_lines_scrolled_in(game->pane()), pane);
     std::vector<std::string> shown;
     for (const auto& line : pane) shown.push_back(u32_to_utf8(line));
     EXPECT_EQ(screen.printed, shown) << "the front end is given every line kept";
     EXPECT_THAT(screen.picturesShown, ElementsAre(picture));
     EXPECT_EQ(game->line(), "");
     EXPECT_THAT(game->history(), ElementsAre("START", "EXAMINE TABLE", "TAKE HAIRPIN"));
-    EXPECT_EQ(object[thing::hairpin].location, -1);
+    EXPECT_EQ(game->state().object[thing::hairpin].location, -1);
 }
 
 TEST_F(SessionTest, RestartAndQuitForgetTheGameAndRestartEmptiesTheHistory)
@@ -79,7 +80,7 @@ TEST_F(SessionTest, RestartAndQuitForgetTheGameAndRestartEmptiesTheHistory)
     EXPECT_TRUE(game->history().empty());
     game->recall(-1);
     EXPECT_EQ(game->line(), "") << "Up has nothing to bring back";
-    EXPECT_EQ(player.location, 34);
+    EXPECT_EQ(game->state().player.location, 34);
 
     enter("START");
     ASSERT_TRUE(keeping.game);
@@ -102,8 +103,8 @@ TEST_F(SessionTest, ADamagedKeptGameIsSaidOnceAndANewGameBegins)
         keeping.refusals = 0;
         EXPECT_FALSE(start().begin());
         EXPECT_EQ(keeping.refusals, 1);
-        EXPECT_EQ(player.location, 34);
-        EXPECT_TRUE(pane_lines_scrolled_in().size() > 1) << "the journal page is shown";
+        EXPECT_EQ(game->state().player.location, 34);
+        EXPECT_TRUE(pane_lines_scrolled_in(game->pane()).size() > 1) << "the journal page is shown";
     }
 }
 
@@ -126,6 +127,42 @@ TEST_F(SessionTest, ALongEveningComesBackWithAllTheLinesAFrontEndKeeps)
 
     ASSERT_TRUE(start().begin());
     EXPECT_EQ(screen.printed, readBack);
+}
+
+// Two games in one process, as two tabs of the page or two tests side by side: what one
+// player does never reaches the other's world, answers, UNDO or IT.
+TEST_F(SessionTest, TwoSessionsPlayTwoGamesApart)
+{
+    RecordingScreen otherScreen;
+    MemoryKeeping otherKeeping;
+    Session other(otherScreen, otherKeeping);
+    start().new_game();
+    other.new_game();
+    for (const char* line : {"START", "EXAMINE TABLE", "TAKE HAIRPIN"}) enter(line);
+    otherScreen.printed.clear();
+    for (const char* line : {"START", "EXAMINE BED"}) {
+        other.set_line(line);
+        other.enter();
+    }
+    EXPECT_EQ(game->state().object[thing::hairpin].location, place::carried);
+    EXPECT_NE(other.state().object[thing::hairpin].location, place::carried);
+    EXPECT_FALSE(other.state() == game->state());
+    EXPECT_THAT(other.history(), ElementsAre("START", "EXAMINE BED"));
+    EXPECT_EQ(other.conversation().lastCommand, "EXAMINE BED");
+    EXPECT_EQ(game->conversation().lastCommand, "TAKE HAIRPIN");
+    for (const std::string& line : otherScreen.printed) EXPECT_EQ(line.find("hairpin"), std::string::npos) << line;
+
+    // UNDO in one game takes back its own move, never the other's.
+    other.set_line("UNDO");
+    other.enter();
+    EXPECT_EQ(game->state().object[thing::hairpin].location, place::carried);
+    enter("UNDO");
+    EXPECT_NE(game->state().object[thing::hairpin].location, place::carried);
+    EXPECT_EQ(other.state().player.location, game->state().player.location);
+
+    // IT is each game's own: the bed in one, the hairpin in the other.
+    EXPECT_EQ(other.conversation().namedThing.front(), "BED");
+    EXPECT_EQ(game->conversation().namedThing.front(), "HAIRPIN");
 }
 
 }  // namespace

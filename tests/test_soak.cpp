@@ -46,15 +46,15 @@ Words game_words()
                                      "U",  "D",  "LOOK",      "INVENTORY",  "MUSIC OFF", "MUSIC ON", "I", "L",
                                      "GO NORTH", "CLIMB DOWN", "HEAD TO THE EAST"};
     for (int i = 1; i < maxActions; ++i) {
-        for (const std::string& verb : action[i].verb)
+        for (const std::string& verb : book()[i].verb)
             if (!verb.empty()) verbs.insert(verb);
-        for (const std::string& noun : action[i].noun)
+        for (const std::string& noun : book()[i].noun)
             if (!noun.empty() && noun != "ZZZ") nouns.insert(noun);
-        for (const std::string& input : action[i].input)
+        for (const std::string& input : book()[i].input)
             if (!input.empty()) phrases.insert(input);
     }
     for (int i = 1; i < maxObjects; ++i)
-        for (const std::string& name : object[i].name)
+        for (const std::string& name : game().object[i].name)
             if (!name.empty()) nouns.insert(name);
     return {{verbs.begin(), verbs.end()}, {nouns.begin(), nouns.end()}, {phrases.begin(), phrases.end()}};
 }
@@ -95,11 +95,11 @@ TEST_F(Soak, HundredThousandRandomCommandsKeepTheWorldWholeAndSavedGamesExact)
         SCOPED_TRACE("command " + std::to_string(n) + ": " + command);
 
         std::optional<SavedWorld> before;
-        if (command == "LOAD" && !lastSaved) before = saved_world();
+        if (command == "LOAD" && !lastSaved) before = saved_world(game());
         const Reply reply = type(command);
         for (const std::string& line : reply.lines) ASSERT_LE(characters(line), 40u) << '"' << line << '"';
 
-        if (command == "SAVE" && player.saveCheck) {
+        if (command == "SAVE" && (session().conversation().asked == Question::Save)) {
             if (percent(30)) {
                 // The question may wait while the game goes on (with anything but an answer).
                 const std::string meanwhile = pick(words.phrases);
@@ -111,11 +111,11 @@ TEST_F(Soak, HundredThousandRandomCommandsKeepTheWorldWholeAndSavedGamesExact)
             }
             if (percent(80)) {
                 ASSERT_TRUE(type("Y").says("Your game has been saved."));
-                lastSaved = saved_world();
+                lastSaved = saved_world(game());
                 ++saves;
                 // Loading straight after saving changes nothing.
                 ASSERT_TRUE(type("LOAD").says("Your saved game has been loaded."));
-                ASSERT_EQ(difference_from_world(*lastSaved), "");
+                ASSERT_EQ(difference_from_world(game(), *lastSaved), "");
             } else {
                 ASSERT_TRUE(type("N").says("Game not saved."));
             }
@@ -123,12 +123,12 @@ TEST_F(Soak, HundredThousandRandomCommandsKeepTheWorldWholeAndSavedGamesExact)
             ++loads;
             if (lastSaved) {
                 ASSERT_TRUE(reply.says("Your saved game has been loaded."));
-                ASSERT_EQ(difference_from_world(*lastSaved), "");
+                ASSERT_EQ(difference_from_world(game(), *lastSaved), "");
             } else {
                 ASSERT_TRUE(reply.says("There is no saved game to load."));
-                ASSERT_EQ(difference_from_world(*before), "");
+                ASSERT_EQ(difference_from_world(game(), *before), "");
             }
-        } else if (command == "QUIT" && player.quitCheck) {
+        } else if (command == "QUIT" && (session().conversation().asked == Question::Quit)) {
             type(percent(20) ? "Y" : "N");
         }
         if (lastTurn == Turn::Restarted || lastTurn == Turn::Ended) {
@@ -136,10 +136,10 @@ TEST_F(Soak, HundredThousandRandomCommandsKeepTheWorldWholeAndSavedGamesExact)
             new_game();
         }
 
-        ASSERT_GE(player.location, 1);
-        ASSERT_LT(player.location, maxLocations);
+        ASSERT_GE(game().player.location, 1);
+        ASSERT_LT(game().player.location, maxLocations);
         for (int i = 1; i < maxLocations; ++i)
-            for (int exit : location[i].exit) ASSERT_TRUE(exit >= 0 && exit < maxLocations) << "location " << i;
+            for (int exit : game().location[i].exit) ASSERT_TRUE(exit >= 0 && exit < maxLocations) << "location " << i;
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::cout << "100000 commands in " << seconds << " s: " << saves << " saves, " << loads << " loads, "

@@ -8,13 +8,19 @@ using ::testing::ElementsAreArray;
 
 namespace {
 
+// A pane of its own, empty, and a recorder for the lines that scroll into it.
 class TextPane : public ::testing::Test {
 protected:
-    void SetUp() override
+    PaneContents pane;
+    RecordingScreen screen;
+    Reply show_message(const std::string& message)
     {
-        new_game();
-        initialise_text_area();
+        screen.printed.clear();
+        display_text(pane, screen, message, true, true);
+        return Reply{screen.printed};
     }
+    std::u32string pane_line(int k) const { return ::pane_line(pane, k); }
+    std::size_t pane_lines_above() const { return ::pane_lines_above(pane); }
 };
 
 struct WrapCase {
@@ -69,7 +75,7 @@ TEST_F(TextPane, TwoMessagesHaveOneEmptyLineBetweenThem)
 TEST_F(TextPane, ObjectListFollowsWithoutClosingEmptyLine)
 {
     show_message("A description.");
-    display_text(1, BLACK, "You can see:~a coin~", font01, true, false);
+    display_text(pane, screen, "You can see:~a coin~", true, false);
     EXPECT_EQ(pane_line(1), U"a coin");
     EXPECT_EQ(pane_line(2), U"You can see:");
     EXPECT_EQ(pane_line(3), U"");
@@ -83,7 +89,7 @@ TEST_F(TextPane, OldLinesScrollAwayForGood)
     EXPECT_EQ(pane_line(20), U"");
     EXPECT_EQ(pane_line(19), U"Line 0");
     show_message("One more.");
-    for (const auto& line : pane_contents().lines) EXPECT_NE(line, U"The oldest line.");
+    for (const auto& line : pane.lines) EXPECT_NE(line, U"The oldest line.");
 }
 
 TEST_F(TextPane, LinesScrolledAboveThePaneAreKeptToReadBack)
@@ -115,7 +121,7 @@ TEST_F(TextPane, LinesScrolledAboveThePaneAreKeptToReadBack)
     EXPECT_EQ(pane_line(oldest - 1), line(oldestKept));
     EXPECT_EQ(pane_line(oldest + 1), U"") << "the message before it is no longer kept";
 
-    initialise_text_area();  // as every RESTART does
+    pane = PaneContents{};  // as every RESTART does
     EXPECT_EQ(pane_lines_above(), 0u);
     EXPECT_EQ(pane_line(21), U"");
 }

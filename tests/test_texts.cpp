@@ -38,21 +38,21 @@ std::vector<Text> texts_in_the_tables()
         if (!text.empty()) texts.push_back({where, text});
     };
     for (int l = 1; l < maxLocations; ++l) {
-        const Location& place = location[l];
+        const Location& place = game().location[l];
         const std::string at = "location " + std::to_string(l) + " ";
         add(at + "description", place.description);
         add(at + "label", place.imageLabel);
         for (int d = 0; d < directionCount; ++d) add(at + "exit status " + std::to_string(d), place.exitStatus[d]);
     }
     for (int o = 1; o < maxObjects; ++o) {
-        const Object& thing = object[o];
+        const Object& thing = game().object[o];
         const std::string at = "object " + std::to_string(o) + " ";
         add(at + "short description", thing.descriptionShort);
         add(at + "long description", thing.descriptionLong);
         for (std::size_t n = 0; n < thing.name.size(); ++n) add(at + "name " + std::to_string(n + 1), thing.name[n]);
     }
     for (int r = 1; r < maxActions; ++r) {
-        const Action& rule = action[r];
+        const Action& rule = book()[r];
         const std::string at = "rule " + std::to_string(r) + " ";
         add(at + "success text", rule.successText);
         add(at + "failure text", rule.failureText);

@@ -15,7 +15,6 @@
 #include "game_session.h"
 #include "persistence/save_game.h"
 #include "session/command_line.h"
-#include "session/location_view.h"
 #include "world/names.h"
 
 using ::testing::ElementsAre;
@@ -36,7 +35,7 @@ protected:
     // everything UNDO promises to put back.
     std::string whole_world()
     {
-        EXPECT_TRUE(save_game());
+        EXPECT_TRUE(save_game(game()).saved);
         std::string text;
         for (const char* file : {"player.sav", "locations.sav", "objects.sav"}) {
             std::ifstream in(save_folder() / file, std::ios::binary);
@@ -44,7 +43,7 @@ protected:
             content << in.rdbuf();
             text += content.str();
         }
-        for (const Action& a : action) text += std::to_string(a.timesSuccess) + ",";
+        for (const int times : game().timesSuccess) text += std::to_string(times) + ",";
         std::filesystem::remove_all(save_folder());
         return text;
     }
@@ -107,7 +106,7 @@ TEST_F(Undo, ShowsThePlaceAsLookDoes)
     EXPECT_EQ(shown.front(), undone);
     shown.erase(shown.begin());
     EXPECT_EQ(shown, look);
-    EXPECT_EQ(picturesShown.back(), location[player.location].image);
+    EXPECT_EQ(picturesShown.back(), game().location[game().player.location].image);
 }
 
 // Only a command that changed something is a step: UNDO passes over the rest.
@@ -124,33 +123,33 @@ TEST_F(Undo, CommandsThatChangeNothingAreNotSteps)
 TEST_F(Undo, GoesBackAHundredCommandsAndNoFurther)
 {
     play_lines(outOfTheInn);  // outside the inn, with the green to the west
-    const int outside = player.location;
+    const int outside = game().player.location;
     for (int i = 0; i < 60; ++i) type(i % 2 == 0 ? "W" : "E");  // sixty moves back and forth
     for (int i = 0; i < 60; ++i) ASSERT_TRUE(type("UNDO").says(undone)) << "step " << i + 1;
-    EXPECT_EQ(player.location, outside);
+    EXPECT_EQ(game().player.location, outside);
 
     for (int i = 0; i < 150; ++i) type(i % 2 == 0 ? "W" : "E");
     for (int i = 0; i < 100; ++i) ASSERT_TRUE(type("UNDO").says(undone)) << "step " << i + 1;
     EXPECT_THAT(answer("UNDO"), ElementsAre(nothingToUndo));
-    EXPECT_EQ(player.location, outside);  // the fifty moves that fell off the end are kept
+    EXPECT_EQ(game().player.location, outside);  // the fifty moves that fell off the end are kept
 }
 
 TEST_F(Undo, LeavesAPendingQuestionAsItStands)
 {
     play_lines({"START", "EXAMINE TABLE", "TAKE HAIRPIN", "QUIT"});
     type("UNDO");
-    EXPECT_TRUE(player.quitCheck);
+    EXPECT_TRUE((session().conversation().asked == Question::Quit));
     EXPECT_THAT(answer("N"), ElementsAre("Ok. The adventure continues..."));
     type("SAVE");
     type("UNDO");
-    EXPECT_TRUE(player.saveCheck);
+    EXPECT_TRUE((session().conversation().asked == Question::Save));
     EXPECT_THAT(answer("Y"), ElementsAre("Your game has been saved."));
 
     // And a question answered since is not asked again by going back.
     type("TAKE HAIRPIN");
     type("UNDO");
-    EXPECT_FALSE(player.saveCheck);
-    EXPECT_FALSE(player.quitCheck);
+    EXPECT_FALSE((session().conversation().asked == Question::Save));
+    EXPECT_FALSE((session().conversation().asked == Question::Quit));
 }
 
 // SAVE keeps the steps; a LOAD that finds no saved game changed nothing, so it keeps them too.
@@ -161,7 +160,7 @@ TEST_F(Undo, SaveAndAFailedLoadKeepTheSteps)
     play_lines({"SAVE", "Y"});
     EXPECT_TRUE(type("UNDO").says(undone));  // EXAMINE TABLE
     EXPECT_THAT(answer("UNDO"), ElementsAre(nothingToUndo));  // and never back before START
-    EXPECT_EQ(player.location, place::bedroom);
+    EXPECT_EQ(game().player.location, place::bedroom);
 }
 
 // RESTART as every edition does it: the command, then the world built afresh.
@@ -178,26 +177,26 @@ TEST_F(Undo, TakesBackRestartAndLoad)
     play_lines(then(outOfTheInn, {"W", "TALK TO THE MAN"}));
     const std::string beforeRestart = whole_world();
     restart();
-    EXPECT_EQ(player.location, place::journal);
+    EXPECT_EQ(game().player.location, place::journal);
     EXPECT_TRUE(type("UNDO").says(undone));
     EXPECT_EQ(whole_world(), beforeRestart);
-    EXPECT_TRUE(type("TALK TO THE MAN").says(action[1].failureText));  // he has spoken already
+    EXPECT_TRUE(type("TALK TO THE MAN").says(book()[1].failureText));  // he has spoken already
     EXPECT_TRUE(type("UNDO").says(undone));  // and the steps before RESTART are there too
 
     // The saved game is needed here, so whole_world(), which removes it, is not used.
     play_lines({"SAVE", "Y", "E", "DROP HAIRPIN", "E"});
-    const int placeBeforeLoad = player.location;
+    const int placeBeforeLoad = game().player.location;
     EXPECT_TRUE(type("LOAD").says("Your saved game has been loaded."));
-    EXPECT_EQ(object[thing::hairpin].location, place::carried);
+    EXPECT_EQ(game().object[thing::hairpin].location, place::carried);
     EXPECT_TRUE(type("UNDO").says(undone));
-    EXPECT_EQ(player.location, placeBeforeLoad);
-    EXPECT_EQ(object[thing::hairpin].location, place::outsideInn);
+    EXPECT_EQ(game().player.location, placeBeforeLoad);
+    EXPECT_EQ(game().object[thing::hairpin].location, place::outsideInn);
 
     // Loaded on the journal page of a new game, UNDO turns back to that page.
     restart();
     type("LOAD");
     EXPECT_TRUE(type("UNDO").says(undone));
-    EXPECT_EQ(player.location, place::journal);
+    EXPECT_EQ(game().player.location, place::journal);
 }
 
 // START is where a game begins: nothing before it, journal page or earlier game, is reached
@@ -207,7 +206,7 @@ TEST_F(Undo, NeverGoesBackPastStart)
     EXPECT_THAT(answer("UNDO"), ElementsAre(nothingToUndo));
     type("START");
     EXPECT_THAT(answer("UNDO"), ElementsAre(nothingToUndo));
-    EXPECT_EQ(player.location, place::bedroom);
+    EXPECT_EQ(game().player.location, place::bedroom);
 
     play_lines({"EXAMINE TABLE", "TAKE HAIRPIN"});
     restart();
@@ -216,8 +215,8 @@ TEST_F(Undo, NeverGoesBackPastStart)
     type("EXAMINE TABLE");
     EXPECT_TRUE(type("UNDO").says(undone));
     EXPECT_THAT(answer("UNDO"), ElementsAre(nothingToUndo));
-    EXPECT_EQ(player.location, place::bedroom);
-    EXPECT_NE(object[thing::hairpin].location, place::carried);
+    EXPECT_EQ(game().player.location, place::bedroom);
+    EXPECT_NE(game().object[thing::hairpin].location, place::carried);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ protected:
     static void walk(std::initializer_list<const char*> commands, int endsAt)
     {
         for (const char* command : commands) type(command);
-        ASSERT_EQ(player.location, endsAt);
+        ASSERT_EQ(game().player.location, endsAt);
     }
 
     // Out of the inn with the hairpin, to the village square (19).
@@ -36,21 +36,21 @@ protected:
     static void fetch_small_key()
     {
         walk({"W", "W", "TALK TO THE MAN", "TAKE KEY", "E", "E"}, place::villageSquare);
-        ASSERT_EQ(object[thing::smallKey].location, place::carried);
+        ASSERT_EQ(game().object[thing::smallKey].location, place::carried);
     }
     // The crucifix from the church, which the small key opens; back to the square.
     static void fetch_crucifix()
     {
         walk({"S", "SW", "UNLOCK DOOR", "OPEN DOOR", "E", "PRAY", "TAKE CRUCIFIX", "W", "NE", "N"},
              place::villageSquare);
-        ASSERT_EQ(object[thing::crucifix].location, place::carried);
+        ASSERT_EQ(game().object[thing::crucifix].location, place::carried);
     }
     // The rope from the grove, then the coin from the bottom of the well; back to the square.
     static void fetch_rope_and_coin()
     {
         walk({"W", "W", "W", "N", "TAKE ROPE", "S", "E", "E", "E", "E", "DOWN", "TAKE COIN", "UP", "W"},
              place::villageSquare);
-        ASSERT_EQ(object[thing::coin].location, place::carried);
+        ASSERT_EQ(game().object[thing::coin].location, place::carried);
     }
     // The dagger from the dead man in the boat, and with it the ruby from the wolf's cave.
     static void fetch_dagger_and_ruby()
@@ -59,8 +59,8 @@ protected:
               "N", "N", "N", "NW", "NW", "S", "KILL WOLF", "S", "EXAMINE BODY", "TAKE RUBY", "N", "N", "NE",
               "E", "N", "E", "E"},
              place::villageSquare);
-        ASSERT_EQ(object[thing::dagger].location, place::carried);
-        ASSERT_EQ(object[thing::ruby].location, place::carried);
+        ASSERT_EQ(game().object[thing::dagger].location, place::carried);
+        ASSERT_EQ(game().object[thing::ruby].location, place::carried);
     }
 };
 
@@ -74,15 +74,15 @@ TEST_F(Village, TavernHandsOutTheOneBottleOfRumAgainAndAgain)
         {"DRINK RUM", "try a swig"},
         {"OPEN BOTTLE", "You push the cork back in"},
     });
-    EXPECT_EQ(player.location, place::insideTavern);
-    EXPECT_EQ(object[thing::rum].location, place::nowhere);
+    EXPECT_EQ(game().player.location, place::insideTavern);
+    EXPECT_EQ(game().object[thing::rum].location, place::nowhere);
 
     Reply taken = type("TAKE THE BOTTLE OF RUM");
     EXPECT_TRUE(taken.says("You take a bottle of rum."));  // the name it has in the inventory
     EXPECT_EQ(taken.flat().find("You can see:"), std::string::npos);
-    EXPECT_EQ(object[thing::rum].location, place::carried);
-    EXPECT_TRUE(object[thing::rum].visible);
-    EXPECT_TRUE(object[thing::rum].list);
+    EXPECT_EQ(game().object[thing::rum].location, place::carried);
+    EXPECT_TRUE(game().object[thing::rum].visible);
+    EXPECT_TRUE(game().object[thing::rum].list);
 
     play({
         {"TAKE RUM", "You already have a bottle of rum and there is no need to carry any more."},
@@ -93,16 +93,16 @@ TEST_F(Village, TavernHandsOutTheOneBottleOfRumAgainAndAgain)
         // Smashing a bottle from the shelf spills this one, out of sight on the floor.
         {"SMASH BOTTLE", "The rum spills out on to the floor, uselessly."},
     });
-    EXPECT_EQ(object[thing::rum].location, place::insideTavern);
-    EXPECT_FALSE(object[thing::rum].visible);
+    EXPECT_EQ(game().object[thing::rum].location, place::insideTavern);
+    EXPECT_FALSE(game().object[thing::rum].visible);
 
     play({
         {"TAKE RUM", "You take a bottle of rum."},
         {"LEAVE", "You leave the tavern."},
     });
-    EXPECT_EQ(player.location, place::tavern);
-    EXPECT_EQ(object[thing::rum].location, place::carried);
-    EXPECT_TRUE(object[thing::rum].visible);
+    EXPECT_EQ(game().player.location, place::tavern);
+    EXPECT_EQ(game().object[thing::rum].location, place::carried);
+    EXPECT_TRUE(game().object[thing::rum].visible);
 
     // Away from the tavern: the full bottle in the hands or at the feet.
     play({
@@ -132,18 +132,18 @@ TEST_F(Village, CarpenterGuardsTheStakeUntilPaid)
         {"ENTER THE CARPENTERS SHOPPE", "this is my home as well as my workshop"},
         {"GO IN", "this is my home as well as my workshop"},
     });
-    EXPECT_EQ(object[thing::stake].location, place::shoppe);
-    EXPECT_EQ(object[thing::hairpin].location, place::carried);
+    EXPECT_EQ(game().object[thing::stake].location, place::shoppe);
+    EXPECT_EQ(game().object[thing::hairpin].location, place::carried);
 
     walk({"N"}, place::villageSquare);
     fetch_rope_and_coin();
     walk({"S"}, place::shoppe);
     play({{"GIVE COIN TO CARPENTER", "A deal is a deal"}});
-    EXPECT_TRUE(object[thing::carpenterPaid].visible);
-    EXPECT_FALSE(object[thing::carpenter].visible);
-    EXPECT_FALSE(object[thing::deadCarpenter].visible);
-    EXPECT_EQ(object[thing::coin].location, place::shoppe);
-    EXPECT_FALSE(object[thing::coin].visible);
+    EXPECT_TRUE(game().object[thing::carpenterPaid].visible);
+    EXPECT_FALSE(game().object[thing::carpenter].visible);
+    EXPECT_FALSE(game().object[thing::deadCarpenter].visible);
+    EXPECT_EQ(game().object[thing::coin].location, place::shoppe);
+    EXPECT_FALSE(game().object[thing::coin].visible);
 
     play({
         {"TAKE STAKE", "You take the wooden stake."},
@@ -152,7 +152,7 @@ TEST_F(Village, CarpenterGuardsTheStakeUntilPaid)
         // Once paid he asks for nothing more than he had.
         {"GIVE COIN", "I want a gold coin for my work"},
     });
-    EXPECT_EQ(object[thing::stake].location, place::carried);
+    EXPECT_EQ(game().object[thing::stake].location, place::carried);
 }
 
 TEST_F(Village, CarpenterPaymentShowsNoObjectList)
@@ -174,25 +174,25 @@ TEST_F(Village, CarpenterKilledWithTheDagger)
         {"OFFER RUBY TO CARPENTER", "I am no thief"},
         {"GIVE RUBY TO CARPENTER", "Not even jewels."},
     });
-    EXPECT_EQ(object[thing::ruby].location, place::carried);
+    EXPECT_EQ(game().object[thing::ruby].location, place::carried);
 
     Reply killed = type("KILL THE CARPENTER WITH THE DAGGER");
     EXPECT_TRUE(killed.says("the dagger finds his heart"));
     EXPECT_TRUE(killed.says("You can see:~a wooden stake"));
-    EXPECT_EQ(player.location, place::shoppe);
-    EXPECT_TRUE(object[thing::deadCarpenter].visible);
-    EXPECT_FALSE(object[thing::carpenter].visible);
-    EXPECT_FALSE(object[thing::carpenterPaid].visible);
-    EXPECT_NE(location[place::shoppe].description.find("The Carpenter lies dead in the dirt."),
+    EXPECT_EQ(game().player.location, place::shoppe);
+    EXPECT_TRUE(game().object[thing::deadCarpenter].visible);
+    EXPECT_FALSE(game().object[thing::carpenter].visible);
+    EXPECT_FALSE(game().object[thing::carpenterPaid].visible);
+    EXPECT_NE(game().location[place::shoppe].description.find("The Carpenter lies dead in the dirt."),
               std::string::npos);
-    EXPECT_EQ(location[place::shoppe].description.find("watches you in silence"), std::string::npos);
+    EXPECT_EQ(game().location[place::shoppe].description.find("watches you in silence"), std::string::npos);
 
     play({
         {"LOOK", "The Carpenter lies dead in the dirt."},
         {"TAKE STAKE", "You take the wooden stake."},
         {"KILL CARPENTER", "You think better of it."},  // no rule once he is dead
     });
-    EXPECT_EQ(object[thing::stake].location, place::carried);
+    EXPECT_EQ(game().object[thing::stake].location, place::carried);
 
     // The dead man neither speaks, nor bars his door, nor turns down what he is offered.
     for (const char* line : {"TALK TO THE CARPENTER", "ENTER THE WORKSHOP", "OFFER RUBY TO CARPENTER", "BUY STAKE",
@@ -204,7 +204,7 @@ TEST_F(Village, CarpenterKilledWithTheDagger)
     EXPECT_TRUE(type("TALK TO THE CARPENTER").says("There is nothing here to talk to."));
     EXPECT_TRUE(type("ENTER THE WORKSHOP").says("you have no wish to go in"));
     // A gift is no longer his to refuse: dropped, it lies in the dirt.
-    EXPECT_EQ(object[thing::ruby].location, place::shoppe);
+    EXPECT_EQ(game().object[thing::ruby].location, place::shoppe);
 }
 
 TEST_F(Village, CarpenterIsTooStrongWithoutTheDagger)
@@ -217,8 +217,8 @@ TEST_F(Village, CarpenterIsTooStrongWithoutTheDagger)
         Reply reply = type(attack);
         EXPECT_TRUE(reply.says("You are no match for the Carpenter."));
         EXPECT_TRUE(reply.says(theEnd));
-        EXPECT_EQ(player.location, place::endFailed);
-        EXPECT_TRUE(object[thing::carpenter].visible);
+        EXPECT_EQ(game().player.location, place::endFailed);
+        EXPECT_TRUE(game().object[thing::carpenter].visible);
     }
 }
 
@@ -232,15 +232,15 @@ TEST_F(Village, WellWithTheRope)
     EXPECT_TRUE(down.says("You tie the rope to the edge of the well and climb slowly down."));
     EXPECT_TRUE(down.says("You can see:~a coin"));
     EXPECT_EQ(down.flat().find("a rope"), std::string::npos);
-    EXPECT_EQ(player.location, place::bottomOfWell);
-    EXPECT_EQ(object[thing::rope].location, place::well);
+    EXPECT_EQ(game().player.location, place::bottomOfWell);
+    EXPECT_EQ(game().object[thing::rope].location, place::well);
 
     play({
         {"TAKE COIN", "You take the coin."},
         {"U", "You climb up the rope, out of the well."},
     });
-    EXPECT_EQ(player.location, place::well);
-    EXPECT_EQ(object[thing::coin].location, place::carried);
+    EXPECT_EQ(game().player.location, place::well);
+    EXPECT_EQ(game().object[thing::coin].location, place::carried);
 
     // The rope stays tied at the top.
     play({
@@ -249,7 +249,7 @@ TEST_F(Village, WellWithTheRope)
         {"CLIMB", "Using the rope, you climb slowly down the well."},
         {"LEAVE THE WELL", "You climb up the rope, out of the well."},
     });
-    EXPECT_EQ(player.location, place::well);
+    EXPECT_EQ(game().player.location, place::well);
 
     // Away from the well the rope is only a skipping rope.
     play({
@@ -261,7 +261,7 @@ TEST_F(Village, WellWithTheRope)
         {"E", "You go East."},
         {"TIE ROPE TO THE WELL", "You tie the rope to the edge of the well and climb slowly down."},
     });
-    EXPECT_EQ(player.location, place::bottomOfWell);
+    EXPECT_EQ(game().player.location, place::bottomOfWell);
 }
 
 TEST_F(Village, WellWithoutTheRope)
@@ -274,13 +274,13 @@ TEST_F(Village, WellWithoutTheRope)
         {"LOOK DOWN THE WELL", "without a rope you would never reach the bottom"},
         {"USE ROPE", "You see no such thing here."},
     });
-    EXPECT_EQ(player.location, place::well);
-    EXPECT_EQ(location[place::well].exitStatus[Down], "You cannot get down the well. You will need a rope.");
+    EXPECT_EQ(game().player.location, place::well);
+    EXPECT_EQ(game().location[place::well].exitStatus[Down], "You cannot get down the well. You will need a rope.");
 
     Reply jumped = type("JUMP");
     EXPECT_TRUE(jumped.says("Mercifully, you lose consciousness."));
     EXPECT_TRUE(jumped.says(theEnd));
-    EXPECT_EQ(player.location, place::endFailed);
+    EXPECT_EQ(game().player.location, place::endFailed);
 }
 
 TEST_F(Village, ChurchDoorFromBothSides)
@@ -297,7 +297,7 @@ TEST_F(Village, ChurchDoorFromBothSides)
         {"PICK THE LOCK WITH THE HAIRPIN", "You try to pick the lock, but after a while you are forced to give up."},
         {"TAKE HAIRPIN", "You take the hairpin."},
     });
-    EXPECT_EQ(object[thing::churchDoor].locked, Tri::True);
+    EXPECT_EQ(game().object[thing::churchDoor].locked, Tri::True);
 
     walk({"NE", "N"}, place::villageSquare);
     fetch_small_key();
@@ -305,11 +305,11 @@ TEST_F(Village, ChurchDoorFromBothSides)
 
     // The small key turns once and breaks.
     play({{"PUT THE KEY IN THE LOCK", "the key snaps in two"}});
-    EXPECT_EQ(object[thing::churchDoor].locked, Tri::False);
-    EXPECT_EQ(object[thing::churchDoor].closed, Tri::True);
-    EXPECT_EQ(object[thing::smallKey].location, place::church);
-    EXPECT_FALSE(object[thing::smallKey].visible);
-    EXPECT_EQ(location[place::church].exitStatus[E], "The door is closed.");
+    EXPECT_EQ(game().object[thing::churchDoor].locked, Tri::False);
+    EXPECT_EQ(game().object[thing::churchDoor].closed, Tri::True);
+    EXPECT_EQ(game().object[thing::smallKey].location, place::church);
+    EXPECT_FALSE(game().object[thing::smallKey].visible);
+    EXPECT_EQ(game().location[place::church].exitStatus[E], "The door is closed.");
 
     play({
         {"UNLOCK DOOR", "The church door is already unlocked."},
@@ -320,9 +320,9 @@ TEST_F(Village, ChurchDoorFromBothSides)
         {"OPEN DOOR", "The church door is already open."},
         {"ENTER THE CHURCH", "You enter the church."},
     });
-    EXPECT_EQ(object[thing::churchDoor].closed, Tri::False);
-    EXPECT_EQ(location[place::church].exitStatus[E], "Open");
-    EXPECT_EQ(player.location, place::insideChurch);
+    EXPECT_EQ(game().object[thing::churchDoor].closed, Tri::False);
+    EXPECT_EQ(game().location[place::church].exitStatus[E], "Open");
+    EXPECT_EQ(game().player.location, place::insideChurch);
 
     // Closing from inside leaves the outside's way as it was.
     play({
@@ -334,9 +334,9 @@ TEST_F(Village, ChurchDoorFromBothSides)
         {"LOCK DOOR", "You cannot lock the door."},
         {"UNLOCK DOOR", "The church door is already unlocked."},
     });
-    EXPECT_EQ(location[place::insideChurch].exitStatus[W], "The door is closed.");
-    EXPECT_EQ(location[place::church].exitStatus[E], "Open");
-    EXPECT_EQ(object[thing::churchDoor].closed, Tri::True);
+    EXPECT_EQ(game().location[place::insideChurch].exitStatus[W], "The door is closed.");
+    EXPECT_EQ(game().location[place::church].exitStatus[E], "Open");
+    EXPECT_EQ(game().object[thing::churchDoor].closed, Tri::True);
 
     play({
         {"OPEN THE CHURCH", "daylight pours into the church"},
@@ -348,7 +348,7 @@ TEST_F(Village, ChurchDoorFromBothSides)
         {"E", "You go East."},
         {"W", "You go West."},
     });
-    EXPECT_EQ(location[place::insideChurch].exitStatus[W], "Open");
+    EXPECT_EQ(game().location[place::insideChurch].exitStatus[W], "Open");
 }
 
 TEST_F(Village, ChurchLocksOnlyWithTheSmallKey)
@@ -358,8 +358,8 @@ TEST_F(Village, ChurchLocksOnlyWithTheSmallKey)
     to_square();
     fetch_small_key();
     walk({"S", "SW", "UNLOCK DOOR"}, place::church);
-    object[thing::smallKey].location = place::carried;
-    object[thing::smallKey].visible = true;
+    game().object[thing::smallKey].location = place::carried;
+    game().object[thing::smallKey].visible = true;
 
     play({
         {"LOCK DOOR", "You lock the door with the small key."},
@@ -367,8 +367,8 @@ TEST_F(Village, ChurchLocksOnlyWithTheSmallKey)
         {"OPEN DOOR", "You cannot open the door. It is locked."},
         {"UNLOCK DOOR WITH THE SMALL KEY", "the key snaps in two"},
     });
-    object[thing::smallKey].location = place::carried;
-    object[thing::smallKey].visible = true;
+    game().object[thing::smallKey].location = place::carried;
+    game().object[thing::smallKey].visible = true;
     play({
         {"OPEN DOOR", "The church door opens inwards"},
         {"E", "You go East."},
@@ -379,13 +379,13 @@ TEST_F(Village, ChurchLocksOnlyWithTheSmallKey)
         {"PICK LOCK", "You work at the lock with the hairpin"},
         {"LOCK DOOR", "You cannot lock the door."},
     });
-    EXPECT_EQ(object[thing::churchDoor].locked, Tri::True);
-    EXPECT_EQ(location[place::church].exitStatus[E], "Open");  // only the inside was locked
+    EXPECT_EQ(game().object[thing::churchDoor].locked, Tri::True);
+    EXPECT_EQ(game().location[place::church].exitStatus[E], "Open");  // only the inside was locked
 
     play({{"UNLOCK DOOR", "You unlock the church door with the small key."}});
-    EXPECT_EQ(object[thing::churchDoor].locked, Tri::False);
-    EXPECT_EQ(object[thing::smallKey].location, place::carried);  // from inside the key does not break
-    EXPECT_EQ(location[place::insideChurch].exitStatus[W], "The door is closed.");
+    EXPECT_EQ(game().object[thing::churchDoor].locked, Tri::False);
+    EXPECT_EQ(game().object[thing::smallKey].location, place::carried);  // from inside the key does not break
+    EXPECT_EQ(game().location[place::insideChurch].exitStatus[W], "The door is closed.");
     play({
         {"OPEN DOOR", "daylight pours into the church"},
         {"W", "You go West."},
@@ -401,14 +401,14 @@ TEST_F(Village, PrayerInTheChurchShowsTheCrucifixOnce)
     Reply prayer = type("SAY A PRAYER");
     EXPECT_TRUE(prayer.says("a shaft of sunlight"));
     EXPECT_TRUE(prayer.says("You can see:~a crucifix"));
-    EXPECT_TRUE(object[thing::crucifix].visible);
+    EXPECT_TRUE(game().object[thing::crucifix].visible);
 
     play({
         {"KNEEL DOWN", "You rise a little braver, but no sign is given."},
         {"TAKE CRUCIFIX", "You take the crucifix."},
         {"PRAY FOR HELP", "You rise a little braver, but no sign is given."},
     });
-    EXPECT_EQ(object[thing::crucifix].location, place::carried);
+    EXPECT_EQ(game().object[thing::crucifix].location, place::carried);
 }
 
 TEST_F(Village, WomanAtTheCemeteryDrivenOffWithTheCrucifix)
@@ -417,7 +417,7 @@ TEST_F(Village, WomanAtTheCemeteryDrivenOffWithTheCrucifix)
     walk({"START", "EXAMINE TABLE", "TAKE HAIRPIN", "OPEN DOOR", "S", "OPEN DRAWER", "TAKE GARLIC", "PICK LOCK",
           "OPEN DOOR", "S", "E"},
          place::villageSquare);
-    ASSERT_EQ(object[thing::garlic].location, place::carried);
+    ASSERT_EQ(game().object[thing::garlic].location, place::carried);
     fetch_small_key();
     walk({"S", "SW", "S"}, place::cemetery);
 
@@ -433,17 +433,17 @@ TEST_F(Village, WomanAtTheCemeteryDrivenOffWithTheCrucifix)
         {"READ THE EPITAPHS", "The gravestones are very old, their epitaphs half worn away."},
         {"EXAMINE STONES", "The gravestones are very old, their epitaphs half worn away."},
     });
-    EXPECT_TRUE(object[thing::woman].visible);
-    EXPECT_EQ(player.location, place::cemetery);
+    EXPECT_TRUE(game().object[thing::woman].visible);
+    EXPECT_EQ(game().player.location, place::cemetery);
 
     walk({"N", "NE", "N"}, place::villageSquare);
     fetch_crucifix();
     walk({"S", "SW", "S"}, place::cemetery);
     play({{"KILL", "You hold up the crucifix."}});  // the bare KILL, crucifix in hand
-    EXPECT_FALSE(object[thing::woman].visible);
-    EXPECT_EQ(object[thing::crucifix].location, place::carried);
-    EXPECT_EQ(location[place::cemetery].exitStatus[S], "Open");
-    EXPECT_NE(location[place::cemetery].description.find("the evil has gone"), std::string::npos);
+    EXPECT_FALSE(game().object[thing::woman].visible);
+    EXPECT_EQ(game().object[thing::crucifix].location, place::carried);
+    EXPECT_EQ(game().location[place::cemetery].exitStatus[S], "Open");
+    EXPECT_NE(game().location[place::cemetery].description.find("the evil has gone"), std::string::npos);
 
     play({
         {"LOOK", "the evil has gone"},
@@ -451,7 +451,7 @@ TEST_F(Village, WomanAtTheCemeteryDrivenOffWithTheCrucifix)
         {"TALK TO THE WOMAN", "There is nothing here to talk to."},
         {"S", "You go South."},
     });
-    EXPECT_EQ(player.location, place::monastery);
+    EXPECT_EQ(game().player.location, place::monastery);
 }
 
 TEST_F(Village, CrucifixShownByNameOpensTheWaySouth)
@@ -464,7 +464,7 @@ TEST_F(Village, CrucifixShownByNameOpensTheWaySouth)
         fetch_crucifix();
         walk({"S", "SW", "S"}, place::cemetery);
         play({{deed, "You hold up the crucifix."}});
-        EXPECT_EQ(location[place::cemetery].exitStatus[S], "Open");
+        EXPECT_EQ(game().location[place::cemetery].exitStatus[S], "Open");
     }
 }
 
@@ -487,15 +487,15 @@ TEST_F(Village, BellAbbotBeadsAndTheLargeKey)
         {"BUY BEADS", "That is not nearly enough"},
         {"GIVE THE LEADER THE COIN", "That is not nearly enough"},
     });
-    EXPECT_EQ(object[thing::coin].location, place::carried);
-    EXPECT_FALSE(object[thing::beads].visible);
+    EXPECT_EQ(game().object[thing::coin].location, place::carried);
+    EXPECT_FALSE(game().object[thing::beads].visible);
 
     // The ruby buys them, and the camp turns friendly.
     play({{"GIVE RUBY TO THE LEADER", "The beads are yours."}});
-    EXPECT_TRUE(object[thing::beads].visible);
-    EXPECT_EQ(object[thing::ruby].location, place::gypsyCamp);
-    EXPECT_FALSE(object[thing::ruby].visible);
-    EXPECT_NE(location[place::gypsyCamp].description.find("smile at you and wave"), std::string::npos);
+    EXPECT_TRUE(game().object[thing::beads].visible);
+    EXPECT_EQ(game().object[thing::ruby].location, place::gypsyCamp);
+    EXPECT_FALSE(game().object[thing::ruby].visible);
+    EXPECT_NE(game().location[place::gypsyCamp].description.find("smile at you and wave"), std::string::npos);
     play({
         {"LOOK", "smile at you and wave"},
         {"TAKE BEADS", "You take the beads."},
@@ -504,8 +504,8 @@ TEST_F(Village, BellAbbotBeadsAndTheLargeKey)
         {"TALK TO LEADER", "Are you enjoying the beads?"},
         {"EXAMINE BEADS", "as if with an inner light"},  // in the hand now: the built-in EXAMINE
     });
-    EXPECT_EQ(object[thing::beads].location, place::carried);
-    EXPECT_EQ(object[thing::coin].location, place::carried);
+    EXPECT_EQ(game().object[thing::beads].location, place::carried);
+    EXPECT_EQ(game().object[thing::coin].location, place::carried);
 
     // Past the woman to the monastery.
     walk({"E", "E", "E", "E", "S", "SW", "S", "SHOW CROSS TO WOMAN", "S"}, place::monastery);
@@ -515,12 +515,12 @@ TEST_F(Village, BellAbbotBeadsAndTheLargeKey)
         {"CLIMB GATE", "There is no way into the monastery."},
         {"CLIMB UP THE GATE", "You try to climb up the gate, but it is impossible."},
     });
-    EXPECT_FALSE(object[thing::peeringMan].visible);
+    EXPECT_FALSE(game().object[thing::peeringMan].visible);
 
     Reply rung = type("RING BELL");
     EXPECT_TRUE(rung.says("Who is there? What do you want?"));
     EXPECT_TRUE(rung.says("You can see:~a man, peering through a slit in the door"));
-    EXPECT_TRUE(object[thing::peeringMan].visible);
+    EXPECT_TRUE(game().object[thing::peeringMan].visible);
     play({
         {"RING THE BELL", "nothing else comes of it"},
         {"TALK TO THE ABBOT", "Our hope failed when the sacred beads of St Marevin were taken."},
@@ -532,10 +532,10 @@ TEST_F(Village, BellAbbotBeadsAndTheLargeKey)
     Reply given = type("GIVE THE BEADS TO THE ABBOT");
     EXPECT_TRUE(given.says("The sacred beads of St Marevin!"));
     EXPECT_TRUE(given.says("You can see:~a large key"));
-    EXPECT_TRUE(object[thing::largeKey].visible);
-    EXPECT_FALSE(object[thing::peeringMan].visible);
-    EXPECT_EQ(object[thing::beads].location, place::monastery);
-    EXPECT_FALSE(object[thing::beads].visible);
+    EXPECT_TRUE(game().object[thing::largeKey].visible);
+    EXPECT_FALSE(game().object[thing::peeringMan].visible);
+    EXPECT_EQ(game().object[thing::beads].location, place::monastery);
+    EXPECT_FALSE(game().object[thing::beads].visible);
 
     play({
         {"TAKE KEY", "You take the large key."},
@@ -544,7 +544,7 @@ TEST_F(Village, BellAbbotBeadsAndTheLargeKey)
         {"RING BELL", "Who is there? What do you want?"},
         {"TALK TO ABBOT", "I have given you all the help I can"},
     });
-    EXPECT_EQ(object[thing::largeKey].location, place::carried);
+    EXPECT_EQ(game().object[thing::largeKey].location, place::carried);
 
     // With the beads gone to the monastery the gypsies still only laugh at the coin.
     walk({"N", "N", "NE", "N", "W", "W", "W", "W"}, place::gypsyCamp);
@@ -560,9 +560,9 @@ TEST_F(Village, GroveAndField)
         {"TAKE SOME WHEAT", "You take some wheat."},
         {"COLLECT WHEAT", "You already have some wheat and there is no need to carry any more."},
     });
-    EXPECT_EQ(object[thing::wheat].location, place::carried);
-    EXPECT_TRUE(object[thing::wheat].visible);
-    EXPECT_TRUE(object[thing::wheat].list);
+    EXPECT_EQ(game().object[thing::wheat].location, place::carried);
+    EXPECT_TRUE(game().object[thing::wheat].visible);
+    EXPECT_TRUE(game().object[thing::wheat].list);
     Reply examined = type("EXAMINE WHEAT");  // in the hand: the built-in EXAMINE
     EXPECT_FALSE(examined.says("ripe for the harvest"));
 
@@ -589,8 +589,8 @@ TEST_F(Village, GypsyCampRefusesEverythingButTheRuby)
         {"GIVE RUBY TO LEADER", "You are not carrying a ruby."},
         {"HAIL LEADER", "They are worth a ruby at the very least."},
     });
-    EXPECT_FALSE(object[thing::beads].visible);
-    EXPECT_EQ(object[thing::wheat].location, place::carried);
+    EXPECT_FALSE(game().object[thing::beads].visible);
+    EXPECT_EQ(game().object[thing::wheat].location, place::carried);
 }
 
 TEST_F(Village, GypsiesNoLongerHoldTheBeadsTheAbbotHas)
@@ -598,8 +598,8 @@ TEST_F(Village, GypsiesNoLongerHoldTheBeadsTheAbbotHas)
     to_square();
     walk({"W", "W", "W", "W"}, place::gypsyCamp);
     // As the Abbot leaves them: out of sight at the monastery gate.
-    object[thing::beads].location = place::monastery;
-    object[thing::beads].visible = false;
+    game().object[thing::beads].location = place::monastery;
+    game().object[thing::beads].visible = false;
     for (const char* line : {"TAKE BEADS", "ASK LEADER FOR BEADS", "EXAMINE BEADS", "TALK TO THE LEADER"}) {
         const Reply reply = type(line);
         for (const char* held : {"steps quickly back", "lit from", "We found these"})
@@ -615,10 +615,10 @@ TEST_F(Village, TheBrokenKeyIsNeverFoundAgain)
     fetch_small_key();
     walk({"S", "SW", "UNLOCK DOOR", "NE", "N", "W", "W", "KILL MAN"}, place::villageGreen);
     const Reply searched = type("EXAMINE MAN");
-    EXPECT_TRUE(searched.says(object[thing::deadOldMan].descriptionLong));
+    EXPECT_TRUE(searched.says(game().object[thing::deadOldMan].descriptionLong));
     EXPECT_FALSE(searched.says("You find:")) << searched.flat();
-    EXPECT_FALSE(object[thing::smallKey].visible);
-    EXPECT_EQ(object[thing::smallKey].location, place::church);
+    EXPECT_FALSE(game().object[thing::smallKey].visible);
+    EXPECT_EQ(game().object[thing::smallKey].location, place::church);
     EXPECT_TRUE(type("TAKE KEY").says("You cannot take that."));
     walk({"E", "E", "S", "SW"}, place::church);
     EXPECT_FALSE(type("LOOK").says("a small key"));

@@ -31,15 +31,15 @@ protected:
 
     static void carry(int objectNumber)
     {
-        object[objectNumber].location = place::carried;
-        object[objectNumber].visible = true;
+        game().object[objectNumber].location = place::carried;
+        game().object[objectNumber].visible = true;
     }
 
     // The bottle of rum as the tavern hands it out.
     static void carry_rum()
     {
         carry(thing::rum);
-        object[thing::rum].list = true;
+        game().object[thing::rum].list = true;
     }
 };
 
@@ -47,29 +47,29 @@ TEST_F(Wilds, ForestTreesCannotBeClimbedAndUpNeverMoves)
 {
     for (int forest : {place::forestEdge, place::forestWest, place::forestSouthWest, place::forestByCave,
                        place::forestSouth, place::forestFarEdge}) {
-        player.location = forest;
+        game().player.location = forest;
         for (const char* command : {"UP", "U", "CLIMB", "CLIMB TREE", "GO UP A TREE", "ASCEND THE TREE"}) {
             SCOPED_TRACE(std::string(command) + " at " + std::to_string(forest));
             EXPECT_TRUE(type(command).says("too thin to bear your weight"));
-            EXPECT_EQ(player.location, forest);
+            EXPECT_EQ(game().player.location, forest);
         }
     }
     // Beyond the forest UP is plain movement again.
-    player.location = place::grove;
+    game().player.location = place::grove;
     EXPECT_TRUE(type("U").says("You cannot go that way."));
 }
 
 TEST_F(Wilds, BranchComesFromTheTreesOnceAndBackToTheHandFromAfar)
 {
-    player.location = place::forestEdge;
+    game().player.location = place::forestEdge;
     play({{"EXAMINE BRANCHES", "look to be of little use"}});
 
     Reply first = type("TAKE A BRANCH");
     EXPECT_TRUE(first.says("You break off a branch"));
     EXPECT_FALSE(lists_objects(first));
-    EXPECT_EQ(object[thing::branch].location, place::carried);
-    EXPECT_TRUE(object[thing::branch].visible);
-    EXPECT_TRUE(object[thing::branch].list);
+    EXPECT_EQ(game().object[thing::branch].location, place::carried);
+    EXPECT_TRUE(game().object[thing::branch].visible);
+    EXPECT_TRUE(game().object[thing::branch].list);
 
     play({
         {"TAKE BRANCH", "You already have a branch."},
@@ -77,26 +77,26 @@ TEST_F(Wilds, BranchComesFromTheTreesOnceAndBackToTheHandFromAfar)
         {"DROP BRANCH", "You drop the branch."},
         {"W", "You go West."},
     });
-    ASSERT_EQ(player.location, place::forestWest);
-    ASSERT_EQ(object[thing::branch].location, place::forestEdge);
+    ASSERT_EQ(game().player.location, place::forestWest);
+    ASSERT_EQ(game().object[thing::branch].location, place::forestEdge);
 
     // In another part of the forest the trees give the same branch back, wherever it was dropped.
     Reply again = type("COLLECT THE BRANCHES");
     EXPECT_TRUE(again.says("You take the branch."));
     EXPECT_FALSE(lists_objects(again));
-    EXPECT_EQ(object[thing::branch].location, place::carried);
+    EXPECT_EQ(game().object[thing::branch].location, place::carried);
 
     // Dropped here, it is an ordinary thing on the ground for the built-in TAKE.
     type("DROP BRANCH");
     play({{"GET BRANCH", "You take the branch."}});
-    EXPECT_EQ(object[thing::branch].location, place::carried);
+    EXPECT_EQ(game().object[thing::branch].location, place::carried);
 
     // Away from the trees nothing hands out branches.
-    player.location = place::upperRiver;
+    game().player.location = place::upperRiver;
     type("DROP BRANCH");
-    player.location = place::villageGreen;
+    game().player.location = place::villageGreen;
     play({{"TAKE BRANCH", "You cannot take that."}});
-    EXPECT_EQ(object[thing::branch].location, place::upperRiver);
+    EXPECT_EQ(game().object[thing::branch].location, place::upperRiver);
 }
 
 TEST_F(Wilds, RiverWaterIsFoulAndColdWhereverItRuns)
@@ -122,30 +122,30 @@ TEST_F(Wilds, RiverWaterIsFoulAndColdWhereverItRuns)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.command) + " at " + std::to_string(c.place));
-        player.location = c.place;
+        game().player.location = c.place;
         Reply reply = type(c.command);
         EXPECT_TRUE(reply.says(c.says)) << reply.flat();
-        EXPECT_EQ(player.location, c.place);
+        EXPECT_EQ(game().player.location, c.place);
     }
     // The bridge's stream can be looked at but is no place to swim.
-    player.location = place::bridge;
+    game().player.location = place::bridge;
     EXPECT_TRUE(type("SWIM").says("This is no place for a swim."));
 }
 
 TEST_F(Wilds, DeadManInTheBoatHoldsTheDagger)
 {
-    player.location = place::beach;
+    game().player.location = place::beach;
     Reply inBoat = type("GET INTO THE ROWING BOAT");
     EXPECT_TRUE(inBoat.says("a stench of decay rises to meet you"));
     EXPECT_TRUE(inBoat.says("You can see:~a rowing boat~a dead man, inside the boat"));
-    EXPECT_TRUE(object[thing::deadManInBoat].visible);
+    EXPECT_TRUE(game().object[thing::deadManInBoat].visible);
 
     play({
         {"ENTER BOAT", "You are already in the boat."},
         {"GET OUT OF THE BOAT", "You leave the boat."},
         {"LEAVE BOAT", "You are not in the boat."},
     });
-    EXPECT_FALSE(object[thing::deadManInBoat].visible);
+    EXPECT_FALSE(game().object[thing::deadManInBoat].visible);
 
     // Examining the boat finds him too, and he hides the dagger.
     play({
@@ -153,12 +153,12 @@ TEST_F(Wilds, DeadManInTheBoatHoldsTheDagger)
         {"EXAMINE MAN", "You find:~a dagger"},
         {"TAKE DAGGER", "You take the dagger."},
     });
-    EXPECT_EQ(object[thing::dagger].location, place::carried);
+    EXPECT_EQ(game().object[thing::dagger].location, place::carried);
 }
 
 TEST_F(Wilds, WolfKillsThePlayerWhoComesWithoutTheDagger)
 {
-    player.location = place::cave;
+    game().player.location = place::cave;
     play({
         {"S", "The wolf bares its teeth and growls. It will not let you enter the cave."},
         {"ENTER CAVE", "There is no getting past it into the cave."},
@@ -167,30 +167,30 @@ TEST_F(Wilds, WolfKillsThePlayerWhoComesWithoutTheDagger)
     Reply backedOff = type("SNEAK PAST THE WOLF");
     EXPECT_TRUE(backedOff.says("springs into your path"));
     EXPECT_FALSE(lists_objects(backedOff));
-    EXPECT_EQ(player.location, place::cave);
+    EXPECT_EQ(game().player.location, place::cave);
 
     Reply killed = type("THROW THE DAGGER AT THE WOLF");
     EXPECT_TRUE(killed.says("gleaming in triumph"));
     EXPECT_TRUE(killed.says(theEnd));
-    EXPECT_EQ(player.location, place::endFailed);
+    EXPECT_EQ(game().player.location, place::endFailed);
 }
 
 TEST_F(Wilds, WolfDiesByTheDaggerAndTheCaveOpens)
 {
-    player.location = place::cave;
+    game().player.location = place::cave;
     carry(thing::dagger);
     Reply killed = type("STAB THE WOLF WITH THE KNIFE");
     EXPECT_TRUE(killed.says("lies dead at your feet"));
     EXPECT_FALSE(lists_objects(killed));
-    EXPECT_TRUE(object[thing::deadWolf].visible);
-    EXPECT_FALSE(object[thing::wolf].visible);
-    EXPECT_EQ(location[place::cave].exitStatus[S], "Open");
+    EXPECT_TRUE(game().object[thing::deadWolf].visible);
+    EXPECT_FALSE(game().object[thing::wolf].visible);
+    EXPECT_EQ(game().location[place::cave].exitStatus[S], "Open");
 
     play({
         {"KILL WOLF", "The wolf is already dead."},
         {"SNEAK PAST WOLF", "The dead wolf pays you no heed"},
     });
-    EXPECT_EQ(player.location, place::insideCave);
+    EXPECT_EQ(game().player.location, place::insideCave);
 
     play({
         {"READ THE WORDS ON THE WALL", "~~'Lord, forgive me my sins, and deliver me from this darkness.'"},
@@ -198,22 +198,22 @@ TEST_F(Wilds, WolfDiesByTheDaggerAndTheCaveOpens)
         {"EXAMINE BODY", "You find:~a ruby"},
         {"GO OUT", "You leave the cave."},
     });
-    EXPECT_EQ(player.location, place::cave);
+    EXPECT_EQ(game().player.location, place::cave);
     play({{"GO INTO THE FOREST CAVE", "You enter the cave."}});
-    EXPECT_EQ(player.location, place::insideCave);
+    EXPECT_EQ(game().player.location, place::insideCave);
     play({{"N", "You go North."}, {"S", "You go South."}});
-    EXPECT_EQ(player.location, place::insideCave);
+    EXPECT_EQ(game().player.location, place::insideCave);
 
     // Without the dagger the dead wolf is still only dead.
-    player.location = place::cave;
-    object[thing::dagger].location = place::cave;
+    game().player.location = place::cave;
+    game().object[thing::dagger].location = place::cave;
     play({{"ATTACK WOLF", "The wolf is already dead."}});
-    EXPECT_EQ(player.location, place::cave);
+    EXPECT_EQ(game().player.location, place::cave);
 }
 
 TEST_F(Wilds, MenAtTheBridgeLetNobodyPassWithoutDrink)
 {
-    player.location = place::bridge;
+    game().player.location = place::bridge;
     play({
         {"E", menBarTheWay},
         {"SNEAK PAST THE MEN", "The men close ranks in front of you."},
@@ -228,25 +228,25 @@ TEST_F(Wilds, MenAtTheBridgeLetNobodyPassWithoutDrink)
         {"GIVE THE HAIRPIN TO THE MEN", "Nothing else can help us now."},
         {"PASS", "Nothing else can help us now."},
     });
-    EXPECT_EQ(player.location, place::bridge);
-    EXPECT_NE(location[place::bridge].exitStatus[E], "Open");
+    EXPECT_EQ(game().player.location, place::bridge);
+    EXPECT_NE(game().location[place::bridge].exitStatus[E], "Open");
 
     // Carrying drink, anything else offered only makes them ask for it.
     carry_rum();
     play({{"GIVE FLOWERS", "Ye've some on ye, I'll wager."}});
-    EXPECT_EQ(object[thing::rum].location, place::carried);
+    EXPECT_EQ(game().object[thing::rum].location, place::carried);
 }
 
 TEST_F(Wilds, RumPaysTheTollAndLaterBottlesAreWelcome)
 {
-    player.location = place::bridge;
+    game().player.location = place::bridge;
     carry_rum();
     Reply paid = type("GIVE THE BOTTLE OF RUM TO THE MEN");
     EXPECT_TRUE(paid.says("That's the stuff!"));
     EXPECT_FALSE(lists_objects(paid));
-    EXPECT_EQ(location[place::bridge].exitStatus[E], "Open");
-    EXPECT_EQ(object[thing::rum].location, place::bridge);
-    EXPECT_FALSE(object[thing::rum].visible);
+    EXPECT_EQ(game().location[place::bridge].exitStatus[E], "Open");
+    EXPECT_EQ(game().object[thing::rum].location, place::bridge);
+    EXPECT_FALSE(game().object[thing::rum].visible);
 
     play({
         {"TAKE RUM", "You cannot take that."},
@@ -258,7 +258,7 @@ TEST_F(Wilds, RumPaysTheTollAndLaterBottlesAreWelcome)
         {"GIVE RUM TO MEN", "You cannot do that."},
         {"SNEAK PAST MEN", "You cross the bridge to the east."},
     });
-    EXPECT_EQ(player.location, place::ruinedCastle);
+    EXPECT_EQ(game().player.location, place::ruinedCastle);
     play({{"W", "You go West."}, {"E", "You go East."}, {"W", "You go West."}});
 
     // A second bottle from the tavern is welcomed, and the men are listed after it.
@@ -266,23 +266,23 @@ TEST_F(Wilds, RumPaysTheTollAndLaterBottlesAreWelcome)
     Reply welcomed = type("GIVE LEADER A DRINK");
     EXPECT_TRUE(welcomed.says("We're always glad of a drink"));
     EXPECT_TRUE(welcomed.says("You can see:~some men, dressed in ragged clothes"));
-    EXPECT_EQ(location[place::bridge].exitStatus[E], "Open");
+    EXPECT_EQ(game().location[place::bridge].exitStatus[E], "Open");
 }
 
 TEST_F(Wilds, RumDrunkAtTheBridgeIsSnatchedAndPaysTheToll)
 {
-    player.location = place::bridge;
+    game().player.location = place::bridge;
     carry_rum();
     play({{"DRINK RUM", "Just what we need!"}});
-    EXPECT_EQ(location[place::bridge].exitStatus[E], "Open");
-    EXPECT_EQ(object[thing::rum].location, place::bridge);
-    EXPECT_FALSE(object[thing::rum].visible);
+    EXPECT_EQ(game().location[place::bridge].exitStatus[E], "Open");
+    EXPECT_EQ(game().object[thing::rum].location, place::bridge);
+    EXPECT_FALSE(game().object[thing::rum].visible);
     play({{"E", "You go East."}});
 }
 
 TEST_F(Wilds, RumAwayFromTheBridgeOnlyTastesVile)
 {
-    player.location = place::outsideInn;
+    game().player.location = place::outsideInn;
     carry_rum();
     play({
         {"DRINK", "so vile that you gag"},
@@ -292,19 +292,19 @@ TEST_F(Wilds, RumAwayFromTheBridgeOnlyTastesVile)
         {"OPEN BOTTLE", "The rum is very strong indeed"},
         {"TAKE RUM", "You take the bottle of rum."},
     });
-    EXPECT_EQ(object[thing::rum].location, place::carried);
-    EXPECT_TRUE(object[thing::rum].visible);
+    EXPECT_EQ(game().object[thing::rum].location, place::carried);
+    EXPECT_TRUE(game().object[thing::rum].visible);
 
     Reply spilt = type("POUR THE RUM");
     EXPECT_TRUE(spilt.says("The rum spills out on to the floor, uselessly."));
-    EXPECT_EQ(object[thing::rum].location, place::outsideInn);
-    EXPECT_FALSE(object[thing::rum].visible);
+    EXPECT_EQ(game().object[thing::rum].location, place::outsideInn);
+    EXPECT_FALSE(game().object[thing::rum].visible);
     play({{"DRINK RUM", "You cannot do that."}, {"TAKE RUM", "You cannot take that."}});
 }
 
 TEST_F(Wilds, CastleDoorRefusesEveryoneWithoutTheLargeKey)
 {
-    player.location = place::ruinedCastle;
+    game().player.location = place::ruinedCastle;
     play({
         {"E", "The door to the castle is closed."},
         {"ENTER THE CASTLE", "You cannot do that. The door is closed."},
@@ -316,14 +316,14 @@ TEST_F(Wilds, CastleDoorRefusesEveryoneWithoutTheLargeKey)
     });
     carry(thing::hairpin);
     play({{"USE THE HAIR PIN TO PICK THE LOCK", "it is lost in a keyhole this size"}});
-    EXPECT_EQ(object[thing::castleDoor].locked, Tri::True);
-    EXPECT_EQ(object[thing::castleDoor].closed, Tri::True);
-    EXPECT_EQ(player.location, place::ruinedCastle);
+    EXPECT_EQ(game().object[thing::castleDoor].locked, Tri::True);
+    EXPECT_EQ(game().object[thing::castleDoor].closed, Tri::True);
+    EXPECT_EQ(game().player.location, place::ruinedCastle);
 }
 
 TEST_F(Wilds, CastleDoorEachSideKeepsItsOwnExit)
 {
-    player.location = place::ruinedCastle;
+    game().player.location = place::ruinedCastle;
     carry(thing::largeKey);
     play({
         {"USE KEY", "at last the large key turns"},
@@ -333,12 +333,12 @@ TEST_F(Wilds, CastleDoorEachSideKeepsItsOwnExit)
         {"OPEN THE DOOR", "Inside, to the east, all is dark."},
         {"OPEN DOOR", "The door is already open."},
     });
-    EXPECT_EQ(object[thing::castleDoor].locked, Tri::False);
-    EXPECT_EQ(object[thing::castleDoor].closed, Tri::False);
-    EXPECT_EQ(location[place::ruinedCastle].exitStatus[E], "Open");
+    EXPECT_EQ(game().object[thing::castleDoor].locked, Tri::False);
+    EXPECT_EQ(game().object[thing::castleDoor].closed, Tri::False);
+    EXPECT_EQ(game().location[place::ruinedCastle].exitStatus[E], "Open");
 
     play({{"GO INSIDE", "You enter the castle."}});
-    ASSERT_EQ(player.location, place::insideCastle);
+    ASSERT_EQ(game().player.location, place::insideCastle);
 
     // Inside, USE KEY always locks, but only a shut door; only UNLOCK or the longer phrases open
     // the lock again.
@@ -360,15 +360,15 @@ TEST_F(Wilds, CastleDoorEachSideKeepsItsOwnExit)
         {"SHUT DOOR", "The door is already closed."},
         {"OPEN DOOR", "You open the door to the castle."},
     });
-    EXPECT_EQ(object[thing::castleDoor].locked, Tri::False);
-    EXPECT_EQ(location[place::insideCastle].exitStatus[W], "Open");
+    EXPECT_EQ(game().object[thing::castleDoor].locked, Tri::False);
+    EXPECT_EQ(game().location[place::insideCastle].exitStatus[W], "Open");
     play({{"CLOSE THE DOOR", "You close the door to the castle."}});
-    EXPECT_EQ(location[place::insideCastle].exitStatus[W], "The door to the castle is closed.");
+    EXPECT_EQ(game().location[place::insideCastle].exitStatus[W], "The door to the castle is closed.");
     // Closed from inside: the way in from outside still reads as it did.
-    EXPECT_EQ(location[place::ruinedCastle].exitStatus[E], "Open");
+    EXPECT_EQ(game().location[place::ruinedCastle].exitStatus[E], "Open");
 
     play({{"OPEN DOOR", "You open the door to the castle."}, {"EXIT", "You leave the castle."}});
-    EXPECT_EQ(player.location, place::ruinedCastle);
+    EXPECT_EQ(game().player.location, place::ruinedCastle);
     play({
         {"LOCK THE DOOR WITH THE LARGE KEY", "You cannot lock the door."},  // open, it cannot be locked
         {"E", "You go East."},
@@ -380,15 +380,15 @@ TEST_F(Wilds, CastleDoorEachSideKeepsItsOwnExit)
         {"E", "The door to the castle is locked."},
         {"LOCK DOOR", "You cannot lock the door."},
     });
-    EXPECT_EQ(object[thing::castleDoor].locked, Tri::True);
+    EXPECT_EQ(game().object[thing::castleDoor].locked, Tri::True);
     // Without the key, the way back in is shut for good.
-    object[thing::largeKey].location = place::ruinedCastle;
+    game().object[thing::largeKey].location = place::ruinedCastle;
     play({{"UNLOCK DOOR", "You are not holding a key."}});
 }
 
 TEST_F(Wilds, CoffinHidesTheVampireUntilOpened)
 {
-    player.location = place::insideCastle;
+    game().player.location = place::insideCastle;
     play({
         {"TALK TO THE VAMPIRE", "There is nothing here to talk to."},  // the rule's own failure text
         {"ATTACK VAMPIRE", "You see no such thing here."},
@@ -398,8 +398,8 @@ TEST_F(Wilds, CoffinHidesTheVampireUntilOpened)
     Reply opened = type("LIFT UP THE COFFIN LID");
     EXPECT_TRUE(opened.says("You open the coffin and peer inside."));
     EXPECT_TRUE(opened.says("You can see:~a vampire, staring at you and smiling"));
-    EXPECT_TRUE(object[thing::vampire].visible);
-    EXPECT_EQ(object[thing::coffin].closed, Tri::False);
+    EXPECT_TRUE(game().object[thing::vampire].visible);
+    EXPECT_EQ(game().object[thing::coffin].closed, Tri::False);
 
     play({
         {"OPEN COFFIN", "The coffin is already open."},
@@ -412,12 +412,12 @@ TEST_F(Wilds, CoffinHidesTheVampireUntilOpened)
     });
     carry(thing::garlic);
     play({{"ATTACK", "Garlic may trouble my disciples"}, {"USE GARLIC", "With shaking hands you stow the garlic away."}});
-    EXPECT_EQ(object[thing::garlic].location, place::carried);
-    EXPECT_EQ(player.location, place::insideCastle);
+    EXPECT_EQ(game().object[thing::garlic].location, place::carried);
+    EXPECT_EQ(game().player.location, place::insideCastle);
 
     play({{"SHUT THE LID", "You close the coffin."}});
-    EXPECT_FALSE(object[thing::vampire].visible);
-    EXPECT_EQ(object[thing::coffin].closed, Tri::True);
+    EXPECT_FALSE(game().object[thing::vampire].visible);
+    EXPECT_EQ(game().object[thing::coffin].closed, Tri::True);
     play({{"TALK TO VAMPIRE", "There is nothing here to talk to."}});
 }
 
@@ -448,7 +448,7 @@ class VampireEnding : public Wilds, public ::testing::WithParamInterface<Ending>
 TEST_P(VampireEnding, EndsTheStoryWhereItShould)
 {
     const Ending& e = GetParam();
-    player.location = place::insideCastle;
+    game().player.location = place::insideCastle;
     if (e.stake) carry(thing::stake);
     if (e.crucifix) carry(thing::crucifix);
     if (e.coffinOpen) {
@@ -458,7 +458,7 @@ TEST_P(VampireEnding, EndsTheStoryWhereItShould)
     Reply reply = type(e.command);
     EXPECT_TRUE(reply.says(e.says)) << reply.flat();
     EXPECT_TRUE(reply.says(e.endsAt == place::endCompleted ? victory : theEnd)) << reply.flat();
-    EXPECT_EQ(player.location, e.endsAt);
+    EXPECT_EQ(game().player.location, e.endsAt);
 }
 
 INSTANTIATE_TEST_SUITE_P(

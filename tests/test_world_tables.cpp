@@ -16,11 +16,7 @@ namespace {
 
 class WorldTables : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        initialise_locations();
-        initialise_objects();
-    }
+    void SetUp() override { new_game(); }
 };
 
 int count_name(const Object& o, const std::string& word)
@@ -63,7 +59,7 @@ TEST_F(WorldTables, ExitsThatTheStoryDependsOn)
         {place::gypsyCamp, NE, place::grove},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(location[c.from].exit[c.way], c.to) << "from " << c.from << " way " << c.way;
+        EXPECT_EQ(game().location[c.from].exit[c.way], c.to) << "from " << c.from << " way " << c.way;
 }
 
 // Every path can be walked back, except the two that the map has always had one way only:
@@ -72,11 +68,11 @@ TEST_F(WorldTables, EveryWayHasAWayBackExceptTheTwoOneWayPaths)
 {
     std::set<std::pair<int, int>> oneWay;
     for (int from = 1; from < maxLocations; ++from) {
-        for (int to : location[from].exit) {
+        for (int to : game().location[from].exit) {
             if (to == 0) continue;
             ASSERT_GE(to, 1) << "from " << from;
             ASSERT_LE(to, lastPlace) << "from " << from;
-            const auto& back = location[to].exit;
+            const auto& back = game().location[to].exit;
             if (std::find(back.begin(), back.end(), from) == back.end()) oneWay.insert({from, to});
         }
     }
@@ -88,7 +84,7 @@ TEST_F(WorldTables, EveryWayHasAWayBackExceptTheTwoOneWayPaths)
 TEST_F(WorldTables, JournalAndEndPagesHaveNoWayOut)
 {
     for (int page : {place::endFailed, place::endCompleted, place::journal})
-        for (int to : location[page].exit) EXPECT_EQ(to, 0) << "page " << page;
+        for (int to : game().location[page].exit) EXPECT_EQ(to, 0) << "page " << page;
 }
 
 TEST_F(WorldTables, ExactlyTheseExitsAreBarredAtTheStart)
@@ -114,12 +110,12 @@ TEST_F(WorldTables, ExactlyTheseExitsAreBarredAtTheStart)
          "everlasting life. You shall not pass!'"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(location[c.at].exitStatus[c.way], c.status) << "at " << c.at;
-        EXPECT_NE(location[c.at].exit[c.way], 0) << "a barred exit must lead somewhere, at " << c.at;
+        EXPECT_EQ(game().location[c.at].exitStatus[c.way], c.status) << "at " << c.at;
+        EXPECT_NE(game().location[c.at].exit[c.way], 0) << "a barred exit must lead somewhere, at " << c.at;
     }
 
     int barred = 0;
-    for (const Location& l : location)
+    for (const Location& l : game().location)
         for (const std::string& status : l.exitStatus)
             if (status != "Open") ++barred;
     EXPECT_EQ(barred, static_cast<int>(cases.size())) << "every other exit starts \"Open\"";
@@ -151,27 +147,27 @@ TEST_F(WorldTables, PicturesAndLabels)
         {place::journal, 28, "Varnholt"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(location[c.at].image, c.image) << "at " << c.at;
-        EXPECT_EQ(location[c.at].imageLabel, c.label) << "at " << c.at;
+        EXPECT_EQ(game().location[c.at].image, c.image) << "at " << c.at;
+        EXPECT_EQ(game().location[c.at].imageLabel, c.label) << "at " << c.at;
     }
 
     // Every place has a picture and a label, and all 28 pictures are in use.
     std::set<int> pictures;
     for (int at = 1; at < maxLocations; ++at) {
-        EXPECT_GE(location[at].image, 1) << "at " << at;
-        EXPECT_LE(location[at].image, 28) << "at " << at;
-        EXPECT_EQ(location[at].imageText, location[at].image) << "at " << at;
-        EXPECT_FALSE(location[at].imageLabel.empty()) << "at " << at;
-        pictures.insert(location[at].image);
+        EXPECT_GE(game().location[at].image, 1) << "at " << at;
+        EXPECT_LE(game().location[at].image, 28) << "at " << at;
+        EXPECT_EQ(game().location[at].imageText, game().location[at].image) << "at " << at;
+        EXPECT_FALSE(game().location[at].imageLabel.empty()) << "at " << at;
+        pictures.insert(game().location[at].image);
     }
     EXPECT_EQ(pictures.size(), 28u);
 }
 
 TEST_F(WorldTables, EndPagesSayExactlyWhatToDoNext)
 {
-    EXPECT_EQ(location[place::endFailed].description,
+    EXPECT_EQ(game().location[place::endFailed].description,
               "Your adventure is over. Enter 'UNDO' to take back your last move, or 'RESTART' to try again.");
-    EXPECT_EQ(location[place::endCompleted].description,
+    EXPECT_EQ(game().location[place::endCompleted].description,
               "You have completed this adventure. Enter 'RESTART' to play again or 'QUIT' to exit the "
               "game.");
 }
@@ -191,15 +187,15 @@ TEST_F(WorldTables, HiddenThingsAndWhatRevealsThem)
         {thing::ruby, thing::bodyInCave},
     };
     for (const Case& c : cases) {
-        const Object& o = object[c.hidden];
+        const Object& o = game().object[c.hidden];
         EXPECT_EQ(o.findIfExamine, c.revealedBy) << "object " << c.hidden;
         EXPECT_FALSE(o.visible) << "object " << c.hidden;
-        EXPECT_EQ(o.location, object[c.revealedBy].location)
+        EXPECT_EQ(o.location, game().object[c.revealedBy].location)
             << "object " << c.hidden << " must lie where its revealer is";
     }
 
     int triggers = 0;
-    for (const Object& o : object)
+    for (const Object& o : game().object)
         if (o.findIfExamine != 0) ++triggers;
     EXPECT_EQ(triggers, 5) << "no other object is found by examining something";
 }
@@ -208,24 +204,24 @@ TEST_F(WorldTables, GarlicIsTheOnlyThingInAContainer)
 {
     for (int i = 0; i < maxObjects; ++i)
         if (i != thing::garlic) {
-            EXPECT_EQ(object[i].inside, 0) << "object " << i;
+            EXPECT_EQ(game().object[i].inside, 0) << "object " << i;
         }
-    EXPECT_EQ(object[thing::garlic].inside, thing::drawer);
-    EXPECT_EQ(object[thing::garlic].location, object[thing::drawer].location);
-    EXPECT_FALSE(object[thing::garlic].visible);
-    EXPECT_EQ(object[thing::drawer].closed, Tri::True);
-    EXPECT_EQ(object[thing::drawer].locked, Tri::False);
+    EXPECT_EQ(game().object[thing::garlic].inside, thing::drawer);
+    EXPECT_EQ(game().object[thing::garlic].location, game().object[thing::drawer].location);
+    EXPECT_FALSE(game().object[thing::garlic].visible);
+    EXPECT_EQ(game().object[thing::drawer].closed, Tri::True);
+    EXPECT_EQ(game().object[thing::drawer].locked, Tri::False);
 }
 
 TEST_F(WorldTables, FiveThingsStartOutOfPlay)
 {
     std::set<int> outOfPlay;
     for (int i = 1; i < maxObjects; ++i)
-        if (object[i].location == place::nowhere) outOfPlay.insert(i);
+        if (game().object[i].location == place::nowhere) outOfPlay.insert(i);
     EXPECT_EQ(outOfPlay,
               (std::set<int>{thing::flowers, thing::branch, thing::rum, thing::doll, thing::wheat}));
     for (int i = 1; i < maxObjects; ++i)
-        EXPECT_NE(object[i].location, place::carried) << "nothing starts carried";
+        EXPECT_NE(game().object[i].location, place::carried) << "nothing starts carried";
 }
 
 TEST_F(WorldTables, DoorsLocksAndTheCoffin)
@@ -250,7 +246,7 @@ TEST_F(WorldTables, DoorsLocksAndTheCoffin)
         {thing::coffin, place::insideCastle, Tri::True, Tri::NotApplicable, "n/a", 0},
     };
     for (const Case& c : cases) {
-        const Object& o = object[c.obj];
+        const Object& o = game().object[c.obj];
         EXPECT_EQ(o.location, c.at) << "object " << c.obj;
         EXPECT_TRUE(o.visible) << "object " << c.obj;
         EXPECT_FALSE(o.list) << "object " << c.obj;
@@ -261,10 +257,10 @@ TEST_F(WorldTables, DoorsLocksAndTheCoffin)
         EXPECT_EQ(o.unlockWith, c.unlockWith) << "object " << c.obj;
     }
     // A closed door stands in a barred exit.
-    EXPECT_NE(location[place::bedroom].exitStatus[S], "Open");
-    EXPECT_NE(location[place::kitchen].exitStatus[S], "Open");
-    EXPECT_NE(location[place::ruinedCastle].exitStatus[E], "Open");
-    EXPECT_NE(location[place::church].exitStatus[E], "Open");
+    EXPECT_NE(game().location[place::bedroom].exitStatus[S], "Open");
+    EXPECT_NE(game().location[place::kitchen].exitStatus[S], "Open");
+    EXPECT_NE(game().location[place::ruinedCastle].exitStatus[E], "Open");
+    EXPECT_NE(game().location[place::church].exitStatus[E], "Open");
 }
 
 TEST_F(WorldTables, StartingPlacesOfTheStoryItems)
@@ -297,7 +293,7 @@ TEST_F(WorldTables, StartingPlacesOfTheStoryItems)
         {thing::wheat, place::nowhere, true, true, true},   // wheat
     };
     for (const Case& c : cases) {
-        const Object& o = object[c.obj];
+        const Object& o = game().object[c.obj];
         EXPECT_EQ(o.location, c.at) << "object " << c.obj;
         EXPECT_EQ(o.visible, c.visible) << "object " << c.obj;
         EXPECT_EQ(o.list, c.list) << "object " << c.obj;
@@ -318,57 +314,57 @@ TEST_F(WorldTables, OneThingInSeveralStatesShowsOneStateAtATime)
     for (const auto& group : states) {
         int visible = 0;
         for (int i : group) {
-            if (object[i].visible) ++visible;
-            EXPECT_EQ(object[i].location, object[group[0]].location) << "object " << i;
-            for (const std::string& word : object[group[0]].name)
+            if (game().object[i].visible) ++visible;
+            EXPECT_EQ(game().object[i].location, game().object[group[0]].location) << "object " << i;
+            for (const std::string& word : game().object[group[0]].name)
                 if (!word.empty()) {
-                    EXPECT_GE(count_name(object[i], word), 1) << word << " on object " << i;
+                    EXPECT_GE(count_name(game().object[i], word), 1) << word << " on object " << i;
                 }
         }
         EXPECT_EQ(visible, 1) << "group of object " << group[0];
-        EXPECT_TRUE(object[group[0]].visible) << "the first state is the one seen at the start";
+        EXPECT_TRUE(game().object[group[0]].visible) << "the first state is the one seen at the start";
     }
 }
 
 TEST_F(WorldTables, BedroomShowsNothingToListAtTheStart)
 {
     for (int i = 1; i < maxObjects; ++i)
-        if (object[i].location == place::bedroom) {
-            EXPECT_FALSE(object[i].visible && object[i].list) << "object " << i;
+        if (game().object[i].location == place::bedroom) {
+            EXPECT_FALSE(game().object[i].visible && game().object[i].list) << "object " << i;
         }
 }
 
 TEST_F(WorldTables, NamesWithGapsAndRepeatsKeepTheirSlots)
 {
     // The cave message answers to THE WALL, never to WALL alone.
-    EXPECT_EQ(object[thing::message].name[2], "THE WALL");
-    EXPECT_EQ(count_name(object[thing::message], "WALL"), 0);
-    EXPECT_EQ(count_name(object[thing::message], "WORDS"), 2);
-    EXPECT_EQ(count_name(object[thing::message], "THE WORDS"), 2);
+    EXPECT_EQ(game().object[thing::message].name[2], "THE WALL");
+    EXPECT_EQ(count_name(game().object[thing::message], "WALL"), 0);
+    EXPECT_EQ(count_name(game().object[thing::message], "WORDS"), 2);
+    EXPECT_EQ(count_name(game().object[thing::message], "THE WORDS"), 2);
 
     // The body in the cave: slots 5 to 8 empty, BODY in slot 9.
     for (int slot = 4; slot <= 7; ++slot)
-        EXPECT_EQ(object[thing::bodyInCave].name[slot], "") << "slot " << slot + 1;
-    EXPECT_EQ(object[thing::bodyInCave].name[3], "THE OLD MAN");
-    EXPECT_EQ(object[thing::bodyInCave].name[8], "BODY");
-    EXPECT_EQ(object[thing::bodyInCave].name[13], "THE CORPSE");
+        EXPECT_EQ(game().object[thing::bodyInCave].name[slot], "") << "slot " << slot + 1;
+    EXPECT_EQ(game().object[thing::bodyInCave].name[3], "THE OLD MAN");
+    EXPECT_EQ(game().object[thing::bodyInCave].name[8], "BODY");
+    EXPECT_EQ(game().object[thing::bodyInCave].name[13], "THE CORPSE");
 
-    EXPECT_EQ(count_name(object[thing::redTrail], "BLOOD TRAIL"), 2);
-    EXPECT_EQ(count_name(object[thing::redTrail], "THE BLOOD TRAIL"), 2);
-    EXPECT_EQ(count_name(object[thing::gravestones], "TOMB STONE"), 2);
+    EXPECT_EQ(count_name(game().object[thing::redTrail], "BLOOD TRAIL"), 2);
+    EXPECT_EQ(count_name(game().object[thing::redTrail], "THE BLOOD TRAIL"), 2);
+    EXPECT_EQ(count_name(game().object[thing::gravestones], "TOMB STONE"), 2);
     for (int eyes : {thing::mansEyesOpen, thing::mansEyesClosed}) {
-        EXPECT_EQ(count_name(object[eyes], "THE MANS EYE"), 2);
-        EXPECT_EQ(object[eyes].name[17], "HIS EYE");
+        EXPECT_EQ(count_name(game().object[eyes], "THE MANS EYE"), 2);
+        EXPECT_EQ(game().object[eyes].name[17], "HIS EYE");
     }
     // The Carpenter's body fills all twenty slots.
-    EXPECT_EQ(object[thing::deadCarpenter].name[19], "MANS CORPSE");
+    EXPECT_EQ(game().object[thing::deadCarpenter].name[19], "MANS CORPSE");
 }
 
 TEST_F(WorldTables, EveryNameIsAWordAPlayerCouldType)
 {
     for (int i = 1; i <= lastThing; ++i) {
         int named = 0;
-        for (const std::string& word : object[i].name) {
+        for (const std::string& word : game().object[i].name) {
             if (word.empty()) continue;
             ++named;
             EXPECT_LE(word.size(), 36u) << word;
@@ -389,10 +385,10 @@ TEST_F(WorldTables, TextsAreCompleteAndSafeToSave)
         return text.find('|') == std::string::npos && text.find('\n') == std::string::npos &&
                text.find('\r') == std::string::npos;
     };
-    EXPECT_EQ(object[thing::table].descriptionShort, "")
+    EXPECT_EQ(game().object[thing::table].descriptionShort, "")
         << "the table is never listed, so it has no short name";
     for (int i = 1; i <= lastThing; ++i) {
-        const Object& o = object[i];
+        const Object& o = game().object[i];
         if (i != thing::table) {
             const std::string& s = o.descriptionShort;
             EXPECT_TRUE(s.rfind("a ", 0) == 0 || s.rfind("an ", 0) == 0 || s.rfind("the ", 0) == 0 ||
@@ -403,9 +399,9 @@ TEST_F(WorldTables, TextsAreCompleteAndSafeToSave)
         EXPECT_TRUE(savable(o.descriptionShort) && savable(o.descriptionLong)) << "object " << i;
     }
     for (int at = 1; at < maxLocations; ++at) {
-        EXPECT_FALSE(location[at].description.empty()) << "at " << at;
-        EXPECT_TRUE(savable(location[at].description)) << "at " << at;
-        for (const std::string& status : location[at].exitStatus) EXPECT_TRUE(savable(status));
+        EXPECT_FALSE(game().location[at].description.empty()) << "at " << at;
+        EXPECT_TRUE(savable(game().location[at].description)) << "at " << at;
+        for (const std::string& status : game().location[at].exitStatus) EXPECT_TRUE(savable(status));
     }
 }
 
@@ -413,33 +409,33 @@ TEST_F(WorldTables, UnusedEntriesKeepTheirStartValues)
 {
     const Object fresh{};
     for (int i : {0, lastThing + 1, 80, maxObjects - 1}) {
-        const Object& o = object[i];
+        const Object& o = game().object[i];
         EXPECT_EQ(o.location, fresh.location) << "object " << i;
         EXPECT_FALSE(o.visible) << "object " << i;
         EXPECT_EQ(o.name, fresh.name) << "object " << i;
         EXPECT_EQ(o.descriptionShort, "") << "object " << i;
     }
     for (int i = lastThing + 1; i < maxObjects; ++i) {
-        EXPECT_EQ(object[i].location, 0) << "object " << i;
-        EXPECT_EQ(object[i].name[0], "") << "object " << i;
+        EXPECT_EQ(game().object[i].location, 0) << "object " << i;
+        EXPECT_EQ(game().object[i].name[0], "") << "object " << i;
     }
-    EXPECT_EQ(location[0].description, "");
-    EXPECT_EQ(location[0].exit, Location{}.exit);
-    EXPECT_EQ(location[0].image, 0);
+    EXPECT_EQ(game().location[0].description, "");
+    EXPECT_EQ(game().location[0].exit, Location{}.exit);
+    EXPECT_EQ(game().location[0].image, 0);
 }
 
 TEST_F(WorldTables, ResettingTheTablesUndoesPlay)
 {
-    object[thing::hairpin].location = place::carried;
-    object[thing::smallKey].visible = true;
-    location[place::bedroom].exitStatus[S] = "Open";
-    location[place::cemetery].description = "changed";
-    initialise_locations();
-    initialise_objects();
-    EXPECT_EQ(object[thing::hairpin].location, place::bedroom);
-    EXPECT_FALSE(object[thing::smallKey].visible);
-    EXPECT_EQ(location[place::bedroom].exitStatus[S], "The door is closed.");
-    EXPECT_NE(location[place::cemetery].description, "changed");
+    game().object[thing::hairpin].location = place::carried;
+    game().object[thing::smallKey].visible = true;
+    game().location[place::bedroom].exitStatus[S] = "Open";
+    game().location[place::cemetery].description = "changed";
+    // Every game is a copy: what one changed is not in the start the next begins from.
+    game() = starting_state();
+    EXPECT_EQ(game().object[thing::hairpin].location, place::bedroom);
+    EXPECT_FALSE(game().object[thing::smallKey].visible);
+    EXPECT_EQ(game().location[place::bedroom].exitStatus[S], "The door is closed.");
+    EXPECT_NE(game().location[place::cemetery].description, "changed");
 }
 
 // ---- How the texts sit in the pane -----------------------------------------------------
@@ -465,10 +461,10 @@ TEST(WorldText, EveryPlaceFitsOnOneScreen)
 {
     new_game();
     for (int at = 1; at <= place::bottomOfWell; ++at) {
-        player.location = at;
+        game().player.location = at;
         const Reply look = type("LOOK");
         EXPECT_LE(look.lines.size(), 16u) << "at " << at;
-        EXPECT_TRUE(look.says(location[at].description)) << "at " << at;
+        EXPECT_TRUE(look.says(game().location[at].description)) << "at " << at;
         for (const std::string& line : look.lines)
             EXPECT_LE(utf8_to_u32(line).size(), 40u) << "at " << at << ": " << line;
     }

@@ -13,7 +13,6 @@
 #include <SDL_image.h>
 
 #include "view/asset_folder.h"
-#include "session/location_view.h"
 
 int screenWidth = 0;
 int screenHeight = 0;
@@ -31,8 +30,12 @@ SurfacePtr DISPLAYSURF;
 
 std::filesystem::path assetFolder;
 
-void fatal_error(const std::string& message, const std::string& boxMessage)
+void fatal_error(const std::string& message, const std::string& boxMessage) { throw FatalError(message, boxMessage); }
+
+void report_fatal_error(const FatalError& error)
 {
+    const std::string message = error.what();
+    const std::string& boxMessage = error.boxMessage;
     std::fprintf(stderr, "Varnholt: %s\n", message.c_str());
     // A message box only where there is a display to show it on; before the window opens
     // (no data found, say) the display is opened for it.
@@ -43,7 +46,6 @@ void fatal_error(const std::string& message, const std::string& boxMessage)
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Varnholt", shown.c_str(), window.get());
     }
     release_media();
-    std::exit(1);
 }
 
 namespace {
@@ -472,12 +474,11 @@ void display_background(const std::string& leftOrRightOrAll)
     }
 }
 
-void display_picture(int locationToUse)
+void display_picture(const Picture& shown)
 {
     display_background("right");
     const int centreX = screenWidth / 2 + screenWidth / 4 - 36;
-    const Location& here = location[locationToUse];
-    const int number = here.image;
+    const int number = shown.image;
     if (number >= 1 && number <= pictureCount) {
         // Only the picture on screen is held; the one before it is let go.
         for (int n = 1; n <= pictureCount; ++n)
@@ -491,7 +492,7 @@ void display_picture(int locationToUse)
         SDL_Surface* picture = image[number].get();
         draw_image(picture, centreX - picture->w / 2, screenHeight / 2 - 64 - picture->h / 2);
     }
-    const std::string label = picture_label(locationToUse);
+    const std::string& label = shown.label;
     if (!label.empty()) {
         SurfacePtr rendered(TTF_RenderUTF8_Blended(fonts[font04].get(), label.c_str(), sdl_colour(BLACK)));
         if (rendered) draw_image(rendered.get(), centreX - rendered->w / 2, screenHeight / 2 + 186 - rendered->h / 2);
@@ -505,12 +506,12 @@ int paneBack = 0;
 
 // The lines at `back` lines from the newest, lowest first; each line's picture is reused
 // from the last drawing when its text was already on screen.
-void draw_pane_lines(int back)
+void draw_pane_lines(const PaneContents& shownPane, int back)
 {
     const TextArea& pane = textArea[1];
     std::array<RenderedLine, paneMaxLines + 1> now;
     for (int k = 1; k <= pane.maxLines; ++k) {
-        now[k].text = pane_line(k + back);
+        now[k].text = pane_line(shownPane, k + back);
         if (now[k].text.empty()) continue;  // an empty line draws nothing
         // A line that has only scrolled keeps the picture it was rendered as.
         for (RenderedLine& before : paneLines) {
@@ -563,18 +564,18 @@ SDL_Rect pane_area()
     return SDL_Rect{0, 0, backgroundLeft ? backgroundLeft->w : screenWidth / 2, textArea[1].yBottom + 31};
 }
 
-void draw_pane()
+void draw_pane(const PaneContents& shownPane)
 {
     paneBack = 0;
     display_background("left");
-    draw_pane_lines(0);
+    draw_pane_lines(shownPane, 0);
 }
 
 int pane_scrolled_back() { return paneBack; }
 
-void scroll_pane_back(int lines)
+void scroll_pane_back(const PaneContents& shownPane, int lines)
 {
-    const int back = std::clamp(paneBack + lines, 0, static_cast<int>(pane_lines_above()));
+    const int back = std::clamp(paneBack + lines, 0, static_cast<int>(pane_lines_above(shownPane)));
     if (back == paneBack) return;
     // A key that also types has named the frame already.
     frame_cause("scroll");
@@ -584,7 +585,7 @@ void scroll_pane_back(int lines)
     SDL_Rect to = area;
     SDL_BlitSurface(backgroundLeft.get(), &area, DISPLAYSURF.get(), &to);
     note_changed(area);
-    draw_pane_lines(paneBack);
+    draw_pane_lines(shownPane, paneBack);
     if (paneBack > 0) draw_more_below_sign();
     update_display();
 }
@@ -666,7 +667,13 @@ void asset_failure(const std::filesystem::path& path, const std::string& reason)
 
 void release_media()
 {
-    if (earlyTitle.valid()) earlyTitle.get();
+    // A title page still decoding is waited for; one that failed has said so already.
+    if (earlyTitle.valid()) {
+        try {
+            earlyTitle.get();
+        } catch (const FatalError&) {
+        }
+    }
     if (Mix_QuerySpec(nullptr, nullptr, nullptr)) Mix_HaltMusic();
     musicTrack.reset();
     for (auto& picture : image) picture.reset();

@@ -7,10 +7,13 @@
 
 #include <array>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 
 #include "view/sdl_ptrs.h"
+#include "interpreter/game.h"
 #include "session/text_pane.h"
+#include "view/pane_geometry.h"
 #include "world/world.h"
 
 constexpr int BACKGROUNDSCALEX = 1600;
@@ -63,7 +66,7 @@ void set_window_icon();
 
 // "left", "right" or "all"; anything else draws nothing.
 void display_background(const std::string& leftOrRightOrAll);
-void display_picture(int locationToUse);
+void display_picture(const Picture& shown);
 // Asks for what has been drawn to be shown; present_frame shows it, once per command.
 void update_display();
 void present_frame();
@@ -76,14 +79,14 @@ void draw_text(FontId font, Colour colour, const std::string& text, int x, int y
 void draw_prompt();
 // The pane's twenty lines over the left background; each line's picture is rendered once
 // and reused while it scrolls up.
-void draw_pane();
+void draw_pane(const PaneContents& shownPane);
 // Reading back: how many lines the pane is scrolled back from its newest ones; every
 // message brings it to 0.
 int pane_scrolled_back();
 // Shows the pane `lines` further back (negative: nearer the newest), as far as the lines
 // kept allow. Redraws the pane alone, not the command line, with a sign in the margin while
 // it is not at its newest lines.
-void scroll_pane_back(int lines);
+void scroll_pane_back(const PaneContents& shownPane, int lines);
 // Where the pane is drawn: the left page above the command line.
 SDL_Rect pane_area();
 // How the first window opens, as the player left the game or asked on the command line:
@@ -114,11 +117,18 @@ SDL_Point size_given_by_the_game();
 // the milliseconds from that key to the frame shown, and the pixels it updated.
 void frame_cause(const char* cause);
 
-// The game cannot go on: say why on standard error, and in a message box where there is a
-// display (with `boxMessage` there instead when it is given), and leave with status 1.
+// The game cannot go on. Thrown from wherever that is found (a loader, the window's set-up)
+// up to main, which reports it and returns 1.
+struct FatalError : std::runtime_error {
+    FatalError(const std::string& message, std::string box) : std::runtime_error(message), boxMessage(std::move(box)) {}
+    // What the message box says, when it says otherwise than standard error.
+    std::string boxMessage;
+};
 [[noreturn]] void fatal_error(const std::string& message, const std::string& boxMessage = "");
-// A file the game cannot do without failed to load: say which and why, on standard error
-// and in a message box where there is a display, and leave with status 1.
+// Says why on standard error, and in a message box where there is a display, then frees
+// every picture, font, the music and the window.
+void report_fatal_error(const FatalError& error);
+// A file the game cannot do without failed to load: a fatal error naming it and why.
 [[noreturn]] void asset_failure(const std::filesystem::path& path, const std::string& reason);
 // Frees every picture, font, the music and the window, then shuts SDL down.
 void release_media();

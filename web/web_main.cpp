@@ -8,11 +8,9 @@
 #include <string>
 
 #include "persistence/save_game.h"
-#include "session/location_view.h"
 #include "session/session.h"
 #include "session/settings.h"
 #include "session/text_pane.h"
-#include "world/world.h"
 
 // ---- calls into the page ----
 
@@ -53,19 +51,19 @@ void keep_settings()
 
 struct PageScreen : Screen {
     void line_scrolled_in(const std::string& line) override { page_line_scrolled_in(line.c_str()); }
-    void redraw_pane() override
+    void redraw_pane(const PaneContents& pane) override
     {
         // Highest line first, as the pane reads from the top.
         std::string lines;
-        for (int k = textArea[1].maxLines; k >= 1; --k) {
-            lines += u32_to_utf8(pane_line(k));
+        for (int k = paneMaxLines; k >= 1; --k) {
+            lines += u32_to_utf8(pane_line(pane, k));
             if (k > 1) lines += '\n';
         }
         page_redraw_pane(lines.c_str());
     }
-    void display_picture(int locationToUse) override
+    void display_picture(const Picture& picture) override
     {
-        page_display_picture(location[locationToUse].image, picture_label(locationToUse).c_str());
+        page_display_picture(picture.image, picture.label.c_str());
     }
     void music(const std::string& playOrStop) override
     {
@@ -190,10 +188,9 @@ EMSCRIPTEN_KEEPALIVE const char* web_nearby_pictures()
 {
     static std::string pictures;
     pictures.clear();
-    for (const int next : location[player.location].exit) {
-        if (next <= 0 || next >= maxLocations) continue;
+    for (const int next : session.picture().nearby) {
         if (!pictures.empty()) pictures += ',';
-        pictures += std::to_string(location[next].image);
+        pictures += std::to_string(next);
     }
     return pictures.c_str();
 }

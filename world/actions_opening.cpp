@@ -54,7 +54,7 @@ const std::string garlicEatenText =
 
 }  // namespace
 
-void add_opening_actions()
+void add_opening_actions(Rules& action)
 {
     // ---------------------------------------------------------------- the journal page
 

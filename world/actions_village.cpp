@@ -81,7 +81,7 @@ const Words coinToGypsiesNouns = {
 // Any other gift, to the Carpenter (135), the gypsies (134) or the Abbot (136).
 const Words offerVerbs = {"GIVE", "HAND", "PASS", "SHOW", "OFFER"};
 
-void add_tavern()
+void add_tavern(Rules& action)
 {
     // Outside the tavern: in through the door that gives easily.
     {
@@ -219,7 +219,7 @@ void add_tavern()
 }
 
 // The Carpenter is one man in three objects: one at first, another once paid, a third once dead.
-void add_carpenter()
+void add_carpenter(Rules& action)
 {
     // The stake: he guards it until he has been paid (or killed). Once it is taken the
     // rule no longer applies and TAKE STAKE is the ordinary TAKE.
@@ -380,7 +380,7 @@ void add_carpenter()
 }
 
 // The well: the rope from the grove is the only safe way down, and it stays tied at the top.
-void add_well()
+void add_well(Rules& action)
 {
     // Down, tying the rope you carry.
     {
@@ -483,7 +483,7 @@ void add_well()
 // The church door. Each side keeps its own exit status: the rules outside change only
 // the church's East exit, those inside only the West exit inside it. The small key
 // breaks in the lock, so once unlocked the door is never locked again.
-void add_church()
+void add_church(Rules& action)
 {
     // Unlocking with the old man's small key, which snaps once its work is done.
     {
@@ -703,7 +703,7 @@ void add_church()
 }
 
 // The cemetery: HIS servant, the woman, bars the way south until she sees the crucifix.
-void add_cemetery()
+void add_cemetery(Rules& action)
 {
     // The crucifix drives her off for good; a bare KILL or ATTACK here is this rule too.
     {
@@ -815,7 +815,7 @@ void add_cemetery()
 
 // The monastery: the Abbot shows only at the slit in the gate once the bell has rung;
 // the large key falls out for the beads.
-void add_monastery()
+void add_monastery(Rules& action)
 {
     // No way in.
     {
@@ -926,7 +926,7 @@ void add_monastery()
 }
 
 // The grove, where the rope lies, and the field beside it.
-void add_grove_and_field()
+void add_grove_and_field(Rules& action)
 {
     {
         Action& a = action[103];
@@ -967,7 +967,7 @@ void add_grove_and_field()
 }
 
 // The gypsy camp. The leader holds the beads (invisible here) until the ruby buys them.
-void add_gypsy_camp()
+void add_gypsy_camp(Rules& action)
 {
     // A bare TAKE here is a grab at a chicken.
     {
@@ -1145,14 +1145,14 @@ void add_gypsy_camp()
 
 }  // namespace
 
-void add_village_actions()
+void add_village_actions(Rules& action)
 {
-    add_tavern();
-    add_carpenter();
-    add_well();
-    add_church();
-    add_cemetery();
-    add_monastery();
-    add_grove_and_field();
-    add_gypsy_camp();
+    add_tavern(action);
+    add_carpenter(action);
+    add_well(action);
+    add_church(action);
+    add_cemetery(action);
+    add_monastery(action);
+    add_grove_and_field(action);
+    add_gypsy_camp(action);
 }

@@ -81,7 +81,7 @@ const Words unlockCastleCommands = {
     "USE THE KEY TO UNLOCK THE DOOR", "USE THE LARGE KEY TO UNLOCK THE DOOR",
     "USE KEY TO UNLOCK THE DOOR", "USE LARGE KEY TO UNLOCK DOOR"};
 
-void add_forest_actions()
+void add_forest_actions(Rules& action)
 {
     // The trees are far too thin to climb; UP and U in the forest end here too.
     {
@@ -146,7 +146,7 @@ void add_forest_actions()
     }
 }
 
-void add_river_actions()
+void add_river_actions(Rules& action)
 {
     // Drinking from the river, the bridge's stream or the well's bottom.
     {
@@ -185,7 +185,7 @@ void add_river_actions()
     }
 }
 
-void add_beach_actions()
+void add_beach_actions(Rules& action)
 {
     // A swim in the sea; GO alone on the beach ends here as well.
     {
@@ -245,7 +245,7 @@ void add_beach_actions()
     }
 }
 
-void add_cave_actions()
+void add_cave_actions(Rules& action)
 {
     // The wolf, faced with bare hands: death.
     {
@@ -351,7 +351,7 @@ void add_cave_actions()
     }
 }
 
-void add_bridge_actions()
+void add_bridge_actions(Rules& action)
 {
     // Slipping past the men: refused until the toll is paid, then a way across.
     {
@@ -560,7 +560,7 @@ void add_bridge_actions()
     }
 }
 
-void add_castle_door_actions()
+void add_castle_door_actions(Rules& action)
 {
     // Unlocking the castle door from outside with the large key.
     {
@@ -772,7 +772,7 @@ void add_castle_door_actions()
     }
 }
 
-void add_vampire_actions()
+void add_vampire_actions(Rules& action)
 {
     // Opening the coffin wakes the vampire into view.
     {
@@ -893,13 +893,13 @@ void add_vampire_actions()
 
 }  // namespace
 
-void add_wilds_actions()
+void add_wilds_actions(Rules& action)
 {
-    add_forest_actions();
-    add_river_actions();
-    add_beach_actions();
-    add_cave_actions();
-    add_bridge_actions();
-    add_castle_door_actions();
-    add_vampire_actions();
+    add_forest_actions(action);
+    add_river_actions(action);
+    add_beach_actions(action);
+    add_cave_actions(action);
+    add_bridge_actions(action);
+    add_castle_door_actions(action);
+    add_vampire_actions(action);
 }

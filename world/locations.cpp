@@ -4,7 +4,7 @@
 #include "world/names.h"
 #include "world/world.h"
 
-void add_locations()
+void add_locations(Places& location)
 {
     // The bedroom at the inn, where the game proper begins behind a closed door.
     {

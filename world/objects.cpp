@@ -7,7 +7,7 @@
 
 #include <string>
 
-void add_objects()
+void add_objects(Things& object)
 {
     // Shared by the six forest copies of the trees.
     const std::array<std::string, 20> forestTreeNames = {"TREE", "TREES", "THE TREES", "FOREST",

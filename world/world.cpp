@@ -1,28 +1,27 @@
 #include "world/world.h"
 
-Player player;
-std::array<Location, maxLocations> location;
-std::array<Object, maxObjects> object;
-std::array<Action, maxActions> action;
+#include <memory>
 
-void initialise_player() { player = Player{}; }
-
-void initialise_locations()
+// Built on the heap: a whole game is too large for a small stack, as the browser's is.
+const GameState& starting_state()
 {
-    location.fill(Location{});
-    add_locations();
+    static const std::unique_ptr<const GameState> start = [] {
+        auto state = std::make_unique<GameState>();
+        add_locations(state->location);
+        add_objects(state->object);
+        return state;
+    }();
+    return *start;
 }
 
-void initialise_objects()
+const Rules& rules()
 {
-    object.fill(Object{});
-    add_objects();
-}
-
-void initialise_actions()
-{
-    action.fill(Action{});
-    add_opening_actions();
-    add_village_actions();
-    add_wilds_actions();
+    static const std::unique_ptr<const Rules> book = [] {
+        auto action = std::make_unique<Rules>();
+        add_opening_actions(*action);
+        add_village_actions(*action);
+        add_wilds_actions(*action);
+        return action;
+    }();
+    return *book;
 }

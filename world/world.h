@@ -1,11 +1,11 @@
-// The world of Varnholt: plain records in global tables, indexed from 1.
-// Entry 0 of every table exists at its start values and is never used.
+// The world of Varnholt: plain records in tables, indexed from 1. Entry 0 of every table
+// exists at its start values and is never used. One game is one GameState value; the
+// rules are a book built once that no game changes.
 #pragma once
 
 #include <array>
 #include <optional>
 #include <string>
-#include <tuple>
 
 constexpr int maxLocations = 35;
 constexpr int maxObjects = 100;
@@ -22,13 +22,9 @@ struct Player {
     int location = 34;
     int carry = 0;
     int maxCarry = 999;
-    bool saveCheck = false;
-    bool quitCheck = false;
-};
 
-// The player as a saved game holds them: where they are and what they carry. A SAVE or
-// QUIT question waiting for its answer is not part of the world.
-inline auto saved_fields(const Player& p) { return std::tie(p.location, p.carry, p.maxCarry); }
+    bool operator==(const Player&) const = default;
+};
 
 struct Location {
     std::string description;
@@ -104,7 +100,6 @@ struct Action {
 
     std::string successText;
     std::string failureText;
-    int timesSuccess = 0;
 
     std::array<int, 5> successObjectMakeVisible{};
     std::array<int, 5> successObjectMakeNotVisible{};
@@ -142,19 +137,30 @@ struct Action {
     bool failCallListObjects = true;
 };
 
-extern Player player;
-extern std::array<Location, maxLocations> location;
-extern std::array<Object, maxObjects> object;
-extern std::array<Action, maxActions> action;
+using Places = std::array<Location, maxLocations>;
+using Things = std::array<Object, maxObjects>;
+using Rules = std::array<Action, maxActions>;
 
-void initialise_player();
-void initialise_locations();
-void initialise_objects();
-void initialise_actions();
+// One game as it stands: where the player is, the places, the things, and how often each
+// rule has succeeded (indexed by the rule's number), so a rule that may succeed only once
+// stays spent in this game alone.
+struct GameState {
+    Player player;
+    Places location;
+    Things object;
+    std::array<int, maxActions> timesSuccess{};
 
-// The catalogues, each in a file of its own; each writes into the freshly reset table.
-void add_locations();         // locations.cpp
-void add_objects();           // objects.cpp
-void add_opening_actions();   // actions_opening.cpp: the journal page, the inn, the lane, the green, rules tied to no place
-void add_village_actions();   // actions_village.cpp
-void add_wilds_actions();     // actions_wilds.cpp: forest, river, coast, cave, bridge, castle
+    bool operator==(const GameState&) const = default;
+};
+
+// The state a new game begins in.
+const GameState& starting_state();
+// The 147 rules, built once; nothing in them changes while a game is played.
+const Rules& rules();
+
+// The catalogues, each in a file of its own; each writes into a fresh table.
+void add_locations(Places& location);     // locations.cpp
+void add_objects(Things& object);         // objects.cpp
+void add_opening_actions(Rules& action);  // actions_opening.cpp: the journal page, the inn, the lane, the green, rules tied to no place
+void add_village_actions(Rules& action);  // actions_village.cpp
+void add_wilds_actions(Rules& action);    // actions_wilds.cpp: forest, river, coast, cave, bridge, castle

@@ -23,7 +23,7 @@ protected:
     }
     static bool pane_holds(const std::u32string& line)
     {
-        for (const auto& l : pane_contents().lines)
+        for (const auto& l : window_session().pane().lines)
             if (l == line) return true;
         return false;
     }
@@ -79,14 +79,14 @@ TEST_F(CommandLineTest, KeysTypeCapitalsDigitsAndBlanksOnly)
         {"the 37th character is dropped", std::vector<std::pair<SDL_Keycode, Uint16>>(37, {SDLK_a, 0}),
          std::string(36, 'A')},
     };
-    const auto paneBefore = pane_contents().lines;
+    const auto paneBefore = window_session().pane().lines;
     for (const KeyCase& c : cases) {
         SCOPED_TRACE(c.name);
         start_command_line();
         for (const auto& [key, mod] : c.keys) press(key, mod);
         ASSERT_TRUE(command_loop_pass());
         expect_command_line(c.expected);
-        EXPECT_EQ(pane_contents().lines, paneBefore) << "nothing was entered";
+        EXPECT_EQ(window_session().pane().lines, paneBefore) << "nothing was entered";
     }
 }
 
@@ -134,10 +134,10 @@ TEST_F(CommandLineTest, F12SwitchesTheScreenModeAndKeepsTheHalfTypedLine)
     // The message, then the journal page again below it.
     int message = 0;
     for (int k = 1; k <= 20; ++k)
-        if (pane_line(k) == U"Screen mode changed.") message = k;
+        if (pane_line(window_session().pane(), k) == U"Screen mode changed.") message = k;
     ASSERT_GT(message, 2);
-    EXPECT_EQ(pane_line(message - 1), U"");
-    EXPECT_EQ(pane_line(message - 2), U"From my journal.");
+    EXPECT_EQ(pane_line(window_session().pane(), message - 1), U"");
+    EXPECT_EQ(pane_line(window_session().pane(), message - 2), U"From my journal.");
 
     press(SDLK_F12);
     ASSERT_TRUE(command_loop_pass());
@@ -268,7 +268,7 @@ TEST_F(CommandLineTest, CtrlAltAndTheSystemKeyTypeNothingAndCtrlVPastesByTheLine
          "CAF OK"},
         {"Alt+V is no paste", "", "look", {SDLK_v, KMOD_LALT}, ""},
     };
-    const auto paneBefore = pane_contents().lines;
+    const auto paneBefore = window_session().pane().lines;
     for (const PasteCase& c : cases) {
         SCOPED_TRACE(c.name);
         start_command_line();
@@ -279,35 +279,30 @@ TEST_F(CommandLineTest, CtrlAltAndTheSystemKeyTypeNothingAndCtrlVPastesByTheLine
         press(c.key.first, c.key.second);
         ASSERT_TRUE(command_loop_pass());
         expect_command_line(c.expected);
-        EXPECT_EQ(pane_contents().lines, paneBefore) << "nothing was entered";
+        EXPECT_EQ(window_session().pane().lines, paneBefore) << "nothing was entered";
     }
 }
 
-using CommandLineDeathTest = CommandLineTest;
-
-TEST_F(CommandLineDeathTest, ClosingTheWindowOrAConfirmedQuitEndsTheGameWithoutSaving)
+TEST_F(CommandLineTest, ClosingTheWindowOrAConfirmedQuitEndsTheGameWithoutSaving)
 {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
     const auto home = std::filesystem::temp_directory_path() / ("varnholt-home-" + std::to_string(getpid()));
     std::filesystem::create_directories(home);
-    EXPECT_EXIT(
-        {
-            setenv("HOME", home.c_str(), 1);
-            type_keys("TAKE");
-            press_quit();
-            command_loop_pass();
-        },
-        ::testing::ExitedWithCode(0), "");
-    EXPECT_EXIT(
-        {
-            setenv("HOME", home.c_str(), 1);
-            type_keys("QUIT");
-            press(SDLK_RETURN);
-            type_keys("Y");
-            press(SDLK_RETURN);
-            command_loop_pass();
-        },
-        ::testing::ExitedWithCode(0), "");
+    const std::string oldHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+    setenv("HOME", home.c_str(), 1);
+    type_keys("TAKE");
+    press_quit();
+    EXPECT_FALSE(command_loop_pass()) << "the window closed: the loop returns, and main after it";
+    EXPECT_TRUE(game_ended());
+
+    new_window_session().new_game();
+    EXPECT_FALSE(game_ended());
+    type_keys("QUIT");
+    press(SDLK_RETURN);
+    type_keys("Y");
+    press(SDLK_RETURN);
+    EXPECT_FALSE(command_loop_pass());
+    EXPECT_TRUE(game_ended());
+    setenv("HOME", oldHome.c_str(), 1);
     EXPECT_TRUE(std::filesystem::is_empty(home)) << "nothing saved";
     std::filesystem::remove_all(home);
 }

@@ -92,8 +92,7 @@ protected:
 
 TEST_F(EndToEndTest, APlayerStartsTheGameTypesStartSeesTheBedroomAndClosesTheWindow)
 {
-    initialise_locations();
-    const int journalPicture = location[34].image, bedroomPicture = location[1].image;
+    const int journalPicture = starting_state().location[34].image, bedroomPicture = starting_state().location[1].image;
     char name[32];
     std::snprintf(name, sizeof name, "locationPicture%02d.png", bedroomPicture);
     SurfacePtr bedroomFile = asset(name);

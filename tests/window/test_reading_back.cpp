@@ -22,7 +22,7 @@ protected:
             press(SDLK_RETURN);
             ASSERT_TRUE(command_loop_pass());
         }
-        ASSERT_GT(pane_lines_above(), 2u * paneMaxLines);
+        ASSERT_GT(pane_lines_above(window_session().pane()), 2u * paneMaxLines);
     }
     static SurfacePtr copy_of_screen()
     {
@@ -62,7 +62,7 @@ protected:
 
 TEST_F(ReadingBackTest, PageUpShowsTheLinesAboveAndALetterBringsTheNewestBackAndTypesIt)
 {
-    const std::u32string topLine = pane_line(20), lineAbove = pane_line(21);
+    const std::u32string topLine = pane_line(window_session().pane(), 20), lineAbove = pane_line(window_session().pane(), 21);
     ASSERT_FALSE(lineAbove.empty()) << "a line of text just above the top";
     ASSERT_FALSE(sign_shown());
     SurfacePtr before = copy_of_screen();
@@ -97,11 +97,11 @@ TEST_F(ReadingBackTest, PageDownAndTheWheelComeBackAndTheTopIsTheOldestLineKept)
     SurfacePtr before = copy_of_screen();
     for (int i = 0; i < 20; ++i) press(SDLK_PAGEUP);
     ASSERT_TRUE(command_loop_pass());
-    const int top = static_cast<int>(pane_lines_above());
+    const int top = static_cast<int>(pane_lines_above(window_session().pane()));
     EXPECT_EQ(pane_scrolled_back(), top) << "no further than the oldest line kept";
     // At the top: the empty line before the journal page, then its first line.
-    EXPECT_EQ(pane_line(20 + top), U"");
-    EXPECT_EQ(pane_line(19 + top), U"From my journal.");
+    EXPECT_EQ(pane_line(window_session().pane(), 20 + top), U"");
+    EXPECT_EQ(pane_line(window_session().pane(), 19 + top), U"From my journal.");
     EXPECT_TRUE(line_shows(19, U"From my journal."));
 
     wheel(-1);
@@ -133,7 +133,7 @@ TEST_F(ReadingBackTest, UpAndEnterBringTheNewestLinesBackAndDoTheirWork)
     EXPECT_EQ(pane_scrolled_back(), 0);
     EXPECT_EQ(window_session().line(), "S");
 
-    const auto echoes = [] { return std::count(pane_contents().lines.begin(), pane_contents().lines.end(), U"**S**"); };
+    const auto echoes = [] { return std::count(window_session().pane().lines.begin(), window_session().pane().lines.end(), U"**S**"); };
     ASSERT_EQ(echoes(), 1);
     press(SDLK_PAGEUP);
     press(SDLK_RETURN);

@@ -7,7 +7,8 @@
 #include <SDL_image.h>
 
 #include "tests/window/window_test.h"
-#include "session/in_progress.h"
+#include "interpreter/place_view.h"
+#include "shell/sdl_game.h"
 #include "world/world.h"
 
 namespace {
@@ -26,13 +27,13 @@ void expect_line_starts_at(const SDL_Rect& ink, int x, int y, int lineHeight)
 
 TEST_F(ScreenTest, PaneLinesStandFromLineOneAt719UpToLineTwentyAt92)
 {
-    auto& lines = in_progress().pane.lines;
-    for (auto& line : lines) line.clear();
+    PaneContents pane;
+    auto& lines = pane.lines;
     lines[1] = U"You cannot go that way.";
     lines[2] = U"";  // the empty line between two messages draws nothing
     lines[7] = std::u32string(41, U'M');  // the longest line the wrapping ever leaves
     lines[20] = U"From my journal.";
-    draw_pane();
+    draw_pane(pane);
 
     const int lineHeight = TTF_FontHeight(fonts[font01].get());
     for (int k = 1; k <= 20; ++k) {
@@ -59,8 +60,7 @@ TEST_F(ScreenTest, PaneLinesStandFromLineOneAt719UpToLineTwentyAt92)
 TEST_F(ScreenTest, AMessageRedrawsThePaneWithItsEmptyLineAbove)
 {
     display_background("all");
-    initialise_text_area();
-    say("You cannot go that way.");
+    new_window_session().say("You cannot go that way.");
     const int lineHeight = TTF_FontHeight(fonts[font01].get());
     expect_line_starts_at(drawn_box(backgroundLeft.get(), 0, 0, 0, 719, 800, 752), 130, 719, lineHeight);
     EXPECT_EQ(drawn_box(backgroundLeft.get(), 0, 0, 0, 0, 800, 719).w, 0);
@@ -105,14 +105,14 @@ TEST_F(ScreenTest, EveryLocationShowsItsPictureCentredAndItsLabelInCapitalsBelow
 {
     for (int n = 1; n < maxLocations; ++n) {
         SCOPED_TRACE("location " + std::to_string(n));
-        const int number = location[n].image;
+        const int number = starting_state().location[n].image;
         ASSERT_GE(number, 1);
         ASSERT_LE(number, pictureCount);
         char name[32];
         std::snprintf(name, sizeof name, "locationPicture%02d.png", number);
         SurfacePtr file(IMG_Load((assetFolder / name).string().c_str()));
         ASSERT_TRUE(file) << IMG_GetError();
-        display_picture(n);
+        display_picture(picture_of(starting_state(), n));
         SDL_Surface* picture = image[number].get();
         ASSERT_TRUE(picture);
         EXPECT_EQ(picture->w, file->w * 5 / 4);
@@ -128,7 +128,7 @@ TEST_F(ScreenTest, EveryLocationShowsItsPictureCentredAndItsLabelInCapitalsBelow
         EXPECT_EQ(screen_pixel(x + picture->w, middleY), pixel_of(backgroundRight.get(), x + picture->w - 832, middleY));
         EXPECT_EQ(screen_pixel(middleX, y - 1), pixel_of(backgroundRight.get(), middleX - 832, y - 1));
 
-        std::string label = location[n].imageLabel;
+        std::string label = starting_state().location[n].imageLabel;
         for (char& c : label) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         int labelWidth = 0, labelHeight = 0;
         TTF_SizeUTF8(fonts[font04].get(), label.c_str(), &labelWidth, &labelHeight);

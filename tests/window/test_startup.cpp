@@ -108,9 +108,8 @@ TEST_F(BrokenAssetTest, ABrokenFileFoundWhenFirstNeededEndsTheGameWithItsPathAnd
         {"instructionsScreen01.jpg", [] { show_title_image(TitlePage::instructions); }},
         {"backgroundLeft v3.png", [] { backgroundBottom.reset(); display_background("left"); }},
         {"locationPicture07.png", [] {
-             location[1].image = 7;
              image[7].reset();
-             display_picture(1);
+             display_picture(Picture{7, "THE BEDROOM", {}});
          }},
     };
     for (const Case& c : cases) {
@@ -120,7 +119,13 @@ TEST_F(BrokenAssetTest, ABrokenFileFoundWhenFirstNeededEndsTheGameWithItsPathAnd
         EXPECT_EXIT(
             {
                 assetFolder = folder;
-                c.firstNeed();
+                // As main does: the error climbs to it, is reported, and the game ends with 1.
+                try {
+                    c.firstNeed();
+                } catch (const FatalError& error) {
+                    report_fatal_error(error);
+                    std::exit(1);
+                }
             },
             ::testing::ExitedWithCode(1), std::string("cannot load \".*") + c.file + "\": .+");
     }

@@ -155,27 +155,23 @@ TEST_F(TitleScreenTest, EveryNewGameStartsWindowedWithTheMusicFromItsBeginning)
 
 TEST_F(TitleScreenTest, ClosingTheWindowOnAnyPageEndsTheGame)
 {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
     for (SDL_Keycode page : {SDLK_UNKNOWN, SDLK_i, SDLK_c}) {
-        EXPECT_EXIT(
-            {
-                show_title_page();
-                if (page != SDLK_UNKNOWN) press(page);
-                title_screen_pass();
-                press_quit();
-                title_screen_pass();
-            },
-            ::testing::ExitedWithCode(0), "");
+        show_title_page();
+        if (page != SDLK_UNKNOWN) press(page);
+        EXPECT_FALSE(title_screen_pass());
+        EXPECT_FALSE(game_ended());
+        press_quit();
+        title_screen_pass();
+        EXPECT_TRUE(game_ended()) << "page " << page;
     }
     // The close still counts when it comes in the same batch as the key that starts the game.
-    EXPECT_EXIT(
-        {
-            show_title_page();
-            press(SDLK_SPACE);
-            press_quit();
-            title_screen_pass();
-        },
-        ::testing::ExitedWithCode(0), "");
+    show_title_page();
+    press(SDLK_SPACE);
+    press_quit();
+    title_screen_pass();
+    EXPECT_TRUE(game_ended());
+    show_title_page();
+    EXPECT_FALSE(game_ended()) << "a new title page: the game goes on";
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "interpreter/parser.h"
 #include "session/command_line.h"
 #include "shell/sdl_game.h"
-#include "session/location_view.h"
 #include "world/world.h"
 
 std::ostream& operator<<(std::ostream& out, const Rgb& c)
