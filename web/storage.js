@@ -179,7 +179,11 @@ const VarnholtStorage = (() => {
     emptyFolder();
     let setAside = 0;
     let files = 0;
-    keys.forEach((key, i) => {
+    // The game's own files first, so that no number of other names can crowd them out.
+    const own = (key) => (/\/(player|locations|objects)\.sav$|\/save\.[a-z]+$/.test(String(key)) ? 0 : 1);
+    const order = keys.map((key, i) => i).sort((a, b) => own(keys[a]) - own(keys[b]) || a - b);
+    order.forEach((i) => {
+      const key = keys[i];
       const contents = savedGameFile(key, entries[i]);
       // A record that is no file takes none of the room the game's files have.
       if (!contents || files >= mostSavedGameFiles) {

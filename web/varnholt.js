@@ -117,7 +117,10 @@
     const row = answerStart;
     answerStart = null;
     if (row?.isConnected) {
-      const top = row.getBoundingClientRect().top - pane.getBoundingClientRect().top + pane.scrollTop
+      // The book is scaled as a whole: the pane's own pixels, not the screen's.
+      const box = pane.getBoundingClientRect();
+      const scale = box.height ? pane.offsetHeight / box.height : 1;
+      const top = (row.getBoundingClientRect().top - box.top) * scale + pane.scrollTop
         - parseFloat(getComputedStyle(pane).paddingTop);
       if (pane.scrollHeight - top > pane.clientHeight + 1) {
         pane.scrollTop = top;
