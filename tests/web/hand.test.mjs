@@ -157,6 +157,7 @@ test("the music waits for the game and its first picture, and the sound button s
     // Nothing plays on the title page; the button shows what the first tap on Begin does (the
     // music comes with the game), and says so in words, as a phone shows no tooltip.
     const waiting = { pressed: "true", playing: false };
+    await page.waitForFunction(() => document.getElementById("stage").dataset.core === "ready");
     assert.deepEqual(await sound(), waiting);
     assert.equal(await page.textContent("#sound-note"), "Music starts with the game");
     assert.ok(await page.isVisible("#sound-note"));
