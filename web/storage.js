@@ -21,7 +21,11 @@ const VarnholtStorage = (() => {
   const keptTabs = 8;
   const tabKey = "varnholt-tab";
   const tab = tabName();
-  const progressKey = progressPrefix + tab.name;
+  // Where this tab keeps its game: its own name, or beside it when what is kept there could
+  // not be read, so that a new game never writes over it.
+  let progressKey = progressPrefix + tab.name;
+  // Games in progress the game refused, set aside rather than overwritten.
+  const setAsidePrefix = "set-aside/";
 
   // What the browser's storage may hand back is checked before the game sees it: a record
   // larger than any game could make is set aside (the game says how large a game can be), as
@@ -49,6 +53,23 @@ const VarnholtStorage = (() => {
     if (notice) notice.textContent = text;
   }
 
+  // A fault that lasts (storage that is full, settings that cannot be written) is said once,
+  // not after every command; once the write succeeds again its line goes, and a later
+  // failure is said again.
+  const said = new Map();
+  function tellOnce(kind, text) {
+    if (said.has(kind)) return;
+    said.set(kind, text);
+    tell(text);
+  }
+  function mended(kind) {
+    if (!said.has(kind)) return;
+    const notice = document.getElementById("notice");
+    if (notice?.textContent === said.get(kind)) tell("");
+    said.delete(kind);
+  }
+  const isFull = (error) => error?.name === "QuotaExceededError";
+
   // This tab's own name, and whether the tab is new (the first page it has shown). A browser
   // that copies a tab copies its session storage too, so the name is kept there only while the
   // page is put away (a reload, a tab closed and restored): a copy made while it shows finds
@@ -58,11 +79,16 @@ const VarnholtStorage = (() => {
       const name = sessionStorage.getItem(tabKey);
       sessionStorage.removeItem(tabKey);
       if (name) return { name, fresh: false };
-      return { name: `${Date.now().toString(36)}-${Math.random().toString(36).slice(2, 10)}`, fresh: true };
+      return { name: newTabName(), fresh: true };
     } catch {
-      // A browser without session storage: every page is a new tab.
-      return { name: "tab", fresh: true };
+      // A browser without session storage: every page is a new tab, with a name of its own,
+      // so two such tabs never play one game.
+      return { name: newTabName(), fresh: true };
     }
+  }
+
+  function newTabName() {
+    return `${Date.now().toString(36)}-${Math.random().toString(36).slice(2, 10)}`;
   }
 
   function done(request) {
@@ -142,19 +168,29 @@ const VarnholtStorage = (() => {
     let keys;
     let entries;
     try {
+      // Only the records under the folder's own name: whatever else the store holds, however
+      // many records and wherever they sort, never crowds out the saved game's files.
+      const range = IDBKeyRange.bound(`${folder}/`, `${folder}0`, false, true);
       const store = db.transaction(savedGameStore, "readonly").objectStore(savedGameStore);
-      [keys, entries] = await Promise.all([done(store.getAllKeys()), done(store.getAll())]);
+      [keys, entries] = await Promise.all([done(store.getAllKeys(range)), done(store.getAll(range))]);
     } catch {
       return false;
     }
     emptyFolder();
     let setAside = 0;
-    keys.forEach((key, i) => {
+    let files = 0;
+    // The game's own files first, so that no number of other names can crowd them out.
+    const own = (key) => (/\/(player|locations|objects)\.sav$|\/save\.[a-z]+$/.test(String(key)) ? 0 : 1);
+    const order = keys.map((key, i) => i).sort((a, b) => own(keys[a]) - own(keys[b]) || a - b);
+    order.forEach((i) => {
+      const key = keys[i];
       const contents = savedGameFile(key, entries[i]);
-      if (!contents || i >= mostSavedGameFiles) {
+      // A record that is no file takes none of the room the game's files have.
+      if (!contents || files >= mostSavedGameFiles) {
         ++setAside;
         return;
       }
+      ++files;
       try {
         core.FS.writeFile(`${folder}/${String(key).slice(folder.length + 1)}`, contents);
       } catch {
@@ -194,12 +230,19 @@ const VarnholtStorage = (() => {
       const store = transaction.objectStore(savedGameStore);
       store.clear();
       for (const [path, entry] of files) store.put(entry, path);
-      return (await written) ? "kept" : "failed";
-    } catch {
+      if (await written) return "kept";
+      if (isFull(transaction.error)) tellOnce("saved game", full("The game was not saved"));
+      return "failed";
+    } catch (error) {
       try { transaction?.abort(); } catch { /* already over */ }
+      if (isFull(error)) tellOnce("saved game", full("The game was not saved"));
       return "failed";
     }
   }
+
+  // What the notice line says when the browser's storage for this page is full.
+  const full = (what) => `${what}: this browser's storage for the page is full. Free some room `
+    + "(the browser's site settings, or fewer other sites' data) and it is kept again.";
 
   // SAVE's files are written: they are kept in the browser, and only then does the game say
   // so. What could not be kept leaves the folder again, so LOAD never brings back a game the
@@ -207,15 +250,44 @@ const VarnholtStorage = (() => {
   async function keepSavedGame() {
     stage().dataset.storage = "saving";
     const result = await storeSavedGame();
+    if (result === "kept") mended("saved game");
     if (result !== "kept" && !(await fetchSavedGame())) emptyFolder();
-    stage().dataset.storage = result === "kept" ? "saved" : "failed";
-    core._web_save_answer(["kept", "failed", "none"].indexOf(result));
+    answerSave(result);
     return 0;
   }
 
+  // SAVE's answer, said once, in the turn of its Y, whatever happened on the way.
+  let saveAnswerOwed = false;
+  function answerSave(result) {
+    if (!saveAnswerOwed) return;
+    saveAnswerOwed = false;
+    stage().dataset.storage = result === "kept" ? "saved" : "failed";
+    core._web_save_answer(["kept", "failed", "none"].indexOf(result));
+  }
+
+  // LOAD when the browser could not hand over the saved game: the game finds its folder
+  // closed to it and says that the saved game cannot be read, which is the truth, rather
+  // than that there is none. The saved game in the browser stays as it is.
+  function enterUnread() {
+    emptyFolder();
+    let closed = false;
+    try {
+      core.FS.chmod(folder, 0);
+      closed = true;
+      return core._web_enter();
+    } finally {
+      if (closed) core.FS.chmod(folder, 0o777);
+    }
+  }
+
   // Pages served without a secure context have no locks; a tab still never overlaps itself.
+  // A tab that holds the lock for longer than any read or write takes (a tab stuck or
+  // frozen by the browser) is not waited for without end: the command is answered anyway.
+  const lockWait = 5000;
   function underLock(work) {
-    return navigator.locks ? navigator.locks.request(savedGameLock, work) : work();
+    if (!navigator.locks) return work();
+    const signal = typeof AbortSignal.timeout === "function" ? AbortSignal.timeout(lockWait) : undefined;
+    return navigator.locks.request(savedGameLock, signal ? { signal } : {}, work);
   }
 
   function wait(on) {
@@ -230,22 +302,63 @@ const VarnholtStorage = (() => {
   // when it was kept, or null when there is none. A record no game could have made has no
   // text. A new tab shows on its stage when the game it would take up was kept.
   async function readProgress() {
-    const found = await readProgressRecord();
-    if (found && tab.fresh) stage().dataset.offers = String(found.at);
+    // A passing fault is tried again once before the player is told.
+    let found = await readProgressRecord();
+    if (found?.unreadable) found = await readProgressRecord();
+    if (found?.unreadable) {
+      stage().dataset.progress = "unread";
+      offerToReadAgain();
+    } else if (found && tab.fresh) {
+      stage().dataset.offers = String(found.at);
+    }
     return found;
   }
 
+  // The kept game could not be read: it is left where it is, the player is told, and may
+  // try again. A game begun meanwhile is kept beside it, never over it.
+  function offerToReadAgain() {
+    const notice = document.getElementById("notice");
+    if (!notice) return;
+    notice.textContent = "The game in progress kept in this browser could not be read just now. It is left as it is. ";
+    const again = document.createElement("button");
+    again.type = "button";
+    again.id = "read-again";
+    again.textContent = "Try again";
+    again.addEventListener("click", async () => {
+      again.disabled = true;
+      const found = await readProgressRecord();
+      if (found?.unreadable) {
+        again.disabled = false;
+        again.focus();
+        return;
+      }
+      delete stage().dataset.progress;
+      tell("");
+      // Not yet begun: the first key takes the game up. Begun: the page opens again, and the
+      // game comes back as it was kept (the new game beside it was only ever a stand-in).
+      if (beganUnread) location.reload();
+      else waitingGame = found;
+    });
+    notice.append(again);
+  }
+  let beganUnread = false;
+
+  // Null when there is none, { unreadable } when the browser's storage failed to answer.
   async function readProgressRecord() {
     const db = await progress;
     if (!db) return null;
     try {
       const store = db.transaction(progressStore, "readonly").objectStore(progressStore);
       let record;
+      let key = progressKey;
       if (tab.fresh) {
         const [keys, records] = await Promise.all([done(store.getAllKeys()), done(store.getAll())]);
-        keys.forEach((key, i) => {
-          if (key !== olderProgressKey && !String(key).startsWith(progressPrefix)) return;
-          if (!record || keptAt(records[i]) > keptAt(record)) record = records[i];
+        keys.forEach((each, i) => {
+          if (each !== olderProgressKey && !String(each).startsWith(progressPrefix)) return;
+          if (!record || keptAt(records[i]) > keptAt(record)) {
+            record = records[i];
+            key = each;
+          }
         });
       } else {
         record = await done(store.get(progressKey));
@@ -253,13 +366,38 @@ const VarnholtStorage = (() => {
       if (record === undefined) return null;
       const text = typeof record === "string" ? record : record?.text;
       const whole = typeof text === "string" && text.length <= core._web_most_snapshot_size();
-      return { text: whole ? text : null, at: keptAt(record) };
+      return { text: whole ? text : null, at: keptAt(record), key, record };
     } catch {
-      return null;
+      return { unreadable: true };
     }
   }
   // A game kept by an older page has no time: any tab's own is newer.
   const keptAt = (record) => (typeof record?.at === "number" ? record.at : -1);
+
+  // A game in progress the game refused is moved under a name of its own, whole, in one
+  // write, before this tab keeps anything: a new game never writes over it. If even that
+  // write fails, this tab keeps its game under another name.
+  let setAside = Promise.resolve();
+  function setAsideRefused(found) {
+    const moved = `${setAsidePrefix}${found.key}/${Date.now()}`;
+    setAside = (async () => {
+      const db = await progress;
+      let ok = false;
+      if (db) {
+        try {
+          const transaction = db.transaction(progressStore, "readwrite");
+          const store = transaction.objectStore(progressStore);
+          store.put(found.record, moved);
+          store.delete(found.key);
+          ok = await finished(transaction);
+        } catch {
+          ok = false;
+        }
+      }
+      if (!ok) progressKey = progressPrefix + newTabName();
+      else stage().dataset.setAside = moved;
+    })();
+  }
 
   // After a write: only the games of the last few tabs stay, and the single game of older
   // pages goes once a tab has its own.
@@ -284,18 +422,29 @@ const VarnholtStorage = (() => {
     writing += 1;
     stage().dataset.progress = "keeping";
     let kept = false;
+    let error = null;
     try {
+      await setAside;
       const db = await progress;
       if (db) {
         const transaction = db.transaction(progressStore, "readwrite");
         change(transaction.objectStore(progressStore));
         kept = await finished(transaction);
+        error = transaction.error;
       }
-    } catch {
+    } catch (thrown) {
       // Kept again after the next command.
+      error = thrown;
     }
     writing -= 1;
     settled = kept ? "kept" : "not kept";
+    if (kept) {
+      mended("progress");
+    } else if (await progress) {
+      // Said once: the game goes on, and the next command's keeping tries again.
+      const what = "The game is not being kept in this browser; a reload would go back to the last move kept";
+      tellOnce("progress", isFull(error) ? full(what) : `${what}. It is tried again after your next command.`);
+    }
     if (!writing && nextGame === null && !keepQueued) stage().dataset.progress = settled;
   }
 
@@ -345,6 +494,7 @@ const VarnholtStorage = (() => {
   // RESTART or a confirmed QUIT: this tab's game is over, and a reload must not bring it
   // back. Other tabs' games are theirs.
   function forgetProgress() {
+    beganUnread = false;
     nextGame = null;
     waitingGame = null;
     writeProgress((store) => store.delete(progressKey));
@@ -408,7 +558,15 @@ const VarnholtStorage = (() => {
       waitingGame = null;
       // From here on this tab keeps its own game, whichever tab's it took up.
       tab.fresh = false;
-      core.ccall("web_begin", "number", ["string"], [found === null ? null : found.text ?? ""]);
+      if (found?.unreadable) {
+        // The game kept here could not be read: this one is kept beside it.
+        beganUnread = true;
+        progressKey = progressPrefix + newTabName();
+        core.ccall("web_begin", "number", ["string"], [null]);
+        return;
+      }
+      const resumed = core.ccall("web_begin", "number", ["string"], [found === null ? null : found.text ?? ""]);
+      if (found !== null && !resumed) setAsideRefused(found);
     },
 
     keepProgress,
@@ -425,26 +583,53 @@ const VarnholtStorage = (() => {
         finish(outcome);
         keepOnceShown();
       };
+      let entered = false;
+      const enterLine = (read) => {
+        entered = true;
+        const outcome = read ? core._web_enter() : enterUnread();
+        if (outcome === 3) saveAnswerOwed = true;
+        return outcome;
+      };
       if (use === 0) {
-        const outcome = core._web_enter();
+        const outcome = enterLine(true);
         if (outcome !== 3) return settle(outcome);
       }
       wait(true);
       underLock(async () => {
-        if (use === 0) return keepSavedGame();
-        // LOAD never reads a copy left from before: what cannot be fetched is not there.
-        if (!(await fetchSavedGame())) {
-          emptyFolder();
-          if (await savedGameDatabase()) tell("The saved game could not be read from this browser's storage just now.");
-        }
-        const outcome = core._web_enter();
+        if (entered) return keepSavedGame();
+        // LOAD never reads a copy left from before: what cannot be fetched is not there,
+        // and a saved game the browser would not hand over cannot be read, not absent.
+        const read = await fetchSavedGame();
+        if (!read) emptyFolder();
+        const unread = !read && Boolean(await savedGameDatabase());
+        if (unread) tell("The saved game could not be read from this browser's storage just now.");
+        const outcome = enterLine(!unread);
         return outcome === 3 ? keepSavedGame() : outcome;
-      }).catch(() => 0).then((outcome) => {
+      }).catch((error) => {
+        // The lock was not had in time, or the browser failed on the way: the line is still
+        // answered in its own turn, and truly.
+        if (error?.name === "TimeoutError" || error?.name === "AbortError") {
+          tell("Another tab has held the saved game for too long just now. Try again in a moment.");
+        } else {
+          reportError(error);
+        }
+        let outcome = 0;
+        try {
+          if (!entered) outcome = use === 1 ? enterLine(false) : enterLine(true);
+          if (saveAnswerOwed) {
+            emptyFolder();
+            answerSave("failed");
+          }
+        } catch (failed) {
+          reportError(failed);
+        }
+        return outcome === 3 ? 0 : outcome;
+      }).then((outcome) => {
         wait(false);
-        settle(outcome);
-        while (!busy && held.length) {
-          held.shift()();
-          stage().dataset.held = held.length;
+        try {
+          settle(outcome);
+        } finally {
+          runHeld();
         }
       });
     },
@@ -459,5 +644,26 @@ const VarnholtStorage = (() => {
         action();
       }
     },
+
+    // Settings the page could not write are said once, like the games.
+    settingsKept(ok) {
+      if (ok) mended("settings");
+      else tellOnce("settings", "This browser would not keep the page's settings: the music and screen mode are "
+        + "remembered only until the page is closed.");
+    },
   };
+
+  // What waited while a command waited for the storage runs now, in order. An action that
+  // fails is reported and the rest go on: one fault never leaves the keys queued for good.
+  function runHeld() {
+    while (!busy && held.length) {
+      const action = held.shift();
+      stage().dataset.held = held.length;
+      try {
+        action();
+      } catch (error) {
+        reportError(error);
+      }
+    }
+  }
 })();

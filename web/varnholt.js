@@ -26,7 +26,9 @@
   const maxInputString = 36;
   // The book where the window can show it at a readable size; the column elsewhere, and
   // whenever zooming in leaves too little room for the book. As in varnholt.css.
-  const bookLayout = window.matchMedia("(min-width: 1120px) and (min-height: 630px)");
+  // In the browser's own text size (em), so a reader who sets larger type gets the column,
+  // whose text grows with it, until the window is large enough for the book at that size.
+  const bookLayout = window.matchMedia("(min-width: 70em) and (min-height: 39.375em)");
 
   let core = null;
   let storageReady = false;
@@ -63,12 +65,14 @@
     pane.scrollTop = pane.scrollHeight;
     atNewestLine = true;
     paneHeight = pane.clientHeight;
+    pane.dataset.shows = "newest";
   }
 
   pane.addEventListener("scroll", () => {
     // A scroll that comes from the pane's own change of size is not the player's.
     if (pane.clientHeight !== paneHeight) return;
     atNewestLine = pane.scrollTop + pane.clientHeight >= pane.scrollHeight - 2;
+    if (atNewestLine) pane.dataset.shows = "newest";
   }, { passive: true });
   new ResizeObserver(() => {
     if (atNewestLine) toNewestLine();
@@ -93,6 +97,42 @@
 
   // ---- what the core asks of the page ----
 
+  // The game echoes each command as **LINE**. The page shows it as the player's own line,
+  // set apart by its look (a prompt mark and bold type) rather than by asterisks, which a
+  // screen reader would read out; the row keeps the command alone as its text.
+  const echoed = /^\*\*(.*)\*\*$/;
+  function setLine(row, text) {
+    const echo = echoed.exec(text);
+    row.classList.toggle("echo", Boolean(echo));
+    row.textContent = echo ? echo[1] : text;
+  }
+  const gameText = (row) => (row.classList.contains("echo") ? `**${row.textContent}**` : row.textContent);
+
+  // The answer to the command just entered starts at its echo. An answer taller than the
+  // pane (HELP with a phone's keyboard up) shows from its first line, and the player scrolls
+  // down for the rest, as a chat opens at the first unread message.
+  let answerExpected = false;
+  let answerStart = null;
+  function showAnswer() {
+    const row = answerStart;
+    answerStart = null;
+    if (row?.isConnected) {
+      // The book is scaled as a whole: the pane's own pixels, not the screen's.
+      const box = pane.getBoundingClientRect();
+      const scale = box.height ? pane.offsetHeight / box.height : 1;
+      const top = (row.getBoundingClientRect().top - box.top) * scale + pane.scrollTop
+        - parseFloat(getComputedStyle(pane).paddingTop);
+      if (pane.scrollHeight - top > pane.clientHeight + 1) {
+        pane.scrollTop = top;
+        atNewestLine = false;
+        paneHeight = pane.clientHeight;
+        pane.dataset.shows = "answer";
+        return;
+      }
+    }
+    toNewestLine();
+  }
+
   const page = {
     lineScrolledIn(line) {
       pending.push(line);
@@ -104,9 +144,13 @@
       for (const text of pending) {
         const row = document.createElement("div");
         row.className = "line";
-        row.textContent = text;
+        setLine(row, text);
         pane.appendChild(row);
         flow(row);
+        if (answerExpected && row.classList.contains("echo")) {
+          answerExpected = false;
+          answerStart = row;
+        }
       }
       pending = [];
       while (pane.childElementCount > maxKeptLines) pane.firstElementChild.remove();
@@ -116,8 +160,8 @@
       for (let i = 0; i < shown; ++i) {
         const row = rows[rows.length - shown + i];
         const text = visible[visible.length - shown + i];
-        if (row.textContent !== text) {
-          row.textContent = text;
+        if (gameText(row) !== text) {
+          setLine(row, text);
           flow(row);
           if (row.nextElementSibling) flow(row.nextElementSibling);
         }
@@ -127,7 +171,7 @@
         scrollPending = true;
         queueMicrotask(() => {
           scrollPending = false;
-          toNewestLine();
+          showAnswer();
         });
       }
     },
@@ -168,11 +212,14 @@
 
     // The settings as the game says to keep them, for the next visit.
     keepSettings(text) {
+      let ok = true;
       try {
         localStorage.setItem(settingsKey, text);
       } catch {
-        // Nothing to do: the choice lasts as long as the page.
+        // The choice lasts as long as the page, and the player is told so once.
+        ok = false;
       }
+      if (typeof VarnholtStorage !== "undefined") VarnholtStorage.settingsKept(ok);
     },
 
     storageReady(ok) {
@@ -367,13 +414,17 @@
   }
 
   // The button shows whether music is playing, and says what a press will do.
+  // Music the player wants, which waits for the game or for the first tap the browser lets
+  // it play after, shows as on: the button says what the first tap on Begin will do, and
+  // says so in words beside it where there is no pointer to hover with.
   function showSound() {
     const playing = !music.paused;
     const button = $("sound");
-    button.setAttribute("aria-pressed", String(playing));
+    button.setAttribute("aria-pressed", String(playing || musicWanted));
     button.dataset.music = playing ? "on" : musicWanted ? "waiting" : "off";
     button.title = playing ? "Music on: press to switch it off"
-      : musicWanted ? "Music starts with the game: press to start it now" : "Music off: press to switch it on";
+      : musicWanted ? "Music on: it starts with the game. Press to switch it off" : "Music off: press to switch it on";
+    $("sound-note").textContent = playing ? "" : musicWanted ? "Music starts with the game" : "";
   }
   music.addEventListener("play", showSound);
   music.addEventListener("pause", showSound);
@@ -382,7 +433,7 @@
   // the game has loaded, once it has.
   let musicChosenEarly = null;
   $("sound").addEventListener("click", () => {
-    const on = music.paused;
+    const on = music.paused && !musicWanted;
     if (on) playMusic({ now: true });
     else stopMusic();
     if (core) core._web_music_chosen(on ? 1 : 0);
@@ -392,17 +443,24 @@
 
   // ---- the title pages ----
 
+  let previousScreen = "";
   function show(name) {
     screen = name;
     stage.dataset.screen = name;
-    $("title").hidden = !["title", "instructions", "credits"].includes(name);
-    $("title-page").hidden = name !== "title";
-    $("title-art").hidden = name !== "title";
+    // While the game loads after the first key, the title page stays, with the loading line
+    // over it: never a black screen.
+    const titleShows = ["title", "instructions", "credits", "starting"].includes(name);
+    if ($("title").hidden === titleShows || name !== previousScreen) $("title").scrollTop = 0;
+    previousScreen = name;
+    $("title").hidden = !titleShows;
+    $("title-page").hidden = !["title", "starting"].includes(name);
+    $("title-art").hidden = !["title", "starting"].includes(name);
     $("instructions-page").hidden = name !== "instructions";
     $("credits-page").hidden = name !== "credits";
     $("instructions-text").hidden = name !== "instructions";
     $("credits-text").hidden = name !== "credits";
-    $("book").hidden = !["playing", "ended"].includes(name);
+    // The end of a game shows on its own, not over the story.
+    $("book").hidden = name !== "playing";
     $("ended").hidden = name !== "ended";
     $("transcript").hidden = !["playing", "ended"].includes(name);
     // On the book the two pages are pictures, fetched when first shown.
@@ -503,7 +561,16 @@
   function drawCommandLine({ keepEntry = false } = {}) {
     const line = currentInput();
     cursor = Math.min(cursor, line.length);
-    command.textContent = line;
+    // The letter under the block caret is drawn in the paper's colour over it, as a
+    // typewriter terminal shows it.
+    if (cursor < line.length) {
+      const under = document.createElement("span");
+      under.className = "under-caret";
+      under.textContent = line[cursor];
+      command.replaceChildren(line.slice(0, cursor), under, line.slice(cursor + 1));
+    } else {
+      command.textContent = line;
+    }
     caret.style.left = bookLayout.matches ? `${squareStartX + squareMove * cursor}px` : `${cursor}ch`;
     // In the column a long line slides left, so the caret stays in the box.
     let shift = 0;
@@ -541,8 +608,16 @@
   }
 
   function playKey(event) {
+    // Ctrl+A (or a drag) has selected part of the line: a key that types, Backspace or Delete
+    // replaces the selection, as in any text field.
+    const selected = document.activeElement === entry && entry.value === currentInput()
+      && entry.selectionStart !== entry.selectionEnd ? [entry.selectionStart, entry.selectionEnd] : null;
     // The keypad's digits type digits whether Num Lock is on or not, as in the window.
     const typed = typedCharacter(event);
+    if (selected && (typed || event.key === "Backspace" || event.key === "Delete")) {
+      replaceInLine(selected[0], selected[1], typed);
+      return;
+    }
     if (typed) {
       if (cursor >= currentInput().length) {
         core._web_key(typed.charCodeAt(0));
@@ -598,7 +673,9 @@
   }
 
   function enter() {
+    answerExpected = true;
     VarnholtStorage.enter((outcome) => {
+      answerExpected = false;
       if (outcome === 1) {
         titleScreen();
       } else if (outcome === 2) {
@@ -665,7 +742,7 @@
 
   // The story so far as a text file, every line as the pane showed it.
   $("transcript").addEventListener("click", () => {
-    const lines = [...pane.children].map((row) => row.textContent.trimEnd());
+    const lines = [...pane.children].map((row) => (row.classList.contains("echo") ? `> ${row.textContent}` : row.textContent).trimEnd());
     const file = new Blob([`${lines.join("\n")}\n`], { type: "text/plain;charset=utf-8" });
     const link = document.createElement("a");
     link.href = URL.createObjectURL(file);
@@ -756,6 +833,14 @@
   // ---- keys ----
 
   document.addEventListener("keydown", (event) => {
+    // Ctrl+A selects the command line, wherever the focus is in play.
+    if ((event.ctrlKey || event.metaKey) && !event.altKey && event.key.toLowerCase() === "a" && screen === "playing"
+        && document.activeElement !== pane) {
+      event.preventDefault();
+      entry.focus();
+      entry.setSelectionRange(0, entry.value.length);
+      return;
+    }
     // The browser keeps its own shortcuts: copy, reload, zoom and the like.
     if (event.ctrlKey || event.metaKey || event.altKey) return;
     // A modifier on its own is not a key press: Shift with I still shows the instructions.
@@ -776,11 +861,17 @@
       else if (screen === "ended" && event.key === "Enter" && !event.repeat) playAgain();
     });
   });
-  // A click anywhere on the book gives the keys back to the command line; a finger on the
-  // story only scrolls it, and brings up no keyboard.
+  // A click anywhere on the book gives the keys back to the command line, and so does a tap
+  // on the story or the prompt (bringing up a phone's keyboard); a finger that scrolls the
+  // story makes no click, and brings up nothing.
   $("book").addEventListener("pointerup", (event) => {
     if (event.pointerType === "mouse" && screen === "playing" && !String(window.getSelection())) entry.focus();
   });
+  for (const tapped of [pane, $("prompt"), $("command-line")]) {
+    tapped.addEventListener("click", () => {
+      if (screen === "playing" && !String(window.getSelection())) entry.focus();
+    });
+  }
 
   // The window advances 15 whole pixels a character; the browser's advance for the same
   // face is a shade off, which would drift the line away from the caret.

@@ -134,8 +134,10 @@ export async function until(check, what, timeout = 30000) {
 }
 
 // Every line the pane has shown in this game, oldest first, scrolled away or not.
+// The page shows the game's echo of a command (**LOOK**) as the player's own line, without
+// the asterisks: here it is the game's text again.
 export function paneLines(page) {
-  return page.$$eval("#pane .line", (rows) => rows.map((row) => row.textContent));
+  return page.$$eval("#pane .line", (rows) => rows.map((row) => (row.classList.contains("echo") ? `**${row.textContent}**` : row.textContent)));
 }
 
 export function commandLine(page) {

@@ -330,8 +330,10 @@ test("the transcript of the game so far downloads as a text file", async () => {
   assert.match(download.suggestedFilename(), /\.txt$/);
   const text = readFileSync(await download.path(), "utf8");
   const lines = await paneLines(page);
-  assert.equal(text, `${lines.map((line) => line.trimEnd()).join("\n")}\n`);
-  assert.ok(text.includes("**EXAMINE TABLE**\n\nThe table is very old, and furred with\ndust from years of disuse.\n"), text);
+  // The player's commands as the page shows them, with a prompt mark rather than asterisks.
+  const shown = lines.map((line) => line.replace(/^\*\*(.*)\*\*$/, "> $1").trimEnd());
+  assert.equal(text, `${shown.join("\n")}\n`);
+  assert.ok(text.includes("\n> EXAMINE TABLE\n\nThe table is very old, and furred with\ndust from years of disuse.\n"), text);
   await page.context().close();
 });
 

@@ -154,10 +154,15 @@ test("the music waits for the game and its first picture, and the sound button s
     playing: !document.getElementById("music").paused,
   }));
   try {
-    // Nothing plays on the title page, and the button does not claim it does.
-    assert.deepEqual(await sound(), { pressed: "false", playing: false });
+    // Nothing plays on the title page; the button shows what the first tap on Begin does (the
+    // music comes with the game), and says so in words, as a phone shows no tooltip.
+    const waiting = { pressed: "true", playing: false };
+    await page.waitForFunction(() => document.getElementById("stage").dataset.core === "ready");
+    assert.deepEqual(await sound(), waiting);
+    assert.equal(await page.textContent("#sound-note"), "Music starts with the game");
+    assert.ok(await page.isVisible("#sound-note"));
     await begin(page);
-    assert.deepEqual(await sound(), { pressed: "false", playing: false });
+    assert.deepEqual(await sound(), waiting);
     assert.ok(!page.asked.some((name) => /music/.test(name)), page.asked.join(", "));
     // The first picture arrives, and the music follows it.
     release();
@@ -172,13 +177,21 @@ test("the music waits for the game and its first picture, and the sound button s
     await page.context().close();
   }
 
-  // On the title page the first press of the button starts the music.
+  // On the title page the first press switches off the music the button showed as coming,
+  // and Begin then plays none; the next press starts it at once.
   const title = await openPage(phone);
   try {
+    await title.tap("#sound");
+    assert.equal(await title.$eval("#sound", (button) => button.getAttribute("aria-pressed")), "false");
+    assert.equal(await title.isVisible("#sound-note"), false);
     await title.tap("#sound");
     await title.waitForFunction(() => !document.getElementById("music").paused);
     assert.equal(await title.$eval("#sound", (button) => button.getAttribute("aria-pressed")), "true");
     assert.equal(await title.evaluate(() => document.getElementById("stage").dataset.screen), "title");
+    await title.tap("#sound");
+    await begin(title);
+    await title.waitForFunction(() => document.getElementById("picture").complete && document.getElementById("stage").dataset.offline);
+    assert.equal(await title.$eval("#music", (music) => music.paused), true, "no music after the button said off");
   } finally {
     await title.context().close();
   }
@@ -325,8 +338,9 @@ test("every control can be reached: Tab on the title page, the story from the ke
 
   const held = await openPage(phone);
   try {
-    // A touch screen is told to tap, in words over the picture and in its description.
-    assert.ok(await held.isVisible("#tap-to-begin"));
+    // A touch screen is told to tap in the picture's description; on the phone's page the
+    // buttons under the picture say the rest, with no second "tap" box over it.
+    assert.ok(!(await held.isVisible("#tap-to-begin")));
     assert.match(await held.getAttribute("#title-page", "alt"), /Tap to begin/);
     await begin(held);
     const invitation = () => held.$eval("#command", (command) => getComputedStyle(command, "::before").content);
@@ -397,7 +411,7 @@ test("zoomed in, the story grows and nothing is cut off, with the buttons clear 
           const r = element.getBoundingClientRect();
           return { left: r.left, top: r.top, right: r.right, bottom: r.bottom, width: r.width, height: r.height };
         };
-        const echo = [...document.querySelectorAll("#pane .line")].find((row) => row.textContent === "**START**");
+        const echo = [...document.querySelectorAll("#pane .line")].find((row) => row.classList.contains("echo") && row.textContent === "START");
         return {
           lineHeight: box(echo).height * devicePixelRatio,
           parts: Object.fromEntries(["pane", "command-line", "label", "picture"].map((id) => [id, box(document.getElementById(id))])),
