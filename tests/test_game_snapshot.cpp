@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <deque>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 
 #include "game_session.h"
 #include "saved_world.h"
+#include "world/names.h"
 
 namespace {
 
@@ -237,6 +240,28 @@ TEST_F(GameSnapshot, AGameKeptBeforeGItAndUndoWereKeptStillComesBack)
     EXPECT_EQ(first_difference(saved_world(game()), kept.world), "");
     EXPECT_EQ(session().history(), kept.commands);
     EXPECT_EQ(answer("UNDO"), std::vector<std::string>{"You have nothing to take back."});
+}
+
+// A game the terminal edition kept before the game became one value, byte for byte as it
+// wrote it: it comes back whole, with its question still waiting, IT, G and UNDO.
+TEST_F(GameSnapshot, AGameKeptByAnEarlierBuildComesBack)
+{
+    std::ifstream in(std::string(VARNHOLT_SOURCE_DIR) + "/tests/kept/terminal-game-2026-12.txt", std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(text.empty());
+    new_game();
+    ASSERT_TRUE(session().resume(text));
+    EXPECT_EQ(game().player.location, place::kitchen);
+    EXPECT_EQ(game().object[thing::hairpin].location, place::carried);
+    EXPECT_EQ(session().conversation().asked, Question::Save);
+    EXPECT_EQ(session().conversation().lastCommand, "SAVE");
+    EXPECT_EQ(session().conversation().namedThing.front(), "DOOR");
+    EXPECT_EQ(session().history(),
+              (std::vector<std::string>{"START", "EXAMINE TABLE", "TAKE HAIRPIN", "OPEN DOOR", "S", "X IT", "SAVE"}));
+    EXPECT_EQ(session().snapshot(), text) << "kept again, the same text";
+    EXPECT_EQ(answer("N"), std::vector<std::string>{"Game not saved."});
+    EXPECT_TRUE(type("UNDO").says("You shiver, and the moment is undone."));
+    EXPECT_EQ(game().player.location, place::bedroom);
 }
 
 }  // namespace
