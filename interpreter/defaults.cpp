@@ -254,7 +254,7 @@ bool catalogue_verb(const Rules& book, const std::string& verb)
 
 }  // namespace
 
-std::optional<std::string> talk_reading(Game& g, const std::string& line)
+std::optional<std::string> talk_reading(const std::string& line)
 {
     std::string verb;
     std::string noun;
@@ -266,7 +266,7 @@ std::optional<std::string> talk_reading(Game& g, const std::string& line)
     return named ? "TALK TO " + t.direct : std::string("TALK");
 }
 
-std::optional<std::string> examine_reading(Game& g, const std::string& line)
+std::optional<std::string> examine_reading(const std::string& line)
 {
     std::string verb;
     std::string noun;

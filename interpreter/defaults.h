@@ -10,11 +10,11 @@
 
 // ASK MAN ABOUT THE CREATURE and TELL THE ABBOT ABOUT IT are talk: the line for the rules'
 // TALK answers ("TALK TO MAN", or "TALK" when nobody is named), or nothing for another verb.
-std::optional<std::string> talk_reading(Game& g, const std::string& line);
+std::optional<std::string> talk_reading(const std::string& line);
 
 // LOOK IN, LOOK UNDER, LOOK BEHIND and READ look at the thing: the line as an EXAMINE, or
 // nothing for another line.
-std::optional<std::string> examine_reading(Game& g, const std::string& line);
+std::optional<std::string> examine_reading(const std::string& line);
 
 // Answers the line if the game knows its verb; false, with nothing shown, if it does not.
 bool default_answer(Game& g, const std::string& line);

@@ -70,6 +70,11 @@ enum class Outcome {
 
 // The game a command works on. The tables go by the names the rules and the catalogues use.
 struct Game {
+    Game(GameState& s, Conversation& t, UndoSteps& u, Narration& n, const Rules& b)
+        : state(s), talk(t), undo(u), narration(n), book(b)
+    {
+    }
+
     GameState& state;
     Conversation& talk;
     UndoSteps& undo;

@@ -92,7 +92,7 @@ void interpret(Game& g, const std::string& typed)
     if (line != typed && run_rules(g, line)) return;
     if (each_thing(g, line)) return;
     if (understood(g, line)) return;
-    for (const auto& reading : {talk_reading(g, line), examine_reading(g, line)})
+    for (const auto& reading : {talk_reading(line), examine_reading(line)})
         if (reading && understood(g, *reading)) return;
     if (default_answer(g, line)) return;
     g.say("I do not understand.");

@@ -94,7 +94,14 @@ struct PageKeeping : Keeping {
 
 PageScreen pageScreen;
 PageKeeping keptByThePage;
-Session session(pageScreen, keptByThePage);
+
+// Made at its first use, once every catalogue's word lists exist: a session made among the
+// globals could read the rules before their words were there.
+Session& session()
+{
+    static Session page(pageScreen, keptByThePage);
+    return page;
+}
 
 }  // namespace
 
@@ -109,14 +116,14 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE int web_begin(const char* found)
 {
     if (found) keptByThePage.found = found;
-    if (!session.begin()) return 0;
-    keptByThePage.keep_game(session.snapshot());
+    if (!session().begin()) return 0;
+    keptByThePage.keep_game(session().snapshot());
     return 1;
 }
 
 // Once the page has shown what a command did: the game as it now stands goes to the browser's
 // storage, if anything changed it.
-EMSCRIPTEN_KEEPALIVE void web_keep() { session.keep(); }
+EMSCRIPTEN_KEEPALIVE void web_keep() { session().keep(); }
 
 // The largest text the page hands to web_begin: anything larger is set aside unread.
 EMSCRIPTEN_KEEPALIVE int web_most_snapshot_size() { return static_cast<int>(mostSnapshotSize); }
@@ -156,31 +163,31 @@ EMSCRIPTEN_KEEPALIVE void web_screen_chosen(int fullScreen)
 }
 
 // One typed character by the game's keyboard rules; the page maps keys to characters.
-EMSCRIPTEN_KEEPALIVE void web_key(int key) { session.key(static_cast<char>(key)); }
+EMSCRIPTEN_KEEPALIVE void web_key(int key) { session().key(static_cast<char>(key)); }
 
-EMSCRIPTEN_KEEPALIVE void web_backspace() { session.backspace(); }
+EMSCRIPTEN_KEEPALIVE void web_backspace() { session().backspace(); }
 
 // Enter: 0 = the game goes on, 1 = RESTART (back to the title pages), 2 = the game has ended,
 // 3 = SAVE has written the saved game's files and its answer waits for the page to keep them.
 static_assert(static_cast<int>(Turn::GoesOn) == 0 && static_cast<int>(Turn::Restarted) == 1 &&
               static_cast<int>(Turn::Ended) == 2 && static_cast<int>(Turn::WaitsForSavedGame) == 3);
-EMSCRIPTEN_KEEPALIVE int web_enter() { return static_cast<int>(session.enter()); }
+EMSCRIPTEN_KEEPALIVE int web_enter() { return static_cast<int>(session().enter()); }
 
 // What the line on the command line does with the saved game: 0 nothing, 1 LOAD reads it,
 // 2 SAVE's Y replaces it. The page fetches the saved game from its storage first.
-EMSCRIPTEN_KEEPALIVE int web_saved_game_use() { return static_cast<int>(session.saved_game_use()); }
+EMSCRIPTEN_KEEPALIVE int web_saved_game_use() { return static_cast<int>(session().saved_game_use()); }
 
 // The page has kept the saved game (0), could not (1), or has no storage at all (2): SAVE's
 // answer, where the window shows it.
 EMSCRIPTEN_KEEPALIVE void web_save_answer(int kept)
 {
-    session.save_answer(kept == 0);
-    if (kept == 2) session.say("This browser lets the page keep nothing, so no game can be saved in it.");
+    session().save_answer(kept == 0);
+    if (kept == 2) session().say("This browser lets the page keep nothing, so no game can be saved in it.");
 }
 
 // The whole command line at once, for editing in the middle of it and for pasting: it is
 // typed again character by character, so the keyboard rules still decide what stays.
-EMSCRIPTEN_KEEPALIVE void web_set_line(const char* line) { session.set_line(line); }
+EMSCRIPTEN_KEEPALIVE void web_set_line(const char* line) { session().set_line(line); }
 
 // The pictures of the places one step away, for the page to fetch quietly before the
 // player walks there: picture numbers separated by commas.
@@ -188,7 +195,7 @@ EMSCRIPTEN_KEEPALIVE const char* web_nearby_pictures()
 {
     static std::string pictures;
     pictures.clear();
-    for (const int next : session.picture().nearby) {
+    for (const int next : session().picture().nearby) {
         if (!pictures.empty()) pictures += ',';
         pictures += std::to_string(next);
     }
@@ -200,18 +207,18 @@ EMSCRIPTEN_KEEPALIVE const char* web_nearby_pictures()
 EMSCRIPTEN_KEEPALIVE int web_read_back_lines() { return static_cast<int>(paneReadBackLines); }
 
 // The command line as it stands, for the page to draw.
-EMSCRIPTEN_KEEPALIVE const char* web_input() { return session.line().c_str(); }
+EMSCRIPTEN_KEEPALIVE const char* web_input() { return session().line().c_str(); }
 
 // Up (-1) or Down (+1): an earlier command on the command line, as in the window.
-EMSCRIPTEN_KEEPALIVE void web_recall(int step) { session.recall(step); }
+EMSCRIPTEN_KEEPALIVE void web_recall(int step) { session().recall(step); }
 
 // The browser has gone into or out of full screen: the game says so and shows the place
 // again, as F12 does in the window.
 EMSCRIPTEN_KEEPALIVE void web_screen_mode_changed()
 {
-    session.say("Screen mode changed.");
-    session.show_place();
-    session.keep();
+    session().say("Screen mode changed.");
+    session().show_place();
+    session().keep();
 }
 
 }  // extern "C"
@@ -219,7 +226,7 @@ EMSCRIPTEN_KEEPALIVE void web_screen_mode_changed()
 int main()
 {
     keep_running_past_write_limits();
-    session.hold_save_answers();
+    session().hold_save_answers();
     page_open_storage(save_folder().string().c_str());
     return 0;
 }
