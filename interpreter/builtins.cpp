@@ -5,6 +5,7 @@
 #include "interpreter/builtins.h"
 #include "interpreter/rules.h"
 #include "interpreter/shorthand.h"
+#include "interpreter/state_answers.h"
 #include "interpreter/words.h"
 #include "session/in_progress.h"
 #include "session/location_view.h"
@@ -101,7 +102,7 @@ void take(const std::string& noun)
         if (o.location == -1) {
             text = "You are already carrying the " + objectName + ".";
         } else if (o.location == player.location && o.canTake && o.visible) {
-            text = "You take the " + objectName + ".";
+            text = untied_on_taking(o).value_or("You take the " + objectName + ".");
             o.location = -1;
         }
     }
@@ -265,7 +266,7 @@ void take_object(int i)
         say("You are already carrying the " + objectName + ".");
     } else if (o.location == player.location && o.canTake && o.visible) {
         o.location = -1;
-        say("You take the " + objectName + ".");
+        say(untied_on_taking(o).value_or("You take the " + objectName + "."));
     } else {
         say("You cannot take the " + objectName + ".");
     }

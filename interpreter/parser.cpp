@@ -5,6 +5,8 @@
 #include "interpreter/defaults.h"
 #include "interpreter/hints.h"
 #include "interpreter/shorthand.h"
+#include "interpreter/rules.h"
+#include "interpreter/state_answers.h"
 #include "interpreter/undo.h"
 #include "interpreter/words.h"
 #include "persistence/save_game.h"
@@ -23,6 +25,16 @@ bool is_again(const std::string& input)
     std::string noun;
     split_command(input, verb, noun);
     return (input == "G" || input == "AGAIN") && recognised_rule(input, verb, noun) == 0;
+}
+
+// The rule that would decide the line, if one would.
+const Action* deciding_rule(const std::string& line)
+{
+    std::string verb;
+    std::string noun;
+    split_command(line, verb, noun);
+    const int rule = recognised_rule(line, verb, noun);
+    return rule == 0 ? nullptr : &action[rule];
 }
 
 bool run_rules(const std::string& line)
@@ -88,6 +100,10 @@ void interpret(const std::string& typed)
     const std::string line = shorthand_reading(typed);
     note_named_thing(typed);
     note_named_thing(line);
+    if (const auto notCarried = not_carried(line, object, deciding_rule(typed))) {
+        say(*notCarried);  // before any person's refusal
+        return;
+    }
     if (run_rules(typed)) return;
     if (line != typed && run_rules(line)) return;
     if (each_thing(line)) return;

@@ -36,7 +36,7 @@ std::string for_this_edition(std::string text)
         if (const auto at = text.find(part); at != std::string::npos) text.erase(at, part.size());
     };
     if (!screen().plays_music()) leave_out(musicHelpLine);
-    if (!screen().switches_screen_mode()) leave_out(screenModeHelpLine);
+    if (!screen().switches_screen_mode() || !screen().has_screen_mode_key()) leave_out(screenModeHelpLine);
     return text;
 }
 
