@@ -265,8 +265,12 @@ TEST_F(Village, WellWithTheRope)
     });
     EXPECT_EQ(player.location, place::bottomOfWell);
     // A rope dropped by the well, not tied, is taken as any other thing.
-    play({{"U", "You climb up the rope, out of the well."}, {"TAKE ROPE", "You untie the rope"}, {"DROP ROPE", "You drop the rope."},
-          {"TAKE ROPE", "You take the rope."}});
+    play({
+        {"U", "You climb up the rope, out of the well."},
+        {"TAKE ROPE", "You untie the rope"},
+        {"DROP ROPE", "You drop the rope."},
+        {"TAKE ROPE", "You take the rope."},
+    });
 }
 
 TEST_F(Village, WellWithoutTheRope)
