@@ -26,6 +26,9 @@ struct Case {
     std::string notSays;  // empty: nothing further
 };
 
+// The only three places these tests reach into the world's state directly.
+void set_down(int where) { player.location = where; }
+int where_the_player_is() { return player.location; }
 void carry(int thing)
 {
     object[thing].location = place::carried;
@@ -38,7 +41,7 @@ void play_cases(const std::vector<Case>& cases)
         SCOPED_TRACE(c.command + " at " + std::to_string(c.place));
         new_game();
         type("START");
-        player.location = c.place;
+        set_down(c.place);
         for (int thing : c.carried) carry(thing);
         for (const std::string& line : c.before) type(line);
         const Reply reply = type(c.command);
@@ -138,7 +141,7 @@ TEST(TrueAnswers, EitherVictoryDestroysTheVampireAndEndsWithTheEpilogue)
         SCOPED_TRACE(weapons.size() == 1 ? "the crucifix alone" : "the stake and the crucifix");
         new_game();
         type("START");
-        player.location = place::insideCastle;
+        set_down(place::insideCastle);
         for (int thing : weapons) carry(thing);
         type("OPEN COFFIN");
         const Reply won = type(weapons.size() == 1 ? "SHOW CROSS TO VAMPIRE" : "KILL VAMPIRE");
@@ -154,6 +157,6 @@ TEST(TrueAnswers, EitherVictoryDestroysTheVampireAndEndsWithTheEpilogue)
         EXPECT_LT(dust, morning);
         EXPECT_LT(sleep, end);
         EXPECT_TRUE(won.says(victory));
-        EXPECT_EQ(player.location, place::endCompleted);
+        EXPECT_EQ(where_the_player_is(), place::endCompleted);
     }
 }
