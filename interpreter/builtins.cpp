@@ -6,6 +6,7 @@
 #include "interpreter/place_view.h"
 #include "interpreter/rules.h"
 #include "interpreter/shorthand.h"
+#include "interpreter/state_answers.h"
 #include "interpreter/words.h"
 #include "world/scenery.h"
 #include "world/world.h"
@@ -97,7 +98,7 @@ void take(Game& g, const std::string& noun)
         if (o.location == -1) {
             text = "You are already carrying the " + objectName + ".";
         } else if (o.location == g.player.location && o.canTake && o.visible) {
-            text = "You take the " + objectName + ".";
+            text = untied_on_taking(o).value_or("You take the " + objectName + ".");
             o.location = -1;
         }
     }
@@ -261,7 +262,7 @@ void take_object(Game& g, int i)
         g.say("You are already carrying the " + objectName + ".");
     } else if (o.location == g.player.location && o.canTake && o.visible) {
         o.location = -1;
-        g.say("You take the " + objectName + ".");
+        g.say(untied_on_taking(o).value_or("You take the " + objectName + "."));
     } else {
         g.say("You cannot take the " + objectName + ".");
     }

@@ -12,8 +12,10 @@
 #include "interpreter/builtins.h"
 #include "interpreter/place_view.h"
 #include "interpreter/shorthand.h"
+#include "interpreter/state_answers.h"
 #include "interpreter/words.h"
 #include "world/names.h"
+#include "world/senses.h"
 #include "world/world.h"
 
 namespace {
@@ -220,10 +222,11 @@ std::string handing_answer(Game& g, Kind kind, const Nouns& t)
     } else {
         to = anyone_here(g);
     }
-    if (kind == Kind::Throw) return "You think better of it, and keep hold of it.";
+    const std::string it = it_or_them(given);
+    if (kind == Kind::Throw) return "You think better of it, and keep hold of " + it + ".";
     if (kind == Kind::Show) return to != nullptr ? of(*to, "takes no notice.", "take no notice.") : "Nothing happens.";
-    if (to != nullptr) return of(*to, "does not want it.", "do not want it.");
-    return t.other.empty() ? "There is nobody here to give it to." : "That would do no good.";
+    if (to != nullptr) return of(*to, "does not want " + it + ".", "do not want " + it + ".");
+    return t.other.empty() ? "There is nobody here to give " + it + " to." : "That would do no good.";
 }
 
 std::string talk_answer(Game& g, const Nouns& t)
@@ -306,6 +309,16 @@ bool default_answer(Game& g, const std::string& line)
     }
     // SIT DOWN, WAKE UP, WAIT A WHILE: the verb alone.
     if (is_one_of(noun, {"DOWN", "UP", "AROUND", "A WHILE", "AWHILE", "HERE", "AGAIN"})) noun.clear();
+    // What the place and its things smell and sound like; a door already as asked; a knock
+    // where someone already watches.
+    std::optional<std::string> known;
+    if (const auto sense = sense_of(verb)) known = sensed(*sense, noun, g.player.location, g.object);
+    if (!known) known = lock_state(verb, noun, g.player.location, g.object);
+    if (!known && is_one_of(verb, {"KNOCK", "BANG", "TAP"})) known = knock_answer(g.player.location, g.object);
+    if (known) {
+        g.say(*known);
+        return true;
+    }
     const DefaultVerb* row = nullptr;
     for (const DefaultVerb& d : defaultVerbs)
         if (is_one_of(verb, d.verbs)) row = &d;

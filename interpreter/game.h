@@ -35,6 +35,8 @@ struct Narration {
     // What the edition can do, for the answers that speak of it: HELP, PLAY and STOP.
     virtual bool plays_music() const = 0;
     virtual bool switches_screen_mode() const = 0;
+    // Whether the player has a key to switch it with (F12): a phone's page has none.
+    virtual bool has_screen_mode_key() const = 0;
 };
 
 // The question waiting for its Y or N.

@@ -6,9 +6,10 @@
 #include "interpreter/defaults.h"
 #include "interpreter/hints.h"
 #include "interpreter/shorthand.h"
-#include "interpreter/undo.h"
 #include "interpreter/place_view.h"
 #include "interpreter/rules.h"
+#include "interpreter/state_answers.h"
+#include "interpreter/undo.h"
 #include "interpreter/words.h"
 #include "persistence/save_game.h"
 #include "world/names.h"
@@ -23,6 +24,16 @@ bool is_again(Game& g, const std::string& input)
     std::string noun;
     split_command(input, verb, noun);
     return (input == "G" || input == "AGAIN") && recognised_rule(g, input, verb, noun) == 0;
+}
+
+// The rule that would decide the line, if one would.
+const Action* deciding_rule(Game& g, const std::string& line)
+{
+    std::string verb;
+    std::string noun;
+    split_command(line, verb, noun);
+    const int rule = recognised_rule(g, line, verb, noun);
+    return rule == 0 ? nullptr : &g.book[rule];
 }
 
 bool run_rules(Game& g, const std::string& line)
@@ -88,6 +99,10 @@ void interpret(Game& g, const std::string& typed)
     const std::string line = shorthand_reading(g, typed);
     note_named_thing(g, typed);
     note_named_thing(g, line);
+    if (const auto notCarried = not_carried(line, g.object, deciding_rule(g, typed))) {
+        g.say(*notCarried);  // before any person's refusal
+        return;
+    }
     if (run_rules(g, typed)) return;
     if (line != typed && run_rules(g, line)) return;
     if (each_thing(g, line)) return;

@@ -34,7 +34,7 @@ std::string for_this_edition(const Narration& edition, std::string text)
         if (const auto at = text.find(part); at != std::string::npos) text.erase(at, part.size());
     };
     if (!edition.plays_music()) leave_out(musicHelpLine);
-    if (!edition.switches_screen_mode()) leave_out(screenModeHelpLine);
+    if (!edition.switches_screen_mode() || !edition.has_screen_mode_key()) leave_out(screenModeHelpLine);
     return text;
 }
 

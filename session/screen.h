@@ -26,6 +26,8 @@ struct Screen {
     // What the edition can do, for the answers that speak of it: HELP, PLAY and STOP.
     virtual bool plays_music() const { return true; }
     virtual bool switches_screen_mode() const { return true; }
+    // Whether the player has a key to switch it with (F12), which a page on a phone has not.
+    virtual bool has_screen_mode_key() const { return true; }
     // A game kept in progress is back: every line of its pane that is still kept, oldest
     // first, as if each had just scrolled in. The picture and the pane are drawn after it.
     virtual void pane_restored(const std::vector<std::string>& lines)

@@ -31,6 +31,8 @@ bool Session::Voice::plays_music() const { return session.screen_.plays_music();
 
 bool Session::Voice::switches_screen_mode() const { return session.screen_.switches_screen_mode(); }
 
+bool Session::Voice::has_screen_mode_key() const { return session.screen_.has_screen_mode_key(); }
+
 Picture Session::picture() const { return picture_of(*state_, state_->player.location); }
 
 bool Session::begin()

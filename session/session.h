@@ -95,6 +95,7 @@ private:
         void music(bool on) override;
         bool plays_music() const override;
         bool switches_screen_mode() const override;
+        bool has_screen_mode_key() const override;
         Session& session;
     };
 

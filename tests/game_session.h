@@ -29,6 +29,9 @@ struct RecordingScreen : Screen {
     bool windowed = true;
     bool plays_music() const override { return windowed; }
     bool switches_screen_mode() const override { return windowed; }
+    // false: a page on a phone, which has a full-screen button but no F12.
+    bool screenModeKey = true;
+    bool has_screen_mode_key() const override { return screenModeKey; }
 };
 
 // The game in progress kept in memory, as a file or the browser's storage would keep it.

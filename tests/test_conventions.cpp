@@ -181,7 +181,7 @@ TEST(Scenery, ThingsTheObjectsDescriptionsNameAnswer)
         {thing::rowingBoat, {"FOOTPRINTS"}, ""},
         {thing::deadManInBoat, {"NECK", "MARKS"}, "EXAMINE BOAT"},
         {thing::mould, {"WALLS"}, ""},
-        {thing::men, {"BOTTLES", "LIQUID"}, ""},
+        {thing::men, {"BOTTLES", "ALCOHOL"}, ""},
         {thing::bodyInCave, {"NECK"}, ""},
         {thing::oldMan, {"EYES", "BEGGAR"}, ""},
         {thing::deadOldMan, {"EYES", "BEGGAR"}, "KILL MAN"},

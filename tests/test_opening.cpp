@@ -16,7 +16,8 @@ const std::string helpBody =
     "For example: GET DAGGER, DROP HAIRPIN, GIVE COIN, EXAMINE TABLE, OPEN DRAWER, UNLOCK DOOR, SAY "
     "PRAYER.~~Some useful commands are:~~N/S/E/W (move North, South etc.)~LOOK (display current "
     "location)~INV (display objects carried)~PLAY/STOP (music on/off)~SAVE/LOAD (save/load game)~"
-    "QUIT (quit game)~~Press F12 to toggle screen mode.~~";
+    "UNDO (take back your last move)~HINT (a clue when you are stuck)~QUIT (quit game)~~Press F12 to toggle "
+    "screen mode.~~";
 
 // Texts the game quotes are written out in the steps; where a rule's wording is its own,
 // the step names the rule and outcome whose text must appear, which shows that rule and
@@ -65,6 +66,18 @@ TEST_F(Opening, HelpOnTheJournalPageAndElsewhere)
     EXPECT_TRUE(inTheBedroom.says(helpBody + "Enter 'LOOK' to continue.")) << printed(inTheBedroom);
     EXPECT_FALSE(inTheBedroom.says("Enter 'START' to begin."));
     EXPECT_EQ(game().player.location, place::bedroom);
+}
+
+// A page on a phone switches to full screen with its button, and has no F12 to name; it
+// still plays music, and HINT and UNDO are named as everywhere.
+TEST_F(Opening, HelpNamesNoKeyThePlayerHasNot)
+{
+    recording_screen().screenModeKey = false;
+    const Reply help = type("HELP");
+    EXPECT_FALSE(help.says("F12")) << printed(help);
+    EXPECT_TRUE(help.says("~PLAY/STOP (music on/off)~SAVE/LOAD (save/load game)~UNDO (take back your last move)~HINT (a "
+                          "clue when you are stuck)~QUIT (quit game)~~Enter 'START' to begin."))
+        << printed(help);
 }
 
 TEST_F(Opening, StartTurnsThePageOnlyOnTheJournal)
@@ -177,7 +190,7 @@ TEST_F(Opening, KitchenDoorHoldsUntilTheLockIsPicked)
         {"EXAMINE TABLE", "You find:~a hairpin"},
         {"TAKE HAIRPIN", "You take the hairpin."},
         {"S", "You go South."},
-        {"LOCK DOOR WITH THE HAIRPIN", "You cannot lock the door."},
+        {"LOCK DOOR WITH THE HAIRPIN", "The door is already locked."},
         {"UNLOCK THE DOOR WITH THE HAIRPIN", success(48)},
     });
     EXPECT_EQ(game().object[thing::kitchenDoor].locked, Tri::False);
@@ -186,11 +199,13 @@ TEST_F(Opening, KitchenDoorHoldsUntilTheLockIsPicked)
     // Unlocked, the door still cannot be forced, and says so in the same words.
     play({
         {"FORCE DOOR", tooStrong},
-        {"PICK LOCK", "You cannot unlock the door."},
+        {"PICK LOCK", "The door is already unlocked."},
+        {"UNLOCK DOOR WITH HAIRPIN", "The door is already unlocked."},
         {"S", "The door is closed."},
         {"KICK DOWN THE DOOR", success(47)},
         {"OPEN DOOR", "The door is already open."},
-        {"LOCK DOOR WITH THE HAIRPIN", "You cannot lock the door."},  // not while it stands open
+        {"LOCK DOOR WITH THE HAIRPIN", "You must close the door first."},
+        {"UNLOCK DOOR", "The door is already open."},
         {"S", "You go South."},
         {"N", "You go North."},
         {"CLOSE DOOR", "You close the door."},
@@ -346,7 +361,7 @@ TEST_F(Opening, GarlicBeforeTheOldMan)
         {"TAKE GARLIC", "You take the garlic."},
         {"KILL MAN", success(2)},
         {"DROP GARLIC", "You drop the garlic."},
-        {"GIVE GARLIC", "You are not carrying that."},
+        {"GIVE GARLIC", "You are not carrying any garlic."},
         {"EAT GARLIC", success(124)},
         {"TAKE GARLIC", "You cannot take that."},
     });

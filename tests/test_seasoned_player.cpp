@@ -39,8 +39,8 @@ TEST_F(SeasonedPlayer, OrdinaryCommandsAreAnsweredInTheGamesVoice)
     };
     const Case cases[] = {
         // The senses, rest and idle play, anywhere.
-        {place::bedroom, {}, "LISTEN", "You hear nothing out of the ordinary.", nullptr},
-        {place::bedroom, {}, "SMELL", "You smell nothing out of the ordinary.", nullptr},
+        {place::church, {}, "LISTEN", "You hear nothing out of the ordinary.", nullptr},
+        {place::church, {}, "SMELL", "You smell nothing out of the ordinary.", nullptr},
         {place::bedroom, {}, "SLEEP", "too uneasy to sleep", nullptr},
         {place::bedroom, {}, "LIE ON BED", "too uneasy to sleep", nullptr},
         {place::kitchen, {}, "LIE ON BED", "You see no such thing here.", nullptr},
@@ -69,7 +69,7 @@ TEST_F(SeasonedPlayer, OrdinaryCommandsAreAnsweredInTheGamesVoice)
         {place::cave, {thing::stake}, "KILL WOLF WITH STAKE", "You think better of it.", nullptr},
         {place::cave, {thing::crucifix}, "SHOW CRUCIFIX TO WOLF", "It takes no notice.", nullptr},
         {place::cave, {thing::garlic}, "THROW GARLIC AT WOLF", "You think better of it", nullptr},
-        {place::cave, {}, "THROW GARLIC AT WOLF", "You see no such thing here.", nullptr},
+        {place::cave, {}, "THROW GARLIC AT WOLF", "You are not carrying any garlic.", nullptr},
         // One obvious way in or out.
         {place::insideTavern, {}, "OUT", "You go South.", nullptr},
         {place::bedroom, {}, "OUT", "The door is closed.", nullptr},

@@ -150,7 +150,7 @@ TEST_F(Village, CarpenterGuardsTheStakeUntilPaid)
         {"TAKE STAKE", "You are already carrying the wooden stake."},
         {"TAKE COIN", "You cannot take that."},
         // Once paid he asks for nothing more than he had.
-        {"GIVE COIN", "I want a gold coin for my work"},
+        {"GIVE COIN", "You are not carrying a coin."},
     });
     EXPECT_EQ(game().object[thing::stake].location, place::carried);
 }
@@ -251,9 +251,11 @@ TEST_F(Village, WellWithTheRope)
     });
     EXPECT_EQ(game().player.location, place::well);
 
-    // Away from the well the rope is only a skipping rope.
+    // Tied, it reads as tied; taken, it is untied, and only a skipping rope again.
     play({
-        {"TAKE ROPE", "You take the rope."},
+        {"EXAMINE ROPE", "The rope is tied fast to the edge of the well"},
+        {"TAKE ROPE", "You untie the rope from the well and take it."},
+        {"EXAMINE ROPE", "You suspect that it once served as a skipping rope."},
         {"W", "You go West."},
         {"USE ROPE", "too long for one person to turn"},
         {"SKIP", "too long for one person to turn"},
@@ -262,6 +264,13 @@ TEST_F(Village, WellWithTheRope)
         {"TIE ROPE TO THE WELL", "You tie the rope to the edge of the well and climb slowly down."},
     });
     EXPECT_EQ(game().player.location, place::bottomOfWell);
+    // A rope dropped by the well, not tied, is taken as any other thing.
+    play({
+        {"U", "You climb up the rope, out of the well."},
+        {"TAKE ROPE", "You untie the rope"},
+        {"DROP ROPE", "You drop the rope."},
+        {"TAKE ROPE", "You take the rope."},
+    });
 }
 
 TEST_F(Village, WellWithoutTheRope)
@@ -399,7 +408,7 @@ TEST_F(Village, PrayerInTheChurchShowsTheCrucifixOnce)
     walk({"S", "SW", "UNLOCK DOOR", "OPEN DOOR", "E"}, place::insideChurch);
 
     Reply prayer = type("SAY A PRAYER");
-    EXPECT_TRUE(prayer.says("a shaft of sunlight"));
+    EXPECT_TRUE(prayer.says("the grey light through the faded glass"));
     EXPECT_TRUE(prayer.says("You can see:~a crucifix"));
     EXPECT_TRUE(game().object[thing::crucifix].visible);
 
@@ -425,7 +434,7 @@ TEST_F(Village, WomanAtTheCemeteryDrivenOffWithTheCrucifix)
     play({
         {"S", "The woman blocks your path."},
         {"KILL", "You cannot do that."},
-        {"SHOW CROSS TO WOMAN", "You cannot do that."},
+        {"SHOW CROSS TO WOMAN", "You are not carrying a crucifix."},
         {"KILL WOMAN", "she dodges in a blur"},
         {"KILL THE VAMPIRE WITH THE DAGGER", "she dodges in a blur"},
         {"SHOW GARLIC TO THE WOMAN", "Garlic will not help you"},

@@ -141,8 +141,8 @@ TEST_F(Wilds, DeadManInTheBoatHoldsTheDagger)
     EXPECT_TRUE(game().object[thing::deadManInBoat].visible);
 
     play({
-        {"ENTER BOAT", "You are already in the boat."},
-        {"GET OUT OF THE BOAT", "You leave the boat."},
+        {"ENTER BOAT", "You have no wish to climb into the boat beside the dead man."},
+        {"GET OUT OF THE BOAT", "You step back from the boat, and the dead man lies hidden below its side once more."},
         {"LEAVE BOAT", "You are not in the boat."},
     });
     EXPECT_FALSE(game().object[thing::deadManInBoat].visible);
@@ -169,7 +169,10 @@ TEST_F(Wilds, WolfKillsThePlayerWhoComesWithoutTheDagger)
     EXPECT_FALSE(lists_objects(backedOff));
     EXPECT_EQ(game().player.location, place::cave);
 
-    Reply killed = type("THROW THE DAGGER AT THE WOLF");
+    // A dagger the player has not got is never thrown: the wolf kills only the one who attacks it.
+    play({{"THROW THE DAGGER AT THE WOLF", "You are not carrying a dagger."}});
+    EXPECT_EQ(player.location, place::cave);
+    Reply killed = type("KILL THE WOLF");
     EXPECT_TRUE(killed.says("gleaming in triumph"));
     EXPECT_TRUE(killed.says(theEnd));
     EXPECT_EQ(game().player.location, place::endFailed);
@@ -224,8 +227,8 @@ TEST_F(Wilds, MenAtTheBridgeLetNobodyPassWithoutDrink)
         {"CHAT", "No drink, no passage."},
         {"STEAL THE BOTTLES FROM THE MEN", "none to spare"},
         {"GET THE DRINK", "none to spare"},
-        {"GIVE RUM TO MEN", "You cannot do that."},
-        {"GIVE THE HAIRPIN TO THE MEN", "Nothing else can help us now."},
+        {"GIVE RUM TO MEN", "You are not carrying a bottle of rum."},
+        {"GIVE THE HAIRPIN TO THE MEN", "You are not carrying a hairpin."},
         {"PASS", "Nothing else can help us now."},
     });
     EXPECT_EQ(game().player.location, place::bridge);
@@ -233,6 +236,7 @@ TEST_F(Wilds, MenAtTheBridgeLetNobodyPassWithoutDrink)
 
     // Carrying drink, anything else offered only makes them ask for it.
     carry_rum();
+    object[thing::flowers].location = place::carried;
     play({{"GIVE FLOWERS", "Ye've some on ye, I'll wager."}});
     EXPECT_EQ(game().object[thing::rum].location, place::carried);
 }
@@ -255,7 +259,7 @@ TEST_F(Wilds, RumPaysTheTollAndLaterBottlesAreWelcome)
         // With their toll paid, a fight is laughed off, and nobody asks for a drink already had.
         {"KILL THE MEN", "You paid your way."},
         {"PUNCH", "You paid your way."},
-        {"GIVE RUM TO MEN", "You cannot do that."},
+        {"GIVE RUM TO MEN", "You are not carrying a bottle of rum."},
         {"SNEAK PAST MEN", "You cross the bridge to the east."},
     });
     EXPECT_EQ(game().player.location, place::ruinedCastle);
@@ -309,7 +313,7 @@ TEST_F(Wilds, CastleDoorRefusesEveryoneWithoutTheLargeKey)
         {"E", "The door to the castle is closed."},
         {"ENTER THE CASTLE", "You cannot do that. The door is closed."},
         {"OPEN DOOR", "The door to the castle is locked."},
-        {"UNLOCK THE DOOR", "You cannot unlock the door to the castle. You are not holding a key."},
+        {"UNLOCK THE DOOR", "You cannot unlock the door to the castle. You have no key that fits it."},
         {"USE KEY", "You cannot lock the door."},
         {"LOCK DOOR", "You cannot lock the door."},
         {"PICK LOCK", "You have no hairpin"},
@@ -383,7 +387,7 @@ TEST_F(Wilds, CastleDoorEachSideKeepsItsOwnExit)
     EXPECT_EQ(game().object[thing::castleDoor].locked, Tri::True);
     // Without the key, the way back in is shut for good.
     game().object[thing::largeKey].location = place::ruinedCastle;
-    play({{"UNLOCK DOOR", "You are not holding a key."}});
+    play({{"UNLOCK DOOR", "You have no key that fits it."}});
 }
 
 TEST_F(Wilds, CoffinHidesTheVampireUntilOpened)
@@ -407,7 +411,7 @@ TEST_F(Wilds, CoffinHidesTheVampireUntilOpened)
         {"TALK", "armed with the stake and the cross"},
         // Attacking him empty-handed: the garlic rule takes ATTACK alone, and he has no garlic to fear.
         {"ATTACK", "You cannot do that."},
-        {"SHOW GARLIC TO THE VAMPIRE", "You cannot do that."},
+        {"SHOW GARLIC TO THE VAMPIRE", "You are not carrying any garlic."},
         {"SHOW CROSS TO VAMPIRE", "You are not holding the crucifix."},
     });
     carry(thing::garlic);

@@ -19,6 +19,8 @@ EM_JS(void, page_redraw_pane, (const char* lines), { Module.page.redrawPane(UTF8
 EM_JS(void, page_display_picture, (int picture, const char* label),
       { Module.page.displayPicture(picture, UTF8ToString(label)); });
 EM_JS(void, page_music, (const char* playOrStop), { Module.page.music(UTF8ToString(playOrStop)); });
+// A phone or a tablet with no keyboard has no F12: HELP does not name it there.
+EM_JS(int, page_has_keyboard, (), { return matchMedia("(hover: none) and (pointer: coarse)").matches ? 0 : 1; });
 // The settings, kept in the browser's local storage by the page.
 EM_JS(void, page_keep_settings, (const char* text), { Module.page.keepSettings(UTF8ToString(text)); });
 
@@ -65,6 +67,7 @@ struct PageScreen : Screen {
     {
         page_display_picture(picture.image, picture.label.c_str());
     }
+    bool has_screen_mode_key() const override { return page_has_keyboard() != 0; }
     void music(const std::string& playOrStop) override
     {
         page_music(playOrStop.c_str());

@@ -17,8 +17,8 @@ const std::string helpText =
     "'Varnholt' is a text adventure. Please enter your commands in a simple 'verb/noun' format."
     "~~For example: GET DAGGER, DROP HAIRPIN, GIVE COIN, EXAMINE TABLE, OPEN DRAWER, UNLOCK DOOR, "
     "SAY PRAYER.~~Some useful commands are:~~N/S/E/W (move North, South etc.)~LOOK (display current "
-    "location)~INV (display objects carried)" + musicHelpLine + "~SAVE/LOAD (save/load game)~QUIT "
-    "(quit game)" + screenModeHelpLine + "~~";
+    "location)~INV (display objects carried)" + musicHelpLine + "~SAVE/LOAD (save/load game)~UNDO (take "
+    "back your last move)~HINT (a clue when you are stuck)~QUIT (quit game)" + screenModeHelpLine + "~~";
 
 // Word lists that two or three rules answer alike, told apart by what they recognise.
 
@@ -194,7 +194,7 @@ void add_opening_actions(Rules& action)
         a.noun = {"DOOR", "THE DOOR", "OPEN THE DOOR", "OPEN DOOR", "DOWN DOOR", "DOWN THE DOOR"};
         a.recLocation = {place::bedroom};
         a.criteriaObjectClosed = {thing::bedroomDoor};
-        a.successText = "The door creaks open onto a narrow passage leading south.";
+        a.successText = "The door creaks open. Beyond it, to the south, lies the kitchen.";
         a.successObjectMakeOpen = {thing::bedroomDoor};
         a.successChangeDirectionStatus[0][S] = "Open";
         a.failureText = "The door is already open.";
@@ -328,6 +328,7 @@ void add_opening_actions(Rules& action)
                    "USE THE HAIR PIN",
                    "USE HAIR PIN"};
         a.recLocation = {place::kitchen};
+        a.recObjectLocked = {thing::kitchenDoor};  // once picked, the door is answered as unlocked
         a.criteriaObjectLocked = {thing::kitchenDoor};
         a.criteriaObjectHeld = {thing::hairpin};
         a.successText = "You bend the hairpin and work it into the old lock. It takes a few "
@@ -396,13 +397,13 @@ void add_opening_actions(Rules& action)
                   "THE DOOR WITH THE HAIR PIN"};
         a.recLocation = {place::kitchen};
         a.recObjectHeld = {thing::hairpin};
+        a.recObjectClosed = {thing::kitchenDoor};  // an open door is shut before it is locked
         a.criteriaObjectNotLocked = {thing::kitchenDoor};
-        a.criteriaObjectClosed = {thing::kitchenDoor};  // an open door is shut before it is locked
         a.successText = "You lock the door with the hairpin.";
         a.successObjectMakeClosed = {thing::kitchenDoor};
         a.successObjectMakeLocked = {thing::kitchenDoor};
         a.successChangeDirectionStatus[0][S] = "The door is closed.";
-        a.failureText = "You cannot lock the door.";
+        a.failureText = "The door is already locked.";
     }
 
     // Without the hairpin there is nothing to lock it with.

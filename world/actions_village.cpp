@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "world/names.h"
+#include "world/rope.h"
 #include "world/vocabulary.h"
 #include "world/world.h"
 
@@ -393,6 +394,8 @@ void add_well(Rules& action)
         a.recObjectHeld = {thing::rope};
         a.successText = "You tie the rope to the edge of the well and climb slowly down.";
         a.successObjectDropHere = {thing::rope};
+        a.successObjectNewLongDescripion[0] = thing::rope;  // it stays tied at the top
+        a.successObjectNewLongDescripionText[0] = tiedRopeText;
         a.successCallListObjects = false;
         a.successChangePlayerLocation = place::bottomOfWell;
         a.failureText = "You cannot do that";
@@ -408,6 +411,8 @@ void add_well(Rules& action)
         a.recObjectHere = {thing::rope};
         a.successText = "Using the rope, you climb slowly down the well.";
         a.successObjectDropHere = {thing::rope};
+        a.successObjectNewLongDescripion[0] = thing::rope;  // it stays tied at the top
+        a.successObjectNewLongDescripionText[0] = tiedRopeText;
         a.successCallListObjects = false;
         a.successChangePlayerLocation = place::bottomOfWell;
         a.failureText = "You cannot do that";
@@ -607,8 +612,9 @@ void add_church(Rules& action)
                    "SAY PRAYER FOR HELP"};
         a.recLocation = {place::insideChurch};
         a.criteriaObjectNotVisible = {thing::crucifix};
-        a.successText = "You kneel in the dust and pray. As you do, a shaft of sunlight breaks through the "
-                        "faded glass and lights up something on the floor that you had not noticed before.";
+        a.successText = "You kneel in the dust and pray. As you do, the grey light through the faded glass "
+                        "seems to gather on the floor beside you, and shows you something there that you had "
+                        "not noticed before.";
         a.successObjectMakeVisible = {thing::crucifix};
         a.failureText = "You kneel once more and pray. You rise a little braver, but no sign is given.";
     }

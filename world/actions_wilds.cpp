@@ -21,6 +21,16 @@ const Words attackWolfCommands = {
     "THROW KNIFE", "THROW KNIFE AT WOLF", "THROW KNIFE AT THE WOLF", "THROW THE KNIFE AT WOLF",
     "THROW THE KNIFE AT THE WOLF", "USE DAGGER", "USE THE DAGGER"};
 
+// What became of Varnholt, told after either victory. It holds only what is true however
+// the game was won: the old man and the Carpenter may be alive or dead, so they are not named.
+const std::string epilogueText =
+    "~~You leave the castle in the grey first light of morning. Across the hills the monastery bell is "
+    "ringing, and this time it rings for joy.~~The men at the bridge lie snoring beside their empty bottles. "
+    "The gypsies have gone from their camp before dawn, and the woman from the cemetery is never seen "
+    "again.~~In the village, shutters open one by one, and pale faces look out at the morning. The Abbot "
+    "himself carries the beads of St Marevin back into the church.~~That night, at the inn, you write the "
+    "last page of your journal, and for the first time in Varnholt you sleep soundly.";
+
 // A swig of rum: lying here anywhere but the bridge (27), or carried there too (40).
 const std::string swigOfRumText =
     "You open the bottle and take a small swig. It is so vile that you gag, and you seal the bottle again in "
@@ -29,8 +39,8 @@ const std::string swigOfRumText =
 // The rum for the men at the bridge, while the way is barred (37) or once it is open (38).
 // The men once they have their drink: no longer a wall across the bridge.
 const std::string menAtEaseText =
-    "The men hold bottles of a clear liquid. They are drunk and reek of alcohol and sweat, and now that "
-    "they have their rum they pay you no heed.";
+    "The men pass your bottle of rum from hand to hand. They are drunk and reek of alcohol and sweat, and "
+    "now that they have their rum they pay you no heed.";
 
 const Words giveRumVerbs = {"GIVE", "HAND", "OFFER", "DROP", "SHOW"};
 const Words giveRumNouns = {
@@ -225,9 +235,9 @@ void add_beach_actions(Rules& action)
         a.recLocation = {place::beach};
         a.criteriaObjectNotVisible = {thing::deadManInBoat};
         a.successText = "You climb into the rowing boat, and a stench of decay rises to meet you. You recoil "
-                        "in horror.";
+                        "in horror, and scramble back out on to the sand.";
         a.successObjectMakeVisible = {thing::deadManInBoat};
-        a.failureText = "You are already in the boat.";
+        a.failureText = "You have no wish to climb into the boat beside the dead man.";
     }
 
     // Climbing out again: the dead man is out of sight once more.
@@ -239,7 +249,7 @@ void add_beach_actions(Rules& action)
                   "OUT ROWING BOAT"};
         a.recLocation = {place::beach};
         a.criteriaObjectVisible = {thing::deadManInBoat};
-        a.successText = "You leave the boat.";
+        a.successText = "You step back from the boat, and the dead man lies hidden below its side once more.";
         a.successObjectMakeNotVisible = {thing::deadManInBoat};
         a.failureText = "You are not in the boat.";
     }
@@ -271,8 +281,9 @@ void add_cave_actions(Rules& action)
         a.recLocation = {place::cave};
         a.recObjectHeld = {thing::dagger};
         a.criteriaObjectVisible = {thing::wolf};
-        a.successText = "The wolf springs at you. You swing the dagger and strike home, and blood spurts from the wound. "
-                        "The beast staggers, and a few moments later it lies dead at your feet.";
+        a.successText = "The wolf springs at you, and you meet it with the dagger. The blade strikes home, and "
+                        "blood spurts from the wound. The beast staggers, and a few moments later it lies dead at "
+                        "your feet.";
         a.successObjectMakeVisible = {thing::deadWolf};
         a.successObjectMakeNotVisible = {thing::wolf};
         a.successChangeDirectionStatus[0][S] = "Open";
@@ -644,7 +655,7 @@ void add_castle_door_actions(Rules& action)
         a.recLocation = {place::ruinedCastle, place::insideCastle};
         a.recObjectNotHeld = {thing::largeKey};
         a.criteriaObjectLocked = {thing::castleDoor};
-        a.successText = "You cannot unlock the door to the castle. You are not holding a key.";
+        a.successText = "You cannot unlock the door to the castle. You have no key that fits it.";
         a.failureText = "The door to the castle is already unlocked.";
     }
 
@@ -851,7 +862,8 @@ void add_vampire_actions(Rules& action)
         a.successText = "Raising the stake in one hand and holding up the crucifix in the other, you "
                         "approach the coffin. The vampire tries to rise, but falls back before the "
                         "cross.~~With a cry you drive the stake deep into his heart. He screams, and within "
-                        "seconds he crumbles to dust.";
+                        "seconds he crumbles to dust." +
+                        epilogueText;
         a.successChangePlayerLocation = place::endCompleted;
         a.failureText = "The vampire rises from the coffin and mocks you.~~'Fool! Only the stake and the "
                         "cross together can destroy me.'~~He throws you down as if you were a child and "
@@ -885,7 +897,11 @@ void add_vampire_actions(Rules& action)
         a.recObjectVisible = {thing::vampire};
         a.criteriaObjectHeld = {thing::crucifix};
         a.successText = "You hold out the crucifix before you. The vampire hisses with rage and shrinks from "
-                        "the silver cross, unable to rise from his coffin.";
+                        "the silver cross, unable to rise from his coffin.~~Through the long hours of the night "
+                        "you hold the cross over him, and he cannot stir. At last a grey thread of morning "
+                        "creeps through a crack in the wall and falls across the coffin. He gives one terrible "
+                        "cry, and the light of day finishes what the cross began: he crumbles to dust." +
+                        epilogueText;
         a.successChangePlayerLocation = place::endCompleted;
         a.failureText = "You are not holding the crucifix.";
     }

@@ -283,7 +283,8 @@ void add_locations(Places& location)
         l.exit[Down] = place::bottomOfWell;
         l.exitStatus[Down] = "You cannot get down the well. You will need a rope.";
         l.description = "You are on a small green in the middle of the village, beside an ornate old well. "
-                        "Its shaft drops down into darkness. Paths lead south-west, north-west and west.";
+                        "Its shaft drops down into darkness. The tavern's back door gives onto the green, but it has no "
+                        "handle on this side. Paths lead south-west, north-west and west.";
     }
 
     // Outside the church; its door is locked.

@@ -3,6 +3,7 @@
 // Everything not set here keeps the start values of a fresh Object: nowhere,
 // unseen, not takeable, listed.
 #include "world/names.h"
+#include "world/rope.h"
 #include "world/world.h"
 
 #include <string>
@@ -369,8 +370,8 @@ void add_objects(Things& object)
         o.location = place::bridge;
         o.visible = true;
         o.name = {"MEN", "GROUP OF MEN", "THE MEN", "THE GROUP OF MEN", "GROUP", "MAN", "THE MAN"};
-        o.descriptionLong = "The men hold bottles of a clear liquid. They are drunk and reek of alcohol and "
-                            "sweat, but they are steady enough on their feet to stop you.";
+        o.descriptionLong = "The men clutch empty bottles. They are drunk and reek of alcohol and sweat, "
+                            "but they are steady enough on their feet to stop you.";
     }
 
     // The castle key, hidden at the monastery until a rule brings it out.
@@ -609,8 +610,7 @@ void add_objects(Things& object)
         o.visible = true;
         o.canTake = true;
         o.name = {"ROPE", "THE ROPE", "SKIPPING ROPE", "THE SKIPPING ROPE"};
-        o.descriptionLong = "The rope is long and strong, with a wooden handle at each end. You "
-                            "suspect that it once served as a skipping rope.";
+        o.descriptionLong = plainRopeText;
     }
 
     {

@@ -109,6 +109,8 @@ const std::vector<Scenery> scenery = {
     {{well}, {"GREEN", "SMALL GREEN"}, "A small patch of green around the well, trampled and bare in places."},
     {{well}, {"SHAFT", "DARKNESS", "DARK"},
      "The shaft drops away into darkness. You cannot see the bottom, but you can hear water far below."},
+    {{well}, {"BACK DOOR", "DOOR", "TAVERN DOOR"},
+     "The tavern's back door has no handle on this side. It opens only from within."},
     {{well}, {"BUCKET"}, "There is no bucket. Whoever drew water here last took it away with them."},
     {{church}, {"CHURCH", "OLD CHURCH", "BEAUTIFUL CHURCH"},
      "The church is built of pale stone, old and beautiful, but no bell has rung here for a long time."},
@@ -180,7 +182,8 @@ const std::vector<Scenery> scenery = {
     {{insideTavern}, {"TAVERN"},
      "The tavern is dark and silent. Whatever happened here, nobody stayed to clear it up."},
     {{insideTavern}, {"FURNITURE", "TABLE", "TABLES", "CHAIR", "CHAIRS", "STOOL", "STOOLS"},
-     "Tables, chairs and stools lie overturned and strewn about, as if a fight had broken out here."},
+     "Tables, chairs and stools lie overturned and strewn about, as if a fight had broken out here. Only "
+     "one chair still stands, by the bar."},
     {{insideTavern}, {"BAR", "COUNTER"}, "The bar is a long counter of dark wood, sticky and scarred."},
     {{insideTavern}, {"SHELF"}, "The shelf behind the bar holds a few bottles of rum."},
     {{insideTavern}, {"BACK DOOR", "DOOR"}, "A back door leads out to the south-east, towards the well."},
@@ -200,8 +203,8 @@ const std::vector<Scenery> scenery = {
     {{bridge}, {"SMALL BRIDGE"}, "", thing::woodenBridge},
     {{bridge}, {"RIVER", "MAIN RIVER", "WATER"}, "The main river lies to the west. The tributary runs fast under the bridge."},
     {{bridge}, {"BOTTLES", "BOTTLE", "LIQUID", "CLEAR LIQUID", "ALCOHOL"},
-     "The men cling to their bottles as if their lives depended on them. The liquid inside is clear and "
-     "smells strong."},
+     "The men cling to their bottles as if their lives depended on them, but every one of them is empty. "
+     "Only the smell of strong drink is left in them."},
     {{ruinedCastle, insideCastle}, {"CASTLE", "OLD CASTLE", "RUIN", "RUINS"},
      "The castle is old and falling into ruin. Its walls are cracked and its towers have half fallen."},
     {{ruinedCastle}, {"BRIDGE"}, "The bridge lies back to the west."},

@@ -1,0 +1,115 @@
+#include "interpreter/state_answers.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "interpreter/words.h"
+#include "world/names.h"
+#include "world/rope.h"
+
+namespace {
+
+bool named(const Object& o, const std::string& phrase)
+{
+    return !phrase.empty() && std::find(o.name.begin(), o.name.end(), phrase) != o.name.end();
+}
+
+// GIVE RUBY TO LEADER, THROW THE DAGGER AT THE WOLF: the thing given, before the word that
+// names whom or where it goes.
+std::string thing_handed(const std::string& noun)
+{
+    static const std::vector<std::string> joining = {"TO",   "AT",   "WITH", "ON",     "IN",     "INTO", "ONTO",
+                                                     "DOWN", "OVER", "UP",   "ACROSS", "AROUND", "FOR",  "UNDER",
+                                                     "AGAINST", "AWAY", "THROUGH", "OUT"};
+    std::vector<std::string> words = words_of(noun);
+    const auto join = std::find_if(words.begin(), words.end(), [](const std::string& w) {
+        return std::find(joining.begin(), joining.end(), w) != joining.end();
+    });
+    words.erase(join, words.end());
+    return joined(words);
+}
+
+// "a ruby", and "any flowers" where the lists say "some flowers".
+std::string any_of(const std::string& shortDescription)
+{
+    if (shortDescription.compare(0, 5, "some ") == 0) return "any " + shortDescription.substr(5);
+    return shortDescription;
+}
+
+// A rule that tells the player themselves that the thing is not in their hands, or that
+// kills them for coming without it, keeps its own answer.
+bool speaks_of(const Action& rule, int thing)
+{
+    if (std::find(rule.criteriaObjectHeld.begin(), rule.criteriaObjectHeld.end(), thing) ==
+        rule.criteriaObjectHeld.end())
+        return false;
+    const std::string& text = rule.failureText;
+    return text.find("not holding") != std::string::npos || text.find("not carrying") != std::string::npos ||
+           rule.failChangePlayerLocation != 0;
+}
+
+std::string the(const Object& o)
+{
+    const std::string& s = o.descriptionShort;
+    for (const std::string article : {"a ", "an ", "the ", "some "})
+        if (s.compare(0, article.size(), article) == 0) return "The " + s.substr(article.size());
+    return "The " + s;
+}
+
+}  // namespace
+
+std::optional<std::string> not_carried(const std::string& line, const std::array<Object, maxObjects>& objects,
+                                       const Action* deciding)
+{
+    std::string verb;
+    std::string noun;
+    split_command(line, verb, noun);
+    if (!is_one_of(verb, {"GIVE", "HAND", "PASS", "OFFER", "PRESENT", "SHOW", "DISPLAY", "THROW", "TOSS", "HURL",
+                          "FLING"}))
+        return std::nullopt;
+    const std::string thing = thing_handed(noun);
+    std::vector<int> things;
+    for (int i = 1; i < maxObjects; ++i) {
+        if (!named(objects[i], thing)) continue;
+        if (objects[i].location == -1) return std::nullopt;  // one of that name is in hand
+        if (objects[i].canTake) things.push_back(i);
+    }
+    if (things.empty()) return std::nullopt;
+    for (int i : things)
+        if (deciding != nullptr && speaks_of(*deciding, i)) return std::nullopt;
+    if (things.size() > 1) return "You are not carrying that.";
+    return "You are not carrying " + any_of(objects[things.front()].descriptionShort) + ".";
+}
+
+std::string it_or_them(int thing) { return thing == thing::flowers || thing == thing::beads ? "them" : "it"; }
+
+std::optional<std::string> lock_state(const std::string& verb, const std::string& thing, int where,
+                                      const std::array<Object, maxObjects>& objects)
+{
+    const bool locking = verb == "LOCK";
+    if (!locking && verb != "UNLOCK" && verb != "PICK") return std::nullopt;
+    const std::string door = thing_handed(without_leading_prepositions(thing));
+    for (int i = 1; i < maxObjects; ++i) {
+        const Object& o = objects[i];
+        // Only a door with a lock that a key or a pin works: the bedroom door has none.
+        if (o.unlockWith == 0 || o.location != where || !o.visible || !named(o, door)) continue;
+        if (o.closed == Tri::False) return locking ? std::string("You must close the door first.") : the(o) + " is already open.";
+        if (locking && o.locked == Tri::True) return the(o) + " is already locked.";
+        if (!locking && o.locked == Tri::False) return the(o) + " is already unlocked.";
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> knock_answer(int where, const std::array<Object, maxObjects>& objects)
+{
+    const Object& abbot = objects[thing::peeringMan];
+    if (abbot.location == where && abbot.visible) return "You knock. The man behind the slit is already watching you.";
+    return std::nullopt;
+}
+
+std::optional<std::string> untied_on_taking(Object& taken)
+{
+    if (taken.descriptionLong != tiedRopeText) return std::nullopt;
+    taken.descriptionLong = plainRopeText;
+    return "You untie the rope from the well and take it.";
+}
