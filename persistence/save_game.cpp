@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "persistence/readable_texts.h"
 #include "persistence/save_folder.h"
 #include "world/names.h"
 #include "world/world.h"
@@ -564,7 +565,7 @@ bool load_game_from(const std::string& playerText, const std::string& locationsT
     auto newLocations = location;
     auto newObjects = object;
     if (!read_player(*playerLines, newPlayer) || !read_locations(*locationLines, newLocations) ||
-        !read_objects(*objectLines, newObjects))
+        !read_objects(*objectLines, newObjects) || !texts_readable(newLocations, newObjects))
         return false;
     player = newPlayer;
     location = newLocations;

@@ -1,4 +1,5 @@
 #include "shell/line_input.h"
+#include "shell/terminal_text.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -82,8 +83,10 @@ int drain_escape_sequence()
 
 void show_search(const std::string& pattern, const char* found)
 {
-    std::string text = "\r\x1b[KSearch earlier commands: " + pattern;
+    // What was pasted into a command earlier is shown as the pane would show it.
+    std::string text = "Search earlier commands: " + pattern;
     if (!pattern.empty()) text += found ? std::string(" -> ") + found : std::string(" (none found)");
+    text = "\r\x1b[K" + shown_at_terminal(text);
     std::fputs(text.c_str(), stdout);
     std::fflush(stdout);
 }
