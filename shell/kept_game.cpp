@@ -25,6 +25,10 @@ bool make_private_folders(const fs::path& folder)
 // "window-game.txt".
 std::string lock_name(const std::string& name) { return fs::path(name).stem().string() + ".lock"; }
 
+// The tests' fault hook: true when it makes this step fail, as a broken disk or a folder
+// the game may not change would.
+bool fails_here() { return saveFaultAt && saveFaultAt(0) != SaveFault::None; }
+
 }  // namespace
 
 std::optional<fs::path> state_folder()
@@ -80,9 +84,8 @@ std::optional<std::string> FileKeeping::kept_game()
     if (!keeping_ || ended_ || !place_->ok()) return std::nullopt;
     std::string text;
     // A link to a file, as a dotfile manager makes, is read through; it is never written through.
-    const save_disk::Read got = saveFaultAt && saveFaultAt(0) != SaveFault::None
-                                    ? save_disk::Read::Failed
-                                    : place_->read(name_, mostSnapshotSize, text, true);
+    const save_disk::Read got =
+        fails_here() ? save_disk::Read::Failed : place_->read(name_, mostSnapshotSize, text, true);
     switch (got) {
     case save_disk::Read::Whole: holds_ = Holds::ThisGame; return text;
     case save_disk::Read::Absent: return std::nullopt;
@@ -127,7 +130,7 @@ void FileKeeping::forget_game()
     ended_ = true;
     // Another copy's game, or one that could not be read, is not this game's to end.
     if (!keeping_) return;
-    if (place_->ok() && place_->remove(name_)) {
+    if (place_->ok() && !fails_here() && place_->remove(name_)) {
         place_->sync();
         holds_ = Holds::Nothing;
         return;
