@@ -228,6 +228,18 @@ void keep_games_in(const std::filesystem::path& folder)
     session.reset();
 }
 
+void keep_no_games()
+{
+    fileKeeping.reset();
+    session.reset();
+}
+
+void begin_window_game()
+{
+    window_session().begin();
+    show_keeping_notices();
+}
+
 void initialise_settings(const WindowOptions& asked)
 {
     settingsFolder = settings_folder();
@@ -291,8 +303,7 @@ void game_loop()
         display_background("all");
         // The game in progress, with its pane and picture, or a new one on the journal page;
         // after a RESTART always a new one, which can still UNDO back into the old.
-        window_session().begin();
-        show_keeping_notices();
+        begin_window_game();
         check_keyboard_input();
     }
 }
