@@ -147,7 +147,8 @@ void FileKeeping::kept_game_refused()
     std::string aside;
     bool kept = false;
     for (int n = 1; n <= mostSetAside && place_->ok() && !kept; ++n) {
-        aside = name_ + ".damaged" + (n > 1 ? "-" + std::to_string(n) : std::string());
+        aside = name_ + ".damaged";
+        if (n > 1) aside.append("-").append(std::to_string(n));
         const save_disk::Entry there = place_->entry(aside);
         if (there == save_disk::Entry::Unknown) break;
         if (there == save_disk::Entry::Absent) kept = place_->rename(name_, aside);
