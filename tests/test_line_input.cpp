@@ -236,16 +236,22 @@ TEST_F(AtATerminal, AnOverlongLineIsReadAsTheCommandLineWould)
 // has handed the terminal back to its line mode, so the key lands there every time.
 TEST_F(AtATerminal, ACtrlDTypedWhileTheGameAnswersEndsTheGame)
 {
-    ASSERT_TRUE(editor_has_terminal());
-    ASSERT_EQ(write(terminal, "look\r", 5), 5);
-    ASSERT_TRUE(read_until([&] { return output.find("**LOOK**") != std::string::npos; })) << output;
-    ASSERT_EQ(kill(child, SIGSTOP), 0);
-    termios mode{};
-    ASSERT_EQ(tcgetattr(terminal, &mode), 0);
-    const bool inLineMode = (mode.c_lflag & ICANON) != 0;
-    ASSERT_EQ(write(terminal, "\x04", 1), 1);
-    ASSERT_EQ(kill(child, SIGCONT), 0);
-    if (!inLineMode) GTEST_SKIP() << "the editor had the terminal back before the game could be held";
+    // On a busy machine the game may answer before it is held: another command, then.
+    bool inLineMode = false;
+    for (int tries = 0; !inLineMode && tries < 20; ++tries) {
+        ASSERT_TRUE(editor_has_terminal());
+        const std::size_t from = output.size();
+        ASSERT_EQ(write(terminal, "look\r", 5), 5);
+        ASSERT_TRUE(read_until([&] { return output.find("**LOOK**", from) != std::string::npos; })) << output;
+        ASSERT_EQ(kill(child, SIGSTOP), 0);
+        termios mode{};
+        ASSERT_EQ(tcgetattr(terminal, &mode), 0);
+        inLineMode = (mode.c_lflag & ICANON) != 0;
+        if (inLineMode) ASSERT_EQ(write(terminal, "\x04", 1), 1);
+        ASSERT_EQ(kill(child, SIGCONT), 0);
+        if (!inLineMode) ASSERT_TRUE(prompt_after(output.find("**LOOK**", from)));
+    }
+    if (!inLineMode) GTEST_SKIP() << "the editor had the terminal back each time before the game could be held";
     int status = -1;
     bool ended = false;
     for (int waited = 0; !ended && waited < 10000; waited += 100) {
