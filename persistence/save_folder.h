@@ -21,8 +21,9 @@ namespace save_disk {
 std::optional<std::filesystem::path> home_folder();
 
 // Makes the folder when it is missing, its name flushed to the disk as well. True when the
-// folder is there, made now or before.
-bool make_folder(const std::filesystem::path& path);
+// folder is there, made now or before. A private folder (the game's state) is made for the
+// player alone; one there before is left as it is.
+bool make_folder(const std::filesystem::path& path, bool forThePlayerAlone = false);
 
 // What a name in the folder holds, a link taken as itself and never followed.
 enum class Entry {
@@ -60,6 +61,9 @@ public:
     Entry entry(const std::string& name) const;
     // Removing what is not there counts as done.
     bool remove(const std::string& name);
+    // Removes a file a writer left behind, unless a live game is still writing it (on POSIX
+    // it holds a lock on the file, on Windows the file is open): true when it went.
+    bool remove_unheld(const std::string& name);
     // `from` takes the place of `to`, whether or not `to` is there, in one step.
     bool rename(const std::string& from, const std::string& to);
     // Every change of names made so far reaches the disk.
@@ -69,9 +73,10 @@ public:
     // reading (forLoad) a folder the game may not write, and so cannot hold a lock file in,
     // counts as held.
     Hold lock(const std::string& name, bool forLoad, std::chrono::milliseconds wait);
-    // The whole of an ordinary file of at most `limit` bytes into `text`. A link is never
-    // followed: it, a folder, a pipe, a device or a file too large is Unusable.
-    Read read(const std::string& name, std::size_t limit, std::string& text) const;
+    // The whole of an ordinary file of at most `limit` bytes into `text`. A link is not
+    // followed unless `followLink` says so (and then only to an ordinary file): it, a folder,
+    // a pipe, a device or a file too large is Unusable.
+    Read read(const std::string& name, std::size_t limit, std::string& text, bool followLink = false) const;
 
 private:
     friend class NewFile;
@@ -102,7 +107,14 @@ private:
 // A small file of the game's own (the settings, the game kept in progress) replaced whole or
 // not at all: written under a name no other writer uses, flushed, then renamed over `name`,
 // so two games writing at once never delete or half-write each other's file. The folder is
-// made when missing. False, with the old file as it was, when any step fails.
+// made when missing. False, with the old file as it was, when any step fails. A name left
+// taken by a game that was killed is passed over for the next free one. The tests' fault hook
+// (saveFaultAt, save_game.h) reaches its steps too, numbered from 0 for each call: create,
+// write, flush, rename.
 bool replace_file(const std::filesystem::path& folder, const std::string& name, std::string_view text);
+
+// Clears what replace_file writers of `name` were killed before renaming ("name.*.new"),
+// leaving any that a live game is still writing.
+void sweep_leftovers(const std::filesystem::path& folder, const std::string& name);
 
 }  // namespace save_disk

@@ -87,9 +87,9 @@ std::optional<fs::path> home_folder()
     }
 }
 
-bool make_folder(const fs::path& folder)
+bool make_folder(const fs::path& folder, bool forThePlayerAlone)
 {
-    if (::mkdir(folder.c_str(), 0777) == 0) {
+    if (::mkdir(folder.c_str(), forThePlayerAlone ? 0700 : 0777) == 0) {
         // The new folder's own name reaches the disk too.
         const Fd home = open_folder(folder.parent_path());
         if (home.ok()) fsync(home.get());
@@ -146,6 +146,18 @@ bool Folder::remove(const std::string& name)
     return unlinkat(native_->dir.get(), name.c_str(), 0) == 0 || errno == ENOENT;
 }
 
+// A writer holds a lock on its new file from the moment it makes it (NewFile::create): one
+// that can be had is a killed game's.
+bool Folder::remove_unheld(const std::string& name)
+{
+    const int dir = native_->dir.get();
+    const Fd fd(openat(dir, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    // A link is no writer's file: it goes, and what it leads to stays.
+    if (!fd.ok()) return errno == ELOOP && unlinkat(dir, name.c_str(), 0) == 0;
+    if (flock(fd.get(), LOCK_EX | LOCK_NB) != 0) return false;
+    return unlinkat(dir, name.c_str(), 0) == 0;
+}
+
 bool Folder::rename(const std::string& from, const std::string& to)
 {
     const int dir = native_->dir.get();
@@ -172,9 +184,9 @@ Hold Folder::lock(const std::string& name, bool forLoad, std::chrono::millisecon
 
 // A pipe would never end, a device might never end, and neither is a saved game; a link
 // may lead anywhere, to a system file as easily as to another game's.
-Read Folder::read(const std::string& name, std::size_t limit, std::string& text) const
+Read Folder::read(const std::string& name, std::size_t limit, std::string& text, bool followLink) const
 {
-    Fd fd(openat(native_->dir.get(), name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    Fd fd(openat(native_->dir.get(), name.c_str(), O_RDONLY | (followLink ? 0 : O_NOFOLLOW) | O_NONBLOCK | O_CLOEXEC));
     if (!fd.ok()) return errno == ENOENT ? Read::Absent : errno == ELOOP || errno == ENXIO ? Read::Unusable : Read::Failed;
     struct stat info{};
     if (fstat(fd.get(), &info) != 0) return Read::Failed;
@@ -205,7 +217,16 @@ bool NewFile::create(const Folder& folder, const std::string& name)
 {
     native_->fd = Fd(openat(folder.native_->dir.get(), name.c_str(),
                             O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
-    return native_->fd.ok();
+    if (!native_->fd.ok()) return false;
+    // Held while this game writes it, so a sweep for killed games' files passes it by. A
+    // sweep that took it in the moment before has removed it: this game starts again.
+    struct stat info{};
+    if (flock(native_->fd.get(), LOCK_EX) != 0 || fstat(native_->fd.get(), &info) != 0 || info.st_nlink == 0) {
+        native_->fd = Fd();
+        errno = EEXIST;
+        return false;
+    }
+    return true;
 }
 
 bool NewFile::write(std::string_view text) { return write_all(native_->fd.get(), text.data(), text.size()); }

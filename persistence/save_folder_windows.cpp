@@ -111,7 +111,8 @@ std::optional<fs::path> home_folder()
 }
 
 // Windows cannot flush a folder's names; see Folder::sync.
-bool make_folder(const fs::path& path)
+// A folder made in the player's profile is the player's alone already.
+bool make_folder(const fs::path& path, bool)
 {
     return CreateDirectoryW(path.c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS;
 }
@@ -175,6 +176,9 @@ bool Folder::remove(const std::string& name)
     return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
 }
 
+// A file a live game is writing is open with no sharing at all, and so cannot be deleted.
+bool Folder::remove_unheld(const std::string& name) { return DeleteFileW(native_->at(name).c_str()) != 0; }
+
 // As on POSIX, two names for one file are left as they are: Windows would not promise to
 // replace a file by itself.
 bool Folder::rename(const std::string& from, const std::string& to)
@@ -215,9 +219,32 @@ Hold Folder::lock(const std::string& name, bool forLoad, std::chrono::millisecon
 }
 
 // A link, a folder or a device is no saved game.
-Read Folder::read(const std::string& name, std::size_t limit, std::string& text) const
+Read Folder::read(const std::string& name, std::size_t limit, std::string& text, bool followLink) const
 {
     const fs::path path = native_->at(name);
+    if (followLink) {
+        // The file the link leads to, asked about through a handle on it.
+        const Handle file(CreateFileW(path.c_str(), GENERIC_READ, shareAll, nullptr, OPEN_EXISTING,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (!file.ok()) {
+            const DWORD error = GetLastError();
+            return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? Read::Absent : Read::Failed;
+        }
+        BY_HANDLE_FILE_INFORMATION info{};
+        if (!GetFileInformationByHandle(file.get(), &info)) return Read::Failed;
+        if (GetFileType(file.get()) != FILE_TYPE_DISK || (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ||
+            info.nFileSizeHigh != 0 || info.nFileSizeLow > limit)
+            return Read::Unusable;
+        text.clear();
+        char buffer[65536];
+        for (;;) {
+            DWORD got = 0;
+            if (!ReadFile(file.get(), buffer, sizeof buffer, &got, nullptr)) return Read::Failed;
+            if (got == 0) return Read::Whole;
+            text.append(buffer, got);
+            if (text.size() > limit) return Read::Unusable;
+        }
+    }
     constexpr DWORD notAFile = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE;
     WIN32_FILE_ATTRIBUTE_DATA data{};
     if (!GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data)) {

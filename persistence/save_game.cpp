@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "persistence/readable_texts.h"
 #include "persistence/save_folder.h"
 #include "world/names.h"
 #include "world/world.h"
@@ -293,7 +294,7 @@ std::unique_ptr<GameState> load_game_from(const GameState& base, const std::stri
     // counters, the one name never saved) stays as it was.
     auto game = std::make_unique<GameState>(base);
     if (!read_player(*playerLines, game->player) || !read_locations(*locationLines, game->location) ||
-        !read_objects(*objectLines, game->object))
+        !read_objects(*objectLines, game->object) || !texts_readable(game->location, game->object))
         return nullptr;
     return game;
 }

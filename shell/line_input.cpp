@@ -1,4 +1,5 @@
 #include "shell/line_input.h"
+#include "shell/terminal_text.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -82,8 +83,10 @@ int drain_escape_sequence()
 
 void show_search(const std::string& pattern, const char* found)
 {
-    std::string text = "\r\x1b[KSearch earlier commands: " + pattern;
+    // What was pasted into a command earlier is shown as the pane would show it.
+    std::string text = "Search earlier commands: " + pattern;
     if (!pattern.empty()) text += found ? std::string(" -> ") + found : std::string(" (none found)");
+    text = "\r\x1b[K" + shown_at_terminal(text);
     std::fputs(text.c_str(), stdout);
     std::fflush(stdout);
 }
@@ -207,6 +210,21 @@ bool read_edited_line(std::string& line)
     }
     std::cout.flush();  // the game's last answer before the prompt, never after it
     keysThisLine = 0;
+    // While the game answers, the terminal is in its own line mode, where a Ctrl-D is an end
+    // of input that is lost once the editor switches the terminal to reading key by key: it
+    // is looked for first, with any whole line typed ahead, which goes to the editor as keys.
+    if (keysForEditor.empty()) {
+        pollfd waiting{STDIN_FILENO, POLLIN, 0};
+        if (poll(&waiting, 1, 0) > 0 && (waiting.revents & POLLIN)) {
+            char buffer[4096];
+            const ssize_t got = read(STDIN_FILENO, buffer, sizeof buffer);
+            if (got == 0) {
+                std::cout << '\n';
+                return false;
+            }
+            if (got > 0) keysForEditor.append(buffer, static_cast<std::size_t>(got));
+        }
+    }
     char* typed = readline("> ");
     if (!typed) {
         std::cout << '\n';  // Ctrl-D: leave the shell's prompt on a line of its own

@@ -17,3 +17,4 @@ bool read_command_line(std::string& line);
 // The commands Up brings back at a terminal, oldest first, in place of those before: a game
 // come back brings its own, and a new game starts with none.
 void set_earlier_commands(const std::vector<std::string>& commands);
+

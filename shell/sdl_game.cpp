@@ -1,5 +1,6 @@
 #include "shell/sdl_game.h"
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -63,6 +64,23 @@ std::optional<FileKeeping> fileKeeping;
 std::unique_ptr<Session> session;
 
 Keeping& keeping() { return fileKeeping ? static_cast<Keeping&>(*fileKeeping) : keepsNothing; }
+
+// What keeping the game has to tell (a keep that failed, a game that could not be read or
+// removed, another copy playing) goes to standard error, and to the pane as well: a player
+// of the window sees nothing else. Said as the pane says anything, so it is read back and
+// kept with the game; a control character in a folder's name is left out, as the pane
+// shows none. True when something was said.
+bool show_keeping_notices()
+{
+    if (!fileKeeping) return false;
+    const std::vector<std::string> notices = fileKeeping->notices();
+    for (std::string notice : notices) {
+        std::erase_if(notice, [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f || c == '~'; });
+        if (!notice.empty()) notice[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(notice[0])));
+        window_session().say(notice);
+    }
+    return !notices.empty();
+}
 
 // The window's size is remembered only when the player chose it: a size the game gave the
 // window to fit a small desktop is not, so that a larger screen later gets the whole book.
@@ -212,6 +230,18 @@ void keep_games_in(const std::filesystem::path& folder)
     session.reset();
 }
 
+void keep_no_games()
+{
+    fileKeeping.reset();
+    session.reset();
+}
+
+void begin_window_game()
+{
+    window_session().begin();
+    show_keeping_notices();
+}
+
 void initialise_settings(const WindowOptions& asked)
 {
     settingsFolder = settings_folder();
@@ -276,7 +306,7 @@ void game_loop()
         display_background("all");
         // The game in progress, with its pane and picture, or a new one on the journal page;
         // after a RESTART always a new one, which can still UNDO back into the old.
-        window_session().begin();
+        begin_window_game();
         check_keyboard_input();
     }
     finish_game();
@@ -387,6 +417,7 @@ bool command_loop_pass()
     // so keeping it never delays what the player sees.
     present_frame();
     window_session().keep();
+    if (show_keeping_notices()) present_frame();
     return true;
 }
 

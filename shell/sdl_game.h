@@ -18,6 +18,11 @@ Session& window_session();
 Session& new_window_session();
 // From now on the window keeps its game in progress in `folder` and offers it back.
 void keep_games_in(const std::filesystem::path& folder);
+// From now on nothing is kept: a window test's own game.
+void keep_no_games();
+// The game in progress, or a new one, as every game after the title page begins, with
+// whatever keeping the game had to say (since the last command) in the pane.
+void begin_window_game();
 
 // The caret of the command line.
 constexpr int squareStartX = 158;

@@ -50,6 +50,9 @@ Settings read_settings(const fs::path& folder, std::ostream& err)
     const fs::path file = folder / settingsFileName;
     save_disk::Folder place(folder);
     if (!place.ok()) return Settings{};
+    // A window killed while writing its settings leaves its new file behind; one another
+    // window is writing now is passed by.
+    save_disk::sweep_leftovers(folder, settingsFileName);
     std::string text;
     const save_disk::Read got = place.read(settingsFileName, sizeLimit, text);
     if (got == save_disk::Read::Absent) return Settings{};

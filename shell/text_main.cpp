@@ -12,6 +12,7 @@
 #include "shell/kept_game.h"
 #include "shell/line_input.h"
 #include "shell/options.h"
+#include "shell/terminal_text.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -23,25 +24,9 @@ static UINT consoleOutputPage = 0, consoleInputPage = 0;
 namespace {
 
 struct TerminalScreen : Screen {
-    // A loaded game's texts come from a file anyone could have edited: no control character
-    // in them reaches the terminal, where it could clear the screen or retitle the window.
-    void line_scrolled_in(const std::string& line) override
-    {
-        std::string shown;
-        shown.reserve(line.size());
-        for (std::size_t i = 0; i < line.size(); ++i) {
-            const unsigned char c = static_cast<unsigned char>(line[i]);
-            if (c < 0x20 || c == 0x7f) continue;
-            // U+0080 to U+009F, the second set of controls, in UTF-8.
-            if (c == 0xc2 && i + 1 < line.size() && static_cast<unsigned char>(line[i + 1]) < 0xa0 &&
-                static_cast<unsigned char>(line[i + 1]) >= 0x80) {
-                ++i;
-                continue;
-            }
-            shown += line[i];
-        }
-        std::cout << shown << '\n';
-    }
+    // A loaded game's texts come from a file anyone could have edited: they reach the
+    // terminal as shown_at_terminal allows.
+    void line_scrolled_in(const std::string& line) override { std::cout << shown_at_terminal(line) << '\n'; }
     void update_display() override { std::cout.flush(); }
     // Plain text: no music, and no screen mode to switch.
     bool plays_music() const override { return false; }

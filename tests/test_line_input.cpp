@@ -231,6 +231,40 @@ TEST_F(AtATerminal, AnOverlongLineIsReadAsTheCommandLineWould)
     EXPECT_LT(std::count(output.begin() + from, output.end(), '!'), 1 << 16);
 }
 
+// A Ctrl-D typed while the game is still answering, before the editor has the terminal back,
+// ends the game as one typed at the prompt does. The game is held still (SIGSTOP) once it
+// has handed the terminal back to its line mode, so the key lands there every time.
+TEST_F(AtATerminal, ACtrlDTypedWhileTheGameAnswersEndsTheGame)
+{
+    // On a busy machine the game may answer before it is held: another command, then.
+    bool inLineMode = false;
+    for (int tries = 0; !inLineMode && tries < 20; ++tries) {
+        ASSERT_TRUE(editor_has_terminal());
+        const std::size_t from = output.size();
+        ASSERT_EQ(write(terminal, "look\r", 5), 5);
+        ASSERT_TRUE(read_until([&] { return output.find("**LOOK**", from) != std::string::npos; })) << output;
+        ASSERT_EQ(kill(child, SIGSTOP), 0);
+        termios mode{};
+        ASSERT_EQ(tcgetattr(terminal, &mode), 0);
+        inLineMode = (mode.c_lflag & ICANON) != 0;
+        if (inLineMode) ASSERT_EQ(write(terminal, "\x04", 1), 1);
+        ASSERT_EQ(kill(child, SIGCONT), 0);
+        if (!inLineMode) ASSERT_TRUE(prompt_after(output.find("**LOOK**", from)));
+    }
+    if (!inLineMode) GTEST_SKIP() << "the editor had the terminal back each time before the game could be held";
+    int status = -1;
+    bool ended = false;
+    for (int waited = 0; !ended && waited < 10000; waited += 100) {
+        ended = waitpid(child, &status, WNOHANG) == child;
+        pollfd ready{terminal, POLLIN, 0};
+        char buffer[4096];
+        if (!ended && poll(&ready, 1, 100) > 0 && read(terminal, buffer, sizeof buffer) < 0) usleep(1000);
+    }
+    ASSERT_TRUE(ended) << "the game never ended";
+    child = -1;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+}
+
 #else
 
 TEST(AtATerminal, ArrowsAndSearchRecallAndEditEarlierCommands)

@@ -938,18 +938,54 @@ std::string play_text_edition(const fs::path& home, const std::string& commands)
     return output;
 }
 
-// A saved description with escape sequences in it (a new window title, a cleared screen)
-// reaches the terminal as its printable text only.
-TEST_F(SavedGame, TerminalPrintsNoControlCharactersFromASavedGame)
+// LOAD takes only what the game in progress can keep and bring back: a saved game with a
+// control character in any text, or a name longer than a command line could type, is
+// answered as any damaged saved game, and the game goes on as it was.
+TEST_F(SavedGame, LoadRefusesTextsTheGameInProgressCouldNotKeep)
+{
+    struct Case {
+        const char* what;
+        void (*spoil)();
+    };
+    const Case cases[] = {
+        {"escape sequences in a description",
+         [] { location[place::bedroom].description = "A room\x1b]0;owned\x07 with\x1b[2J a bed."; }},
+        {"a C1 control in a label", [] { location[place::bedroom].imageLabel = "Bed\xc2\x9broom"; }},
+        {"DEL in a long description", [] { object[1].descriptionLong = "A thing\x7f."; }},
+        {"a tab in a name", [] { object[1].name[0] = "HAIR\tPIN"; }},
+        {"a name of 37 characters", [] { object[1].name[2] = std::string(37, 'X'); }},
+    };
+    for (const Case& c : cases) {
+        make_game(0);
+        c.spoil();
+        ASSERT_TRUE(save_game()) << c.what;
+        const std::string output = play_text_edition(home, "START\nLOAD\nLOOK\n");
+        EXPECT_THAT(output, ::testing::HasSubstr("Your saved game is damaged and cannot \nbe loaded.")) << c.what;
+        new_game();
+        const SavedWorld before = saved_world();
+        EXPECT_EQ(load_game(), LoadOutcome::Damaged) << c.what;
+        EXPECT_TRUE(same_game(saved_world(), before)) << c.what;
+    }
+    // The longest name a player can type still loads.
+    make_game(0);
+    object[1].name[2] = std::string(36, 'X');
+    const SavedWorld longest = saved_world();
+    ASSERT_TRUE(save_game());
+    new_game();
+    ASSERT_EQ(load_game(), LoadOutcome::Loaded);
+    EXPECT_TRUE(same_game(saved_world(), longest)) << first_difference(saved_world(), longest);
+}
+
+// A description that turns the text's direction (U+202E) loads, and reaches the terminal
+// without the turn.
+TEST_F(SavedGame, TerminalPrintsNoDirectionOverrideFromASavedGame)
 {
     make_game(0);
-    game().location[place::bedroom].description = "A room\x1b]0;owned\x07 with\x1b[2J a bed\x7f\xc2\x9b.";
+    game().location[place::bedroom].description = "A room with a \xe2\x80\xae" "deb.";
     ASSERT_TRUE(save_now());
     const std::string output = play_text_edition(home, "LOAD\nLOOK\n");
-    EXPECT_THAT(output, ::testing::HasSubstr("A room]0;owned with[2J a bed."));
-    for (const char c : output) EXPECT_TRUE(c == '\n' || static_cast<unsigned char>(c) >= 0x20) << int(c);
-    EXPECT_EQ(output.find("\x7f"), std::string::npos);
-    EXPECT_EQ(output.find("\xc2\x9b"), std::string::npos);
+    EXPECT_THAT(output, ::testing::HasSubstr("A room with a deb."));
+    EXPECT_EQ(output.find("\xe2\x80\xae"), std::string::npos);
 }
 
 // A line far longer than the command line reads as its first 36 characters that count,

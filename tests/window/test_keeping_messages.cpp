@@ -1,0 +1,102 @@
+// What keeping the game in progress has to say reaches the window's pane, where a player of
+// the window reads it: not only standard error, which nobody at a desktop sees.
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "persistence/save_game.h"
+#include "session/text_pane.h"
+#include "shell/sdl_game.h"
+#include "tests/window/window_test.h"
+#include "world/world.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+SaveFault every_step_fails(int) { return SaveFault::Error; }
+
+class KeepingMessagesTest : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        keep_games_in(folder);
+    }
+    void TearDown() override
+    {
+        saveFaultAt = nullptr;
+        keep_no_games();
+        fs::remove_all(folder);
+    }
+    // As game_loop begins a game after the title page.
+    static void begin()
+    {
+        display_background("all");
+        begin_window_game();
+        start_command_line();
+    }
+    static bool enter(const std::string& command)
+    {
+        type_keys(command);
+        press(SDLK_RETURN);
+        return command_loop_pass();
+    }
+    // Every line that has scrolled into the pane, run together as they were wrapped.
+    static std::string pane_text()
+    {
+        std::string text;
+        for (const std::u32string& line : pane_lines_scrolled_in()) text += u32_to_utf8(line);
+        return text;
+    }
+    std::string kept() const { return (folder / "window-game.txt").string(); }
+
+    fs::path folder = fs::temp_directory_path() / ("varnholt-window-keeping-" + std::to_string(::getpid()));
+};
+
+TEST_F(KeepingMessagesTest, AKeptGameThatCannotBeReadIsNamedInThePane)
+{
+    fs::create_directories(folder / "window-game.txt");
+    begin();
+    EXPECT_NE(pane_text().find("Cannot read the game in progress in " + kept() +
+                               "; it is left as it is, and this new game is not kept."),
+              std::string::npos)
+        << pane_text();
+    EXPECT_EQ(window_session().state().player.location, 34) << "a new game on the journal page";
+}
+
+TEST_F(KeepingMessagesTest, AFailedKeepItsReturnAndAnUndeletableGameAreSaidInThePane)
+{
+    begin();
+    saveFaultAt = every_step_fails;
+    ASSERT_TRUE(enter("START"));
+    EXPECT_NE(pane_text().find("Cannot keep the game in progress in " + kept() +
+                               "; the game goes on, but if it is closed now it does not come back."),
+              std::string::npos)
+        << pane_text();
+    saveFaultAt = nullptr;
+    ASSERT_TRUE(enter("LOOK"));
+    EXPECT_NE(pane_text().find("The game in progress is kept again in " + kept() + "."), std::string::npos)
+        << pane_text();
+    ASSERT_TRUE(fs::is_regular_file(kept()));
+
+    // RESTART with a folder that will not let the game go: said in the next game's pane, and
+    // that next game is a new one, not the game the player ended.
+    saveFaultAt = every_step_fails;
+    ASSERT_FALSE(enter("RESTART"));
+    saveFaultAt = nullptr;
+    begin();
+    EXPECT_NE(pane_text().find("Cannot remove the game in progress in " + kept() +
+                               "; the game that was ended comes back at the next launch unless a new game is kept "
+                               "in its place."),
+              std::string::npos)
+        << pane_text();
+    EXPECT_TRUE(fs::exists(kept()));
+    EXPECT_EQ(window_session().state().player.location, 34);
+    EXPECT_TRUE(window_session().history().empty()) << "not the game that was ended";
+}
+
+}  // namespace
