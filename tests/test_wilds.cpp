@@ -171,7 +171,7 @@ TEST_F(Wilds, WolfKillsThePlayerWhoComesWithoutTheDagger)
 
     // A dagger the player has not got is never thrown: the wolf kills only the one who attacks it.
     play({{"THROW THE DAGGER AT THE WOLF", "You are not carrying a dagger."}});
-    EXPECT_EQ(player.location, place::cave);
+    EXPECT_EQ(game().player.location, place::cave);
     Reply killed = type("KILL THE WOLF");
     EXPECT_TRUE(killed.says("gleaming in triumph"));
     EXPECT_TRUE(killed.says(theEnd));
@@ -236,7 +236,7 @@ TEST_F(Wilds, MenAtTheBridgeLetNobodyPassWithoutDrink)
 
     // Carrying drink, anything else offered only makes them ask for it.
     carry_rum();
-    object[thing::flowers].location = place::carried;
+    game().object[thing::flowers].location = place::carried;
     play({{"GIVE FLOWERS", "Ye've some on ye, I'll wager."}});
     EXPECT_EQ(game().object[thing::rum].location, place::carried);
 }
