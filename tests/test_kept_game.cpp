@@ -150,7 +150,7 @@ TEST_F(KeptGame, AFailedKeepIsSaidOnceAndTriedAgainAfterTheNextCommand)
         }
         EXPECT_EQ(said(), "Varnholt: cannot keep the game in progress in " + kept().string() + c.says + "\n");
         EXPECT_EQ(fs::exists(kept()), c.keptBefore);
-        if (c.keptBefore) EXPECT_EQ(read_text(kept()), "first\n");
+        if (c.keptBefore) { EXPECT_EQ(read_text(kept()), "first\n"); }
         keeping.keep_game("fourth\n");
         EXPECT_EQ(read_text(kept()), "fourth\n");
         EXPECT_EQ(said(), "Varnholt: the game in progress is kept again in " + kept().string() + ".\n");
@@ -252,7 +252,7 @@ TEST_F(KeptGame, AReadErrorIsNotDamage)
         for (const char* line : {"START", "LOOK", "RESTART"}) enter(line);
         EXPECT_EQ(said(), "");
         EXPECT_EQ(names_in(folder), before);
-        if (!c.make) EXPECT_TRUE(read_text(kept()) == whole);
+        if (!c.make) { EXPECT_TRUE(read_text(kept()) == whole); }
     }
 }
 

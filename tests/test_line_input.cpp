@@ -247,9 +247,9 @@ TEST_F(AtATerminal, ACtrlDTypedWhileTheGameAnswersEndsTheGame)
         termios mode{};
         ASSERT_EQ(tcgetattr(terminal, &mode), 0);
         inLineMode = (mode.c_lflag & ICANON) != 0;
-        if (inLineMode) ASSERT_EQ(write(terminal, "\x04", 1), 1);
+        if (inLineMode) { ASSERT_EQ(write(terminal, "\x04", 1), 1); }
         ASSERT_EQ(kill(child, SIGCONT), 0);
-        if (!inLineMode) ASSERT_TRUE(prompt_after(output.find("**LOOK**", from)));
+        if (!inLineMode) { ASSERT_TRUE(prompt_after(output.find("**LOOK**", from))); }
     }
     if (!inLineMode) GTEST_SKIP() << "the editor had the terminal back each time before the game could be held";
     int status = -1;

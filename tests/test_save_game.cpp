@@ -949,31 +949,31 @@ TEST_F(SavedGame, LoadRefusesTextsTheGameInProgressCouldNotKeep)
     };
     const Case cases[] = {
         {"escape sequences in a description",
-         [] { location[place::bedroom].description = "A room\x1b]0;owned\x07 with\x1b[2J a bed."; }},
-        {"a C1 control in a label", [] { location[place::bedroom].imageLabel = "Bed\xc2\x9broom"; }},
-        {"DEL in a long description", [] { object[1].descriptionLong = "A thing\x7f."; }},
-        {"a tab in a name", [] { object[1].name[0] = "HAIR\tPIN"; }},
-        {"a name of 37 characters", [] { object[1].name[2] = std::string(37, 'X'); }},
+         [] { game().location[place::bedroom].description = "A room\x1b]0;owned\x07 with\x1b[2J a bed."; }},
+        {"a C1 control in a label", [] { game().location[place::bedroom].imageLabel = "Bed\xc2\x9broom"; }},
+        {"DEL in a long description", [] { game().object[1].descriptionLong = "A thing\x7f."; }},
+        {"a tab in a name", [] { game().object[1].name[0] = "HAIR\tPIN"; }},
+        {"a name of 37 characters", [] { game().object[1].name[2] = std::string(37, 'X'); }},
     };
     for (const Case& c : cases) {
         make_game(0);
         c.spoil();
-        ASSERT_TRUE(save_game()) << c.what;
+        ASSERT_TRUE(save_now()) << c.what;
         const std::string output = play_text_edition(home, "START\nLOAD\nLOOK\n");
         EXPECT_THAT(output, ::testing::HasSubstr("Your saved game is damaged and cannot \nbe loaded.")) << c.what;
         new_game();
-        const SavedWorld before = saved_world();
-        EXPECT_EQ(load_game(), LoadOutcome::Damaged) << c.what;
-        EXPECT_TRUE(same_game(saved_world(), before)) << c.what;
+        const SavedWorld before = saved_world(game());
+        EXPECT_EQ(load_now(), LoadOutcome::Damaged) << c.what;
+        EXPECT_TRUE(same_game(saved_world(game()), before)) << c.what;
     }
     // The longest name a player can type still loads.
     make_game(0);
-    object[1].name[2] = std::string(36, 'X');
-    const SavedWorld longest = saved_world();
-    ASSERT_TRUE(save_game());
+    game().object[1].name[2] = std::string(36, 'X');
+    const SavedWorld longest = saved_world(game());
+    ASSERT_TRUE(save_now());
     new_game();
-    ASSERT_EQ(load_game(), LoadOutcome::Loaded);
-    EXPECT_TRUE(same_game(saved_world(), longest)) << first_difference(saved_world(), longest);
+    ASSERT_EQ(load_now(), LoadOutcome::Loaded);
+    EXPECT_TRUE(same_game(saved_world(game()), longest)) << first_difference(saved_world(game()), longest);
 }
 
 // A description that turns the text's direction (U+202E) loads, and reaches the terminal

@@ -49,7 +49,7 @@ protected:
     static std::string pane_text()
     {
         std::string text;
-        for (const std::u32string& line : pane_lines_scrolled_in()) text += u32_to_utf8(line);
+        for (const std::u32string& line : pane_lines_scrolled_in(window_session().pane())) text += u32_to_utf8(line);
         return text;
     }
     std::string kept() const { return (folder / "window-game.txt").string(); }
