@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <initializer_list>
+#include <unordered_set>
 #include <utility>
 
 #include "interpreter/builtins.h"
@@ -164,9 +165,10 @@ bool rules_know_verb(const Rules& book, const std::string& verb)
 void not_understood(Game& g, const std::string& line)
 {
     std::vector<std::string> known;
+    std::unordered_set<std::string> knownSet;
     const auto add = [&](const std::string& phrase) {
         for (const std::string& w : words_of(phrase))
-            if (std::find(known.begin(), known.end(), w) == known.end()) known.push_back(w);
+            if (knownSet.insert(w).second) known.push_back(w);
     };
     // Verbs first, so a slip is read as a verb before a thing.
     for (const VerbWords& v : verb_table()) {
@@ -184,9 +186,7 @@ void not_understood(Game& g, const std::string& line)
     for (const Scenery& s : scenery)
         for (const std::string& n : s.names) add(n);
     for (const std::string& word : words_of(line)) {
-        if (is_grammar_word(word) || default_verb(g.book, word) ||
-            std::find(known.begin(), known.end(), word) != known.end())
-            continue;
+        if (is_grammar_word(word) || default_verb(g.book, word) || knownSet.contains(word)) continue;
         const std::string meant = one_slip_from(word, known);
         g.say("I do not understand.~" +
               (meant.empty() ? "I do not know the word '" + word + "'." : "Did you mean " + meant + "?"));
