@@ -125,6 +125,7 @@ bool asks_for_a_noun(Game& g, const std::string& noun, const char* verb)
 {
     if (!noun.empty()) return false;
     g.say(std::string("What do you want to ") + verb + "?");
+    g.talk.askedFor = verb;
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "interpreter/builtins.h"
+#include "interpreter/grammar.h"
 #include "interpreter/place_view.h"
 #include "interpreter/shorthand.h"
 #include "interpreter/state_answers.h"
@@ -132,13 +133,16 @@ const DefaultVerb defaultVerbs[] = {
     {{"CLOSE", "SHUT", "SLAM"}, Kind::Plain, nullptr, "You cannot close that."},
     {{"UNLOCK", "PICK"}, Kind::Plain, nullptr, "You cannot unlock that."},
     {{"LOCK"}, Kind::Plain, nullptr, "You cannot lock that."},
-    {{"KILL", "ATTACK", "STAB", "HIT", "PUNCH", "KICK", "STRANGLE", "THUMP", "FIGHT", "STRIKE", "SLAY"}, Kind::Plain,
+    {{"KILL", "ATTACK", "STAB", "HIT", "PUNCH", "KICK", "STRANGLE", "THUMP", "FIGHT", "STRIKE", "SLAY", "STAKE", "DRIVE"}, Kind::Plain,
      nullptr, "You think better of it."},
     {{"BREAK", "SMASH", "DESTROY", "FORCE", "CUT", "BURN"}, Kind::Plain, nullptr, "You cannot break that."},
     {{"EAT", "CONSUME", "SWALLOW", "TASTE", "BITE", "LICK"}, Kind::Plain, nullptr, "That is not something you can eat."},
     {{"DRINK", "GLUG", "SIP"}, Kind::Plain, nullptr, "That is not something you can drink."},
     {{"POUR", "SPILL", "EMPTY"}, Kind::Plain, nullptr, "You cannot pour that."},
     {{"TIE", "ATTACH", "FASTEN"}, Kind::Plain, nullptr, "There is nothing here to tie it to."},
+    {{"UNTIE"}, Kind::Plain, nullptr, "It is not tied to anything."},
+    {{"CROSS"}, Kind::Plain, nullptr, "You cannot cross that."},
+    {{"WISH"}, Kind::Anything, "You make a wish. Nothing seems to change.", nullptr},
     {{"USE"}, Kind::Plain, nullptr, "You cannot use that here."},
     {{"PUT", "PLACE", "INSERT", "HIDE"}, Kind::Plain, nullptr, "That would do no good."},
     {{"RING"}, Kind::Plain, nullptr, "Nothing happens."},
@@ -146,7 +150,7 @@ const DefaultVerb defaultVerbs[] = {
     {{"WEAR"}, Kind::Plain, nullptr, "You cannot wear that."},
     {{"READ"}, Kind::Plain, nullptr, "There is nothing written on it."},
     {{"LOOK"}, Kind::Plain, "What do you want to look at?", "It is right here."},
-    {{"GIVE", "HAND", "PASS", "OFFER", "PRESENT", "FEED", "BUY", "PAY"}, Kind::Give, nullptr, nullptr},
+    {{"GIVE", "HAND", "PASS", "OFFER", "PRESENT", "FEED", "BUY", "PAY", "TRADE"}, Kind::Give, nullptr, nullptr},
     {{"SHOW", "DISPLAY", "WAVE", "BRANDISH", "HOLD"}, Kind::Show, nullptr, nullptr},
     {{"THROW", "TOSS", "HURL", "FLING"}, Kind::Throw, nullptr, nullptr},
     {{"TALK", "SPEAK", "CHAT", "ENGAGE", "GREET", "ASK", "TELL", "QUESTION", "ANSWER"}, Kind::Talk, nullptr, nullptr},
@@ -322,6 +326,9 @@ bool default_answer(Game& g, const std::string& line)
     const DefaultVerb* row = nullptr;
     for (const DefaultVerb& d : defaultVerbs)
         if (is_one_of(verb, d.verbs)) row = &d;
+    // A verb's other words answer as the verb does: SWAP THE RUBY as TRADE.
+    for (const DefaultVerb& d : defaultVerbs)
+        if (row == nullptr && is_one_of(verb_of(verb), d.verbs)) row = &d;
     if (row == nullptr) {
         if (!catalogue_verb(g.book, verb)) return false;
         g.say("You cannot do that here.");
@@ -351,6 +358,7 @@ bool default_answer(Game& g, const std::string& line)
         break;
     }
     if (alone) {
+        if (row->alone == nullptr) g.talk.askedFor = verb;
         g.say(row->alone != nullptr ? std::string(row->alone) : "What do you want to " + lower(verb) + "?");
         return true;
     }
@@ -360,4 +368,11 @@ bool default_answer(Game& g, const std::string& line)
     }
     g.say(names_something_here(g, t.direct.empty() ? t.other : t.direct) ? row->thing : "You see no such thing here.");
     return true;
+}
+
+bool default_verb(const Rules& book, const std::string& word)
+{
+    for (const DefaultVerb& d : defaultVerbs)
+        if (is_one_of(word, d.verbs)) return true;
+    return catalogue_verb(book, word);
 }

@@ -18,3 +18,5 @@ std::optional<std::string> examine_reading(const std::string& line);
 
 // Answers the line if the game knows its verb; false, with nothing shown, if it does not.
 bool default_answer(Game& g, const std::string& line);
+// Whether the default answers or a rule of the book know this verb.
+bool default_verb(const Rules& book, const std::string& word);

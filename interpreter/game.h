@@ -50,6 +50,8 @@ struct Conversation {
     // The thing IT stands for: the words the player used first, then every other name it has.
     std::vector<std::string> namedThing;
     Question asked = Question::None;
+    // The verb of a "What do you want to ...?" just asked, which a thing named alone answers.
+    std::string askedFor;
 
     bool operator==(const Conversation&) const = default;
 };

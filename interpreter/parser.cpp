@@ -1,9 +1,14 @@
 #include "interpreter/parser.h"
 
+#include <algorithm>
+#include <cctype>
 #include <initializer_list>
+#include <unordered_set>
+#include <utility>
 
 #include "interpreter/builtins.h"
 #include "interpreter/defaults.h"
+#include "interpreter/grammar.h"
 #include "interpreter/hints.h"
 #include "interpreter/shorthand.h"
 #include "interpreter/place_view.h"
@@ -13,6 +18,7 @@
 #include "interpreter/words.h"
 #include "persistence/save_game.h"
 #include "world/names.h"
+#include "world/scenery.h"
 #include "world/world.h"
 
 namespace {
@@ -36,19 +42,19 @@ const Action* deciding_rule(Game& g, const std::string& line)
     return rule == 0 ? nullptr : &g.book[rule];
 }
 
-bool run_rules(Game& g, const std::string& line)
+bool run_rules(Game& g, const std::string& line, bool asTyped = true)
 {
     std::string verb;
     std::string noun;
     split_command(line, verb, noun);
-    return evaluate_rules(g, line, verb, noun);
+    return evaluate_rules(g, line, verb, noun, asTyped);
 }
 
 // Every stage but the default answers: the rules, the built-in commands, then the rules
 // again with the other names of the thing the line names.
-bool understood(Game& g, const std::string& line)
+bool understood(Game& g, const std::string& line, bool asTyped = true)
 {
-    if (run_rules(g, line)) return true;
+    if (run_rules(g, line, asTyped)) return true;
     std::string verb;
     std::string noun;
     split_command(line, verb, noun);
@@ -60,57 +66,214 @@ bool understood(Game& g, const std::string& line)
 
 void interpret(Game& g, const std::string& typed);
 
-// TAKE ALL, DROP ALL, and TAKE or DROP or EXAMINE this AND that: each thing in turn, as if
-// it were named alone, so a rule that answers one of them still does. False for any other line.
-bool each_thing(Game& g, const std::string& line)
+// The highest-numbered thing in reach a phrase names, as EXAMINE chooses; 0 if none.
+int thing_in_reach(Game& g, const std::string& phrase)
 {
-    std::string verb;
-    std::string noun;
-    split_command(line, verb, noun);
-    if (line.compare(0, 8, "PICK UP ") == 0) {
-        verb = "TAKE";
-        noun = line.substr(8);
+    int found = 0;
+    for (int i = 1; i < maxObjects; ++i) {
+        const Object& o = g.object[i];
+        if (in_reach(o, g.player.location) && std::find(o.name.begin(), o.name.end(), phrase) != o.name.end()) found = i;
     }
-    const bool taking = is_one_of(verb, {"TAKE", "GET", "COLLECT", "GRAB"});
-    const bool dropping = is_one_of(verb, {"DROP", "RELEASE", "DISCARD"});
-    const bool looking = is_one_of(verb, {"EXAMINE", "EXAM", "EX", "INSPECT"});
-    if (!taking && !dropping && !looking) return false;
-    if (is_one_of(noun, {"ALL", "EVERYTHING", "ALL OF IT", "THE LOT"}) && !looking) {
+    return found;
+}
+
+bool named_by_any(const Object& o, const std::vector<std::string>& phrases)
+{
+    for (const std::string& p : phrases)
+        if (std::find(o.name.begin(), o.name.end(), p) != o.name.end()) return true;
+    return false;
+}
+
+// TAKE ALL, DROP ALL (EXCEPT or BUT this), and any verb with this AND that: each thing in
+// turn, as if it were named alone, so a rule that answers one of them still does. False for
+// any other line.
+bool each_thing(Game& g, const Command& c)
+{
+    const bool taking = c.verb == "TAKE";
+    const bool dropping = c.verb == "DROP";
+    if (c.all && c.things.empty() && (taking || dropping)) {
         std::vector<int> things = taking ? things_to_take(g) : things_carried(g);
+        std::erase_if(things, [&](int o) { return named_by_any(g.object[o], c.except); });
         if (things.empty()) g.say(taking ? "There is nothing here to take." : "You are not carrying anything.");
         for (int o : things) {
-            if (!run_rules(g, verb + " " + g.object[o].name[0])) taking ? take_object(g, o) : drop_object(g, o);
+            if (!run_rules(g, c.typedVerb + " " + g.object[o].name[0])) taking ? take_object(g, o) : drop_object(g, o);
         }
         return true;
     }
-    const std::string::size_type join = noun.find(" AND ");
-    if (join == std::string::npos) return false;
-    interpret(g, verb + " " + noun.substr(0, join));
-    interpret(g, verb + " " + noun.substr(join + 5));
+    if (c.things.size() < 2 || c.all) return false;
+    for (const std::string& thing : c.things) {
+        Command one = c;
+        one.things = {thing};
+        interpret(g, command_line_of(one, c.typedVerb, true, false));
+    }
     return true;
 }
 
+// Which way a thing leads from here, for CLIMB UP and CLIMB DOWN it and CROSS it: the way
+// the particle names, or the one way out over it.
+bool go_by_way_of(Game& g, const Command& c)
+{
+    if (c.thing().empty() || !names_something_here(g, c.thing())) return false;
+    const Location& here = g.location[g.player.location];
+    if (c.verb == "CLIMB" && (c.particle == "UP" || c.particle == "DOWN")) {
+        const Direction way = c.particle == "UP" ? Up : Down;
+        if (here.exit[way] == 0) return false;
+        go(g, way);
+        return true;
+    }
+    // The bridge crosses the tributary east; from the castle it lies back to the west.
+    struct Crossing {
+        int place;
+        Direction way;
+    };
+    static const Crossing crossings[] = {{place::bridge, E}, {place::ruinedCastle, W}};
+    if (c.verb == "CROSS")
+        for (const Crossing& crossing : crossings)
+            if (crossing.place == g.player.location) {
+                go(g, crossing.way);
+                return true;
+            }
+    return false;
+}
+
+// What a seasoned player types that no rule took in any of its words: TAKE X FROM Y, CLIMB
+// UP X, and the questions about the game itself.
+bool seasoned_forms(Game& g, const Command& c)
+{
+    if (c.verb == "TAKE" && is_one_of(c.preposition, {"FROM", "OFF", "OUT"}) && c.things.size() == 1 && !c.all) {
+        const int from = thing_in_reach(g, c.second);
+        if (from == 0 && !names_something_here(g, c.second)) {
+            g.say("You see no such thing here.");
+            return true;
+        }
+        const int taken = thing_in_reach(g, c.thing());
+        // Only what lies in or on that thing, or beside it here.
+        if (taken != 0 && g.object[taken].inside != 0 && g.object[taken].inside != from) {
+            g.say("That is not there.");
+            return true;
+        }
+        interpret(g, c.typedVerb + " " + c.thing());
+        return true;
+    }
+    return go_by_way_of(g, c);
+}
+
+// Whether some rule is written with this verb, or opens one of its whole lines with it.
+bool rules_know_verb(const Rules& book, const std::string& verb)
+{
+    for (const Action& a : book) {
+        if (std::find(a.verb.begin(), a.verb.end(), verb) != a.verb.end()) return true;
+        for (const std::string& input : a.input)
+            if (input.size() >= verb.size() && input.compare(0, verb.size(), verb) == 0 &&
+                (input.size() == verb.size() || input[verb.size()] == ' '))
+                return true;
+    }
+    return false;
+}
+
+// A command no stage answered, with the first word the game does not know named, or the
+// known word it was one slip from.
+void not_understood(Game& g, const std::string& line)
+{
+    std::vector<std::string> known;
+    std::unordered_set<std::string> knownSet;
+    const auto add = [&](const std::string& phrase) {
+        for (const std::string& w : words_of(phrase))
+            if (knownSet.insert(w).second) known.push_back(w);
+    };
+    // Verbs first, so a slip is read as a verb before a thing.
+    for (const VerbWords& v : verb_table()) {
+        add(v.verb);
+        for (const char* w : v.others) add(w);
+    }
+    for (const Action& a : g.book)
+        for (const std::string& v : a.verb) add(v);
+    for (const Action& a : g.book) {
+        for (const std::string& n : a.noun) add(n);
+        for (const std::string& i : a.input) add(i);
+    }
+    for (int i = 1; i < maxObjects; ++i)
+        for (const std::string& n : g.object[i].name) add(n);
+    for (const Scenery& s : scenery)
+        for (const std::string& n : s.names) add(n);
+    for (const std::string& word : words_of(line)) {
+        if (is_grammar_word(word) || default_verb(g.book, word) || knownSet.contains(word)) continue;
+        const std::string meant = one_slip_from(word, known);
+        g.say("I do not understand.~" +
+              (meant.empty() ? "I do not know the word '" + word + "'." : "Did you mean " + meant + "?"));
+        return;
+    }
+    g.say("I do not understand.");
+}
+
+// IT and THEM: the thing acted on, never the one it was done with. A line that acts on
+// nothing named but speaks to someone (TALK TO THE MAN) names them.
+void note_acted_on(Game& g, const Command& c, const std::string& typed, const std::string& line)
+{
+    if (!c.thing().empty() && names_something_here(g, c.thing())) {
+        note_named_thing(g, c.typedVerb + " " + c.thing());
+        return;
+    }
+    note_named_thing(g, typed);
+    note_named_thing(g, line);
+}
+
 // A rule that answers the line as typed answers first. Then the player's shorthand is
-// spelt out for the rules and the built-in commands; and a line that nobody understood
-// is tried once more with the other names of the thing it names, then as the talk or the
-// look it means, and last answered by what the game says to a verb it knows.
+// spelt out for the rules; then the rules are tried in their own words (the verb's other
+// words, THE dropped or added, the story's acts spelt out). Then the things named one by
+// one, the seasoned player's forms, the built-in commands; and a line that nobody
+// understood is tried once more with the other names of the thing it names, then as the
+// talk or the look it means, and last answered by what the game says to a verb it knows.
 void interpret(Game& g, const std::string& typed)
 {
     const std::string line = shorthand_reading(g, typed);
-    note_named_thing(g, typed);
-    note_named_thing(g, line);
+    const Command command = parse_command(line);
+    note_acted_on(g, command, typed, line);
     if (const auto notCarried = not_carried(line, g.object, deciding_rule(g, typed))) {
         g.say(*notCarried);  // before any person's refusal
         return;
     }
     if (run_rules(g, typed)) return;
-    if (line != typed && run_rules(g, line)) return;
-    if (each_thing(g, line)) return;
-    if (understood(g, line)) return;
+    if (line != typed && run_rules(g, line, false)) return;
+    if (command.verb == "HELP" && command.typedVerb != "HELP") {
+        g.say("Enter 'HELP' for how to play, or 'HINT' for a hint where you stand.");
+        return;
+    }
+    const auto rulesKnow = [&](const std::string& verb) { return rules_know_verb(g.book, verb); };
+    for (const std::string& reading : readings_in_rule_words(command, line, rulesKnow))
+        if (run_rules(g, reading, false)) return;
+    if (each_thing(g, command)) return;
+    if (seasoned_forms(g, command)) return;
+    if (understood(g, line, line == typed)) return;
+    // The command in plain words: the manner set aside, the vocabulary's own verb.
+    const std::string plain = command_line_of(command, command.typedVerb, true, false);
+    const std::string own = command_line_of(command, command.verb, true, false);
+    if (command.setAside && understood(g, plain, false)) return;
+    const bool rulesKnowTheVerb = rules_know_verb(g.book, command.typedVerb);
+    if (!rulesKnowTheVerb && own != line && own != plain && understood(g, own, false)) return;
     for (const auto& reading : {talk_reading(line), examine_reading(line)})
         if (reading && understood(g, *reading)) return;
-    if (default_answer(g, line)) return;
-    g.say("I do not understand.");
+    if (default_answer(g, command.setAside ? plain : line)) return;
+    if (!rulesKnowTheVerb && own != line && default_answer(g, own)) return;
+    not_understood(g, typed);
+}
+
+// A thing named alone, just after "What do you want to examine?": the examining of it.
+std::string answering_what(Game& g, const std::string& askedFor, const std::string& input)
+{
+    if (askedFor.empty()) return input;
+    std::string verb;
+    std::string noun;
+    split_command(input, verb, noun);
+    const std::vector<std::string> words = words_of(input);
+    const bool article = !words.empty() && is_article(words.front());
+    const std::string thing = article ? joined(words, 1) : input;
+    if (recognised_rule(g, input, verb, noun) != 0) return input;
+    if (!article && (default_verb(g.book, verb) || is_grammar_word(verb))) return input;
+    if (!names_something_here(g, thing)) return input;
+    std::string upper = askedFor;
+    for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    return upper + " " + input;
 }
 
 const std::initializer_list<const char*> loadPhrases = {"LOAD", "LOAD GAME", "LOAD SAVED GAME", "LOAD THE SAVED GAME"};
@@ -224,6 +387,7 @@ TurnResult interpret_line(Game& g, std::string input)
     }
     const std::string previousCommand = lastCommand;  // HINT asked for again at once speaks plainer
     lastCommand = input;
+    input = answering_what(g, std::exchange(g.talk.askedFor, std::string()), input);
     // HINT only speaks; after the end it says how to go on.
     if (hint_command(g, input, previousCommand)) return {};
     if (adventure_over(g) && !acts_after_the_end(g, input)) {

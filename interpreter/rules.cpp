@@ -15,11 +15,13 @@ bool holds(const std::array<std::string, Size>& slots, const std::string& word)
     return std::find(slots.begin(), slots.end(), word) != slots.end();
 }
 
-// Empty slots take part: a one-word command's empty noun equals every empty noun slot.
-bool answers(const Action& a, const std::string& input, const std::string& verb, const std::string& noun)
+// Empty slots take part: a one-word command's empty noun equals every empty noun slot, as
+// typed. A line the game reads again in other words (X for EXAMINE) must name what it acts
+// on, or X alone would describe whatever a rule of an empty slot describes.
+bool answers(const Action& a, const std::string& input, const std::string& verb, const std::string& noun, bool asTyped)
 {
     if (holds(a.input, input)) return true;
-    return holds(a.verb, verb) && (a.noun[0] == "ZZZ" || holds(a.noun, noun));
+    return holds(a.verb, verb) && (a.noun[0] == "ZZZ" || ((asTyped || !noun.empty()) && holds(a.noun, noun)));
 }
 
 bool holds_location(const std::array<int, 10>& slots, int where)
@@ -188,18 +190,19 @@ void apply(Game& g, const Effects& out)
 
 }  // namespace
 
-int recognised_rule(const Game& g, const std::string& input, const std::string& verb, const std::string& noun)
+int recognised_rule(const Game& g, const std::string& input, const std::string& verb, const std::string& noun,
+                    bool asTyped)
 {
     for (int actionMatch = 1; actionMatch < maxActions; ++actionMatch) {
         const Action& a = g.book[actionMatch];
-        if (answers(a, input, verb, noun) && recognised(a, g.state, actionMatch)) return actionMatch;
+        if (answers(a, input, verb, noun, asTyped) && recognised(a, g.state, actionMatch)) return actionMatch;
     }
     return 0;
 }
 
-bool evaluate_rules(Game& g, const std::string& input, const std::string& verb, const std::string& noun)
+bool evaluate_rules(Game& g, const std::string& input, const std::string& verb, const std::string& noun, bool asTyped)
 {
-    const int actionMatch = recognised_rule(g, input, verb, noun);
+    const int actionMatch = recognised_rule(g, input, verb, noun, asTyped);
     if (actionMatch == 0) return false;
     const Action& a = g.book[actionMatch];
     if (criteria_met(a, g.state, actionMatch)) {

@@ -6,9 +6,13 @@
 #include "interpreter/game.h"
 
 // The rule stage: true when a rule recognised the command (and so answered it).
-bool evaluate_rules(Game& g, const std::string& input, const std::string& verb, const std::string& noun);
+// `asTyped` false: the line is the game's reading of what was typed, and a verb alone no
+// longer matches a rule's empty noun slots.
+bool evaluate_rules(Game& g, const std::string& input, const std::string& verb, const std::string& noun,
+                    bool asTyped = true);
 // The number of the rule that would decide the command, or 0; nothing is shown or changed.
-int recognised_rule(const Game& g, const std::string& input, const std::string& verb, const std::string& noun);
+int recognised_rule(const Game& g, const std::string& input, const std::string& verb, const std::string& noun,
+                    bool asTyped = true);
 // Opening or closing a thing shows or hides what lies inside it at the player's place.
 void find_hidden_objects(GameState& state, int insideObject);
 void close_hidden_objects(GameState& state, int insideObject);

@@ -1,6 +1,7 @@
 #include "shell/line_input.h"
 #include "shell/terminal_text.h"
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -33,18 +34,28 @@ bool standard_input_is_terminal()
 
 namespace {
 
+// Whether the last line read had more keys that count than the command line holds.
+bool lastLineCut = false;
+
+void type_key(std::string& line, char key)
+{
+    if (line.size() >= maxInputString && std::isalnum(static_cast<unsigned char>(key))) lastLineCut = true;
+    command_line_key(line, key);
+}
+
 // The line is typed into the command line as it is read, so however long it is, no more
 // than the 36 characters that can count are ever held.
 bool read_plain_line(std::string& line, bool prompt)
 {
     if (prompt) std::cout << "> " << std::flush;
     line.clear();
+    lastLineCut = false;
     std::streambuf* in = std::cin.rdbuf();
     bool readAny = false;
     for (int c; (c = in->sbumpc()) != std::char_traits<char>::eof();) {
         readAny = true;
         if (c == '\n') return true;
-        command_line_key(line, static_cast<char>(c));
+        type_key(line, static_cast<char>(c));
     }
     return readAny;  // a last line without a line break still counts
 }
@@ -232,6 +243,9 @@ bool read_edited_line(std::string& line)
     }
     line = typed;
     std::free(typed);
+    lastLineCut = false;
+    std::string counted;
+    for (const char key : line) type_key(counted, key);
     // Blank lines and a command repeated straight after itself are not worth an Up.
     if (line.find_first_not_of(' ') != std::string::npos && line != lastRemembered) {
         add_history(line.c_str());
@@ -252,6 +266,8 @@ void set_earlier_commands(const std::vector<std::string>& commands)
     (void)commands;
 #endif
 }
+
+bool last_line_was_cut() { return lastLineCut; }
 
 bool read_command_line(std::string& line)
 {

@@ -13,6 +13,8 @@ bool standard_input_is_terminal();
 // search them. From a pipe or a file the lines are read exactly as they come, unprompted,
 // so a script of commands plays the same game every time.
 bool read_command_line(std::string& line);
+// Whether the line just read was longer than the 36 characters the command line reads.
+bool last_line_was_cut();
 
 // The commands Up brings back at a terminal, oldest first, in place of those before: a game
 // come back brings its own, and a new game starts with none.

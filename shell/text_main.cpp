@@ -79,6 +79,7 @@ int main(int argc, char* argv[])
     // Each answer is out before the game waits for the next line, at a terminal and over a
     // pipe alike: a program playing the game reads the answer, then writes.
     for (std::string line; read_command_line(line);) {
+        if (last_line_was_cut()) std::cout << "Only the first 36 characters of that line were read.\n";
         session.set_line(line);
         const Turn turn = session.enter();
         std::cout.flush();

@@ -217,7 +217,8 @@ TEST_F(RuleEngine, ExitChangesLandWhereTheCommandWasGivenBeforeTheMove)
 
 TEST_F(RuleEngine, DefaultRecordsAreNeverRecognised)
 {
-    EXPECT_THAT(answer("ANYTHING AT ALL"), ElementsAre("I do not understand."));
+    EXPECT_THAT(answer("ANYTHING AT ALL"),
+                ElementsAre("I do not understand.", "I do not know the word 'ANYTHING'."));
     for (const int times : game().timesSuccess) EXPECT_EQ(times, 0);
 }
 

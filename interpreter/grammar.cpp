@@ -1,0 +1,342 @@
+#include "interpreter/grammar.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "interpreter/words.h"
+
+namespace {
+
+// The verbs and their other words. The first word is the one the rules mostly use; a word of
+// several words (PICK UP) is read as one verb when it opens a line.
+const VerbWords verbs[] = {
+    {"TAKE", {"GET", "COLLECT", "GRAB", "PICK UP", "GATHER", "CARRY", "STEAL"}},
+    {"DROP", {"RELEASE", "DISCARD", "PUT DOWN"}},
+    {"EXAMINE", {"X", "EXAM", "EX", "INSPECT", "LOOK AT", "SEARCH", "EXPLORE", "CHECK", "STUDY", "OBSERVE", "VIEW",
+                 "WATCH", "DESCRIBE"}},
+    {"LOOK", {"L", "LOOK AROUND", "WHERE AM I"}},
+    {"INVENTORY", {"INV", "I"}},
+    {"WAIT", {"Z"}},
+    {"GO", {"WALK", "RUN", "HEAD", "TRAVEL", "RACE", "SNEAK", "CREEP", "CRAWL"}},
+    {"ENTER", {"GET IN", "GET INTO", "GO IN", "GO INTO", "CLIMB IN", "CLIMB INTO", "BOARD"}},
+    {"EXIT", {"LEAVE", "GET OUT OF", "GET OUT", "GO OUT OF", "CLIMB OUT OF", "CLIMB OUT"}},
+    {"CLIMB", {"ASCEND", "SCALE", "SHIN"}},
+    {"CROSS", {}},
+    {"KILL", {"ATTACK", "STAB", "HIT", "PUNCH", "KICK", "STRANGLE", "THUMP", "FIGHT", "STRIKE", "SLAY", "MURDER"}},
+    {"STAKE", {"IMPALE", "SKEWER"}},
+    {"DRIVE", {"PLUNGE", "HAMMER", "THRUST", "JAB", "SINK", "STICK", "RAM"}},
+    {"BREAK", {"SMASH", "DESTROY", "FORCE"}},
+    {"CLOSE", {"SHUT", "SLAM"}},
+    {"GIVE", {"HAND", "PASS", "OFFER", "PRESENT", "FEED"}},
+    {"SHOW", {"DISPLAY", "WAVE", "BRANDISH", "HOLD UP", "RAISE", "HOLD", "THRUST OUT"}},
+    {"TRADE", {"SWAP", "EXCHANGE", "BARTER"}},
+    {"BUY", {"PURCHASE"}},
+    {"TALK", {"SPEAK", "CHAT", "ENGAGE", "CONVERSE"}},
+    {"EAT", {"CONSUME", "SWALLOW", "BITE", "CHEW"}},
+    {"DRINK", {"GLUG", "SIP", "QUAFF"}},
+    {"TIE", {"ATTACH", "FASTEN", "KNOT", "BIND"}},
+    {"UNTIE", {"UNFASTEN", "UNKNOT", "DETACH", "LOOSEN"}},
+    {"KNOCK", {"BANG", "TAP", "RAP"}},
+    {"PUT", {"PLACE", "INSERT"}},
+    {"SMELL", {"SNIFF"}},
+    {"LISTEN", {"HEAR"}},
+    {"HELP", {"WHAT CAN I DO", "I AM STUCK", "WHAT NOW", "WHAT DO I DO"}},
+};
+
+// Words that stand before a noun and change nothing.
+const std::initializer_list<const char*> articles = {"THE", "A", "AN", "SOME"};
+
+// Words that join the second thing to the first, or stand between a verb and its thing.
+const std::initializer_list<const char*> prepositions = {
+    "WITH",    "TO",   "IN",      "INTO",   "ON",     "ONTO",  "UPON",   "FROM",   "AT",  "ABOUT",
+    "FOR",     "UNDER", "UNDERNEATH", "BENEATH", "BEHIND", "INSIDE", "THROUGH", "OVER", "OFF", "ACROSS",
+    "AROUND",  "AGAINST", "USING", "UP",     "DOWN",   "OUT",   "BEFORE"};
+
+// Words of politeness and manner: set aside wherever they stand. The phrases go first.
+const std::initializer_list<const char*> mannerPhrases = {"RIGHT NOW", "AT ONCE", "WITH GREAT FORCE",
+                                                          "WITH ALL MY MIGHT", "WITH FORCE", "IF YOU PLEASE",
+                                                          "THANK YOU"};
+const std::initializer_list<const char*> mannerWords = {"PLEASE", "NOW", "CAREFULLY", "QUICKLY", "GENTLY",
+                                                        "SLOWLY", "KINDLY", "FIRMLY", "HARD", "JUST",
+                                                        "QUIETLY", "THANKS"};
+
+// The words of the game's own commands and the ways to go.
+const std::initializer_list<const char*> commandWords = {
+    "N", "NE", "E", "SE", "S", "SW", "W", "NW", "U", "D", "NORTH", "SOUTH", "EAST", "WEST", "NORTHEAST",
+    "NORTHWEST", "SOUTHEAST", "SOUTHWEST", "NORTH-EAST", "NORTH-WEST", "SOUTH-EAST", "SOUTH-WEST", "MOVE", "MUSIC",
+    "PLAY", "STOP", "SILENCE", "SAVE", "LOAD", "SAVED", "GAME", "QUIT", "UNDO", "RESTART", "RE-START", "START",
+    "HINT", "HINTS", "INVENTORY", "INV", "LOOK", "WAIT", "HELP", "ON"};
+
+// What a player types to name more than one thing.
+const std::initializer_list<const char*> allWords = {"ALL", "EVERYTHING"};
+const std::initializer_list<const char*> exceptWords = {"EXCEPT", "BUT"};
+const std::initializer_list<const char*> andWords = {"AND", "THEN"};
+
+// The weapons the story lets a player strike with.
+const std::initializer_list<const char*> weapons = {"STAKE", "WOODEN STAKE", "DAGGER"};
+
+bool listed(const std::string& word, std::initializer_list<const char*> list) { return is_one_of(word, list); }
+
+std::vector<std::string> without_articles(std::vector<std::string> words)
+{
+    while (!words.empty() && listed(words.front(), articles)) words.erase(words.begin());
+    return words;
+}
+
+// Removes a run of words wherever it stands; true if it was there.
+bool remove_phrase(std::vector<std::string>& words, const std::string& phrase, std::size_t from)
+{
+    const std::vector<std::string> p = words_of(phrase);
+    for (std::size_t i = from; i + p.size() <= words.size(); ++i) {
+        if (!std::equal(p.begin(), p.end(), words.begin() + static_cast<long>(i))) continue;
+        words.erase(words.begin() + static_cast<long>(i), words.begin() + static_cast<long>(i + p.size()));
+        return true;
+    }
+    return false;
+}
+
+// The longest verb of several words the line opens with, and how many words it takes.
+std::size_t opening_verb(const std::vector<std::string>& words, std::string& verb, std::string& typed)
+{
+    std::size_t best = 0;
+    for (const VerbWords& v : verbs) {
+        for (const char* w : v.others) {
+            const std::vector<std::string> p = words_of(w);
+            if (p.size() <= best || p.size() > words.size() || !std::equal(p.begin(), p.end(), words.begin())) continue;
+            best = p.size();
+            verb = v.verb;
+            typed = w;
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
+std::span<const VerbWords> verb_table() { return verbs; }
+
+std::string verb_of(const std::string& word)
+{
+    for (const VerbWords& v : verbs)
+        if (word == v.verb || listed(word, v.others)) return v.verb;
+    return word;
+}
+
+std::vector<std::string> words_for_verb(const std::string& verb)
+{
+    const std::string own = verb_of(verb);
+    std::vector<std::string> all{own};
+    for (const VerbWords& v : verbs)
+        if (own == v.verb)
+            for (const char* w : v.others) all.emplace_back(w);
+    return all;
+}
+
+bool means(const std::string& word, const std::string& verb) { return verb_of(word) == verb_of(verb); }
+
+bool is_article(const std::string& word) { return listed(word, articles); }
+
+bool is_preposition(const std::string& word) { return listed(word, prepositions); }
+
+bool is_grammar_word(const std::string& word)
+{
+    for (const VerbWords& v : verbs) {
+        if (word == v.verb) return true;
+        for (const char* w : v.others)
+            for (const std::string& part : words_of(w))
+                if (part == word) return true;
+    }
+    for (const char* p : mannerPhrases)
+        for (const std::string& part : words_of(p))
+            if (part == word) return true;
+    return listed(word, articles) || listed(word, prepositions) || listed(word, mannerWords) || listed(word, commandWords) ||
+           listed(word, allWords) || listed(word, exceptWords) || listed(word, andWords) ||
+           is_one_of(word, {"IT", "THEM", "HIM", "HER", "OF", "WHAT", "WHERE", "AM", "CAN", "DO", "STUCK", "YES", "NO",
+                            "Y", "N", "ME", "MY", "HERE", "THERE", "AGAIN", "G"});
+}
+
+Command parse_command(const std::string& line)
+{
+    Command c;
+    std::vector<std::string> words = words_of(line);
+    std::string verb;
+    std::string typed;
+    const std::size_t verbLength = opening_verb(words, verb, typed);
+    if (verbLength > 0) {
+        c.typedVerb = typed;
+        c.verb = verb;
+        words.erase(words.begin(), words.begin() + static_cast<long>(verbLength));
+    } else if (!words.empty()) {
+        c.typedVerb = words.front();
+        c.verb = verb_of(words.front());
+        words.erase(words.begin());
+    }
+    // Politeness and manner, wherever they stand: OPEN DOOR PLEASE, RIGHT NOW.
+    for (const char* phrase : mannerPhrases)
+        while (remove_phrase(words, phrase, 0)) c.setAside = true;
+    for (std::size_t i = 0; i < words.size();) {
+        if (listed(words[i], mannerWords)) {
+            words.erase(words.begin() + static_cast<long>(i));
+            c.setAside = true;
+        } else {
+            ++i;
+        }
+    }
+    // A word straight after the verb that says where or which way: CLIMB UP ROPE, KNOCK ON DOOR.
+    if (!words.empty() && is_preposition(words.front()) && words.size() > 1) {
+        c.particle = words.front();
+        words.erase(words.begin());
+        if (!words.empty() && words.front() == "OF" && c.particle == "OUT") words.erase(words.begin());
+    }
+    // The second thing follows the first preposition after the things acted on.
+    const auto join = std::find_if(words.begin(), words.end(), [](const std::string& w) {
+        return is_preposition(w) && w != "UP" && w != "DOWN";
+    });
+    if (join != words.end()) {
+        c.preposition = *join;
+        std::vector<std::string> second(join + 1, words.end());
+        if (c.preposition == "OUT" && !second.empty() && second.front() == "OF") second.erase(second.begin());
+        c.second = joined(without_articles(second));
+        words.erase(join, words.end());
+    }
+    // ALL, ALL EXCEPT THE ROPE, THIS AND THAT.
+    std::vector<std::string>* into = &c.things;
+    std::vector<std::string> phrase;
+    const auto close = [&] {
+        phrase = without_articles(phrase);
+        if (!phrase.empty()) into->push_back(joined(phrase));
+        phrase.clear();
+    };
+    for (const std::string& w : words) {
+        if (listed(w, allWords) && into == &c.things && phrase.empty()) {
+            c.all = true;
+        } else if (listed(w, exceptWords) && c.all) {
+            close();
+            into = &c.except;
+        } else if (listed(w, andWords) || (w == "OF" && c.all && phrase.empty())) {
+            close();
+        } else {
+            phrase.push_back(w);
+        }
+    }
+    close();
+    return c;
+}
+
+std::string command_line_of(const Command& c, const std::string& verb, bool withParticle, bool articles)
+{
+    std::string text = verb;
+    const auto add = [&](const std::string& part) {
+        if (!part.empty()) text += " " + part;
+    };
+    if (withParticle) add(c.particle);
+    if (c.all) add("ALL");
+    for (std::size_t i = 0; i < c.things.size(); ++i) {
+        if (i > 0) add("AND");
+        if (articles) add("THE");
+        add(c.things[i]);
+    }
+    if (!c.preposition.empty()) {
+        add(c.preposition);
+        if (articles && !c.second.empty()) add("THE");
+        add(c.second);
+    }
+    return text;
+}
+
+std::vector<std::string> readings_in_rule_words(const Command& c, const std::string& typed,
+                                                const std::function<bool(const std::string&)>& rulesKnow)
+{
+    std::vector<std::string> readings;
+    // Only the verbs some rule is written with: nothing else could answer.
+    const auto known = [&](std::vector<std::string> verbWords) {
+        std::erase_if(verbWords, [&](const std::string& v) { return !rulesKnow(v); });
+        return verbWords;
+    };
+    const auto add = [&](const std::string& line) {
+        if (line != typed && std::find(readings.begin(), readings.end(), line) == readings.end())
+            readings.push_back(line);
+    };
+    const auto every_form = [&](const Command& command, const std::vector<std::string>& allVerbWords) {
+        const std::vector<std::string> verbWords = known(allVerbWords);
+        for (const bool articles : {false, true})
+            for (const bool particle : {true, false}) {
+                if (!particle && command.particle.empty()) continue;
+                for (const std::string& v : verbWords) add(command_line_of(command, v, particle, articles));
+            }
+    };
+    // A verb the rules are written with keeps to the rules that list it: they chose their
+    // words (FORCE DOOR is not SMASH DOOR). Any other word of a verb reaches its verb's rules.
+    std::vector<std::string> verbWords{c.typedVerb};
+    if (!rulesKnow(c.typedVerb))
+        for (const std::string& v : words_for_verb(c.verb))
+            if (v != c.typedVerb) verbWords.push_back(v);
+    every_form(c, verbWords);
+
+    // The story's own acts in the words its rules use.
+    const auto strike = [&](const std::string& victim, const std::string& weapon) {
+        Command kill;
+        kill.things = {victim};
+        kill.preposition = "WITH";
+        kill.second = weapon;
+        every_form(kill, words_for_verb("KILL"));
+    };
+    const bool weapon = listed(c.thing(), weapons);
+    const bool into = is_one_of(c.preposition, {"INTO", "IN", "THROUGH", "ON", "AGAINST", "AT"});
+    if (c.verb == "STAKE" && !c.thing().empty()) strike(c.thing(), "STAKE");
+    if ((c.verb == "DRIVE" || c.verb == "PUT" || c.verb == "USE" || c.verb == "KILL") && weapon && into && !c.second.empty())
+        strike(c.second, c.thing());
+    if (c.verb == "USE" && into && !c.second.empty()) {
+        Command show;
+        show.things = {c.thing()};
+        show.preposition = "TO";
+        show.second = c.second;
+        every_form(show, {"SHOW"});
+        every_form(Command{.typedVerb = "USE", .verb = "USE", .things = {c.thing()}}, {"USE"});
+    }
+    // RAISE THE CRUCIFIX AT HER: shown to her.
+    if (c.verb == "SHOW" && !c.second.empty() && c.preposition != "TO") {
+        Command show = c;
+        show.preposition = "TO";
+        every_form(show, words_for_verb("SHOW"));
+        show.preposition.clear();
+        show.second.clear();
+        every_form(show, words_for_verb("SHOW"));
+    }
+    // TRADE THE RUBY FOR THE BEADS: the ruby is given; BUY THE BEADS WITH THE RUBY likewise.
+    if (c.verb == "TRADE" && !c.thing().empty()) {
+        every_form(Command{.verb = "GIVE", .things = {c.thing()}}, words_for_verb("GIVE"));
+        if (!c.second.empty()) every_form(Command{.verb = "BUY", .things = {c.second}}, {"BUY"});
+    }
+    if (c.verb == "BUY" && c.preposition == "WITH" && !c.second.empty())
+        every_form(Command{.verb = "GIVE", .things = {c.second}}, words_for_verb("GIVE"));
+    return readings;
+}
+
+std::string one_slip_from(const std::string& word, const std::vector<std::string>& known)
+{
+    // Short words are too often one slip from another short word to guess at.
+    if (word.size() < 4) return {};
+    const auto one_slip = [&](const std::string& k) {
+        if (k == word) return false;
+        const std::size_t a = word.size();
+        const std::size_t b = k.size();
+        if (a == b) {
+            std::vector<std::size_t> differ;
+            for (std::size_t i = 0; i < a; ++i)
+                if (word[i] != k[i]) differ.push_back(i);
+            if (differ.size() == 1) return true;
+            return differ.size() == 2 && differ[1] == differ[0] + 1 && word[differ[0]] == k[differ[1]] &&
+                   word[differ[1]] == k[differ[0]];
+        }
+        const std::string& longer = a > b ? word : k;
+        const std::string& shorter = a > b ? k : word;
+        if (longer.size() != shorter.size() + 1) return false;
+        for (std::size_t skip = 0; skip < longer.size(); ++skip)
+            if (longer.substr(0, skip) + longer.substr(skip + 1) == shorter) return true;
+        return false;
+    };
+    for (const std::string& k : known)
+        if (k.size() >= 4 && !is_preposition(k) && !is_article(k) && one_slip(k)) return k;
+    return {};
+}

@@ -1,0 +1,102 @@
+// The one reading of a line: the verb, the things acted on, a preposition and a second thing,
+// with the articles and the words of politeness set aside.
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+#include "interpreter/grammar.h"
+
+namespace {
+
+struct Parse {
+    const char* line;
+    Command reads;
+};
+
+TEST(Grammar, ALineIsReadOnceIntoItsCommand)
+{
+    const Parse cases[] = {
+        {"TIE THE ROPE TO THE WELL",
+         {.typedVerb = "TIE", .verb = "TIE", .things = {"ROPE"}, .preposition = "TO", .second = "WELL"}},
+        {"OPEN DOOR PLEASE RIGHT NOW WITH GREAT FORCE",
+         {.typedVerb = "OPEN", .verb = "OPEN", .things = {"DOOR"}, .setAside = true}},
+        {"PICK UP THE GARLIC", {.typedVerb = "PICK UP", .verb = "TAKE", .things = {"GARLIC"}}},
+        {"X TABLE", {.typedVerb = "X", .verb = "EXAMINE", .things = {"TABLE"}}},
+        {"SEARCH TABLE AND THE BED", {.typedVerb = "SEARCH", .verb = "EXAMINE", .things = {"TABLE", "BED"}}},
+        {"DROP ALL EXCEPT THE ROPE", {.typedVerb = "DROP", .verb = "DROP", .all = true, .except = {"ROPE"}}},
+        {"TAKE ALL BUT ROPE AND GARLIC",
+         {.typedVerb = "TAKE", .verb = "TAKE", .all = true, .except = {"ROPE", "GARLIC"}}},
+        {"TAKE GARLIC FROM THE DRAWER",
+         {.typedVerb = "TAKE", .verb = "TAKE", .things = {"GARLIC"}, .preposition = "FROM", .second = "DRAWER"}},
+        {"CLIMB DOWN THE ROPE", {.typedVerb = "CLIMB", .verb = "CLIMB", .particle = "DOWN", .things = {"ROPE"}}},
+        {"KNOCK ON DOOR", {.typedVerb = "KNOCK", .verb = "KNOCK", .particle = "ON", .things = {"DOOR"}}},
+        {"GET IN THE BOAT", {.typedVerb = "GET IN", .verb = "ENTER", .things = {"BOAT"}}},
+        {"GET OUT OF BOAT", {.typedVerb = "GET OUT OF", .verb = "EXIT", .things = {"BOAT"}}},
+        {"DRIVE STAKE INTO VAMPIRE",
+         {.typedVerb = "DRIVE", .verb = "DRIVE", .things = {"STAKE"}, .preposition = "INTO", .second = "VAMPIRE"}},
+        {"HOLD UP THE CRUCIFIX", {.typedVerb = "HOLD UP", .verb = "SHOW", .things = {"CRUCIFIX"}}},
+        {"WHERE AM I", {.typedVerb = "WHERE AM I", .verb = "LOOK"}},
+        {"I AM STUCK", {.typedVerb = "I AM STUCK", .verb = "HELP"}},
+        {"I", {.typedVerb = "I", .verb = "INVENTORY"}},
+        {"SIT DOWN", {.typedVerb = "SIT", .verb = "SIT", .things = {"DOWN"}}},
+        {"GIVE BEADS OF ST MAREVIN TO THE ABBOT",
+         {.typedVerb = "GIVE", .verb = "GIVE", .things = {"BEADS OF ST MAREVIN"}, .preposition = "TO", .second = "ABBOT"}},
+    };
+    for (const Parse& c : cases) {
+        SCOPED_TRACE(c.line);
+        const Command got = parse_command(c.line);
+        EXPECT_EQ(got.typedVerb, c.reads.typedVerb);
+        EXPECT_EQ(got.verb, c.reads.verb);
+        EXPECT_EQ(got.particle, c.reads.particle);
+        EXPECT_EQ(got.things, c.reads.things);
+        EXPECT_EQ(got.all, c.reads.all);
+        EXPECT_EQ(got.except, c.reads.except);
+        EXPECT_EQ(got.preposition, c.reads.preposition);
+        EXPECT_EQ(got.second, c.reads.second);
+        EXPECT_EQ(got.setAside, c.reads.setAside);
+    }
+}
+
+// The rules are tried again in their own words: the article-less form a rule lists, the
+// verb's other words, and the story's acts spelt out.
+TEST(Grammar, ACommandIsReadAgainInTheRulesWords)
+{
+    // The rules of this test know the story's verbs, not ATTACH.
+    const auto rulesKnow = [](const std::string& verb) {
+        return verb == "TIE" || verb == "CLIMB" || verb == "KILL" || verb == "SHOW" || verb == "GIVE" || verb == "FORCE" ||
+               verb == "SMASH";
+    };
+    const auto readings = [&](const std::string& line) {
+        return readings_in_rule_words(parse_command(line), line, rulesKnow);
+    };
+    const auto has = [](const std::vector<std::string>& all, const std::string& one) {
+        return std::find(all.begin(), all.end(), one) != all.end();
+    };
+    EXPECT_TRUE(has(readings("TIE THE ROPE TO THE WELL"), "TIE ROPE TO WELL"));
+    EXPECT_TRUE(has(readings("ATTACH ROPE TO WELL"), "TIE ROPE TO WELL"));
+    EXPECT_TRUE(has(readings("CLIMB UP ROPE"), "CLIMB ROPE"));
+    EXPECT_TRUE(has(readings("STAKE VAMPIRE"), "KILL VAMPIRE WITH STAKE"));
+    EXPECT_TRUE(has(readings("DRIVE THE STAKE INTO THE VAMPIRE"), "KILL VAMPIRE WITH STAKE"));
+    EXPECT_TRUE(has(readings("USE STAKE ON VAMPIRE"), "KILL VAMPIRE WITH STAKE"));
+    EXPECT_TRUE(has(readings("RAISE CRUCIFIX"), "SHOW CRUCIFIX"));
+    EXPECT_TRUE(has(readings("TRADE RUBY FOR BEADS"), "GIVE RUBY"));
+    EXPECT_FALSE(has(readings("TIE ROPE TO WELL"), "TIE ROPE TO WELL"));  // the line as typed was tried first
+    EXPECT_FALSE(has(readings("PUT GARLIC IN DRAWER"), "KILL DRAWER WITH GARLIC"));
+    // A verb the rules know keeps to the rules that list it.
+    EXPECT_FALSE(has(readings("FORCE DOOR"), "SMASH DOOR"));
+    EXPECT_TRUE(has(readings("FORCE THE DOOR"), "FORCE DOOR"));
+}
+
+TEST(Grammar, OneTypingSlipFindsTheWordMeant)
+{
+    const std::vector<std::string> known = {"EXAMINE", "TAKE", "TABLE", "OPEN"};
+    EXPECT_EQ(one_slip_from("EXMAINE", known), "EXAMINE");  // two letters swapped
+    EXPECT_EQ(one_slip_from("EXAMIN", known), "EXAMINE");   // one missing
+    EXPECT_EQ(one_slip_from("TABBLE", known), "TABLE");     // one extra
+    EXPECT_EQ(one_slip_from("OPWN", known), "OPEN");        // one wrong
+    EXPECT_EQ(one_slip_from("XYZZY", known), "");
+    EXPECT_EQ(one_slip_from("TAK", known), "");             // too short to guess
+    EXPECT_EQ(one_slip_from("INTI", {"INTO"}), "");          // never a little word
+}
+
+}  // namespace
