@@ -170,7 +170,11 @@ test("the music waits for the game and its first picture, and the sound button s
     assert.deepEqual(await sound(), { pressed: "true", playing: true });
     const firstPicture = pageAsked.findIndex((name) => /locationPicture/.test(name));
     const music = pageAsked.findIndex((name) => /music/.test(name));
-    assert.ok(firstPicture >= 0 && music > firstPicture, pageAsked.join(", "));
+    assert.ok(firstPicture >= 0, pageAsked.join(", "));
+    // The music's own request, where the page makes one, comes after the picture's; where the
+    // service worker already holds the music, the page may ask nothing, and what is asserted
+    // above (nothing asked and nothing playing until the picture came) shows the order.
+    assert.ok(music === -1 || music > firstPicture, pageAsked.join(", "));
     await page.tap("#sound");
     assert.deepEqual(await sound(), { pressed: "false", playing: false });
   } finally {
