@@ -258,6 +258,9 @@ TEST_F(AtATerminal, ACtrlDTypedWhileTheGameAnswersEndsTheGame)
         ended = waitpid(child, &status, WNOHANG) == child;
         pollfd ready{terminal, POLLIN, 0};
         char buffer[4096];
+        // Output is drained as it comes; once the game has closed its terminal the read fails,
+        // and its exit has no descriptor to wait on, so waitpid is asked again every millisecond
+        // until the deadline.
         if (!ended && poll(&ready, 1, 100) > 0 && read(terminal, buffer, sizeof buffer) < 0) usleep(1000);
     }
     ASSERT_TRUE(ended) << "the game never ended";
