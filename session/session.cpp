@@ -55,7 +55,6 @@ void Session::new_game()
     }
     restartPending_ = false;
     talk_.asked = Question::None;
-    saveAnswerHeld_ = false;
     pane_ = PaneContents{};
     line_.clear();
     forget_history();
@@ -103,29 +102,20 @@ Turn Session::enter()
     say_in_pane("**" + entered + "**");
     Game g = game();
     const TurnResult result = interpret_line(g, entered);
-    switch (result.outcome) {
-    case Outcome::Restart:
-    case Outcome::Quit:
+    if (result.outcome == Outcome::Restart || result.outcome == Outcome::Quit) {
         // That game is over: a new launch must not bring it back.
         keeping_.forget_game();
         unkept_ = false;
         if (result.outcome == Outcome::Quit) return Turn::Ended;
         restartPending_ = true;
         return Turn::Restarted;
-    case Outcome::Saved:
-        unkept_ = true;
-        if (!holdSaveAnswer_) break;
-        saveAnswerHeld_ = true;
-        return Turn::WaitsForSavedGame;
-    case Outcome::Refused:
-        // Files that could not even be written need no keeping: the answer is said at once.
-        unkept_ = true;
-        say_save_answer(voice_, false, result.inTheWay);
-        return Turn::GoesOn;
-    case Outcome::GoesOn: break;
     }
     unkept_ = true;
-    if (result.outcome == Outcome::Saved) say_save_answer(voice_, true, {});
+    // The page keeps SAVE's files before its answer is said; elsewhere, and for files that
+    // could not even be written, the answer comes at once.
+    if (result.outcome == Outcome::Saved && holdSaveAnswer_) return Turn::WaitsForSavedGame;
+    if (result.outcome == Outcome::Saved || result.outcome == Outcome::Refused)
+        say_save_answer(voice_, result.outcome == Outcome::Saved, result.inTheWay);
     return Turn::GoesOn;
 }
 
@@ -137,7 +127,6 @@ SavedGameUse Session::saved_game_use()
 
 void Session::save_answer(bool kept)
 {
-    saveAnswerHeld_ = false;
     say_save_answer(voice_, kept, {});
     unkept_ = true;
 }

@@ -115,7 +115,6 @@ private:
     PaneContents pane_;
     // The page keeps SAVE's files after they are written, so it holds the answer until then.
     bool holdSaveAnswer_ = false;
-    bool saveAnswerHeld_ = false;
     // RESTART: the new game begins once the front end has shown its title pages, and UNDO
     // can still bring back the one thrown away.
     bool restartPending_ = false;

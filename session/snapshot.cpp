@@ -342,7 +342,6 @@ bool Session::resume(std::string_view whole)
     talk_.lastCommand = againLines->empty() ? std::string() : std::string(againLines->front());
     talk_.namedThing.assign(itLines->begin(), itLines->end());
     restartPending_ = false;
-    saveAnswerHeld_ = false;
     forget_history();
     for (std::string_view command : *commandLines) remember(std::string(command));
     line_.clear();
