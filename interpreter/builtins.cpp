@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "interpreter/builtins.h"
+#include "interpreter/grammar.h"
 #include "interpreter/place_view.h"
 #include "interpreter/rules.h"
 #include "interpreter/shorthand.h"
@@ -13,47 +14,6 @@
 
 namespace {
 
-struct MovementFamily {
-    Direction direction;
-    const char* word;
-    std::initializer_list<const char*> phrases;
-};
-
-// The phrase sets differ on purpose: diagonals take MOVE and HEAD TO THE only with the
-// one-word direction, and only they have a hyphenated form.
-const MovementFamily movementFamilies[] = {
-    {N, "North",
-     {"N", "NORTH", "GO NORTH", "GO N", "MOVE NORTH", "MOVE N", "GO TO THE NORTH", "MOVE TO THE NORTH", "HEAD NORTH",
-      "HEAD TO THE NORTH"}},
-    {NE, "North East",
-     {"NE", "NORTH EAST", "NORTH-EAST", "NORTHEAST", "GO NORTH EAST", "GO NE", "GO NORTHEAST", "MOVE NORTHEAST",
-      "MOVE NE", "GO TO THE NORTH EAST", "GO TO THE NORTHEAST", "MOVE TO THE NORTH EAST", "MOVE TO THE NORTHEAST",
-      "HEAD NORTH EAST", "HEAD TO THE NORTHEAST"}},
-    {E, "East",
-     {"E", "EAST", "GO EAST", "GO E", "MOVE EAST", "MOVE E", "GO TO THE EAST", "MOVE TO THE EAST", "HEAD EAST",
-      "HEAD TO THE EAST"}},
-    {SE, "South East",
-     {"SE", "SOUTH EAST", "SOUTH-EAST", "SOUTHEAST", "GO SOUTH EAST", "GO SE", "GO SOUTHEAST", "MOVE SOUTHEAST",
-      "MOVE SE", "GO TO THE SOUTH EAST", "GO TO THE SOUTHEAST", "MOVE TO THE SOUTH EAST", "MOVE TO THE SOUTHEAST",
-      "HEAD SOUTH EAST", "HEAD TO THE SOUTHEAST"}},
-    {S, "South",
-     {"S", "SOUTH", "GO SOUTH", "GO S", "MOVE SOUTH", "MOVE S", "GO TO THE SOUTH", "MOVE TO THE SOUTH", "HEAD SOUTH",
-      "HEAD TO THE SOUTH"}},
-    {SW, "South West",
-     {"SW", "SOUTH WEST", "SOUTH-WEST", "SOUTHWEST", "GO SOUTH WEST", "GO SW", "GO SOUTHWEST", "MOVE SOUTHWEST",
-      "MOVE SW", "GO TO THE SOUTH WEST", "GO TO THE SOUTHWEST", "MOVE TO THE SOUTH WEST", "MOVE TO THE SOUTHWEST",
-      "HEAD SOUTH WEST", "HEAD TO THE SOUTHWEST"}},
-    {W, "West",
-     {"W", "WEST", "GO WEST", "GO W", "MOVE WEST", "MOVE W", "GO TO THE WEST", "MOVE TO THE WEST", "HEAD WEST",
-      "HEAD TO THE WEST"}},
-    {NW, "North West",
-     {"NW", "NORTH WEST", "NORTH-WEST", "NORTHWEST", "GO NORTH WEST", "GO NW", "GO NORTHWEST", "MOVE NORTHWEST",
-      "MOVE NW", "GO TO THE NORTH WEST", "GO TO THE NORTHWEST", "MOVE TO THE NORTH WEST", "MOVE TO THE NORTHWEST",
-      "HEAD NORTH WEST", "HEAD TO THE NORTHWEST"}},
-    {Up, "Up", {"U", "UP", "GO UP", "GO U", "MOVE U", "MOVE UP", "CLIMB U", "CLIMB UP"}},
-    {Down, "Down", {"D", "DOWN", "GO DOWN", "GO D", "MOVE D", "MOVE DOWN", "CLIMB D", "CLIMB DOWN"}},
-};
-
 // PLAY and STOP where the edition has no music to play.
 const char* const noMusic = "This edition of the game has no music.";
 
@@ -63,11 +23,8 @@ bool named(const Object& o, const std::string& noun)
     return std::find(o.name.begin(), o.name.end(), noun) != o.name.end();
 }
 
-void examine(Game& g, std::string noun)
+void examine(Game& g, const std::string& noun)
 {
-    // SEARCH UNDER THE BED looks at the bed.
-    if (!names_something_here(g, noun) && names_something_here(g, without_leading_prepositions(noun)))
-        noun = without_leading_prepositions(noun);
     std::string text;
     int examined = 0;
     // The scan runs on: the highest-numbered object in reach decides what is said.
@@ -144,73 +101,57 @@ void inventory(Game& g)
 void go(Game& g, Direction direction)
 {
     const Location& here = g.location[g.player.location];
-    for (const MovementFamily& family : movementFamilies)
-        if (family.direction == direction) moveLocation(g, family.word, here.exit[direction], here.exitStatus[direction]);
+    moveLocation(g, way_towards(direction).spoken, here.exit[direction], here.exitStatus[direction]);
 }
 
-bool go_by_direction(Game& g, const std::string& direction)
+std::string thing_phrase(Game& g, const Command& c)
 {
-    const std::string way = direction.compare(0, 4, "THE ") == 0 ? direction.substr(4) : direction;
-    for (const MovementFamily& family : movementFamilies) {
-        if (!way.empty() && is_one_of(way, family.phrases)) {
-            go(g, family.direction);
-            return true;
-        }
+    if (c.all && c.things.empty()) return "ALL";
+    // THE MESSAGE ON THE WALL is one thing, though ON could join two.
+    if (!c.preposition.empty() && !c.thing().empty()) {
+        const std::string whole = c.thing() + " " + c.preposition + (c.second.empty() ? "" : " " + c.second);
+        if (names_something_here(g, whole)) return whole;
     }
-    return false;
+    return c.thing();
 }
 
-bool built_in_commands(Game& g, const std::string& input, std::string verb, std::string noun)
+bool built_in_commands(Game& g, const Command& c)
 {
-    if (is_one_of(input, {"LOOK", "L", "LOOK AROUND", "LOOK AROUND ME"})) {
+    if (looks_around(c)) {
         describe_place(g);
         return true;
     }
-    const Location& here = g.location[g.player.location];
-    for (const MovementFamily& family : movementFamilies) {
-        if (is_one_of(input, family.phrases)) {
-            moveLocation(g, family.word, here.exit[family.direction], here.exitStatus[family.direction]);
-            return true;
-        }
-    }
-    if (input.compare(0, 7, "LOOK AT") == 0) {
-        verb = "EXAMINE";
-        noun = noun.size() > 3 ? noun.substr(3) : std::string();
-    }
-    if (is_one_of(verb, {"EXAMINE", "EXAM", "EX", "INSPECT", "SEARCH", "EXPLORE"})) {
-        if (!asks_for_a_noun(g, noun, "examine")) examine(g, noun);
+    if (const auto way = way_of(c)) {
+        go(g, way->direction);
         return true;
     }
-    if (input.compare(0, 7, "PICK UP") == 0) {
-        verb = "TAKE";
-        noun = input.size() > 8 ? input.substr(8) : std::string();
-    }
-    if (is_one_of(verb, {"TAKE", "GET", "COLLECT", "GRAB"})) {
+    // SEARCH UNDER THE BED looks at the bed.
+    const std::string noun = thing_phrase(g, c);
+    if (c.verb == "EXAMINE") {
+        if (!asks_for_a_noun(g, noun, "examine")) examine(g, noun);
+    } else if (c.verb == "TAKE") {
         if (!asks_for_a_noun(g, noun, "take")) take(g, noun);
-    } else if (is_one_of(verb, {"DROP", "RELEASE", "DISCARD"})) {
+    } else if (c.verb == "DROP") {
         if (!asks_for_a_noun(g, noun, "drop")) drop(g, noun);
-    } else if (is_one_of(input, {"INVENTORY", "INV", "I"})) {
+    } else if (c.verb == "INVENTORY" && acts_alone(c)) {
         inventory(g);
-    } else if (is_one_of(input, {"MUSIC ON", "PLAY MUSIC", "MUSIC PLAY", "PLAY THE MUSIC", "PLAY", "MUSIC"})) {
-        if (!g.narration.plays_music()) {
-            g.say(noMusic);
-        } else {
-            g.narration.music(true);
-            g.say("Music started.");
-        }
-    } else if (is_one_of(input, {"MUSIC OFF", "STOP MUSIC", "MUSIC STOP", "STOP THE MUSIC", "STOP", "SILENCE"})) {
-        if (!g.narration.plays_music()) {
-            g.say(noMusic);
-        } else {
-            g.narration.music(false);
-            g.say("Music stopped.");
-        }
-    } else if (is_one_of(input, {"RE-START", "RESTART", "START AGAIN"})) {
-        g.outcome = Outcome::Restart;
-    } else if (is_one_of(input, {"Z", "WAIT"})) {
+    } else if (c.verb == "WAIT") {
         g.say("You wait a while. Nothing happens.");
     } else {
-        return false;
+        switch (game_command(c)) {
+        case GameCommand::MusicOn:
+        case GameCommand::MusicOff:
+            if (!g.narration.plays_music()) {
+                g.say(noMusic);
+            } else {
+                const bool on = game_command(c) == GameCommand::MusicOn;
+                g.narration.music(on);
+                g.say(on ? "Music started." : "Music stopped.");
+            }
+            return true;
+        case GameCommand::Restart: g.outcome = Outcome::Restart; return true;
+        default: return false;
+        }
     }
     return true;
 }

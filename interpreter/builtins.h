@@ -6,13 +6,15 @@
 #include <vector>
 
 #include "interpreter/game.h"
+#include "interpreter/grammar.h"
 
 // The built-in commands and their helpers; false, with nothing shown, when none applies.
-bool built_in_commands(Game& g, const std::string& input, std::string verb, std::string noun);
+bool built_in_commands(Game& g, const Command& c);
 // Moves one way, as the movement commands do.
 void go(Game& g, Direction direction);
-// Moves the way a direction (NORTH, NE, UP) names; false, with nothing shown, for any other words.
-bool go_by_direction(Game& g, const std::string& direction);
+// What the built-in commands act on: the thing, or the whole phrase where it names one thing
+// here (THE MESSAGE ON THE WALL); ALL for ALL alone.
+std::string thing_phrase(Game& g, const Command& c);
 void moveLocation(Game& g, const std::string& direction, int exitNumber, const std::string& exitStatus);
 // A thing's short description without its article: "a hairpin" is the hairpin.
 std::string short_object_name(const std::string& string);

@@ -21,26 +21,12 @@
 
 namespace {
 
-// What a line's noun speaks of: the thing acted on, and the one it is given, shown or
-// thrown to (GIVE GARLIC TO MAN), or used with (KILL WOLF WITH STAKE).
+// What a command speaks of: the thing acted on, and the one it is given, shown or thrown
+// to (GIVE GARLIC TO MAN), or used with (KILL WOLF WITH STAKE).
 struct Nouns {
     std::string direct;
     std::string other;
 };
-
-const std::initializer_list<const char*> joiningWords = {"TO", "AT", "WITH", "ON", "IN", "INTO", "ABOUT", "FOR",
-                                                         "FROM", "UNDER", "AGAINST", "ONTO", "USING"};
-
-Nouns things_of(const std::string& noun)
-{
-    std::vector<std::string> words = words_of(without_leading_prepositions(noun));
-    Nouns t;
-    const auto join = std::find_if(words.begin(), words.end(), [](const std::string& w) { return is_one_of(w, joiningWords); });
-    t.other = joined(std::vector<std::string>(join == words.end() ? words.end() : join + 1, words.end()));
-    words.erase(join, words.end());
-    t.direct = joined(words);
-    return t;
-}
 
 // The highest-numbered object in reach that the phrase names, as EXAMINE chooses; 0 if none.
 int object_in_reach(Game& g, const std::string& phrase)
@@ -108,67 +94,70 @@ struct DefaultVerb {
 // The verbs every player of parser games types, and the game's own verbs where no rule of
 // theirs answers. Rules and the built-in commands are tried first, so none of these ever
 // takes a line a rule knows.
+// Each row lists verbs as the vocabulary names them; a verb's other words answer as it does.
 const DefaultVerb defaultVerbs[] = {
-    {{"LISTEN", "HEAR"}, Kind::Anything, "You listen for a while. You hear nothing out of the ordinary.", nullptr},
-    {{"SMELL", "SNIFF"}, Kind::Anything, "You smell nothing out of the ordinary.", nullptr},
-    {{"TOUCH", "FEEL", "RUB", "PAT", "STROKE"}, Kind::Plain, nullptr, "You feel nothing out of the ordinary."},
-    {{"WAIT", "Z"}, Kind::Anything, "You wait a while. Nothing happens.", nullptr},
-    {{"SLEEP", "REST", "NAP", "LIE"}, Kind::Plain, "You rest a moment, but you are far too uneasy to sleep.",
+    {{"LISTEN"}, Kind::Anything, "You listen for a while. You hear nothing out of the ordinary.", nullptr},
+    {{"SMELL"}, Kind::Anything, "You smell nothing out of the ordinary.", nullptr},
+    {{"TOUCH"}, Kind::Plain, nullptr, "You feel nothing out of the ordinary."},
+    {{"SLEEP"}, Kind::Plain, "You rest a moment, but you are far too uneasy to sleep.",
      "You rest a moment, but you are far too uneasy to sleep."},
     {{"SIT"}, Kind::Plain, "You sit a while, then get up again. Nothing has changed.",
      "You sit a while, then get up again. Nothing has changed."},
     {{"WAKE", "STAND"}, Kind::Anything, "You are wide awake, and on your feet.", nullptr},
-    {{"JUMP", "HOP", "LEAP", "SKIP"}, Kind::Anything, "You jump on the spot. Nothing happens.", nullptr},
-    {{"SING", "HUM", "WHISTLE"}, Kind::Anything, "You sing a few notes. The silence swallows them.", nullptr},
-    {{"SHOUT", "YELL", "SCREAM", "CALL", "HAIL", "HELLO", "SAY"}, Kind::Anything, "You call out. Nobody answers.",
-     nullptr},
-    {{"PUSH", "PULL", "MOVE", "SHIFT", "LIFT", "TURN", "SHAKE", "PRESS", "DRAG"}, Kind::Plain, nullptr,
-     "Nothing happens."},
-    {{"CLIMB", "ASCEND", "SCALE"}, Kind::Plain, "There is nothing here to climb.", "You cannot climb that."},
-    {{"KNOCK", "BANG", "TAP"}, Kind::Plain, "You knock. Nobody answers.", "You knock. Nobody answers."},
-    {{"ROW", "SAIL", "PADDLE"}, Kind::Plain, "There is nothing here to row.", "It will not carry you anywhere."},
-    {{"SWIM", "DIVE", "WADE", "BATHE"}, Kind::Anything, "This is no place for a swim.", nullptr},
+    {{"JUMP"}, Kind::Anything, "You jump on the spot. Nothing happens.", nullptr},
+    {{"SING"}, Kind::Anything, "You sing a few notes. The silence swallows them.", nullptr},
+    {{"SHOUT", "HELLO", "SAY"}, Kind::Anything, "You call out. Nobody answers.", nullptr},
+    {{"PUSH", "PULL", "MOVE", "LIFT", "TURN", "SHAKE"}, Kind::Plain, nullptr, "Nothing happens."},
+    {{"CLIMB"}, Kind::Plain, "There is nothing here to climb.", "You cannot climb that."},
+    {{"KNOCK"}, Kind::Plain, "You knock. Nobody answers.", "You knock. Nobody answers."},
+    {{"ROW", "SAIL"}, Kind::Plain, "There is nothing here to row.", "It will not carry you anywhere."},
+    {{"SWIM"}, Kind::Anything, "This is no place for a swim.", nullptr},
     {{"DIG"}, Kind::Anything, "The ground is too hard to dig with your bare hands.", nullptr},
     {{"OPEN"}, Kind::Plain, nullptr, "You cannot open that."},
-    {{"CLOSE", "SHUT", "SLAM"}, Kind::Plain, nullptr, "You cannot close that."},
+    {{"CLOSE"}, Kind::Plain, nullptr, "You cannot close that."},
     {{"UNLOCK", "PICK"}, Kind::Plain, nullptr, "You cannot unlock that."},
     {{"LOCK"}, Kind::Plain, nullptr, "You cannot lock that."},
-    {{"KILL", "ATTACK", "STAB", "HIT", "PUNCH", "KICK", "STRANGLE", "THUMP", "FIGHT", "STRIKE", "SLAY", "STAKE", "DRIVE"}, Kind::Plain,
-     nullptr, "You think better of it."},
-    {{"BREAK", "SMASH", "DESTROY", "FORCE", "CUT", "BURN"}, Kind::Plain, nullptr, "You cannot break that."},
-    {{"EAT", "CONSUME", "SWALLOW", "TASTE", "BITE", "LICK"}, Kind::Plain, nullptr, "That is not something you can eat."},
-    {{"DRINK", "GLUG", "SIP"}, Kind::Plain, nullptr, "That is not something you can drink."},
-    {{"POUR", "SPILL", "EMPTY"}, Kind::Plain, nullptr, "You cannot pour that."},
-    {{"TIE", "ATTACH", "FASTEN"}, Kind::Plain, nullptr, "There is nothing here to tie it to."},
+    {{"KILL", "STAKE", "DRIVE"}, Kind::Plain, nullptr, "You think better of it."},
+    {{"BREAK", "CUT", "BURN"}, Kind::Plain, nullptr, "You cannot break that."},
+    {{"EAT", "TASTE", "LICK"}, Kind::Plain, nullptr, "That is not something you can eat."},
+    {{"DRINK"}, Kind::Plain, nullptr, "That is not something you can drink."},
+    {{"POUR"}, Kind::Plain, nullptr, "You cannot pour that."},
+    {{"TIE"}, Kind::Plain, nullptr, "There is nothing here to tie it to."},
     {{"UNTIE"}, Kind::Plain, nullptr, "It is not tied to anything."},
     {{"CROSS"}, Kind::Plain, nullptr, "You cannot cross that."},
     {{"WISH"}, Kind::Anything, "You make a wish. Nothing seems to change.", nullptr},
     {{"USE"}, Kind::Plain, nullptr, "You cannot use that here."},
-    {{"PUT", "PLACE", "INSERT", "HIDE"}, Kind::Plain, nullptr, "That would do no good."},
+    {{"PUT", "HIDE"}, Kind::Plain, nullptr, "That would do no good."},
     {{"RING"}, Kind::Plain, nullptr, "Nothing happens."},
-    {{"CATCH", "GATHER", "REMOVE", "STEAL"}, Kind::Plain, nullptr, "You cannot take that."},
+    {{"CATCH", "REMOVE"}, Kind::Plain, nullptr, "You cannot take that."},
     {{"WEAR"}, Kind::Plain, nullptr, "You cannot wear that."},
     {{"READ"}, Kind::Plain, nullptr, "There is nothing written on it."},
     {{"LOOK"}, Kind::Plain, "What do you want to look at?", "It is right here."},
-    {{"GIVE", "HAND", "PASS", "OFFER", "PRESENT", "FEED", "BUY", "PAY", "TRADE"}, Kind::Give, nullptr, nullptr},
-    {{"SHOW", "DISPLAY", "WAVE", "BRANDISH", "HOLD"}, Kind::Show, nullptr, nullptr},
-    {{"THROW", "TOSS", "HURL", "FLING"}, Kind::Throw, nullptr, nullptr},
-    {{"TALK", "SPEAK", "CHAT", "ENGAGE", "GREET", "ASK", "TELL", "QUESTION", "ANSWER"}, Kind::Talk, nullptr, nullptr},
+    {{"GIVE", "BUY", "PAY", "TRADE"}, Kind::Give, nullptr, nullptr},
+    {{"SHOW"}, Kind::Show, nullptr, nullptr},
+    {{"THROW"}, Kind::Throw, nullptr, nullptr},
+    {{"TALK", "GREET", "ASK", "TELL", "ANSWER"}, Kind::Talk, nullptr, nullptr},
     {{"IN", "INSIDE", "ENTER"}, Kind::WayIn, nullptr, nullptr},
-    {{"OUT", "OUTSIDE", "EXIT", "LEAVE"}, Kind::WayOut, nullptr, nullptr},
-    {{"GO", "WALK", "RUN", "RACE", "SNEAK", "CREEP", "CRAWL", "FOLLOW"}, Kind::Anything,
-     "Which way? Give a direction, such as N or SE.", nullptr},
-    {{"START", "BEGIN"}, Kind::Anything, "Your adventure is already under way.", nullptr},
+    {{"OUT", "OUTSIDE", "EXIT"}, Kind::WayOut, nullptr, nullptr},
+    {{"GO", "FOLLOW"}, Kind::Anything, "Which way? Give a direction, such as N or SE.", nullptr},
+    {{"START"}, Kind::Anything, "Your adventure is already under way.", nullptr},
     {{"SCORE"}, Kind::Meta, "This adventure keeps no score. It ends when Varnholt is free, or when you are dead.",
      nullptr},
     {{"VERBOSE", "BRIEF", "SUPERBRIEF"}, Kind::Meta,
      "Every place is described in full each time you arrive. Enter 'LOOK' to read it again.", nullptr},
     {{"SCRIPT", "UNSCRIPT", "TRANSCRIPT"}, Kind::Meta, "This game cannot write a transcript of your play.", nullptr},
     {{"VERSION"}, Kind::Meta, "This is Varnholt, version " VARNHOLT_VERSION ".", nullptr},
-    {{"ABOUT", "CREDITS", "INFO"}, Kind::Meta,
+    {{"ABOUT", "CREDITS"}, Kind::Meta,
      "'Varnholt' is a text adventure of a village fallen silent. Enter 'HELP' for how to play.",
      nullptr},
 };
+
+const DefaultVerb* row_for(const std::string& verb)
+{
+    for (const DefaultVerb& d : defaultVerbs)
+        if (is_one_of(verb, d.verbs)) return &d;
+    return nullptr;
+}
 
 // The places with one way in and the place it leads to, as the map has them.
 struct Doorway {
@@ -261,84 +250,66 @@ bool catalogue_verb(const Rules& book, const std::string& verb)
 
 }  // namespace
 
-std::optional<std::string> talk_reading(const std::string& line)
+std::optional<std::string> talk_reading(const Command& c)
 {
-    std::string verb;
-    std::string noun;
-    split_command(line, verb, noun);
-    if (!is_one_of(verb, {"ASK", "TELL", "QUESTION", "GREET"})) return std::nullopt;
-    const Nouns t = things_of(noun);
+    if (!is_one_of(c.verb, {"ASK", "TELL", "GREET"})) return std::nullopt;
     // ASK ABOUT THE WOLF names no one: whoever is here is asked.
-    const bool named = !t.direct.empty() && words_of(noun).front() != "ABOUT";
-    return named ? "TALK TO " + t.direct : std::string("TALK");
+    const bool named = !c.thing().empty() && c.particle != "ABOUT";
+    return named ? "TALK TO " + c.thing() : std::string("TALK");
 }
 
-std::optional<std::string> examine_reading(const std::string& line)
+std::optional<std::string> examine_reading(const Command& c)
 {
-    std::string verb;
-    std::string noun;
-    split_command(line, verb, noun);
-    const std::vector<std::string> words = words_of(noun);
-    const bool lookInto = verb == "LOOK" && !words.empty() &&
-                          is_one_of(words.front(), {"IN", "INTO", "INSIDE", "UNDER", "BEHIND", "THROUGH", "ON",
-                                                    "BENEATH", "DOWN", "OUT"});
-    if (!lookInto && !is_one_of(verb, {"READ", "STUDY", "CHECK", "WATCH", "OBSERVE", "VIEW"})) return std::nullopt;
-    const std::string thing = lookInto ? joined(words, 1) : noun;
-    if (thing.empty()) return std::nullopt;
-    return "EXAMINE " + thing;
+    // LOOK IN, LOOK UNDER, LOOK THROUGH: any word of where to look, then the thing.
+    const bool lookInto = c.typedVerb == "LOOK" && !c.particle.empty();
+    if ((!lookInto && c.verb != "READ") || c.thing().empty()) return std::nullopt;
+    return "EXAMINE " + c.thing();
 }
 
-bool default_answer(Game& g, const std::string& line)
+bool default_answer(Game& g, const Command& c)
 {
-    std::string verb;
-    std::string noun;
-    split_command(line, verb, noun);
+    std::string verb = c.verb;
+    Nouns t{c.thing(), c.second};
     // GO IN and GO OUT are IN and OUT.
-    if (verb == "GO" && is_one_of(noun, {"IN", "INSIDE", "OUT", "OUTSIDE"})) {
-        verb = noun;
-        noun.clear();
+    if (verb == "GO" && c.things.empty() && c.second.empty() && is_one_of(c.preposition, {"IN", "INSIDE", "OUT"})) {
+        verb = c.preposition;
+    } else if (verb == "GO" && is_one_of(c.thing(), {"INSIDE", "OUTSIDE"}) && c.second.empty()) {
+        verb = c.thing();
+        t = {};
     }
-    // GO TO THE NORTH EAST, WALK WEST: the way the player names, as the movement commands go it.
-    if (is_one_of(verb, {"GO", "MOVE", "WALK", "RUN", "HEAD", "TRAVEL", "RACE", "CRAWL", "CREEP", "SNEAK"}) &&
-        go_by_direction(g, without_leading_prepositions(noun)))
-        return true;
     // SAVE or QUIT again while its question waits; a YES or NO when nothing was asked.
+    const GameCommand own = game_command(c);
     if (g.talk.asked != Question::None && is_one_of(verb, {"SAVE", "QUIT"})) {
         g.say("Please answer the question first (Y/N).");
         return true;
     }
-    if (is_one_of(line, {"Y", "YES", "NO"})) {
+    if (own == GameCommand::Yes || own == GameCommand::No) {
         g.say("Nobody has asked you anything.");
         return true;
     }
     // SIT DOWN, WAKE UP, WAIT A WHILE: the verb alone.
-    if (is_one_of(noun, {"DOWN", "UP", "AROUND", "A WHILE", "AWHILE", "HERE", "AGAIN"})) noun.clear();
+    const bool alone = acts_alone(c);
+    if (alone) t = {};
     // What the place and its things smell and sound like; a door already as asked; a knock
     // where someone already watches.
     std::optional<std::string> known;
-    if (const auto sense = sense_of(verb)) known = sensed(*sense, noun, g.player.location, g.object);
-    if (!known) known = lock_state(verb, noun, g.player.location, g.object);
-    if (!known && is_one_of(verb, {"KNOCK", "BANG", "TAP"})) known = knock_answer(g.player.location, g.object);
+    if (verb == "SMELL" || verb == "LISTEN")
+        known = sensed(verb == "SMELL" ? Sense::Smell : Sense::Hearing, t.direct, g.player.location, g.object);
+    if (!known) known = lock_state(verb, t.direct, g.player.location, g.object);
+    if (!known && verb == "KNOCK") known = knock_answer(g.player.location, g.object);
     if (known) {
         g.say(*known);
         return true;
     }
-    const DefaultVerb* row = nullptr;
-    for (const DefaultVerb& d : defaultVerbs)
-        if (is_one_of(verb, d.verbs)) row = &d;
-    // A verb's other words answer as the verb does: SWAP THE RUBY as TRADE.
-    for (const DefaultVerb& d : defaultVerbs)
-        if (row == nullptr && is_one_of(verb_of(verb), d.verbs)) row = &d;
+    const DefaultVerb* row = row_for(verb);
     if (row == nullptr) {
-        if (!catalogue_verb(g.book, verb)) return false;
+        if (!catalogue_verb(g.book, c.typedVerb) && !catalogue_verb(g.book, verb)) return false;
         g.say("You cannot do that here.");
         return true;
     }
-    const Nouns t = things_of(noun);
-    const bool alone = t.direct.empty() && t.other.empty();
     switch (row->kind) {
     case Kind::Meta:
-        if (!noun.empty()) return false;
+        if (!alone) return false;
         g.say(row->alone);
         return true;
     case Kind::Anything:
@@ -352,14 +323,14 @@ bool default_answer(Game& g, const std::string& line)
         return true;
     case Kind::Talk:
         // ASK ABOUT THE WOLF asks whoever is here.
-        g.say(talk_answer(g, words_of(noun).empty() || words_of(noun).front() == "ABOUT" ? Nouns{} : t));
+        g.say(talk_answer(g, c.particle == "ABOUT" ? Nouns{} : t));
         return true;
     default:
         break;
     }
-    if (alone) {
-        if (row->alone == nullptr) g.talk.askedFor = verb;
-        g.say(row->alone != nullptr ? std::string(row->alone) : "What do you want to " + lower(verb) + "?");
+    if (t.direct.empty() && t.other.empty()) {
+        if (row->alone == nullptr) g.talk.askedFor = c.typedVerb;
+        g.say(row->alone != nullptr ? std::string(row->alone) : "What do you want to " + lower(c.typedVerb) + "?");
         return true;
     }
     if (row->kind != Kind::Plain) {
@@ -372,7 +343,5 @@ bool default_answer(Game& g, const std::string& line)
 
 bool default_verb(const Rules& book, const std::string& word)
 {
-    for (const DefaultVerb& d : defaultVerbs)
-        if (is_one_of(word, d.verbs)) return true;
-    return catalogue_verb(book, word);
+    return row_for(verb_of(word)) != nullptr || catalogue_verb(book, word);
 }

@@ -7,16 +7,17 @@
 #include <string>
 
 #include "interpreter/game.h"
+#include "interpreter/grammar.h"
 
 // ASK MAN ABOUT THE CREATURE and TELL THE ABBOT ABOUT IT are talk: the line for the rules'
 // TALK answers ("TALK TO MAN", or "TALK" when nobody is named), or nothing for another verb.
-std::optional<std::string> talk_reading(const std::string& line);
+std::optional<std::string> talk_reading(const Command& c);
 
 // LOOK IN, LOOK UNDER, LOOK BEHIND and READ look at the thing: the line as an EXAMINE, or
 // nothing for another line.
-std::optional<std::string> examine_reading(const std::string& line);
+std::optional<std::string> examine_reading(const Command& c);
 
 // Answers the line if the game knows its verb; false, with nothing shown, if it does not.
-bool default_answer(Game& g, const std::string& line);
+bool default_answer(Game& g, const Command& c);
 // Whether the default answers or a rule of the book know this verb.
 bool default_verb(const Rules& book, const std::string& word);

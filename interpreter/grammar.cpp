@@ -29,17 +29,31 @@ const VerbWords verbs[] = {
     {"CLOSE", {"SHUT", "SLAM"}},
     {"GIVE", {"HAND", "PASS", "OFFER", "PRESENT", "FEED"}},
     {"SHOW", {"DISPLAY", "WAVE", "BRANDISH", "HOLD UP", "RAISE", "HOLD", "THRUST OUT"}},
+    {"THROW", {"TOSS", "HURL", "FLING"}},
     {"TRADE", {"SWAP", "EXCHANGE", "BARTER"}},
     {"BUY", {"PURCHASE"}},
     {"TALK", {"SPEAK", "CHAT", "ENGAGE", "CONVERSE"}},
+    {"ASK", {"QUESTION"}},
     {"EAT", {"CONSUME", "SWALLOW", "BITE", "CHEW"}},
     {"DRINK", {"GLUG", "SIP", "QUAFF"}},
+    {"POUR", {"SPILL", "EMPTY"}},
     {"TIE", {"ATTACH", "FASTEN", "KNOT", "BIND"}},
     {"UNTIE", {"UNFASTEN", "UNKNOT", "DETACH", "LOOSEN"}},
     {"KNOCK", {"BANG", "TAP", "RAP"}},
     {"PUT", {"PLACE", "INSERT"}},
     {"SMELL", {"SNIFF"}},
     {"LISTEN", {"HEAR"}},
+    {"TOUCH", {"FEEL", "RUB", "PAT", "STROKE"}},
+    {"SLEEP", {"REST", "NAP", "LIE"}},
+    {"JUMP", {"HOP", "LEAP", "SKIP"}},
+    {"SING", {"HUM", "WHISTLE"}},
+    {"SHOUT", {"YELL", "SCREAM", "CALL", "HAIL"}},
+    {"PUSH", {"PRESS", "SHIFT"}},
+    {"PULL", {"DRAG"}},
+    {"ROW", {"PADDLE"}},
+    {"SWIM", {"DIVE", "WADE", "BATHE"}},
+    {"START", {"BEGIN"}},
+    {"CREDITS", {"INFO"}},
     {"HELP", {"WHAT CAN I DO", "I AM STUCK", "WHAT NOW", "WHAT DO I DO"}},
 };
 
@@ -60,12 +74,48 @@ const std::initializer_list<const char*> mannerWords = {"PLEASE", "NOW", "CAREFU
                                                         "SLOWLY", "KINDLY", "FIRMLY", "HARD", "JUST",
                                                         "QUIETLY", "THANKS"};
 
-// The words of the game's own commands and the ways to go.
-const std::initializer_list<const char*> commandWords = {
-    "N", "NE", "E", "SE", "S", "SW", "W", "NW", "U", "D", "NORTH", "SOUTH", "EAST", "WEST", "NORTHEAST",
-    "NORTHWEST", "SOUTHEAST", "SOUTHWEST", "NORTH-EAST", "NORTH-WEST", "SOUTH-EAST", "SOUTH-WEST", "MOVE", "MUSIC",
-    "PLAY", "STOP", "SILENCE", "SAVE", "LOAD", "SAVED", "GAME", "QUIT", "UNDO", "RESTART", "RE-START", "START",
-    "HINT", "HINTS", "INVENTORY", "INV", "LOOK", "WAIT", "HELP", "ON"};
+// The ways to go and the words for each.
+struct WayWords {
+    Way way;
+    std::initializer_list<const char*> words;
+};
+const WayWords ways[] = {
+    {{N, "North"}, {"N", "NORTH"}},
+    {{NE, "North East"}, {"NE", "NORTH EAST", "NORTH-EAST", "NORTHEAST"}},
+    {{E, "East"}, {"E", "EAST"}},
+    {{SE, "South East"}, {"SE", "SOUTH EAST", "SOUTH-EAST", "SOUTHEAST"}},
+    {{S, "South"}, {"S", "SOUTH"}},
+    {{SW, "South West"}, {"SW", "SOUTH WEST", "SOUTH-WEST", "SOUTHWEST"}},
+    {{W, "West"}, {"W", "WEST"}},
+    {{NW, "North West"}, {"NW", "NORTH WEST", "NORTH-WEST", "NORTHWEST"}},
+    {{Up, "Up"}, {"U", "UP"}},
+    {{Down, "Down"}, {"D", "DOWN"}},
+};
+
+// The game's own commands, each in every form it is typed in.
+struct GameCommandWords {
+    GameCommand command;
+    std::initializer_list<const char*> lines;
+};
+const GameCommandWords gameCommands[] = {
+    {GameCommand::Save, {"SAVE", "SAVE GAME", "SAVE THE GAME"}},
+    {GameCommand::Load, {"LOAD", "LOAD GAME", "LOAD SAVED GAME", "LOAD THE SAVED GAME"}},
+    {GameCommand::Quit, {"QUIT", "QUIT GAME", "QUIT THE GAME"}},
+    {GameCommand::Restart, {"RESTART", "RE-START", "START AGAIN"}},
+    {GameCommand::Yes, {"Y", "YES"}},
+    {GameCommand::No, {"N", "NO"}},
+    {GameCommand::MusicOn, {"MUSIC ON", "PLAY MUSIC", "MUSIC PLAY", "PLAY THE MUSIC", "PLAY", "MUSIC"}},
+    {GameCommand::MusicOff, {"MUSIC OFF", "STOP MUSIC", "MUSIC STOP", "STOP THE MUSIC", "STOP", "SILENCE"}},
+};
+
+// The game's words that are no verb: UNDO and HINT, the words of the questions, G and AGAIN.
+const std::initializer_list<const char*> littleWords = {"UNDO", "HINT", "HINTS", "OF", "ME", "MY", "HERE", "THERE",
+                                                        "G", "AGAIN", "WHILE", "AWHILE"};
+
+// Words after a verb that leave it alone: SIT DOWN, WAKE UP, WAIT A WHILE, LOOK AROUND ME.
+const std::initializer_list<const char*> aloneWords = {"DOWN", "UP", "AROUND", "WHILE", "AWHILE", "HERE", "AGAIN", "ME"};
+// The words that stand for the thing last acted on.
+const std::initializer_list<const char*> pronouns = {"IT", "THEM", "HIM", "HER"};
 
 // What a player types to name more than one thing.
 const std::initializer_list<const char*> allWords = {"ALL", "EVERYTHING"};
@@ -138,6 +188,8 @@ bool is_article(const std::string& word) { return listed(word, articles); }
 
 bool is_preposition(const std::string& word) { return listed(word, prepositions); }
 
+bool is_pronoun(const std::string& word) { return listed(word, pronouns); }
+
 bool is_grammar_word(const std::string& word)
 {
     for (const VerbWords& v : verbs) {
@@ -149,10 +201,16 @@ bool is_grammar_word(const std::string& word)
     for (const char* p : mannerPhrases)
         for (const std::string& part : words_of(p))
             if (part == word) return true;
-    return listed(word, articles) || listed(word, prepositions) || listed(word, mannerWords) || listed(word, commandWords) ||
-           listed(word, allWords) || listed(word, exceptWords) || listed(word, andWords) ||
-           is_one_of(word, {"IT", "THEM", "HIM", "HER", "OF", "WHAT", "WHERE", "AM", "CAN", "DO", "STUCK", "YES", "NO",
-                            "Y", "N", "ME", "MY", "HERE", "THERE", "AGAIN", "G"});
+    for (const WayWords& w : ways)
+        for (const char* phrase : w.words)
+            for (const std::string& part : words_of(phrase))
+                if (part == word) return true;
+    for (const GameCommandWords& c : gameCommands)
+        for (const char* phrase : c.lines)
+            for (const std::string& part : words_of(phrase))
+                if (part == word) return true;
+    return listed(word, articles) || listed(word, prepositions) || listed(word, mannerWords) || listed(word, littleWords) ||
+           listed(word, allWords) || listed(word, exceptWords) || listed(word, andWords) || listed(word, pronouns);
 }
 
 Command parse_command(const std::string& line)
@@ -222,6 +280,77 @@ Command parse_command(const std::string& line)
     close();
     return c;
 }
+
+std::string plain_line(const Command& c)
+{
+    std::string text = command_line_of(c, c.typedVerb, true, false);
+    for (std::size_t i = 0; i < c.except.size(); ++i) text += (i == 0 ? " EXCEPT " : " AND ") + c.except[i];
+    return text;
+}
+
+bool acts_alone(const Command& c)
+{
+    if (c.all || !c.particle.empty() || !c.second.empty()) return false;
+    return c.things.empty() || (c.things.size() == 1 && listed(c.thing(), aloneWords));
+}
+
+bool looks_around(const Command& c)
+{
+    return c.verb == "LOOK" && c.typedVerb != "LOOK AT" && c.particle.empty() && c.preposition.empty() && !c.all &&
+           (c.things.empty() || is_one_of(c.thing(), {"AROUND", "ME", "HERE", "AROUND ME"}));
+}
+
+namespace {
+
+std::optional<Way> way_named(const std::string& words)
+{
+    for (const WayWords& w : ways)
+        if (listed(words, w.words)) return w.way;
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Way> way_of(const Command& c)
+{
+    if (c.all || !c.preposition.empty() || c.things.size() > 1) return std::nullopt;
+    // NORTH, NE, NORTH EAST: the way alone.
+    if (c.particle.empty())
+        if (const auto way = way_named(c.things.empty() ? c.typedVerb : c.typedVerb + " " + c.thing())) return way;
+    // GO NORTH, HEAD TO THE NORTHEAST, MOVE S; CLIMB only up or down.
+    const bool going = c.verb == "GO" || c.typedVerb == "MOVE";
+    if ((!going && c.verb != "CLIMB") || (!c.particle.empty() && c.particle != "TO") || c.things.empty())
+        return std::nullopt;
+    const auto way = way_named(c.thing());
+    if (!way || (!going && way->direction != Up && way->direction != Down)) return std::nullopt;
+    return way;
+}
+
+Way way_towards(Direction direction)
+{
+    for (const WayWords& w : ways)
+        if (w.way.direction == direction) return w.way;
+    return {direction, ""};
+}
+
+GameCommand game_command(const std::string& line) { return line.empty() ? GameCommand::None : game_command(parse_command(line)); }
+
+GameCommand game_command(const Command& c)
+{
+    // Each form read as a line is read, so SAVE THE GAME PLEASE is SAVE GAME.
+    static const std::vector<std::pair<std::string, GameCommand>> forms = [] {
+        std::vector<std::pair<std::string, GameCommand>> all;
+        for (const GameCommandWords& c : gameCommands)
+            for (const char* form : c.lines) all.emplace_back(plain_line(parse_command(form)), c.command);
+        return all;
+    }();
+    const std::string plain = plain_line(c);
+    for (const auto& [form, command] : forms)
+        if (form == plain) return command;
+    return GameCommand::None;
+}
+
+bool is_again_word(const std::string& line) { return line == "G" || line == "AGAIN"; }
 
 std::string command_line_of(const Command& c, const std::string& verb, bool withParticle, bool articles)
 {

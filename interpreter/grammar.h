@@ -5,9 +5,12 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
+
+#include "world/world.h"
 
 // A verb as the game's rules mostly write it, and the other words players type for it.
 struct VerbWords {
@@ -27,6 +30,8 @@ bool means(const std::string& word, const std::string& verb);
 
 bool is_article(const std::string& word);
 bool is_preposition(const std::string& word);
+// IT, THEM, HIM and HER: the thing last acted on.
+bool is_pronoun(const std::string& word);
 // Every word of the grammar itself: verbs, their other words, prepositions, articles, the
 // words of politeness and manner, and the little words of the questions a player asks.
 bool is_grammar_word(const std::string& word);
@@ -50,6 +55,34 @@ struct Command {
 };
 
 Command parse_command(const std::string& line);
+
+// The command in plain words: the verb as typed, its particle and things, the preposition and
+// the second thing, with no articles and the words of manner set aside.
+std::string plain_line(const Command& c);
+
+// Whether the verb stands alone: nothing after it, or only words that leave it alone (SIT
+// DOWN, WAIT A WHILE, SMELL AROUND).
+bool acts_alone(const Command& c);
+// LOOK, LOOK AROUND ME, WHERE AM I: the place itself looked at.
+bool looks_around(const Command& c);
+
+// A way to go, as the game names it when the player goes ("You go North East.").
+struct Way {
+    Direction direction;
+    const char* spoken;
+};
+// The way a command goes: N, NORTH EAST, GO NE, HEAD TO THE NORTHEAST, MOVE SOUTH, CLIMB UP;
+// nothing for any other command.
+std::optional<Way> way_of(const Command& c);
+// The way that goes in this direction.
+Way way_towards(Direction direction);
+
+// The game's own commands, typed as whole lines.
+enum class GameCommand { None, Save, Load, Quit, Restart, Yes, No, MusicOn, MusicOff };
+GameCommand game_command(const std::string& line);
+GameCommand game_command(const Command& c);
+// G and AGAIN: the last line again.
+bool is_again_word(const std::string& line);
 
 // The line again in plain words, with `verb` for the verb and THE before the things where
 // `articles` says so.

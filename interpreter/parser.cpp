@@ -29,7 +29,7 @@ bool is_again(Game& g, const std::string& input)
     std::string verb;
     std::string noun;
     split_command(input, verb, noun);
-    return (input == "G" || input == "AGAIN") && recognised_rule(g, input, verb, noun) == 0;
+    return is_again_word(input) && recognised_rule(g, input, verb, noun) == 0;
 }
 
 // The rule that would decide the line, if one would.
@@ -55,10 +55,7 @@ bool run_rules(Game& g, const std::string& line, bool asTyped = true)
 bool understood(Game& g, const std::string& line, bool asTyped = true)
 {
     if (run_rules(g, line, asTyped)) return true;
-    std::string verb;
-    std::string noun;
-    split_command(line, verb, noun);
-    if (built_in_commands(g, line, verb, noun)) return true;
+    if (built_in_commands(g, parse_command(line))) return true;
     for (const std::string& other : other_readings(g, line))
         if (run_rules(g, other)) return true;
     return false;
@@ -158,6 +155,27 @@ bool seasoned_forms(Game& g, const Command& c)
     return go_by_way_of(g, c);
 }
 
+// BUY THE BEADS with their price in hand: the price is given, as the seller's rule for it
+// asks, and the thing bought comes into sight. False for any other line, or where no thing
+// carried buys it; a rule that answers BUY as written then answers as before.
+bool buying(Game& g, const Command& c, const std::string& typed)
+{
+    if (c.verb != "BUY" || c.things.size() != 1 || !c.preposition.empty()) return false;
+    // A rule that sells the thing as typed keeps its answer where it succeeds.
+    if (const Action* asTyped = deciding_rule(g, typed); asTyped != nullptr && rule_succeeds(g, static_cast<int>(asTyped - g.book.data())))
+        return false;
+    for (int price = 1; price < maxObjects; ++price) {
+        if (g.object[price].location != place::carried) continue;
+        const std::string giving = "GIVE " + g.object[price].name[0];
+        const Action* rule = deciding_rule(g, giving);
+        if (rule == nullptr || !rule_succeeds(g, static_cast<int>(rule - g.book.data()))) continue;
+        for (int bought : rule->successObjectMakeVisible)
+            if (bought != 0 && !g.object[bought].visible && named_by_any(g.object[bought], {c.thing()}))
+                return run_rules(g, giving, false);
+    }
+    return false;
+}
+
 // Whether some rule is written with this verb, or opens one of its whole lines with it.
 bool rules_know_verb(const Rules& book, const std::string& verb)
 {
@@ -216,6 +234,8 @@ void note_acted_on(Game& g, const Command& c, const std::string& typed, const st
     }
     note_named_thing(g, typed);
     note_named_thing(g, line);
+    // X FLOWERS names the flowers a rule knows by EXAMINE FLOWERS.
+    if (c.verb != c.typedVerb && !c.thing().empty()) note_named_thing(g, c.verb + " " + c.thing());
 }
 
 // A rule that answers the line as typed answers first. Then the player's shorthand is
@@ -229,10 +249,11 @@ void interpret(Game& g, const std::string& typed)
     const std::string line = shorthand_reading(g, typed);
     const Command command = parse_command(line);
     note_acted_on(g, command, typed, line);
-    if (const auto notCarried = not_carried(line, g.object, deciding_rule(g, typed))) {
+    if (const auto notCarried = not_carried(command, g.object, deciding_rule(g, typed))) {
         g.say(*notCarried);  // before any person's refusal
         return;
     }
+    if (buying(g, command, typed)) return;
     if (run_rules(g, typed)) return;
     if (line != typed && run_rules(g, line, false)) return;
     if (command.verb == "HELP" && command.typedVerb != "HELP") {
@@ -251,10 +272,9 @@ void interpret(Game& g, const std::string& typed)
     if (command.setAside && understood(g, plain, false)) return;
     const bool rulesKnowTheVerb = rules_know_verb(g.book, command.typedVerb);
     if (!rulesKnowTheVerb && own != line && own != plain && understood(g, own, false)) return;
-    for (const auto& reading : {talk_reading(line), examine_reading(line)})
+    for (const auto& reading : {talk_reading(command), examine_reading(command)})
         if (reading && understood(g, *reading)) return;
-    if (default_answer(g, command.setAside ? plain : line)) return;
-    if (!rulesKnowTheVerb && own != line && default_answer(g, own)) return;
+    if (default_answer(g, command)) return;
     not_understood(g, typed);
 }
 
@@ -275,8 +295,6 @@ std::string answering_what(Game& g, const std::string& askedFor, const std::stri
     for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
     return upper + " " + input;
 }
-
-const std::initializer_list<const char*> loadPhrases = {"LOAD", "LOAD GAME", "LOAD SAVED GAME", "LOAD THE SAVED GAME"};
 
 void say_what_is_in_the_way(Narration& narration, const std::filesystem::path& blocker)
 {
@@ -306,11 +324,12 @@ void load_command(Game& g)
 // SAVE, LOAD, QUIT and the answers to their questions; true when the line was one of them.
 bool system_commands(Game& g, const std::string& input)
 {
-    const bool yes = is_one_of(input, {"Y", "YES"});
-    const bool no = is_one_of(input, {"N", "NO"});
+    const GameCommand command = game_command(input);
+    const bool yes = command == GameCommand::Yes;
+    const bool no = command == GameCommand::No;
     Question& asked = g.talk.asked;
     // Asking one question drops the other: a Y or N always answers the question asked last.
-    if (is_one_of(input, {"SAVE", "SAVE GAME", "SAVE THE GAME"}) && asked != Question::Save) {
+    if (command == GameCommand::Save && asked != Question::Save) {
         asked = Question::Save;
         g.say("This will erase any game you have saved previously. Are you sure (Y/N)?");
     } else if (yes && asked == Question::Save) {
@@ -321,11 +340,11 @@ bool system_commands(Game& g, const std::string& input)
     } else if (no && asked == Question::Save) {
         asked = Question::None;
         g.say("Game not saved.");
-    } else if (is_one_of(input, loadPhrases)) {
+    } else if (command == GameCommand::Load) {
         undo_before_command(g);  // UNDO takes a LOAD back like any other move
         load_command(g);
         undo_after_command(g);
-    } else if (is_one_of(input, {"QUIT", "QUIT GAME", "QUIT THE GAME"}) && asked != Question::Quit) {
+    } else if (command == GameCommand::Quit && asked != Question::Quit) {
         asked = Question::Quit;
         g.say("Are you sure you want to quit (Y/N)?");
     } else if (yes && asked == Question::Quit) {
@@ -344,10 +363,11 @@ bool system_commands(Game& g, const std::string& input)
 // again, as HELP's last line offers.
 bool acts_after_the_end(Game& g, const std::string& input)
 {
-    const bool answering = g.talk.asked != Question::None && is_one_of(input, {"Y", "YES", "N", "NO"});
-    return answering || is_one_of(input, {"UNDO", "HELP", "LOOK", "L", "QUIT", "QUIT GAME", "QUIT THE GAME", "RE-START",
-                                          "RESTART", "START AGAIN"}) ||
-           is_one_of(input, loadPhrases);
+    const GameCommand command = game_command(input);
+    const bool answering =
+        g.talk.asked != Question::None && (command == GameCommand::Yes || command == GameCommand::No);
+    return answering || input == "UNDO" || input == "HELP" || looks_around(parse_command(input)) ||
+           command == GameCommand::Quit || command == GameCommand::Restart || command == GameCommand::Load;
 }
 
 bool adventure_over(Game& g) { return g.player.location == place::endFailed || g.player.location == place::endCompleted; }
@@ -367,8 +387,9 @@ SavedGameUse saved_game_use(Game& g, const std::string& line)
     std::string input = normalise(line);
     // G and AGAIN do what the line they repeat does.
     if (is_again(g, input)) input = g.talk.lastCommand;
-    if (g.talk.asked == Question::Save && is_one_of(input, {"Y", "YES"})) return SavedGameUse::Write;
-    if (is_one_of(input, loadPhrases)) return SavedGameUse::Read;
+    const GameCommand command = game_command(input);
+    if (g.talk.asked == Question::Save && command == GameCommand::Yes) return SavedGameUse::Write;
+    if (command == GameCommand::Load) return SavedGameUse::Read;
     return SavedGameUse::None;
 }
 

@@ -200,6 +200,8 @@ int recognised_rule(const Game& g, const std::string& input, const std::string& 
     return 0;
 }
 
+bool rule_succeeds(const Game& g, int rule) { return criteria_met(g.book[rule], g.state, rule); }
+
 bool evaluate_rules(Game& g, const std::string& input, const std::string& verb, const std::string& noun, bool asTyped)
 {
     const int actionMatch = recognised_rule(g, input, verb, noun, asTyped);

@@ -13,6 +13,8 @@ bool evaluate_rules(Game& g, const std::string& input, const std::string& verb, 
 // The number of the rule that would decide the command, or 0; nothing is shown or changed.
 int recognised_rule(const Game& g, const std::string& input, const std::string& verb, const std::string& noun,
                     bool asTyped = true);
+// Whether rule number `rule` would succeed if it decided now; nothing is shown or changed.
+bool rule_succeeds(const Game& g, int rule);
 // Opening or closing a thing shows or hides what lies inside it at the player's place.
 void find_hidden_objects(GameState& state, int insideObject);
 void close_hidden_objects(GameState& state, int insideObject);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "interpreter/grammar.h"
 #include "interpreter/rules.h"
 #include "interpreter/words.h"
 #include "world/scenery.h"
@@ -57,11 +58,6 @@ std::size_t last_thing_in(Game& g, const std::vector<std::string>& words, std::v
     return words.size();
 }
 
-bool is_pronoun(const std::string& word)
-{
-    return word == "IT" || word == "THEM" || word == "HIM" || word == "HER";
-}
-
 }  // namespace
 
 std::string shorthand_reading(Game& g, const std::string& line)
@@ -69,7 +65,6 @@ std::string shorthand_reading(Game& g, const std::string& line)
     std::string verb;
     std::string noun;
     split_command(line, verb, noun);
-    if (verb == "X") verb = "EXAMINE";
     std::vector<std::string> words = words_of(noun);
     const std::vector<std::string>& namedThing = g.talk.namedThing;
     if (!namedThing.empty())

@@ -1,5 +1,5 @@
-// The words every seasoned player types: X for EXAMINE, IT, THEM, HIM and HER for the
-// last thing named, and the other names the game gives a thing (the vicar, the Abbot).
+// The words every seasoned player types: IT, THEM, HIM and HER for the last thing named,
+// and the other names the game gives a thing (the vicar, the Abbot).
 #pragma once
 
 #include <string>
@@ -7,7 +7,7 @@
 #include "interpreter/game.h"
 #include <vector>
 
-// The line with X spelt out as EXAMINE, a pronoun replaced by the last thing named, and a
+// The line with a pronoun replaced by the last thing named, and a
 // name that only scenery knows (OLD TABLE, WILD FLOWERS) replaced by its object's own.
 std::string shorthand_reading(Game& g, const std::string& line);
 

@@ -14,21 +14,6 @@ bool named(const Object& o, const std::string& phrase)
     return !phrase.empty() && std::find(o.name.begin(), o.name.end(), phrase) != o.name.end();
 }
 
-// GIVE RUBY TO LEADER, THROW THE DAGGER AT THE WOLF: the thing given, before the word that
-// names whom or where it goes.
-std::string thing_handed(const std::string& noun)
-{
-    static const std::vector<std::string> joining = {"TO",   "AT",   "WITH", "ON",     "IN",     "INTO", "ONTO",
-                                                     "DOWN", "OVER", "UP",   "ACROSS", "AROUND", "FOR",  "UNDER",
-                                                     "AGAINST", "AWAY", "THROUGH", "OUT"};
-    std::vector<std::string> words = words_of(noun);
-    const auto join = std::find_if(words.begin(), words.end(), [](const std::string& w) {
-        return std::find(joining.begin(), joining.end(), w) != joining.end();
-    });
-    words.erase(join, words.end());
-    return joined(words);
-}
-
 // "a ruby", and "any flowers" where the lists say "some flowers".
 std::string any_of(const std::string& shortDescription)
 {
@@ -58,16 +43,11 @@ std::string the(const Object& o)
 
 }  // namespace
 
-std::optional<std::string> not_carried(const std::string& line, const std::array<Object, maxObjects>& objects,
+std::optional<std::string> not_carried(const Command& c, const std::array<Object, maxObjects>& objects,
                                        const Action* deciding)
 {
-    std::string verb;
-    std::string noun;
-    split_command(line, verb, noun);
-    if (!is_one_of(verb, {"GIVE", "HAND", "PASS", "OFFER", "PRESENT", "SHOW", "DISPLAY", "THROW", "TOSS", "HURL",
-                          "FLING"}))
-        return std::nullopt;
-    const std::string thing = thing_handed(noun);
+    if (!is_one_of(c.verb, {"GIVE", "SHOW", "THROW"})) return std::nullopt;
+    const std::string& thing = c.thing();
     std::vector<int> things;
     for (int i = 1; i < maxObjects; ++i) {
         if (!named(objects[i], thing)) continue;
@@ -88,7 +68,7 @@ std::optional<std::string> lock_state(const std::string& verb, const std::string
 {
     const bool locking = verb == "LOCK";
     if (!locking && verb != "UNLOCK" && verb != "PICK") return std::nullopt;
-    const std::string door = thing_handed(without_leading_prepositions(thing));
+    const std::string& door = thing;
     for (int i = 1; i < maxObjects; ++i) {
         const Object& o = objects[i];
         // Only a door with a lock that a key or a pin works: the bedroom door has none.

@@ -7,19 +7,20 @@
 #include <optional>
 #include <string>
 
+#include "interpreter/grammar.h"
 #include "world/world.h"
 
 // GIVE, SHOW or THROW of a thing the player could carry but does not: "You are not carrying
 // a ruby.", said before any person's refusal. Nothing for another line, for a thing carried,
 // or when `deciding` (the rule that would decide the line, or nullptr) speaks of the thing
 // itself: one that tells the player they do not hold it, or one whose failure ends the game.
-std::optional<std::string> not_carried(const std::string& line, const std::array<Object, maxObjects>& objects,
+std::optional<std::string> not_carried(const Command& c, const std::array<Object, maxObjects>& objects,
                                        const Action* deciding);
 
 // "it", or "them" for the things that are many: the flowers, the beads.
 std::string it_or_them(int thing);
 
-// LOCK, UNLOCK or PICK of a door with a lock that is already as asked, or open: "The door is
+// LOCK, UNLOCK or PICK (the vocabulary's verb) of a door with a lock that is already as asked, or open: "The door is
 // already locked." Nothing for another verb or thing.
 std::optional<std::string> lock_state(const std::string& verb, const std::string& thing, int where,
                                       const std::array<Object, maxObjects>& objects);

@@ -97,21 +97,6 @@ const std::vector<WordSense> wordSenses = {
 
 const char* of(Sense sense, const char* smell, const char* sound) { return sense == Sense::Smell ? smell : sound; }
 
-std::string without_article(const std::string& noun)
-{
-    for (const std::string article : {"THE ", "A ", "SOME "})
-        if (noun.compare(0, article.size(), article) == 0) return noun.substr(article.size());
-    return noun;
-}
-
-// TO THE MAN, AT THE GARLIC: the thing itself.
-std::string thing_named(std::string noun)
-{
-    for (const std::string word : {"TO ", "AT ", "FOR ", "IN ", "INTO "})
-        if (noun.compare(0, word.size(), word) == 0) noun = noun.substr(word.size());
-    return noun;
-}
-
 bool in_reach(const Object& o, int where) { return o.location == -1 || (o.location == where && o.visible); }
 
 std::optional<std::string> of_the_place(Sense sense, int where, const std::array<Object, maxObjects>& objects)
@@ -131,18 +116,11 @@ std::optional<std::string> of_the_place(Sense sense, int where, const std::array
 
 }  // namespace
 
-std::optional<Sense> sense_of(const std::string& verb)
-{
-    if (verb == "SMELL" || verb == "SNIFF") return Sense::Smell;
-    if (verb == "LISTEN" || verb == "HEAR") return Sense::Hearing;
-    return std::nullopt;
-}
-
 std::optional<std::string> sensed(Sense sense, const std::string& named, int where,
                                   const std::array<Object, maxObjects>& objects)
 {
-    const std::string noun = thing_named(named);
-    if (noun.empty() || noun == "AIR" || noun == "THE AIR" || noun == "AROUND" || noun == "HERE")
+    const std::string& noun = named;
+    if (noun.empty() || noun == "AIR" || noun == "AROUND" || noun == "HERE")
         return of_the_place(sense, where, objects);
     // As EXAMINE chooses: the highest-numbered thing in reach of that name.
     int found = 0;
@@ -155,10 +133,9 @@ std::optional<std::string> sensed(Sense sense, const std::string& named, int whe
             if (t.thing == found && of(sense, t.smell, t.sound) != nullptr) return std::string(of(sense, t.smell, t.sound));
         return std::nullopt;
     }
-    const std::string bare = without_article(noun);
     for (const WordSense& w : wordSenses) {
         const bool here = std::find(w.places.begin(), w.places.end(), where) != w.places.end();
-        if (here && std::find(w.names.begin(), w.names.end(), bare) != w.names.end() && of(sense, w.smell, w.sound) != nullptr)
+        if (here && std::find(w.names.begin(), w.names.end(), noun) != w.names.end() && of(sense, w.smell, w.sound) != nullptr)
             return std::string(of(sense, w.smell, w.sound));
     }
     return std::nullopt;

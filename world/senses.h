@@ -12,11 +12,8 @@
 
 enum class Sense { Smell, Hearing };
 
-// SMELL and SNIFF smell, LISTEN and HEAR listen; any other verb is neither.
-std::optional<Sense> sense_of(const std::string& verb);
-
 // What the player smells or hears at place `where`: with no thing named (`named` empty, or
-// AIR, AROUND, HERE), the place itself and whatever here makes itself smelt or heard; else
+// AIR, AROUND, HERE; the name as the interpreter read it, with no article), the place itself and whatever here makes itself smelt or heard; else
 // the thing named, if it is within reach (carried, or here and in sight) or a word of the
 // place's description. Nothing when the place or the thing has no smell or sound of its own.
 std::optional<std::string> sensed(Sense sense, const std::string& named, int where,
