@@ -128,4 +128,35 @@ TEST(OneGrammar, AWordTheGameDoesNotKnowIsNamed)
     EXPECT_THAT(answer("WHAT CAN I DO").front(), ::testing::HasSubstr("'HINT'"));
 }
 
+// The built-in commands and the default answers act on the command as read, not on the
+// line's words: politeness set aside, another word for the verb, a preposition with its thing.
+TEST(OneGrammar, BuiltInCommandsAndDefaultAnswersReadTheCommand)
+{
+    struct Case {
+        Scene scene;
+        const char* line;
+        const char* answer;  // what the answer says
+    };
+    const Case cases[] = {
+        {{place::bedroom, {}, {thing::hairpin}}, "take hairpin please", "You take the hairpin."},
+        {{place::bedroom, {}, {thing::hairpin}}, "GATHER THE HAIRPIN", "You take the hairpin."},
+        {{place::bedroom, {thing::hairpin}}, "PUT DOWN THE HAIRPIN", "You drop the hairpin."},
+        {{place::bedroom, {}}, "CHECK THE TABLE NOW", "The table is very old, and furred with dust from years of disuse."},
+        {{place::outsideInn, {}}, "LOOK THROUGH THE WINDOWS PLEASE", "Most of the inn's windows are shuttered."},
+        {{place::bedroom, {thing::hairpin}}, "I PLEASE", "You are carrying:"},
+        {{place::shoppe, {}}, "HEAD TO THE NORTH EAST", "You go North East."},
+        {{place::shoppe, {}}, "WALK NORTH PLEASE", "You go North."},
+        {{place::bedroom, {}}, "WAIT FOR A WHILE", "You wait a while. Nothing happens."},
+        {{place::bedroom, {}}, "QUIT THE GAME PLEASE", "Are you sure you want to quit (Y/N)?"},
+        {{place::bedroom, {}}, "FEEL THE BED", "You feel nothing out of the ordinary."},
+        {{place::bedroom, {}}, "SNIFF THE AIR", "sour with the smell of mould"},
+        {{place::gypsyCamp, {thing::ruby}}, "BUY THE BEADS", "The leader leaps forward and takes the ruby from your hand, laughing."},
+        {{place::gypsyCamp, {thing::coin}}, "BUY BEADS", "The leader looks at the coin and shakes his head."},
+    };
+    for (const Case& c : cases) {
+        set(c.scene);
+        EXPECT_TRUE(type(c.line).says(c.answer)) << c.line;
+    }
+}
+
 }  // namespace
