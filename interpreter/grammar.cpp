@@ -102,14 +102,16 @@ const GameCommandWords gameCommands[] = {
     {GameCommand::Load, {"LOAD", "LOAD GAME", "LOAD SAVED GAME", "LOAD THE SAVED GAME"}},
     {GameCommand::Quit, {"QUIT", "QUIT GAME", "QUIT THE GAME"}},
     {GameCommand::Restart, {"RESTART", "RE-START", "START AGAIN"}},
+    {GameCommand::Undo, {"UNDO"}},
+    {GameCommand::Hint, {"HINT", "HINTS", "CLUE", "CLUES", "HELP ME"}},
     {GameCommand::Yes, {"Y", "YES"}},
     {GameCommand::No, {"N", "NO"}},
     {GameCommand::MusicOn, {"MUSIC ON", "PLAY MUSIC", "MUSIC PLAY", "PLAY THE MUSIC", "PLAY", "MUSIC"}},
     {GameCommand::MusicOff, {"MUSIC OFF", "STOP MUSIC", "MUSIC STOP", "STOP THE MUSIC", "STOP", "SILENCE"}},
 };
 
-// The game's words that are no verb: UNDO and HINT, the words of the questions, G and AGAIN.
-const std::initializer_list<const char*> littleWords = {"UNDO", "HINT", "HINTS", "OF", "ME", "MY", "HERE", "THERE",
+// The game's words that are no verb: the little words of the questions, G and AGAIN.
+const std::initializer_list<const char*> littleWords = {"OF", "ME", "MY", "HERE", "THERE",
                                                         "G", "AGAIN", "WHILE", "AWHILE"};
 
 // Words after a verb that leave it alone: SIT DOWN, WAKE UP, WAIT A WHILE, LOOK AROUND ME.

@@ -78,7 +78,7 @@ std::optional<Way> way_of(const Command& c);
 Way way_towards(Direction direction);
 
 // The game's own commands, typed as whole lines.
-enum class GameCommand { None, Save, Load, Quit, Restart, Yes, No, MusicOn, MusicOff };
+enum class GameCommand { None, Save, Load, Quit, Restart, Undo, Hint, Yes, No, MusicOn, MusicOff };
 GameCommand game_command(const std::string& line);
 GameCommand game_command(const Command& c);
 // G and AGAIN: the last line again.

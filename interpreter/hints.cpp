@@ -5,6 +5,7 @@
 #include <deque>
 #include <optional>
 
+#include "interpreter/grammar.h"
 #include "world/names.h"
 #include "world/world.h"
 
@@ -477,11 +478,7 @@ std::string hint(bool plain)
 };
 
 // The few ways a player asks for a clue. HELP keeps its own answer.
-bool asks_for_hint(const std::string& input)
-{
-    static const char* const phrases[] = {"HINT", "HINTS", "CLUE", "CLUES", "HELP ME"};
-    return std::any_of(std::begin(phrases), std::end(phrases), [&](const char* p) { return input == p; });
-}
+bool asks_for_hint(const std::string& input) { return game_command(input) == GameCommand::Hint; }
 
 }  // namespace
 

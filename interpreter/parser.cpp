@@ -366,7 +366,7 @@ bool acts_after_the_end(Game& g, const std::string& input)
     const GameCommand command = game_command(input);
     const bool answering =
         g.talk.asked != Question::None && (command == GameCommand::Yes || command == GameCommand::No);
-    return answering || input == "UNDO" || input == "HELP" || looks_around(parse_command(input)) ||
+    return answering || command == GameCommand::Undo || input == "HELP" || looks_around(parse_command(input)) ||
            command == GameCommand::Quit || command == GameCommand::Restart || command == GameCommand::Load;
 }
 
@@ -417,7 +417,7 @@ TurnResult interpret_line(Game& g, std::string input)
     }
 
     if (!system_commands(g, input)) {
-        if (input == "UNDO") {
+        if (game_command(input) == GameCommand::Undo) {
             undo_command(g);
         } else {
             const bool onJournalPage = g.player.location == place::journal;

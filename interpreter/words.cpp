@@ -49,18 +49,6 @@ std::string joined(const std::vector<std::string>& words, std::size_t from)
     return text;
 }
 
-std::string without_leading_prepositions(const std::string& noun)
-{
-    static const std::vector<std::string> prepositions = {
-        "ON",     "IN",   "INTO",    "AT",    "TO",     "WITH",  "UNDER", "UNDERNEATH", "BENEATH", "BEHIND",
-        "INSIDE", "THROUGH", "ABOUT", "FOR",  "OVER",   "OFF",   "UPON",  "ACROSS",     "AROUND"};
-    std::vector<std::string> words = words_of(noun);
-    std::size_t from = 0;
-    while (from < words.size() && std::find(prepositions.begin(), prepositions.end(), words[from]) != prepositions.end())
-        ++from;
-    return joined(words, from);
-}
-
 bool is_one_of(const std::string& text, std::initializer_list<const char*> phrases)
 {
     for (const char* phrase : phrases)

@@ -23,7 +23,3 @@ bool is_one_of(const std::string& text, std::initializer_list<const char*> phras
 std::vector<std::string> words_of(const std::string& text);
 // The words from the one numbered `from` on, joined again with single blanks.
 std::string joined(const std::vector<std::string>& words, std::size_t from = 0);
-
-// The noun without the words that only say where to look or act: SEARCH UNDER THE BED, KNOCK
-// ON THE DOOR, LISTEN TO THE MAN.
-std::string without_leading_prepositions(const std::string& noun);
