@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "interpreter/words.h"
+#include "world/names.h"
 
 namespace {
 
@@ -124,8 +125,16 @@ const std::initializer_list<const char*> allWords = {"ALL", "EVERYTHING"};
 const std::initializer_list<const char*> exceptWords = {"EXCEPT", "BUT"};
 const std::initializer_list<const char*> andWords = {"AND", "THEN"};
 
-// The weapons the story lets a player strike with.
-const std::initializer_list<const char*> weapons = {"STAKE", "WOODEN STAKE", "DAGGER"};
+// Whether a phrase names one of the things the story lets a player strike with, by the
+// names the catalogue gives them.
+bool names_weapon(const std::string& phrase)
+{
+    for (const int weapon : {thing::stake, thing::dagger}) {
+        const auto& names = starting_state().object[weapon].name;
+        if (!phrase.empty() && std::find(names.begin(), names.end(), phrase) != names.end()) return true;
+    }
+    return false;
+}
 
 bool listed(const std::string& word, std::initializer_list<const char*> list) { return is_one_of(word, list); }
 
@@ -412,7 +421,7 @@ std::vector<std::string> readings_in_rule_words(const Command& c, const std::str
         kill.second = weapon;
         every_form(kill, words_for_verb("KILL"));
     };
-    const bool weapon = listed(c.thing(), weapons);
+    const bool weapon = names_weapon(c.thing());
     const bool into = is_one_of(c.preposition, {"INTO", "IN", "THROUGH", "ON", "AGAINST", "AT"});
     if (c.verb == "STAKE" && !c.thing().empty()) strike(c.thing(), "STAKE");
     if ((c.verb == "DRIVE" || c.verb == "PUT" || c.verb == "USE" || c.verb == "KILL") && weapon && into && !c.second.empty())

@@ -1,6 +1,10 @@
 // The one reading of a line: the verb, the things acted on, a preposition and a second thing,
 // with the articles and the words of politeness set aside.
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -97,6 +101,36 @@ TEST(Grammar, OneTypingSlipFindsTheWordMeant)
     EXPECT_EQ(one_slip_from("XYZZY", known), "");
     EXPECT_EQ(one_slip_from("TAK", known), "");             // too short to guess
     EXPECT_EQ(one_slip_from("INTI", {"INTO"}), "");          // never a little word
+}
+
+// A verb's other words are written in the vocabulary alone: a stage that listed GRAB or
+// INSPECT for itself would drift from it. The rules keep their own words in the catalogues.
+TEST(Grammar, NoStageOutsideTheVocabularyWritesAVerbsOtherWords)
+{
+    namespace fs = std::filesystem;
+    std::vector<std::string> others;
+    for (const VerbWords& v : verb_table())
+        for (const char* w : v.others) others.emplace_back(w);
+    const std::regex literal("\"([A-Z][A-Z '-]*)\"");
+    int read = 0;
+    for (const char* folder : {"interpreter", "session"}) {
+        for (const auto& entry : fs::directory_iterator(fs::path(VARNHOLT_SOURCE_DIR) / folder)) {
+            const std::string ext = entry.path().extension().string();
+            if ((ext != ".cpp" && ext != ".h") || entry.path().filename() == "grammar.cpp") continue;
+            std::ifstream in(entry.path());
+            std::stringstream text;
+            text << in.rdbuf();
+            const std::string source = text.str();
+            ++read;
+            for (std::sregex_iterator m(source.begin(), source.end(), literal), end; m != end; ++m) {
+                const std::string word = (*m)[1];
+                EXPECT_EQ(std::find(others.begin(), others.end(), word), others.end())
+                    << entry.path().generic_string() << " writes \"" << word << "\", another word for "
+                    << verb_of(word);
+            }
+        }
+    }
+    EXPECT_GT(read, 0);  // the sources were found
 }
 
 }  // namespace
