@@ -296,9 +296,18 @@ bool default_answer(Game& g, const Command& c)
     if (verb == "SMELL" || verb == "LISTEN")
         known = sensed(verb == "SMELL" ? Sense::Smell : Sense::Hearing, t.direct, g.player.location, g.object);
     if (!known) known = lock_state(verb, t.direct, g.player.location, g.object);
+    if (!known) known = open_state(verb, t.direct, g.player.location, g.object);
     if (!known && verb == "KNOCK") known = knock_answer(g.player.location, g.object);
     if (known) {
         g.say(*known);
+        return true;
+    }
+    // UNTIE THE ROPE at the well takes it, as TAKE does; from below, the knot is out of reach.
+    if (const int tied = verb == "UNTIE" ? tied_thing(t.direct, g.object) : 0) {
+        if (in_reach(g.object[tied], g.player.location))
+            take_object(g, tied);
+        else
+            g.say("The knot is at the top of the well, out of your reach.");
         return true;
     }
     const DefaultVerb* row = row_for(verb);
@@ -337,7 +346,10 @@ bool default_answer(Game& g, const Command& c)
         g.say(handing_answer(g, row->kind, t));
         return true;
     }
-    g.say(names_something_here(g, t.direct.empty() ? t.other : t.direct) ? row->thing : "You see no such thing here.");
+    // OPEN THE DOOR WITH THE GRE...: a second thing that is not here is not here either.
+    const bool here = names_something_here(g, t.direct.empty() ? t.other : t.direct) &&
+                      (t.other.empty() || names_something_here(g, t.other));
+    g.say(here ? row->thing : "You see no such thing here.");
     return true;
 }
 

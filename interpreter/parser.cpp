@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <initializer_list>
+#include <optional>
 #include <unordered_set>
 #include <utility>
 
@@ -189,9 +190,9 @@ bool rules_know_verb(const Rules& book, const std::string& verb)
     return false;
 }
 
-// A command no stage answered, with the first word the game does not know named, or the
-// known word it was one slip from.
-void not_understood(Game& g, const std::string& line)
+// The first word of a line the game does not know, and the known word it is one typing slip
+// from (or empty); nothing when the game knows every word.
+std::optional<std::pair<std::string, std::string>> unknown_word(Game& g, const std::string& line)
 {
     std::vector<std::string> known;
     std::unordered_set<std::string> knownSet;
@@ -216,12 +217,23 @@ void not_understood(Game& g, const std::string& line)
         for (const std::string& n : s.names) add(n);
     for (const std::string& word : words_of(line)) {
         if (is_grammar_word(word) || default_verb(g.book, word) || knownSet.contains(word)) continue;
-        const std::string meant = one_slip_from(word, known);
-        g.say("I do not understand.~" +
-              (meant.empty() ? "I do not know the word '" + word + "'." : "Did you mean " + meant + "?"));
+        return std::make_pair(word, one_slip_from(word, known));
+    }
+    return std::nullopt;
+}
+
+// A command no stage answered, with the first word the game does not know named, or the
+// known word it was one slip from.
+void not_understood(Game& g, const std::string& line)
+{
+    const auto unknown = unknown_word(g, line);
+    if (!unknown) {
+        g.say("I do not understand.");
         return;
     }
-    g.say("I do not understand.");
+    const auto& [word, meant] = *unknown;
+    g.say("I do not understand.~" +
+          (meant.empty() ? "I do not know the word '" + word + "'." : "Did you mean " + meant + "?"));
 }
 
 // IT and THEM: the thing acted on, never the one it was done with. A line that acts on
@@ -274,6 +286,12 @@ void interpret(Game& g, const std::string& typed)
     if (!rulesKnowTheVerb && own != line && own != plain && understood(g, own, false)) return;
     for (const auto& reading : {talk_reading(command), examine_reading(command)})
         if (reading && understood(g, *reading)) return;
+    // OPEN THE DOOR WITH GREA, a line cut short: the word the game does not know is named
+    // rather than a thing said to be missing.
+    if (!command.second.empty() && !names_something_here(g, command.second) && unknown_word(g, command.second)) {
+        not_understood(g, typed);
+        return;
+    }
     if (default_answer(g, command)) return;
     not_understood(g, typed);
 }

@@ -80,6 +80,30 @@ std::optional<std::string> lock_state(const std::string& verb, const std::string
     return std::nullopt;
 }
 
+std::optional<std::string> open_state(const std::string& verb, const std::string& thing, int where,
+                                      const std::array<Object, maxObjects>& objects)
+{
+    const bool opening = verb == "OPEN";
+    if (!opening && verb != "CLOSE") return std::nullopt;
+    std::optional<std::string> answer;
+    // As EXAMINE chooses: the highest-numbered thing in reach of that name decides.
+    for (int i = 1; i < maxObjects; ++i) {
+        const Object& o = objects[i];
+        if (!named(o, thing) || !(o.location == -1 || (o.location == where && o.visible))) continue;
+        answer.reset();
+        if (opening && o.closed == Tri::False) answer = the(o) + " is already open.";
+        if (!opening && o.closed == Tri::True) answer = the(o) + " is already closed.";
+    }
+    return answer;
+}
+
+int tied_thing(const std::string& thing, const std::array<Object, maxObjects>& objects)
+{
+    for (int i = 1; i < maxObjects; ++i)
+        if (named(objects[i], thing) && objects[i].descriptionLong == tiedRopeText) return i;
+    return 0;
+}
+
 std::optional<std::string> knock_answer(int where, const std::array<Object, maxObjects>& objects)
 {
     const Object& abbot = objects[thing::peeringMan];

@@ -28,6 +28,14 @@ std::optional<std::string> lock_state(const std::string& verb, const std::string
 // KNOCK where someone is already at the door and watching: the Abbot at his slit.
 std::optional<std::string> knock_answer(int where, const std::array<Object, maxObjects>& objects);
 
+// OPEN of a thing already open, CLOSE of one already closed: "The door is already open."
+// Nothing for another verb or thing.
+std::optional<std::string> open_state(const std::string& verb, const std::string& thing, int where,
+                                      const std::array<Object, maxObjects>& objects);
+
+// The thing a phrase names that is tied fast (the rope at the well), wherever it is; 0 if none.
+int tied_thing(const std::string& thing, const std::array<Object, maxObjects>& objects);
+
 // Taking the rope while it is tied at the well unties it: what the player is told, and the
 // rope reads as a plain rope again. Nothing for any other thing, or a rope not tied.
 std::optional<std::string> untied_on_taking(Object& taken);

@@ -152,11 +152,26 @@ TEST(OneGrammar, BuiltInCommandsAndDefaultAnswersReadTheCommand)
         {{place::bedroom, {}}, "SNIFF THE AIR", "sour with the smell of mould"},
         {{place::gypsyCamp, {thing::ruby}}, "BUY THE BEADS", "The leader leaps forward and takes the ruby from your hand, laughing."},
         {{place::gypsyCamp, {thing::coin}}, "BUY BEADS", "The leader looks at the coin and shakes his head."},
+        {{place::bedroom, {}}, "SHUT THE DOOR", "The door is already closed."},
+        {{place::bedroom, {}}, "OPEN DOOR PLEASE RIGHT NOW WITH GREA", "I do not understand.~Did you mean GREY?"},
+        {{place::bedroom, {}}, "OPEN DOOR WITH THE COIN", "You see no such thing here."},
     };
     for (const Case& c : cases) {
         set(c.scene);
         EXPECT_TRUE(type(c.line).says(c.answer)) << c.line;
     }
+}
+
+TEST(OneGrammar, UntieUndoesTheTie)
+{
+    set({place::well, {thing::rope}});
+    EXPECT_TRUE(type("UNTIE ROPE").says("It is not tied to anything."));
+    type("TIE THE ROPE TO THE WELL");
+    ASSERT_EQ(game().player.location, place::bottomOfWell);
+    EXPECT_TRUE(type("UNTIE ROPE").says("The knot is at the top of the well, out of your reach."));
+    type("CLIMB UP ROPE");
+    EXPECT_TRUE(type("UNFASTEN THE ROPE").says("You untie the rope from the well and take it."));
+    EXPECT_EQ(game().object[thing::rope].location, place::carried);
 }
 
 }  // namespace
