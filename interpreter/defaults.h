@@ -14,10 +14,10 @@
 std::optional<std::string> talk_reading(const Command& c);
 
 // LOOK IN, LOOK UNDER, LOOK BEHIND and READ look at the thing: the line as an EXAMINE, or
-// nothing for another line.
+// nothing for another command.
 std::optional<std::string> examine_reading(const Command& c);
 
-// Answers the line if the game knows its verb; false, with nothing shown, if it does not.
+// Answers the command if the game knows its verb; false, with nothing shown, if it does not.
 bool default_answer(Game& g, const Command& c);
 // Whether the default answers or a rule of the book know this verb.
 bool default_verb(const Rules& book, const std::string& word);

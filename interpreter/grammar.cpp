@@ -344,7 +344,10 @@ Way way_towards(Direction direction)
     return {direction, ""};
 }
 
-GameCommand game_command(const std::string& line) { return line.empty() ? GameCommand::None : game_command(parse_command(line)); }
+GameCommand game_command(const std::string& line)
+{
+    return line.empty() ? GameCommand::None : game_command(parse_command(line));
+}
 
 GameCommand game_command(const Command& c)
 {

@@ -163,8 +163,8 @@ bool buying(Game& g, const Command& c, const std::string& typed)
 {
     if (c.verb != "BUY" || c.things.size() != 1 || !c.preposition.empty()) return false;
     // A rule that sells the thing as typed keeps its answer where it succeeds.
-    if (const Action* asTyped = deciding_rule(g, typed); asTyped != nullptr && rule_succeeds(g, static_cast<int>(asTyped - g.book.data())))
-        return false;
+    const Action* asTyped = deciding_rule(g, typed);
+    if (asTyped != nullptr && rule_succeeds(g, static_cast<int>(asTyped - g.book.data()))) return false;
     for (int price = 1; price < maxObjects; ++price) {
         if (g.object[price].location != place::carried) continue;
         const std::string giving = "GIVE " + g.object[price].name[0];

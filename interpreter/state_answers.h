@@ -20,8 +20,9 @@ std::optional<std::string> not_carried(const Command& c, const std::array<Object
 // "it", or "them" for the things that are many: the flowers, the beads.
 std::string it_or_them(int thing);
 
-// LOCK, UNLOCK or PICK (the vocabulary's verb) of a door with a lock that is already as asked, or open: "The door is
-// already locked." Nothing for another verb or thing.
+// LOCK, UNLOCK or PICK (the vocabulary's verb; `thing` as the command read it) of a door with
+// a lock that is already as asked, or open: "The door is already locked." Nothing for another
+// verb or thing.
 std::optional<std::string> lock_state(const std::string& verb, const std::string& thing, int where,
                                       const std::array<Object, maxObjects>& objects);
 
