@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "interpreter/words.h"
 #include "world/names.h"
@@ -145,10 +147,9 @@ std::vector<std::string> without_articles(std::vector<std::string> words)
 }
 
 // Removes a run of words wherever it stands; true if it was there.
-bool remove_phrase(std::vector<std::string>& words, const std::string& phrase, std::size_t from)
+bool remove_phrase(std::vector<std::string>& words, const std::vector<std::string>& p)
 {
-    const std::vector<std::string> p = words_of(phrase);
-    for (std::size_t i = from; i + p.size() <= words.size(); ++i) {
+    for (std::size_t i = 0; i + p.size() <= words.size(); ++i) {
         if (!std::equal(p.begin(), p.end(), words.begin() + static_cast<long>(i))) continue;
         words.erase(words.begin() + static_cast<long>(i), words.begin() + static_cast<long>(i + p.size()));
         return true;
@@ -156,18 +157,59 @@ bool remove_phrase(std::vector<std::string>& words, const std::string& phrase, s
     return false;
 }
 
+// The tables' phrases split into words once, as every line is read against them.
+struct Phrase {
+    std::vector<std::string> words;
+    const char* verb;
+    const char* typed;
+};
+
+const std::vector<Phrase>& verbs_of_several_words()
+{
+    static const std::vector<Phrase> all = [] {
+        std::vector<Phrase> phrases;
+        for (const VerbWords& v : verbs)
+            for (const char* w : v.others)
+                if (words_of(w).size() > 1) phrases.push_back({words_of(w), v.verb, w});
+        return phrases;
+    }();
+    return all;
+}
+
+const std::vector<std::vector<std::string>>& manner_phrases()
+{
+    static const std::vector<std::vector<std::string>> all = [] {
+        std::vector<std::vector<std::string>> phrases;
+        for (const char* p : mannerPhrases) phrases.push_back(words_of(p));
+        return phrases;
+    }();
+    return all;
+}
+
+// The verb each word of the vocabulary stands for.
+const std::unordered_map<std::string, std::string>& verb_words()
+{
+    static const std::unordered_map<std::string, std::string> all = [] {
+        std::unordered_map<std::string, std::string> map;
+        for (const VerbWords& v : verbs) {
+            map.emplace(v.verb, v.verb);
+            for (const char* w : v.others) map.emplace(w, v.verb);
+        }
+        return map;
+    }();
+    return all;
+}
+
 // The longest verb of several words the line opens with, and how many words it takes.
 std::size_t opening_verb(const std::vector<std::string>& words, std::string& verb, std::string& typed)
 {
     std::size_t best = 0;
-    for (const VerbWords& v : verbs) {
-        for (const char* w : v.others) {
-            const std::vector<std::string> p = words_of(w);
-            if (p.size() <= best || p.size() > words.size() || !std::equal(p.begin(), p.end(), words.begin())) continue;
-            best = p.size();
-            verb = v.verb;
-            typed = w;
-        }
+    for (const Phrase& p : verbs_of_several_words()) {
+        const std::size_t n = p.words.size();
+        if (n <= best || n > words.size() || !std::equal(p.words.begin(), p.words.end(), words.begin())) continue;
+        best = n;
+        verb = p.verb;
+        typed = p.typed;
     }
     return best;
 }
@@ -178,9 +220,8 @@ std::span<const VerbWords> verb_table() { return verbs; }
 
 std::string verb_of(const std::string& word)
 {
-    for (const VerbWords& v : verbs)
-        if (word == v.verb || listed(word, v.others)) return v.verb;
-    return word;
+    const auto found = verb_words().find(word);
+    return found == verb_words().end() ? word : found->second;
 }
 
 std::vector<std::string> words_for_verb(const std::string& verb)
@@ -203,25 +244,25 @@ bool is_pronoun(const std::string& word) { return listed(word, pronouns); }
 
 bool is_grammar_word(const std::string& word)
 {
-    for (const VerbWords& v : verbs) {
-        if (word == v.verb) return true;
-        for (const char* w : v.others)
-            for (const std::string& part : words_of(w))
-                if (part == word) return true;
-    }
-    for (const char* p : mannerPhrases)
-        for (const std::string& part : words_of(p))
-            if (part == word) return true;
-    for (const WayWords& w : ways)
-        for (const char* phrase : w.words)
-            for (const std::string& part : words_of(phrase))
-                if (part == word) return true;
-    for (const GameCommandWords& c : gameCommands)
-        for (const char* phrase : c.lines)
-            for (const std::string& part : words_of(phrase))
-                if (part == word) return true;
-    return listed(word, articles) || listed(word, prepositions) || listed(word, mannerWords) || listed(word, littleWords) ||
-           listed(word, allWords) || listed(word, exceptWords) || listed(word, andWords) || listed(word, pronouns);
+    static const std::unordered_set<std::string> all = [] {
+        std::unordered_set<std::string> words;
+        const auto add = [&](const char* phrase) {
+            for (const std::string& part : words_of(phrase)) words.insert(part);
+        };
+        for (const VerbWords& v : verbs) {
+            add(v.verb);
+            for (const char* w : v.others) add(w);
+        }
+        for (const auto& list : {mannerPhrases, mannerWords, articles, prepositions, littleWords, allWords, exceptWords,
+                                 andWords, pronouns})
+            for (const char* w : list) add(w);
+        for (const WayWords& w : ways)
+            for (const char* phrase : w.words) add(phrase);
+        for (const GameCommandWords& c : gameCommands)
+            for (const char* phrase : c.lines) add(phrase);
+        return words;
+    }();
+    return all.contains(word);
 }
 
 Command parse_command(const std::string& line)
@@ -241,8 +282,8 @@ Command parse_command(const std::string& line)
         words.erase(words.begin());
     }
     // Politeness and manner, wherever they stand: OPEN DOOR PLEASE, RIGHT NOW.
-    for (const char* phrase : mannerPhrases)
-        while (remove_phrase(words, phrase, 0)) c.setAside = true;
+    for (const std::vector<std::string>& phrase : manner_phrases())
+        while (remove_phrase(words, phrase)) c.setAside = true;
     for (std::size_t i = 0; i < words.size();) {
         if (listed(words[i], mannerWords)) {
             words.erase(words.begin() + static_cast<long>(i));

@@ -177,17 +177,39 @@ bool buying(Game& g, const Command& c, const std::string& typed)
     return false;
 }
 
-// Whether some rule is written with this verb, or opens one of its whole lines with it.
+// Whether a rule is written with this verb, or opens one of its whole lines with it.
+bool rule_knows_verb(const Action& a, const std::string& verb)
+{
+    if (std::find(a.verb.begin(), a.verb.end(), verb) != a.verb.end()) return true;
+    for (const std::string& input : a.input)
+        if (input.size() >= verb.size() && input.compare(0, verb.size(), verb) == 0 &&
+            (input.size() == verb.size() || input[verb.size()] == ' '))
+            return true;
+    return false;
+}
+
+// Whether some rule of the book knows this verb. The game's own book never changes, so its
+// verbs and the openings of its whole lines are gathered once; any other book is read through.
 bool rules_know_verb(const Rules& book, const std::string& verb)
 {
-    for (const Action& a : book) {
-        if (std::find(a.verb.begin(), a.verb.end(), verb) != a.verb.end()) return true;
-        for (const std::string& input : a.input)
-            if (input.size() >= verb.size() && input.compare(0, verb.size(), verb) == 0 &&
-                (input.size() == verb.size() || input[verb.size()] == ' '))
-                return true;
+    if (verb.empty()) return false;
+    if (&book == &rules()) {
+        static const std::unordered_set<std::string> known = [] {
+            std::unordered_set<std::string> words;
+            for (const Action& a : rules()) {
+                for (const std::string& v : a.verb)
+                    if (!v.empty()) words.insert(v);
+                for (const std::string& input : a.input)
+                    for (std::size_t end = input.find(' '); !input.empty(); end = input.find(' ', end + 1)) {
+                        words.insert(input.substr(0, end));
+                        if (end == std::string::npos) break;
+                    }
+            }
+            return words;
+        }();
+        return known.contains(verb);
     }
-    return false;
+    return std::any_of(book.begin(), book.end(), [&](const Action& a) { return rule_knows_verb(a, verb); });
 }
 
 // The first word of a line the game does not know, and the known word it is one typing slip
@@ -261,7 +283,7 @@ void interpret(Game& g, const std::string& typed)
     const std::string line = shorthand_reading(g, typed);
     const Command command = parse_command(line);
     note_acted_on(g, command, typed, line);
-    if (const auto notCarried = not_carried(command, g.object, deciding_rule(g, typed))) {
+    if (const auto notCarried = not_carried(command, g.object, [&] { return deciding_rule(g, typed); })) {
         g.say(*notCarried);  // before any person's refusal
         return;
     }

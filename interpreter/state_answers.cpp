@@ -44,7 +44,7 @@ std::string the(const Object& o)
 }  // namespace
 
 std::optional<std::string> not_carried(const Command& c, const std::array<Object, maxObjects>& objects,
-                                       const Action* deciding)
+                                       const std::function<const Action*()>& deciding)
 {
     if (!is_one_of(c.verb, {"GIVE", "SHOW", "THROW"})) return std::nullopt;
     const std::string& thing = c.thing();
@@ -55,8 +55,9 @@ std::optional<std::string> not_carried(const Command& c, const std::array<Object
         if (objects[i].canTake) things.push_back(i);
     }
     if (things.empty()) return std::nullopt;
+    const Action* rule = deciding();
     for (int i : things)
-        if (deciding != nullptr && speaks_of(*deciding, i)) return std::nullopt;
+        if (rule != nullptr && speaks_of(*rule, i)) return std::nullopt;
     if (things.size() > 1) return "You are not carrying that.";
     return "You are not carrying " + any_of(objects[things.front()].descriptionShort) + ".";
 }

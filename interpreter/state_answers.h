@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -12,10 +13,11 @@
 
 // GIVE, SHOW or THROW of a thing the player could carry but does not: "You are not carrying
 // a ruby.", said before any person's refusal. Nothing for another line, for a thing carried,
-// or when `deciding` (the rule that would decide the line, or nullptr) speaks of the thing
-// itself: one that tells the player they do not hold it, or one whose failure ends the game.
+// or when `deciding` (which gives the rule that would decide the line, or nullptr; asked only
+// of GIVE, SHOW and THROW) speaks of the thing itself: one that tells the player they do not
+// hold it, or one whose failure ends the game.
 std::optional<std::string> not_carried(const Command& c, const std::array<Object, maxObjects>& objects,
-                                       const Action* deciding);
+                                       const std::function<const Action*()>& deciding);
 
 // "it", or "them" for the things that are many: the flowers, the beads.
 std::string it_or_them(int thing);
