@@ -104,9 +104,9 @@ const DefaultVerb defaultVerbs[] = {
     {{"SIT"}, Kind::Plain, "You sit a while, then get up again. Nothing has changed.",
      "You sit a while, then get up again. Nothing has changed."},
     {{"WAKE", "STAND"}, Kind::Anything, "You are wide awake, and on your feet.", nullptr},
-    {{"JUMP"}, Kind::Anything, "You jump on the spot. Nothing happens.", nullptr},
+    {{"JUMP", "SKIP"}, Kind::Anything, "You jump on the spot. Nothing happens.", nullptr},
     {{"SING"}, Kind::Anything, "You sing a few notes. The silence swallows them.", nullptr},
-    {{"SHOUT", "HELLO", "SAY"}, Kind::Anything, "You call out. Nobody answers.", nullptr},
+    {{"SHOUT", "CALL", "HAIL", "HELLO", "SAY"}, Kind::Anything, "You call out. Nobody answers.", nullptr},
     {{"PUSH", "PULL", "MOVE", "LIFT", "TURN", "SHAKE"}, Kind::Plain, nullptr, "Nothing happens."},
     {{"CLIMB"}, Kind::Plain, "There is nothing here to climb.", "You cannot climb that."},
     {{"KNOCK"}, Kind::Plain, "You knock. Nobody answers.", "You knock. Nobody answers."},
@@ -326,6 +326,11 @@ bool default_answer(Game& g, const Command& c)
         return true;
     case Kind::WayIn:
     case Kind::WayOut:
+        // GET IN THE BOAT where there is no boat goes nowhere.
+        if (!t.direct.empty() && !names_something_here(g, t.direct)) {
+            g.say("You see no such thing here.");
+            return true;
+        }
         if (!go_through_doorway(g, row->kind == Kind::WayIn))
             g.say(row->kind == Kind::WayIn ? "There is no one way in from here. Give a direction, such as N or SE."
                                          : "There is no one way out from here. Give a direction, such as N or SE.");

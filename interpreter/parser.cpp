@@ -134,6 +134,19 @@ bool go_by_way_of(Game& g, const Command& c)
     return false;
 }
 
+// CLIMB UP THE ROPE where the only way is down, or CLIMB DOWN where it is up: the rule for
+// CLIMB ROPE would take the player the other way, so the way asked for is refused as moving
+// refuses it. Where neither way leads anywhere (a tree), the rules answer as they do.
+bool climbing_the_wrong_way(Game& g, const Command& c)
+{
+    if (c.verb != "CLIMB" || (c.particle != "UP" && c.particle != "DOWN") || c.thing().empty()) return false;
+    const Location& here = g.location[g.player.location];
+    const bool up = c.particle == "UP";
+    if (here.exit[up ? Up : Down] != 0 || here.exit[up ? Down : Up] == 0) return false;
+    g.say("You cannot go that way.");
+    return true;
+}
+
 // What a seasoned player types that no rule took in any of its words: TAKE X FROM Y, CLIMB
 // UP X, and the questions about the game itself.
 bool seasoned_forms(Game& g, const Command& c)
@@ -294,9 +307,18 @@ void interpret(Game& g, const std::string& typed)
         g.say("Enter 'HELP' for how to play, or 'HINT' for a hint where you stand.");
         return;
     }
+    if (climbing_the_wrong_way(g, command)) return;
     const auto rulesKnow = [&](const std::string& verb) { return rules_know_verb(g.book, verb); };
-    for (const std::string& reading : readings_in_rule_words(command, line, rulesKnow))
+    for (const std::string& reading : readings_in_rule_words(command, line, rulesKnow)) {
+        // The story's acts spelt out in another verb act only on what is here: USE THE STAKE ON
+        // THE VAMPIRE is not a stake shown to whoever else stands here, nor one not carried.
+        const Command read = parse_command(reading);
+        if (read.verb != command.verb &&
+            ((!read.second.empty() && !names_something_here(g, read.second)) ||
+             not_carried(read, g.object, [] { return nullptr; })))
+            continue;
         if (run_rules(g, reading, false)) return;
+    }
     if (each_thing(g, command)) return;
     if (seasoned_forms(g, command)) return;
     if (understood(g, line, line == typed)) return;

@@ -155,6 +155,11 @@ TEST(OneGrammar, BuiltInCommandsAndDefaultAnswersReadTheCommand)
         {{place::bedroom, {}}, "SHUT THE DOOR", "The door is already closed."},
         {{place::bedroom, {}}, "OPEN DOOR PLEASE RIGHT NOW WITH GREA", "I do not understand.~Did you mean GREY?"},
         {{place::bedroom, {}}, "OPEN DOOR WITH THE COIN", "You see no such thing here."},
+        // Another word read in another verb acts only on what is here, and only the way asked.
+        {{place::bedroom, {}}, "GET INTO THE BOAT", "You see no such thing here."},
+        {{place::bridge, {thing::stake}}, "USE STAKE ON VAMPIRE", "You see no such thing here."},
+        {{place::well, {thing::rope}}, "CLIMB UP THE ROPE", "You cannot go that way."},
+        {{place::villageGreen, {}}, "YELL", "You call out. Nobody answers."},
     };
     for (const Case& c : cases) {
         set(c.scene);
