@@ -225,34 +225,85 @@ bool rules_know_verb(const Rules& book, const std::string& verb)
     return std::any_of(book.begin(), book.end(), [&](const Action& a) { return rule_knows_verb(a, verb); });
 }
 
+// Words the game knows, in the order a slip is looked up in: the first found wins.
+struct KnownWords {
+    std::vector<std::string> ordered;
+    std::unordered_set<std::string> set;
+    void add(const std::string& phrase)
+    {
+        for (const std::string& w : words_of(phrase))
+            if (set.insert(w).second) ordered.push_back(w);
+    }
+};
+
+// The vocabulary's verbs first, so a slip is read as a verb before a thing, then the words of
+// the book's rules.
+KnownWords words_of_book(const Rules& book)
+{
+    KnownWords known;
+    for (const VerbWords& v : verb_table()) {
+        known.add(v.verb);
+        for (const char* w : v.others) known.add(w);
+    }
+    for (const Action& a : book)
+        for (const std::string& v : a.verb) known.add(v);
+    for (const Action& a : book) {
+        for (const std::string& n : a.noun) known.add(n);
+        for (const std::string& i : a.input) known.add(i);
+    }
+    return known;
+}
+
+const KnownWords& scenery_words()
+{
+    static const KnownWords known = [] {
+        KnownWords words;
+        for (const Scenery& s : scenery)
+            for (const std::string& n : s.names) words.add(n);
+        return words;
+    }();
+    return known;
+}
+
+// Whether `word` is one of the words of `phrase`.
+bool has_word(const std::string& phrase, const std::string& word)
+{
+    for (std::size_t at = phrase.find(word); at != std::string::npos; at = phrase.find(word, at + 1)) {
+        const std::size_t end = at + word.size();
+        if ((at == 0 || phrase[at - 1] == ' ') && (end == phrase.size() || phrase[end] == ' ')) return true;
+    }
+    return false;
+}
+
 // The first word of a line the game does not know, and the known word it is one typing slip
-// from (or empty); nothing when the game knows every word.
+// from (or empty); nothing when the game knows every word. The game's own book never
+// changes, so its words are gathered once; the things' names are read as they stand, since a
+// loaded game brings its own.
 std::optional<std::pair<std::string, std::string>> unknown_word(Game& g, const std::string& line)
 {
-    std::vector<std::string> known;
-    std::unordered_set<std::string> knownSet;
-    const auto add = [&](const std::string& phrase) {
-        for (const std::string& w : words_of(phrase))
-            if (knownSet.insert(w).second) known.push_back(w);
+    static const KnownWords ownBook = words_of_book(rules());
+    KnownWords otherBook;
+    if (&g.book != &rules()) otherBook = words_of_book(g.book);
+    const KnownWords& book = &g.book == &rules() ? ownBook : otherBook;
+    const auto named_by_a_thing = [&](const std::string& word) {
+        for (int i = 1; i < maxObjects; ++i)
+            for (const std::string& n : g.object[i].name)
+                if (!n.empty() && has_word(n, word)) return true;
+        return false;
     };
-    // Verbs first, so a slip is read as a verb before a thing.
-    for (const VerbWords& v : verb_table()) {
-        add(v.verb);
-        for (const char* w : v.others) add(w);
-    }
-    for (const Action& a : g.book)
-        for (const std::string& v : a.verb) add(v);
-    for (const Action& a : g.book) {
-        for (const std::string& n : a.noun) add(n);
-        for (const std::string& i : a.input) add(i);
-    }
-    for (int i = 1; i < maxObjects; ++i)
-        for (const std::string& n : g.object[i].name) add(n);
-    for (const Scenery& s : scenery)
-        for (const std::string& n : s.names) add(n);
     for (const std::string& word : words_of(line)) {
-        if (is_grammar_word(word) || default_verb(g.book, word) || knownSet.contains(word)) continue;
-        return std::make_pair(word, one_slip_from(word, known));
+        if (is_grammar_word(word) || default_verb(g.book, word) || book.set.contains(word) ||
+            scenery_words().set.contains(word) || named_by_a_thing(word))
+            continue;
+        std::string meant = one_slip_from(word, book.ordered);
+        if (meant.empty()) {
+            KnownWords things;
+            for (int i = 1; i < maxObjects; ++i)
+                for (const std::string& n : g.object[i].name) things.add(n);
+            meant = one_slip_from(word, things.ordered);
+        }
+        if (meant.empty()) meant = one_slip_from(word, scenery_words().ordered);
+        return std::make_pair(word, meant);
     }
     return std::nullopt;
 }
