@@ -336,12 +336,14 @@ void note_acted_on(Game& g, const Command& c, const std::string& typed, const st
     if (c.verb != c.typedVerb && !c.thing().empty()) note_named_thing(g, c.verb + " " + c.thing());
 }
 
-// A rule that answers the line as typed answers first. Then the player's shorthand is
-// spelt out for the rules; then the rules are tried in their own words (the verb's other
-// words, THE dropped or added, the story's acts spelt out). Then the things named one by
-// one, the seasoned player's forms, the built-in commands; and a line that nobody
-// understood is tried once more with the other names of the thing it names, then as the
-// talk or the look it means, and last answered by what the game says to a verb it knows.
+// The line is read once into a command. Only a gift the player does not carry, and BUY with
+// the price in hand, come before the rules; then a rule that answers the line as typed
+// answers first. Then the player's shorthand is spelt out for the rules; then the rules are
+// tried in their own words (the verb's other words, THE dropped or added, the story's acts
+// spelt out). Then the things named one by one, the seasoned player's forms, the built-in
+// commands on the command; and a line that nobody understood is tried once more with the
+// other names of the thing it names, then as the talk or the look it means, and last
+// answered by what the game says to a verb it knows, or with the word it does not know.
 void interpret(Game& g, const std::string& typed)
 {
     const std::string line = shorthand_reading(g, typed);
