@@ -138,13 +138,13 @@ bool built_in_commands(Game& g, const Command& c)
     } else if (c.verb == "WAIT") {
         g.say("You wait a while. Nothing happens.");
     } else {
-        switch (game_command(c)) {
+        switch (const GameCommand command = game_command(c)) {
         case GameCommand::MusicOn:
         case GameCommand::MusicOff:
             if (!g.narration.plays_music()) {
                 g.say(noMusic);
             } else {
-                const bool on = game_command(c) == GameCommand::MusicOn;
+                const bool on = command == GameCommand::MusicOn;
                 g.narration.music(on);
                 g.say(on ? "Music started." : "Music stopped.");
             }

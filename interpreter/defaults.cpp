@@ -12,6 +12,7 @@
 #include "interpreter/builtins.h"
 #include "interpreter/grammar.h"
 #include "interpreter/place_view.h"
+#include "interpreter/rules.h"
 #include "interpreter/shorthand.h"
 #include "interpreter/state_answers.h"
 #include "interpreter/words.h"
@@ -237,17 +238,6 @@ std::string talk_answer(Game& g, const Nouns& t)
     return of(*to, "does not answer.", "do not answer.");
 }
 
-// Every verb a rule of the catalogue answers, wherever that rule is recognised.
-bool catalogue_verb(const Rules& book, const std::string& verb)
-{
-    for (const Action& a : book) {
-        if (std::find(a.verb.begin(), a.verb.end(), verb) != a.verb.end()) return true;
-        for (const std::string& input : a.input)
-            if (!input.empty() && input.substr(0, input.find(' ')) == verb) return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 std::optional<std::string> talk_reading(const Command& c)
@@ -273,7 +263,7 @@ bool default_answer(Game& g, const Command& c)
     // GO IN and GO OUT are IN and OUT.
     if (verb == "GO" && c.things.empty() && c.second.empty() && is_one_of(c.preposition, {"IN", "INSIDE", "OUT"})) {
         verb = c.preposition;
-    } else if (verb == "GO" && is_one_of(c.thing(), {"INSIDE", "OUTSIDE"}) && c.second.empty()) {
+    } else if (verb == "GO" && c.thing() == "OUTSIDE" && c.second.empty()) {
         verb = c.thing();
         t = {};
     }
@@ -312,7 +302,7 @@ bool default_answer(Game& g, const Command& c)
     }
     const DefaultVerb* row = row_for(verb);
     if (row == nullptr) {
-        if (!catalogue_verb(g.book, c.typedVerb) && !catalogue_verb(g.book, verb)) return false;
+        if (!rules_know_verb(g.book, c.typedVerb) && !rules_know_verb(g.book, verb)) return false;
         g.say("You cannot do that here.");
         return true;
     }
@@ -360,5 +350,5 @@ bool default_answer(Game& g, const Command& c)
 
 bool default_verb(const Rules& book, const std::string& word)
 {
-    return row_for(verb_of(word)) != nullptr || catalogue_verb(book, word);
+    return row_for(verb_of(word)) != nullptr || rules_know_verb(book, word);
 }

@@ -190,41 +190,6 @@ bool buying(Game& g, const Command& c, const std::string& typed)
     return false;
 }
 
-// Whether a rule is written with this verb, or opens one of its whole lines with it.
-bool rule_knows_verb(const Action& a, const std::string& verb)
-{
-    if (std::find(a.verb.begin(), a.verb.end(), verb) != a.verb.end()) return true;
-    for (const std::string& input : a.input)
-        if (input.size() >= verb.size() && input.compare(0, verb.size(), verb) == 0 &&
-            (input.size() == verb.size() || input[verb.size()] == ' '))
-            return true;
-    return false;
-}
-
-// Whether some rule of the book knows this verb. The game's own book never changes, so its
-// verbs and the openings of its whole lines are gathered once; any other book is read through.
-bool rules_know_verb(const Rules& book, const std::string& verb)
-{
-    if (verb.empty()) return false;
-    if (&book == &rules()) {
-        static const std::unordered_set<std::string> known = [] {
-            std::unordered_set<std::string> words;
-            for (const Action& a : rules()) {
-                for (const std::string& v : a.verb)
-                    if (!v.empty()) words.insert(v);
-                for (const std::string& input : a.input)
-                    for (std::size_t end = input.find(' '); !input.empty(); end = input.find(' ', end + 1)) {
-                        words.insert(input.substr(0, end));
-                        if (end == std::string::npos) break;
-                    }
-            }
-            return words;
-        }();
-        return known.contains(verb);
-    }
-    return std::any_of(book.begin(), book.end(), [&](const Action& a) { return rule_knows_verb(a, verb); });
-}
-
 // Words the game knows, in the order a slip is looked up in: the first found wins.
 struct KnownWords {
     std::vector<std::string> ordered;
@@ -437,9 +402,8 @@ void load_command(Game& g)
 }
 
 // SAVE, LOAD, QUIT and the answers to their questions; true when the line was one of them.
-bool system_commands(Game& g, const std::string& input)
+bool system_commands(Game& g, GameCommand command)
 {
-    const GameCommand command = game_command(input);
     const bool yes = command == GameCommand::Yes;
     const bool no = command == GameCommand::No;
     Question& asked = g.talk.asked;
@@ -476,12 +440,11 @@ bool system_commands(Game& g, const std::string& input)
 // Once the adventure is over, won or lost, the world stays as it ended: only taking the
 // last move back, starting again, loading, quitting and help act. LOOK shows the last page
 // again, as HELP's last line offers.
-bool acts_after_the_end(Game& g, const std::string& input)
+bool acts_after_the_end(Game& g, const std::string& input, const Command& read, GameCommand command)
 {
-    const GameCommand command = game_command(input);
     const bool answering =
         g.talk.asked != Question::None && (command == GameCommand::Yes || command == GameCommand::No);
-    return answering || command == GameCommand::Undo || input == "HELP" || looks_around(parse_command(input)) ||
+    return answering || command == GameCommand::Undo || input == "HELP" || looks_around(read) ||
            command == GameCommand::Quit || command == GameCommand::Restart || command == GameCommand::Load;
 }
 
@@ -526,13 +489,16 @@ TurnResult interpret_line(Game& g, std::string input)
     input = answering_what(g, std::exchange(g.talk.askedFor, std::string()), input);
     // HINT only speaks; after the end it says how to go on.
     if (hint_command(g, input, previousCommand)) return {};
-    if (adventure_over(g) && !acts_after_the_end(g, input)) {
+    // The game's own commands, read from the line once.
+    const Command read = parse_command(input);
+    const GameCommand command = game_command(read);
+    if (adventure_over(g) && !acts_after_the_end(g, input, read, command)) {
         g.say("Your adventure is over. Enter 'UNDO', 'RESTART', 'LOAD', 'QUIT' or 'HELP'.");
         return {};
     }
 
-    if (!system_commands(g, input)) {
-        if (game_command(input) == GameCommand::Undo) {
+    if (!system_commands(g, command)) {
+        if (command == GameCommand::Undo) {
             undo_command(g);
         } else {
             const bool onJournalPage = g.player.location == place::journal;

@@ -1,6 +1,7 @@
 // The rule engine: the first rule that answers the command and is recognised where the
 // player stands decides it alone, succeeding or failing on its criteria.
 #include <algorithm>
+#include <unordered_set>
 
 #include "interpreter/rules.h"
 #include "interpreter/place_view.h"
@@ -188,6 +189,17 @@ void apply(Game& g, const Effects& out)
     }
 }
 
+// Whether a rule is written with this verb, or opens one of its whole lines with it.
+bool rule_knows_verb(const Action& a, const std::string& verb)
+{
+    if (std::find(a.verb.begin(), a.verb.end(), verb) != a.verb.end()) return true;
+    for (const std::string& input : a.input)
+        if (input.size() >= verb.size() && input.compare(0, verb.size(), verb) == 0 &&
+            (input.size() == verb.size() || input[verb.size()] == ' '))
+            return true;
+    return false;
+}
+
 }  // namespace
 
 int recognised_rule(const Game& g, const std::string& input, const std::string& verb, const std::string& noun,
@@ -199,6 +211,31 @@ int recognised_rule(const Game& g, const std::string& input, const std::string& 
     }
     return 0;
 }
+
+// The game's own book never changes, so its verbs and the openings of its whole lines are
+// gathered once; any other book is read through.
+bool rules_know_verb(const Rules& book, const std::string& verb)
+{
+    if (verb.empty()) return false;
+    if (&book == &rules()) {
+        static const std::unordered_set<std::string> known = [] {
+            std::unordered_set<std::string> words;
+            for (const Action& a : rules()) {
+                for (const std::string& v : a.verb)
+                    if (!v.empty()) words.insert(v);
+                for (const std::string& input : a.input)
+                    for (std::size_t end = input.find(' '); !input.empty(); end = input.find(' ', end + 1)) {
+                        words.insert(input.substr(0, end));
+                        if (end == std::string::npos) break;
+                    }
+            }
+            return words;
+        }();
+        return known.contains(verb);
+    }
+    return std::any_of(book.begin(), book.end(), [&](const Action& a) { return rule_knows_verb(a, verb); });
+}
+
 
 bool rule_succeeds(const Game& g, int rule) { return criteria_met(g.book[rule], g.state, rule); }
 

@@ -13,6 +13,9 @@ bool evaluate_rules(Game& g, const std::string& input, const std::string& verb, 
 // The number of the rule that would decide the command, or 0; nothing is shown or changed.
 int recognised_rule(const Game& g, const std::string& input, const std::string& verb, const std::string& noun,
                     bool asTyped = true);
+// Whether some rule of the book is written with this verb, or opens one of its whole lines
+// with it (PICK UP for "PICK UP THE GARLIC").
+bool rules_know_verb(const Rules& book, const std::string& verb);
 // Whether rule number `rule` would succeed if it decided now; nothing is shown or changed.
 bool rule_succeeds(const Game& g, int rule);
 // Opening or closing a thing shows or hides what lies inside it at the player's place.
