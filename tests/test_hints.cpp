@@ -5,13 +5,18 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "game_session.h"
+#include "interpreter/grammar.h"
 #include "saved_world.h"
+#include "world/hints.h"
 #include "world/names.h"
 
 namespace {
@@ -205,6 +210,112 @@ TEST_F(Hint, WarnsBeforeADeadlyDeedAndSpeaksOfUndoAfterOne)
     EXPECT_TRUE(mentions(dead, "UNDO")) << dead;
     EXPECT_TRUE(type("UNDO").says("You shiver, and the moment is undone."));
     EXPECT_EQ(game().player.location, place::cave);
+}
+
+// The engine of HINT knows nothing of the story: the goals, their clues and the warnings are
+// the world's data, and the interpreter only weighs them against the world as it stands.
+
+// A text as runs of upper-case words, letters only, a camelCase name split into its words and
+// the articles left out: "thing::smallKey" and "the small key" both give SMALL KEY.
+std::vector<std::string> words_of(const std::string& text)
+{
+    std::vector<std::string> words;
+    std::string word;
+    auto end_word = [&] {
+        if (!word.empty() && !is_article(word)) words.push_back(word);
+        word.clear();
+    };
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = text[i];
+        if (!std::isalpha(c)) {
+            end_word();
+            continue;
+        }
+        if (std::isupper(c) && i > 0 && std::islower(static_cast<unsigned char>(text[i - 1]))) end_word();
+        word += static_cast<char>(std::toupper(c));
+    }
+    end_word();
+    return words;
+}
+
+// Every name of every thing and every place's label, from the world's catalogues.
+std::set<std::vector<std::string>> story_names()
+{
+    std::set<std::vector<std::string>> names;
+    const GameState& world = starting_state();
+    for (int t = 1; t <= lastThing; ++t)
+        for (const std::string& name : world.object[t].name)
+            if (!name.empty()) names.insert(words_of(name));
+    for (int p = 1; p <= lastPlace; ++p) names.insert(words_of(world.location[p].imageLabel));
+    names.erase(std::vector<std::string>{});
+    return names;
+}
+
+// The story's names that a text names, as the catalogues spell them.
+std::set<std::string> story_names_in(const std::string& text)
+{
+    const std::vector<std::string> words = words_of(text);
+    std::set<std::string> found;
+    for (const std::vector<std::string>& name : story_names())
+        if (std::search(words.begin(), words.end(), name.begin(), name.end()) != words.end()) {
+            std::string spelt;
+            for (const std::string& w : name) spelt += (spelt.empty() ? "" : " ") + w;
+            found.insert(spelt);
+        }
+    return found;
+}
+
+std::string source(const std::string& path)
+{
+    std::ifstream in(std::filesystem::path(VARNHOLT_SOURCE_DIR) / path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(HintEngine, NamesNoPlaceThingOrPersonOfTheStory)
+{
+    using ::testing::IsSupersetOf;
+    // The names are found however the code spells them, and in the goals, where they belong.
+    EXPECT_THAT(story_names_in("lies_at(thing::smallKey, place::bottomOfWell) // the Abbot's gift"),
+                IsSupersetOf({"SMALL KEY", "KEY", "WELL", "BOTTOM OF WELL", "ABBOT"}));
+    EXPECT_THAT(story_names_in(source("world/hints.cpp")),
+                IsSupersetOf({"HAIRPIN", "KITCHEN", "OLD MAN", "CARPENTER", "VAMPIRE", "GYPSY CAMP"}));
+
+    for (const char* file : {"interpreter/hints.cpp", "interpreter/hints.h"}) {
+        const std::string text = source(file);
+        ASSERT_FALSE(text.empty()) << file;
+        EXPECT_THAT(story_names_in(text), ::testing::IsEmpty()) << file;
+        EXPECT_EQ(text.find("world/names.h"), std::string::npos) << file << " reaches for the story's names";
+    }
+}
+
+TEST(HintEngine, EveryGoalIsDoneSomewhereAndSaysSomethingThere)
+{
+    auto a_place = [](int p) { return p >= 1 && p <= lastPlace; };
+    auto a_thing = [](int t) { return t >= 1 && t <= lastThing; };
+    for (std::size_t i = 0; i < hintGoals.size(); ++i) {
+        SCOPED_TRACE("goal " + std::to_string(i + 1));
+        const HintGoal& goal = hintGoals[i];
+        if (goal.fetch) {
+            EXPECT_TRUE(a_thing(goal.fetch));
+            EXPECT_TRUE(starting_state().object[goal.fetch].canTake) << "a thing to fetch must be one to carry";
+        } else {
+            EXPECT_TRUE(a_place(goal.where));
+            EXPECT_FALSE(goal.here.gentle.empty());
+            EXPECT_NE(goal.here.gentle, goal.here.plain);
+            EXPECT_EQ(goal.away.gentle.empty(), goal.away.plain.empty());
+        }
+        EXPECT_FALSE(goal.when.empty()) << "a goal that always holds hides every goal after it";
+        for (const HintCondition& c : goal.when) {
+            EXPECT_FALSE(c.subjects.empty());
+            const bool ofPlaces = c.test == HintTest::StandsAt || c.test == HintTest::WayOpen;
+            for (int subject : c.subjects) EXPECT_TRUE(ofPlaces ? a_place(subject) : a_thing(subject)) << subject;
+            if (c.test == HintTest::LiesAt) {
+                EXPECT_TRUE(a_place(c.at));
+            }
+        }
+    }
 }
 
 }  // namespace
