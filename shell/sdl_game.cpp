@@ -15,6 +15,7 @@
 #include "shell/kept_game.h"
 #include "shell/settings.h"
 #include "view/sdl_view.h"
+#include "view/tried_again.h"
 #include "world/world.h"
 
 int squareX = squareStartX;
@@ -201,7 +202,7 @@ void check_a_display_is_named()
 
 void open_the_display()
 {
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) no_display(std::string("no display could be opened (") + SDL_GetError() + ")");
+    if (!tried_within_a_second([] { return SDL_Init(SDL_INIT_VIDEO) == 0; }, SDL_Delay)) no_display(std::string("no display could be opened (") + SDL_GetError() + ")");
     const char* driver = SDL_GetCurrentVideoDriver();
     if (!video_driver_chosen() && driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
         SDL_Quit();
