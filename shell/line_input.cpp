@@ -242,6 +242,9 @@ int complete_game_word(int, int)
     if (words.size() == 1) more += ' ';
     if (!more.empty()) {
         rl_insert_text(with_case_of(more, partial.empty() ? typed : partial).c_str());
+        // The editor draws the prompt and the line again from the start of the row.
+        std::fputs("\r", stdout);
+        std::fflush(stdout);
         rl_forced_update_display();
         return 0;
     }

@@ -277,8 +277,8 @@ TEST_F(AtATerminal, TabOffersTheGamesWordsAndNeverAFileName)
 {
     for (const char* name : {"README.md", "TABLECLOTH.txt", "EXAMINE-notes", ".secret"}) std::ofstream(home / name) << "x";
     EXPECT_EQ(enter("start\r", "**START**"), 1);
-    EXPECT_EQ(enter("exami\tta\t\r", "**EXAMINE TABLE**"), 1);  // each word finished, its blank typed after it
-    EXPECT_EQ(enter("examine re\t\t\r", "**EXAMINE RE**"), 1);  // nothing of the game begins so: left as typed
+    EXPECT_EQ(enter("exami\tTA\t\r", "**EXAMINE TABLE**"), 1);  // each word finished, its blank typed after it
+    EXPECT_EQ(enter("EXAMINE RE\t\t\r", "**EXAMINE RE**"), 1);  // nothing of the game begins so: left as typed
     // Two Tabs after a verb: the things here in one line; then the line is emptied (Ctrl-U).
     const std::size_t from = output.size();
     EXPECT_EQ(enter("examine \t\t\x15look\r", "**LOOK**"), 1);
@@ -287,6 +287,14 @@ TEST_F(AtATerminal, TabOffersTheGamesWordsAndNeverAFileName)
     EXPECT_NE(shown.find("TABLE"), std::string::npos) << shown;
     for (const char* notGame : {"README", "TABLECLOTH", "notes", "secret", ".md", ".txt"})
         EXPECT_EQ(shown.find(notGame), std::string::npos) << notGame << " shown:\n" << shown;
+}
+
+// Meta-X (Escape, X) would open the line editor's own command line, from which a key could be
+// bound to run a program: here it does nothing, and what follows is a command to the game.
+TEST_F(AtATerminal, TheEditorsCommandLineIsOutOfReach)
+{
+    EXPECT_EQ(enter("\x1bxbind -v\r", "**BIND V**"), 1);
+    EXPECT_EQ(enter("\x1bXlook\r", "**LOOK**"), 1);
 }
 
 // A tab typed as itself (Ctrl-V, Tab) or pasted parts words as a blank does.
