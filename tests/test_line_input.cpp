@@ -297,6 +297,20 @@ TEST_F(AtATerminal, TheEditorsCommandLineIsOutOfReach)
     EXPECT_EQ(enter("\x1bXlook\r", "**LOOK**"), 1);
 }
 
+// The player's own ~/.editrc is read: a key bound there to the editor's completion finishes
+// the game's words too, and never a file name.
+TEST_F(AtATerminal, ACompletionKeyOfThePlayersOwnFindsOnlyTheGamesWords)
+{
+    leave();
+    std::ofstream(home / ".editrc") << "bind ^O rl_complete\n";
+    launch();
+    EXPECT_EQ(enter("start\r", "**START**"), 1);
+    EXPECT_EQ(enter("exami\x0f\r", "**EXAMINE**"), 1);
+    std::ofstream(home / "README.md") << "x";
+    EXPECT_EQ(enter("EXAMINE RE\x0f\x0f\r", "**EXAMINE RE**"), 1);
+    EXPECT_EQ(output.find("README"), std::string::npos) << output;
+}
+
 // A tab typed as itself (Ctrl-V, Tab) or pasted parts words as a blank does.
 TEST_F(AtATerminal, ATabInTheLineIsABlank)
 {
