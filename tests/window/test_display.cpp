@@ -11,6 +11,7 @@
 
 #include "tests/window/process.h"
 #include "tests/window/window_test.h"
+#include "view/tried_again.h"
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -47,6 +48,26 @@ protected:
     std::string errors;
     pid_t game = -1;
 };
+
+// A display refused at first, as by a desktop still starting, is asked for again a few times
+// within a second; one refused throughout is given up on within that second.
+TEST(DisplayRefused, IsTriedAgainAFewTimesWithinASecond)
+{
+    struct Case {
+        int refusals;     // how often the display refuses before it opens
+        int tries;        // how often it is asked for
+        bool opened;
+    };
+    for (const Case c : {Case{0, 1, true}, Case{2, 3, true}, Case{4, 5, true}, Case{100, 5, false}}) {
+        SCOPED_TRACE(c.refusals);
+        int asked = 0, waited = 0;
+        const bool opened = tried_within_a_second([&] { return ++asked > c.refusals; }, [&](int ms) { waited += ms; });
+        EXPECT_EQ(opened, c.opened);
+        EXPECT_EQ(asked, c.tries);
+        EXPECT_EQ(waited, 200 * (c.tries - 1));
+        EXPECT_LT(waited, 1000);
+    }
+}
 
 TEST_F(DisplayTest, WithoutADisplayTheGameSaysSoInOneLineAndPointsToTheTerminalEdition)
 {
