@@ -1,8 +1,12 @@
 // The window and the display it lives on: no display at all, and a display that goes away
 // under a running game.
 #include <chrono>
+#include <cstring>
 #include <filesystem>
+#include <poll.h>
 #include <signal.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <thread>
 #include <unistd.h>
 
@@ -89,6 +93,42 @@ TEST_F(DisplayTest, WithoutADisplayTheGameSaysSoInOneLineAndPointsToTheTerminalE
         EXPECT_NE(line.find("./play --text"), std::string::npos) << line;
         EXPECT_EQ(said.find("Varnholt: ", at + 1), std::string::npos) << "one line: " << said;
     }
+}
+
+// An X display that hangs up on every client, as one still starting may: the game knocks
+// again a few times before it says there is no display.
+TEST_F(DisplayTest, ARefusedDisplayIsAskedForAgainBeforeTheGameSaysSo)
+{
+    const int number = 3000 + static_cast<int>(getpid() % 1000);
+    const std::string path = "/tmp/.X11-unix/X" + std::to_string(number);
+    if (fs::exists(path)) GTEST_SKIP() << path << " is taken";
+    fs::create_directories("/tmp/.X11-unix");
+    const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+    ASSERT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(listen(listener, 16), 0);
+    start_game({"DISPLAY=:" + std::to_string(number)});
+    int knocks = 0;
+    std::optional<int> status;
+    for (int waited = 0; !status && waited < 10000; waited += 100) {
+        pollfd knock{listener, POLLIN, 0};
+        if (poll(&knock, 1, 100) > 0) {
+            const int client = accept(listener, nullptr, nullptr);
+            if (client >= 0) {
+                ++knocks;
+                close(client);
+            }
+        }
+        status = wait_for_exit(game, 0ms);
+    }
+    close(listener);
+    fs::remove(path);
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(read_file(errors).find("no display could be opened"), std::string::npos) << read_file(errors);
+    EXPECT_GE(knocks, 3) << "the display was asked for " << knocks << " times";
 }
 
 TEST_F(DisplayTest, WhenTheDisplayGoesAwayTheGameEndsWithinTwoSeconds)
