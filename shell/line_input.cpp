@@ -285,7 +285,7 @@ int nothing(int, int) { return 0; }
 // The editor's own defaults, seen to once it has read the player's ~/.editrc: Tab finishes
 // the game's words, and the keys that would leave the game go nowhere. Meta-X (Escape, X)
 // opens the editor's command line, where a key could be bound to run an editor and a shell
-// from it; in vi mode, colon does the same and V runs that editor at once.
+// from it; in vi mode, colon does the same and v runs that editor at once.
 void keep_the_editor_to_the_game()
 {
     rl_attempted_completion_function = game_word_matches;
