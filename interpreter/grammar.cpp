@@ -385,6 +385,20 @@ Way way_towards(Direction direction)
     return {direction, ""};
 }
 
+std::vector<std::string> words_for_way(Direction direction)
+{
+    for (const WayWords& w : ways)
+        if (w.way.direction == direction) return {w.words.begin(), w.words.end()};
+    return {};
+}
+
+std::vector<std::string> forms_of(GameCommand command)
+{
+    for (const GameCommandWords& c : gameCommands)
+        if (c.command == command) return {c.lines.begin(), c.lines.end()};
+    return {};
+}
+
 GameCommand game_command(const std::string& line)
 {
     return line.empty() ? GameCommand::None : game_command(parse_command(line));

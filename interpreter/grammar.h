@@ -76,11 +76,15 @@ struct Way {
 std::optional<Way> way_of(const Command& c);
 // The way that goes in this direction.
 Way way_towards(Direction direction);
+// Every word a player types for the way in this direction: N, NORTH; NE, NORTH EAST, ...
+std::vector<std::string> words_for_way(Direction direction);
 
 // The game's own commands, typed as whole lines.
 enum class GameCommand { None, Save, Load, Quit, Restart, Undo, Hint, Yes, No, MusicOn, MusicOff };
 GameCommand game_command(const std::string& line);
 GameCommand game_command(const Command& c);
+// Every form the game's own command is typed in: SAVE, SAVE GAME, SAVE THE GAME.
+std::vector<std::string> forms_of(GameCommand command);
 // G and AGAIN: the last line again.
 bool is_again_word(const std::string& line);
 

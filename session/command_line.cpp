@@ -2,6 +2,8 @@
 
 void command_line_key(std::string& inputString, char key)
 {
+    // A tab, vertical tab or form feed from a paste or a pipe parts words as a blank does.
+    if (key == '\t' || key == '\v' || key == '\f') key = ' ';
     if (key >= 'a' && key <= 'z') key = static_cast<char>(key - 'a' + 'A');
     if ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9') || (key == ' ' && !inputString.empty())) {
         inputString += key;

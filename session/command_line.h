@@ -11,8 +11,8 @@ constexpr std::size_t maxInputString = 36;
 constexpr std::size_t rememberedCommands = 1000;
 
 // What one key does to the command line, by the game's keyboard rules: a letter becomes
-// its capital, a digit stays, a blank counts only once the line has begun, anything else
-// types nothing, and the line never grows past 36 characters.
+// its capital, a digit stays, a blank (a tab among them) counts only once the line has
+// begun, anything else types nothing, and the line never grows past 36 characters.
 void command_line_key(std::string& inputString, char key);
 // Backspace: the last character goes, if there is one.
 void command_line_backspace(std::string& inputString);

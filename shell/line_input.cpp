@@ -20,6 +20,7 @@
 #include <poll.h>
 
 #include <cerrno>
+#include <cstring>
 #include <string_view>
 #endif
 
@@ -68,9 +69,10 @@ std::string keysForEditor;
 bool searchAfterClear = false;
 
 // However much is typed or pasted into one line, the editor is handed no more than this many
-// keys of it: far more than any command needs, and few enough that the editor keeps up and
-// its history stays small. The rest of the line, up to its Enter, is passed over.
-constexpr std::size_t mostKeysInALine = 4096;
+// keys of it: far more than any command needs, and few enough that the editor keeps up, its
+// history stays small, and its copy of the line that Tab reads never outgrows the room the
+// editor first made for it. The rest of the line, up to its Enter, is passed over.
+constexpr std::size_t mostKeysInALine = 1000;
 std::size_t keysThisLine = 0;
 
 int raw_key()
@@ -181,7 +183,7 @@ int skip_rest_of_line()
     }
 }
 
-int next_key(FILE*)
+int key_for_editor()
 {
     if (searchAfterClear) {
         searchAfterClear = false;
@@ -199,6 +201,102 @@ int next_key(FILE*)
     return 21;  // Ctrl-U: the editor empties the line before the search takes the keys
 }
 
+// The key before the one the editor is handling: a Tab straight after a Tab lists the words.
+int keyBefore = EOF, keyNow = EOF;
+
+int next_key(FILE*)
+{
+    keyBefore = keyNow;
+    keyNow = key_for_editor();
+    return keyNow;
+}
+
+WordsToComplete wordsToComplete;
+
+std::string with_case_of(std::string word, const std::string& typed)
+{
+    if (typed.find_first_of("abcdefghijklmnopqrstuvwxyz") == std::string::npos) return word;
+    for (char& c : word)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return word;
+}
+
+// Tab: the word being typed is finished as far as the game's words for it agree, in the case
+// it is typed in; a second Tab, with nothing more to add, lists them in one line.
+int complete_game_word(int, int)
+{
+    // The editor's copy of the line; a line longer than any command is left as it is.
+    if (!wordsToComplete || !rl_line_buffer || rl_point < 0 || rl_point > static_cast<int>(mostKeysInALine)) return 0;
+    const std::string typed(rl_line_buffer, static_cast<std::size_t>(rl_point));
+    const std::vector<std::string> words = wordsToComplete(typed);
+    if (words.empty()) return 0;
+    const std::size_t wordStart = typed.find_last_of(" \t\v\f") == std::string::npos ? 0 : typed.find_last_of(" \t\v\f") + 1;
+    const std::string partial = typed.substr(wordStart);
+    std::string common = words.front();
+    for (const std::string& word : words) {
+        std::size_t same = 0;
+        while (same < common.size() && same < word.size() && common[same] == word[same]) ++same;
+        common.resize(same);
+    }
+    std::string more = common.size() > partial.size() ? common.substr(partial.size()) : std::string();
+    if (words.size() == 1) more += ' ';
+    if (!more.empty()) {
+        rl_insert_text(with_case_of(more, partial.empty() ? typed : partial).c_str());
+        // The editor draws the prompt and the line again from the start of the row.
+        std::fputs("\r", stdout);
+        std::fflush(stdout);
+        rl_forced_update_display();
+        return 0;
+    }
+    if (keyBefore != '\t') return 0;
+    std::string list = "\n";
+    for (const std::string& word : words) list += word + (&word == &words.back() ? "\n" : " ");
+    std::fputs(list.c_str(), stdout);
+    std::fflush(stdout);
+    rl_forced_update_display();
+    return 0;
+}
+
+// A completion key the player bound in their own ~/.editrc finds the game's words too, and
+// never the names of files.
+std::vector<std::string> matchesOffered;
+char* next_match(const char*, int state)
+{
+    static std::size_t at = 0;
+    if (state == 0) at = 0;
+    return at < matchesOffered.size() ? strdup(matchesOffered[at++].c_str()) : nullptr;
+}
+
+char* no_file_names(const char*, int) { return nullptr; }
+
+char** game_word_matches(const char* text, int, int end)
+{
+    rl_attempted_completion_over = 1;
+    matchesOffered.clear();
+    if (wordsToComplete && rl_line_buffer && end >= 0 && end <= static_cast<int>(mostKeysInALine))
+        matchesOffered = wordsToComplete(std::string_view(rl_line_buffer, static_cast<std::size_t>(end)));
+    const std::string typed = text ? text : "";
+    for (std::string& word : matchesOffered) word = with_case_of(word, typed);
+    return matchesOffered.empty() ? nullptr : rl_completion_matches(text, next_match);
+}
+
+int nothing(int, int) { return 0; }
+
+// The editor's own defaults, seen to once it has read the player's ~/.editrc: Tab finishes
+// the game's words, and the keys that would leave the game go nowhere. Meta-X (Escape, X)
+// opens the editor's command line, where a key could be bound to run an editor and a shell
+// from it; in vi mode, colon does the same and v runs that editor at once.
+void keep_the_editor_to_the_game()
+{
+    rl_attempted_completion_function = game_word_matches;
+    rl_completion_entry_function = no_file_names;
+    rl_add_defun("varnholt-complete", complete_game_word, '\t');
+    rl_add_defun("varnholt-meta-x", nothing, 0370);  // Meta-x, and Escape then x
+    rl_add_defun("varnholt-meta-X", nothing, 0330);  // Meta-X
+    rl_parse_and_bind("bind -a : ed-unassigned");
+    rl_parse_and_bind("bind -a v ed-unassigned");
+}
+
 std::vector<std::string> earlierCommands;
 bool earlierCommandsChanged = false;
 std::string lastRemembered;
@@ -209,7 +307,8 @@ bool read_edited_line(std::string& line)
     if (!started) {
         rl_readline_name = "varnholt";
         rl_getc_function = next_key;  // before the editor starts, or it keeps its own
-        using_history();
+        using_history();              // starts the editor, which reads ~/.editrc
+        keep_the_editor_to_the_game();
         stifle_history(static_cast<int>(rememberedCommands));
         started = true;
     }
@@ -243,6 +342,8 @@ bool read_edited_line(std::string& line)
     }
     line = typed;
     std::free(typed);
+    // The blank Tab leaves after a word it finished is no part of the command the game echoes.
+    while (!line.empty() && line.back() == ' ') line.pop_back();
     lastLineCut = false;
     std::string counted;
     for (const char key : line) type_key(counted, key);
@@ -268,6 +369,15 @@ void set_earlier_commands(const std::vector<std::string>& commands)
 }
 
 bool last_line_was_cut() { return lastLineCut; }
+
+void set_words_to_complete(WordsToComplete words)
+{
+#ifdef VARNHOLT_LINE_EDITING
+    wordsToComplete = std::move(words);
+#else
+    (void)words;
+#endif
+}
 
 bool read_command_line(std::string& line)
 {

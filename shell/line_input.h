@@ -1,7 +1,9 @@
 // The terminal edition's command line: one line of the player's typing at a time.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // True when the commands come from a terminal, not from a pipe or a file.
@@ -20,3 +22,8 @@ bool last_line_was_cut();
 // come back brings its own, and a new game starts with none.
 void set_earlier_commands(const std::vector<std::string>& commands);
 
+
+// What Tab offers at a terminal: the words that can finish the last word of the line typed
+// so far. Tab finishes the word as far as the words agree; a second Tab lists them all.
+using WordsToComplete = std::function<std::vector<std::string>(std::string_view typed)>;
+void set_words_to_complete(WordsToComplete words);

@@ -15,6 +15,7 @@
 #include "shell/kept_game.h"
 #include "shell/settings.h"
 #include "view/sdl_view.h"
+#include "view/tried_again.h"
 #include "world/world.h"
 
 int squareX = squareStartX;
@@ -199,14 +200,27 @@ void check_a_display_is_named()
 #endif
 }
 
+// Why the display was refused, for the message that says so.
+std::string displayRefusal;
+
+// A display the player can see: SDL's own fall-back to drawing off screen is none.
+bool a_display_opened()
+{
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        displayRefusal = std::string(" (") + SDL_GetError() + ")";
+        return false;
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (video_driver_chosen() || !driver || (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0))
+        return true;
+    SDL_Quit();
+    displayRefusal.clear();
+    return false;
+}
+
 void open_the_display()
 {
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) no_display(std::string("no display could be opened (") + SDL_GetError() + ")");
-    const char* driver = SDL_GetCurrentVideoDriver();
-    if (!video_driver_chosen() && driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
-        SDL_Quit();
-        no_display("no display could be opened");
-    }
+    if (!tried_within_a_second(a_display_opened, SDL_Delay)) no_display("no display could be opened" + displayRefusal);
 }
 
 }  // namespace

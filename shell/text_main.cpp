@@ -9,6 +9,7 @@
 #include "persistence/save_game.h"
 #include "session/session.h"
 #include "session/text_pane.h"
+#include "session/word_completion.h"
 #include "shell/kept_game.h"
 #include "shell/line_input.h"
 #include "shell/options.h"
@@ -75,6 +76,8 @@ int main(int argc, char* argv[])
     if (asked.newGame) session.new_game();
     else session.begin();
     set_earlier_commands(session.history());
+    // Tab at a terminal offers the game's own words for where the player stands.
+    set_words_to_complete([&session](std::string_view typed) { return words_to_complete(session, typed); });
     std::cout.flush();
     // Each answer is out before the game waits for the next line, at a terminal and over a
     // pipe alike: a program playing the game reads the answer, then writes.

@@ -38,6 +38,8 @@ TEST_F(Interpreter, CommandLineKeepsOnlyWhatTheKeyboardCanType)
     EXPECT_THAT(type("  look, at the door!").lines[1], "**LOOK AT THE DOOR**");
     EXPECT_THAT(type("abcdefghijklmnopqrstuvwxyz0123456789XYZ").lines[1], "**ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789**");
     EXPECT_TRUE(type("   ").lines.empty());  // an empty line does nothing at all
+    // A tab, vertical tab or form feed, pasted or piped, parts words as a blank does.
+    EXPECT_THAT(type("\texamine\ttable\v\fplease").lines[1], "**EXAMINE TABLE  PLEASE**");
 }
 
 TEST_F(Interpreter, SaveQuestionWaitsThroughOtherCommands)

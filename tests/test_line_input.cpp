@@ -14,6 +14,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 #endif
@@ -45,6 +46,8 @@ protected:
             setenv("HOME", home.c_str(), 1);
             unsetenv("XDG_STATE_HOME");
             setenv("TERM", "xterm", 1);
+            // Started from the test's own folder, where a test may leave files of its own.
+            if (chdir(home.c_str()) != 0) _exit(126);
             execl(VARNHOLT_TEXT_BINARY, VARNHOLT_TEXT_BINARY, static_cast<char*>(nullptr));
             _exit(127);
         }
@@ -266,6 +269,53 @@ TEST_F(AtATerminal, ACtrlDTypedWhileTheGameAnswersEndsTheGame)
     ASSERT_TRUE(ended) << "the game never ended";
     child = -1;
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+}
+
+// Tab finishes a word of the game, a second Tab lists the game's words in one line, and no
+// file of the folder the game was started from is ever offered, however its name begins.
+TEST_F(AtATerminal, TabOffersTheGamesWordsAndNeverAFileName)
+{
+    for (const char* name : {"README.md", "TABLECLOTH.txt", "EXAMINE-notes", ".secret"}) std::ofstream(home / name) << "x";
+    EXPECT_EQ(enter("start\r", "**START**"), 1);
+    EXPECT_EQ(enter("exami\tTA\t\r", "**EXAMINE TABLE**"), 1);  // each word finished, its blank typed after it
+    EXPECT_EQ(enter("EXAMINE RE\t\t\r", "**EXAMINE RE**"), 1);  // nothing of the game begins so: left as typed
+    // Two Tabs after a verb: the things here in one line; then the line is emptied (Ctrl-U).
+    const std::size_t from = output.size();
+    EXPECT_EQ(enter("examine \t\t\x15look\r", "**LOOK**"), 1);
+    const std::string shown = output.substr(from, output.find("**LOOK**", from) - from);
+    EXPECT_NE(shown.find("BED"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("TABLE"), std::string::npos) << shown;
+    for (const char* notGame : {"README", "TABLECLOTH", "notes", "secret", ".md", ".txt"})
+        EXPECT_EQ(shown.find(notGame), std::string::npos) << notGame << " shown:\n" << shown;
+}
+
+// Meta-X (Escape, X) would open the line editor's own command line, from which a key could be
+// bound to run a program: here it does nothing, and what follows is a command to the game.
+TEST_F(AtATerminal, TheEditorsCommandLineIsOutOfReach)
+{
+    EXPECT_EQ(enter("\x1bxbind -v\r", "**BIND V**"), 1);
+    EXPECT_EQ(enter("\x1bXlook\r", "**LOOK**"), 1);
+}
+
+// The player's own ~/.editrc is read: a key bound there to the editor's completion finishes
+// the game's words too, and never a file name.
+TEST_F(AtATerminal, ACompletionKeyOfThePlayersOwnFindsOnlyTheGamesWords)
+{
+    leave();
+    std::ofstream(home / ".editrc") << "bind ^O rl_complete\n";
+    launch();
+    EXPECT_EQ(enter("start\r", "**START**"), 1);
+    EXPECT_EQ(enter("exami\x0f\r", "**EXAMINE**"), 1);
+    std::ofstream(home / "README.md") << "x";
+    EXPECT_EQ(enter("EXAMINE RE\x0f\x0f\r", "**EXAMINE RE**"), 1);
+    EXPECT_EQ(output.find("README"), std::string::npos) << output;
+}
+
+// A tab typed as itself (Ctrl-V, Tab) or pasted parts words as a blank does.
+TEST_F(AtATerminal, ATabInTheLineIsABlank)
+{
+    EXPECT_EQ(enter("start\r", "**START**"), 1);
+    EXPECT_EQ(enter("examine\x16\ttable\r", "**EXAMINE TABLE**"), 1);
 }
 
 #else

@@ -997,6 +997,15 @@ TEST_F(SavedGame, TerminalReadsAnOverlongLineAsTheCommandLineWould)
     EXPECT_THAT(output, ::testing::HasSubstr("You are not carrying anything."));
 }
 
+// A tab in a piped line parts its words, as in a paste into the window.
+TEST_F(SavedGame, TerminalReadsATabInAPipedLineAsABlank)
+{
+    const std::string output = play_text_edition(home, "START\nEXAMINE\tTABLE\n\tTAKE\t\tHAIRPIN\t\n");
+    EXPECT_THAT(output, ::testing::HasSubstr("**EXAMINE TABLE**"));
+    EXPECT_THAT(output, ::testing::HasSubstr("**TAKE  HAIRPIN **"));
+    EXPECT_THAT(output, ::testing::Not(::testing::HasSubstr("I do not understand.")));
+}
+
 // ---- the home folder ----
 
 std::string home_in_user_database()

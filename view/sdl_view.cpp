@@ -13,6 +13,7 @@
 #include <SDL_image.h>
 
 #include "view/asset_folder.h"
+#include "view/tried_again.h"
 
 int screenWidth = 0;
 int screenHeight = 0;
@@ -341,8 +342,8 @@ void open_window()
                                   : SDL_Rect{static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED),
                                              wanted_size().x, wanted_size().y};
     sizeGiven = SDL_Point{first.w, first.h};
-    window.reset(SDL_CreateWindow("Varnholt", first.x, first.y, first.w, first.h,
-                                  SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN));
+    window.reset(tried_within_a_second([&] { return SDL_CreateWindow("Varnholt", first.x, first.y, first.w, first.h,
+                                  SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN); }, SDL_Delay));
     if (!window) fatal_error(std::string("cannot open the window: ") + SDL_GetError());
     // Small enough for any screen, large enough that the words can still be made out.
     SDL_SetWindowMinimumSize(window.get(), BACKGROUNDSCALEX / 4, BACKGROUNDSCALEY / 4);

@@ -586,9 +586,10 @@
     }
   }
 
-  // Text as the keys would type it: a letter is its capital, a digit its digit, a blank a
-  // blank; anything else types nothing.
-  const asTyped = (text) => text.replace(/[a-z]/g, (c) => c.toUpperCase()).replace(/[^A-Z0-9 ]/g, "");
+  // Text as the keys would type it: a letter is its capital, a digit its digit, a blank (a
+  // tab, vertical tab or form feed among them, as in the other editions) a blank; anything
+  // else types nothing.
+  const asTyped = (text) => text.replace(/[\t\v\f]/g, " ").replace(/[a-z]/g, (c) => c.toUpperCase()).replace(/[^A-Z0-9 ]/g, "");
 
   // The line with `text` in the place of its characters from `start` to `end`, typed again
   // by the game's keyboard rules; the cursor ends after what went in.

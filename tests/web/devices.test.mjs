@@ -290,6 +290,8 @@ test("Left, Right, Home, End, Delete and paste edit the line by the keyboard rul
   assert.ok((await paneLines(page)).includes("**EXAMINE THE TABLE**"));
   await paste("   ");
   assert.equal(await commandLine(page), "", "blanks alone type nothing");
+  await paste("look\tat\tthe\vtable");
+  assert.equal(await commandLine(page), "LOOK AT THE TABLE", "a tab parts words as a blank does");
   assert.deepEqual(page.problems, []);
   await page.context().close();
 });

@@ -1,8 +1,12 @@
 // The window and the display it lives on: no display at all, and a display that goes away
 // under a running game.
 #include <chrono>
+#include <cstring>
 #include <filesystem>
+#include <poll.h>
 #include <signal.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <thread>
 #include <unistd.h>
 
@@ -11,6 +15,7 @@
 
 #include "tests/window/process.h"
 #include "tests/window/window_test.h"
+#include "view/tried_again.h"
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -48,6 +53,26 @@ protected:
     pid_t game = -1;
 };
 
+// A display refused at first, as by a desktop still starting, is asked for again a few times
+// within a second; one refused throughout is given up on within that second.
+TEST(DisplayRefused, IsTriedAgainAFewTimesWithinASecond)
+{
+    struct Case {
+        int refusals;     // how often the display refuses before it opens
+        int tries;        // how often it is asked for
+        bool opened;
+    };
+    for (const Case c : {Case{0, 1, true}, Case{2, 3, true}, Case{4, 5, true}, Case{100, 5, false}}) {
+        SCOPED_TRACE(c.refusals);
+        int asked = 0, waited = 0;
+        const bool opened = tried_within_a_second([&] { return ++asked > c.refusals; }, [&](int ms) { waited += ms; });
+        EXPECT_EQ(opened, c.opened);
+        EXPECT_EQ(asked, c.tries);
+        EXPECT_EQ(waited, 200 * (c.tries - 1));
+        EXPECT_LT(waited, 1000);
+    }
+}
+
 TEST_F(DisplayTest, WithoutADisplayTheGameSaysSoInOneLineAndPointsToTheTerminalEdition)
 {
     struct Case {
@@ -68,6 +93,42 @@ TEST_F(DisplayTest, WithoutADisplayTheGameSaysSoInOneLineAndPointsToTheTerminalE
         EXPECT_NE(line.find("./play --text"), std::string::npos) << line;
         EXPECT_EQ(said.find("Varnholt: ", at + 1), std::string::npos) << "one line: " << said;
     }
+}
+
+// An X display that hangs up on every client, as one still starting may: the game knocks
+// again a few times before it says there is no display.
+TEST_F(DisplayTest, ARefusedDisplayIsAskedForAgainBeforeTheGameSaysSo)
+{
+    const int number = 3000 + static_cast<int>(getpid() % 1000);
+    const std::string path = "/tmp/.X11-unix/X" + std::to_string(number);
+    if (fs::exists(path)) GTEST_SKIP() << path << " is taken";
+    fs::create_directories("/tmp/.X11-unix");
+    const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+    ASSERT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(listen(listener, 16), 0);
+    start_game({"DISPLAY=:" + std::to_string(number)});
+    int knocks = 0;
+    std::optional<int> status;
+    for (int waited = 0; !status && waited < 10000; waited += 100) {
+        pollfd knock{listener, POLLIN, 0};
+        if (poll(&knock, 1, 100) > 0) {
+            const int client = accept(listener, nullptr, nullptr);
+            if (client >= 0) {
+                ++knocks;
+                close(client);
+            }
+        }
+        status = wait_for_exit(game, 0ms);
+    }
+    close(listener);
+    fs::remove(path);
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(read_file(errors).find("no display could be opened"), std::string::npos) << read_file(errors);
+    EXPECT_GE(knocks, 3) << "the display was asked for " << knocks << " times";
 }
 
 TEST_F(DisplayTest, WhenTheDisplayGoesAwayTheGameEndsWithinTwoSeconds)
