@@ -207,7 +207,7 @@ std::string lower(std::string word)
 std::string handing_answer(Game& g, Kind kind, const Nouns& t)
 {
     const int given = object_in_reach(g, t.direct);
-    if (given == 0 || g.object[given].location != -1)
+    if (given == 0 || g.object[given].location != place::carried)
         return given == 0 && !names_something_here(g, t.direct) ? "You see no such thing here." : "You are not carrying that.";
     const Person* to = nullptr;
     if (!t.other.empty()) {

@@ -51,7 +51,7 @@ std::optional<std::string> not_carried(const Command& c, const std::array<Object
     std::vector<int> things;
     for (int i = 1; i < maxObjects; ++i) {
         if (!named(objects[i], thing)) continue;
-        if (objects[i].location == -1) return std::nullopt;  // one of that name is in hand
+        if (objects[i].location == place::carried) return std::nullopt;  // one of that name is in hand
         if (objects[i].canTake) things.push_back(i);
     }
     if (things.empty()) return std::nullopt;
@@ -90,7 +90,7 @@ std::optional<std::string> open_state(const std::string& verb, const std::string
     // As EXAMINE chooses: the highest-numbered thing in reach of that name decides.
     for (int i = 1; i < maxObjects; ++i) {
         const Object& o = objects[i];
-        if (!named(o, thing) || !(o.location == -1 || (o.location == where && o.visible))) continue;
+        if (!named(o, thing) || !(o.location == place::carried || (o.location == where && o.visible))) continue;
         answer.reset();
         if (opening && o.closed == Tri::False) answer = the(o) + " is already open.";
         if (!opening && o.closed == Tri::True) answer = the(o) + " is already closed.";
