@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "interpreter/words.h"
+#include "world/model.h"
 #include "world/names.h"
 #include "world/rope.h"
 
@@ -62,7 +63,7 @@ std::optional<std::string> not_carried(const Command& c, const std::array<Object
     return "You are not carrying " + any_of(objects[things.front()].descriptionShort) + ".";
 }
 
-std::string it_or_them(int thing) { return thing == thing::flowers || thing == thing::beads ? "them" : "it"; }
+std::string it_or_them(int thing) { return model_of(thing).plural ? "them" : "it"; }
 
 std::optional<std::string> lock_state(const std::string& verb, const std::string& thing, int where,
                                       const std::array<Object, maxObjects>& objects)
@@ -107,8 +108,8 @@ int tied_thing(const std::string& thing, const std::array<Object, maxObjects>& o
 
 std::optional<std::string> knock_answer(int where, const std::array<Object, maxObjects>& objects)
 {
-    const Object& abbot = objects[thing::peeringMan];
-    if (abbot.location == where && abbot.visible) return "You knock. The man behind the slit is already watching you.";
+    for (int i = 1; i < maxObjects; ++i)
+        if (!model_of(i).knocked.empty() && objects[i].location == where && objects[i].visible) return model_of(i).knocked;
     return std::nullopt;
 }
 
