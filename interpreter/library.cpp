@@ -51,10 +51,12 @@ std::string verb_for(const Game& g, int thing, const std::string& singular, cons
 bool carried(const Game& g, int thing) { return g.object[thing].location == place::carried; }
 
 // The one thing a phrase names, or 0; asks which is meant where several fit.
-int one_thing(Game& g, const std::string& phrase, bool& asked)
+int one_thing(Game& g, const std::string& phrase, bool& asked, int preferred = 0)
 {
     const std::vector<int> found = things_named(g, phrase);
     if (found.size() <= 1) return found.empty() ? 0 : found.front();
+    // The key that fits the door named, among the keys carried.
+    if (preferred != 0 && std::find(found.begin(), found.end(), preferred) != found.end()) return preferred;
     // A door and its own lock are one thing to open.
     const int door = door_of(found.front());
     if (door != 0 && std::all_of(found.begin(), found.end(), [&](int t) { return door_of(t) == door; })) return door;
@@ -112,7 +114,7 @@ bool door_answer(Game& g, const Command& c, int door, int with)
         return true;
     }
     if (with == 0) {
-        if (nearSide) return false;  // the answers every door gets
+        if (nearSide || !m.nearSideOnly) return false;  // the answers every door gets
         g.say(otherSide);
         return true;
     }
@@ -127,6 +129,7 @@ bool door_answer(Game& g, const Command& c, int door, int with)
     }
     const std::string tool = g.object[with].name[0];
     if (with != m.opensWith) {
+        if (verb == "LOCK") return false;
         // The story's own answer to picking this lock with it, where it has one.
         for (const std::string& line : {"PICK LOCK WITH " + tool, "UNLOCK LOCK WITH " + tool})
             if (rule_for(g, line) != 0) return run_rules_on(g, line);
@@ -136,12 +139,12 @@ bool door_answer(Game& g, const Command& c, int door, int with)
     // Locking, and a door already unlocked: the rules and the answers every door gets.
     if (verb == "LOCK") return run_rules_on(g, "LOCK " + name + " WITH " + tool);
     if (d.locked != Tri::True) return verb == "OPEN" && d.closed == Tri::True && run_rules_on(g, "OPEN " + name);
-    for (const std::string& line : {"UNLOCK " + name + " WITH " + tool, "USE " + tool})
-        if (rule_for(g, line) != 0) {
-            run_rules_on(g, line);
-            if (verb == "OPEN" && g.object[door].locked == Tri::False) run_rules_on(g, "OPEN " + name);
-            return true;
-        }
+    if (const std::string line = "UNLOCK " + name + " WITH " + tool; rule_for(g, line) != 0) {
+        run_rules_on(g, line);
+        if (verb == "OPEN" && g.object[door].locked == Tri::False) run_rules_on(g, "OPEN " + name);
+        return true;
+    }
+    if (!m.nearSideOnly || nearSide) return false;
     g.say(otherSide);
     return true;
 }
@@ -349,6 +352,17 @@ void note_person(Game& g, int thing)
     if (k == ThingKind::Man || k == ThingKind::Woman) g.talk.namedPerson = thing;
 }
 
+void note_person_named(Game& g, const std::string& phrase)
+{
+    if (phrase.empty()) return;
+    for (int i = 1; i < maxObjects; ++i) {
+        const ThingKind k = model_of(i).kind;
+        if ((k == ThingKind::Man || k == ThingKind::Woman) && in_reach(g.object[i], g.player.location) &&
+            named(g.object[i], i, phrase))
+            g.talk.namedPerson = i;
+    }
+}
+
 bool library_before_rules(Game& g, const Command& c, int deciding)
 {
     if (deciding != 0 && g.book[deciding].noun[0] != anyNoun) return false;
@@ -388,20 +402,22 @@ bool library_answer(Game& g, const Command& c, const std::string& typed)
     });
     if (!storyVerb && !is_one_of(c.verb, {"OPEN", "UNLOCK", "PICK", "LOCK", "CLOSE", "PUSH", "PULL", "PUT", "GIVE", "TIE"}))
         return false;
-    // The second thing first: where it is not here, nothing needs asking about the first.
+    // Both things named must be here before either is asked about; the door's own key is
+    // the one meant among the keys carried.
+    const std::vector<int> firsts = things_named(g, c.thing());
+    if (firsts.empty() || (!c.second.empty() && things_named(g, c.second).empty())) return false;
     bool asked = false;
-    const int second = c.second.empty() ? 0 : one_thing(g, c.second, asked);
-    if (asked) return true;
-    if (!c.second.empty() && second == 0) return false;
     const int first = one_thing(g, c.thing(), asked);
     if (asked) return true;
-    if (first == 0) return false;
+    const int door = door_of(first);
+    const int second = c.second.empty() ? 0 : one_thing(g, c.second, asked, door != 0 ? model_of(door).opensWith : 0);
+    if (asked) return true;
     // The story's own verbs for one thing: HIT THE BELL rings it.
     for (const StoryVerb& v : story_verbs())
         if (v.thing == first && c.second.empty() &&
             std::find(v.verbs.begin(), v.verbs.end(), c.typedVerb) != v.verbs.end() && run_rules_on(g, v.line))
             return true;
-    if (const int door = door_of(first); door != 0 && door_answer(g, c, door, second)) return true;
+    if (door != 0 && door_answer(g, c, door, second)) return true;
     if (c.verb == "PUT" && second != 0 && put_answer(g, c, first, second)) return true;
     if (feeding(g, c, asked)) return true;
     if (c.verb == "TIE" && second != 0 && is_one_of(c.preposition, {"TO", "ON", "AROUND", "ONTO"}))

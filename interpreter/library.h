@@ -23,6 +23,8 @@ int person_meant(Game& g, const std::string& pronoun);
 
 // Remembers the person a thing is, for a later HIM or HER.
 void note_person(Game& g, int thing);
+// Remembers the person a phrase names here, if it names one.
+void note_person_named(Game& g, const std::string& phrase);
 
 // Lines the world answers before the rules: FEED an animal, or GIVE it something, where
 // only a rule for anything at all would answer otherwise. `deciding` is that rule or 0.

@@ -304,8 +304,8 @@ void not_understood(Game& g, const std::string& line)
 // nothing named but speaks to someone (TALK TO THE MAN) names them.
 void note_acted_on(Game& g, const Command& c, const std::string& typed, const std::string& line)
 {
-    for (const std::string& phrase : {c.thing(), c.second})
-        for (const int t : things_named(g, phrase)) note_person(g, t);
+    note_person_named(g, c.thing());
+    note_person_named(g, c.second);
     if (!c.thing().empty() && names_something_here(g, c.thing())) {
         note_named_thing(g, c.typedVerb + " " + c.thing());
         return;
@@ -338,7 +338,8 @@ void interpret(Game& g, const std::string& typed)
     if (buying(g, command, typed)) return;
     // A rule for anything at all gives way to what the thing is (the chickens fed) and to a
     // rule before it that names the things by other names (THE GYPSY LEADER as LEADER).
-    const Action* deciding = deciding_rule(g, typed);
+    const Action* typedRule = deciding_rule(g, typed);
+    const Action* deciding = typedRule;
     // FEED is GIVE to the rules.
     if (deciding == nullptr && command.verb != command.typedVerb && command.verb == "GIVE")
         deciding = deciding_rule(g, command_line_of(command, command.verb, true, false));
@@ -346,7 +347,11 @@ void interpret(Game& g, const std::string& typed)
         const int number = static_cast<int>(deciding - g.book.data());
         if (library_before_rules(g, command, number) || rule_by_meaning(g, command, number)) return;
     }
-    if (run_rules(g, typed)) return;
+    // The rule that answers the line as typed.
+    if (typedRule != nullptr) {
+        decide_by_rule(g, static_cast<int>(typedRule - g.book.data()));
+        return;
+    }
     if (line != typed && run_rules(g, line, false)) return;
     if (command.verb == "HELP" && command.typedVerb != "HELP") {
         g.say("Enter 'HELP' for how to play, or 'HINT' for a hint where you stand.");

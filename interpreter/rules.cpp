@@ -244,6 +244,12 @@ bool evaluate_rules(Game& g, const std::string& input, const std::string& verb, 
 {
     const int actionMatch = recognised_rule(g, input, verb, noun, asTyped);
     if (actionMatch == 0) return false;
+    decide_by_rule(g, actionMatch);
+    return true;
+}
+
+void decide_by_rule(Game& g, int actionMatch)
+{
     const Action& a = g.book[actionMatch];
     if (criteria_met(a, g.state, actionMatch)) {
         g.say(for_this_edition(g.narration, a.successText));
@@ -253,7 +259,6 @@ bool evaluate_rules(Game& g, const std::string& input, const std::string& verb, 
         g.say(for_this_edition(g.narration, a.failureText));
         apply(g, failure_of(a));
     }
-    return true;
 }
 
 void find_hidden_objects(GameState& g, int insideObject)

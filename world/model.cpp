@@ -19,6 +19,12 @@ ThingModel door(DoorSide near, DoorSide far, int opensWith)
     m.opensWith = opensWith;
     return m;
 }
+// A door whose lock and handle are on one side only.
+ThingModel one_sided(ThingModel m)
+{
+    m.nearSideOnly = true;
+    return m;
+}
 ThingModel part_of(int whole)
 {
     ThingModel m;
@@ -101,7 +107,7 @@ const Entry entries[] = {
     {bed, of_kind(ThingKind::Supporter)},
     {rowingBoat, of_kind(ThingKind::Container)},
     {deadManInBoat, dead(ThingKind::Man, "The dead man will answer no one now.")},
-    {kitchenDoor, door({place::kitchen, S}, {place::outsideInn, N}, hairpin)},
+    {kitchenDoor, one_sided(door({place::kitchen, S}, {place::outsideInn, N}, hairpin))},
     {kitchenLock, part_of(kitchenDoor)},
     {drawer, of_kind(ThingKind::Container)},
     {oldMan, who(ThingKind::Man, "The old man hums softly to himself, and does not seem to hear you.")},

@@ -33,6 +33,7 @@ struct ThingModel {
     DoorSide near{};                      // Door: the side it is seen from at first
     DoorSide far{};                       //   and the other side
     int opensWith = 0;                    // Door: what unlocks it; 0 = no lock, or none that opens
+    bool nearSideOnly = false;            // Door: opened, closed and locked from its near side alone
     std::vector<std::string> otherNames;  // names the catalogue does not give: GEM for the ruby
     std::string tieAnswer;                // what tying the rope to it meets; empty: you cannot
     bool heeds = false;                   // someone alive and awake, who may be given, shown or told things
