@@ -9,6 +9,7 @@
 #include "interpreter/shorthand.h"
 #include "interpreter/state_answers.h"
 #include "interpreter/words.h"
+#include "world/names.h"
 #include "world/scenery.h"
 #include "world/world.h"
 
@@ -52,11 +53,11 @@ void take(Game& g, const std::string& noun)
         Object& o = g.object[i];
         if (!named(o, noun)) continue;
         const std::string objectName = short_object_name(o.descriptionShort);
-        if (o.location == -1) {
+        if (o.location == place::carried) {
             text = "You are already carrying the " + objectName + ".";
         } else if (o.location == g.player.location && o.canTake && o.visible) {
             text = untied_on_taking(o).value_or("You take the " + objectName + ".");
-            o.location = -1;
+            o.location = place::carried;
         }
     }
     g.say(text.empty() ? "You cannot take that." : text);
@@ -69,7 +70,7 @@ void drop(Game& g, const std::string& noun)
         Object& o = g.object[i];
         if (!named(o, noun)) continue;
         const std::string objectName = short_object_name(o.descriptionShort);
-        if (o.location == -1) {
+        if (o.location == place::carried) {
             text = "You drop the " + objectName + ".";
             o.location = g.player.location;
         }
@@ -90,7 +91,7 @@ void inventory(Game& g)
 {
     std::string list;
     for (int i = 1; i < maxObjects; ++i) {
-        if (g.object[i].location != -1) continue;
+        if (g.object[i].location != place::carried) continue;
         list += (list.empty() ? "" : "~") + g.object[i].descriptionShort;
     }
     g.say(list.empty() ? "You are not carrying anything." : "You are carrying:~" + list);
@@ -181,7 +182,7 @@ std::vector<int> things_to_take(Game& g)
     // What the place's description shows and only a rule hands over: the flowers on the green.
     for (const Scenery& s : scenery) {
         const int i = s.sameAs;
-        if (i == 0 || g.object[i].location == -1 || std::find(things.begin(), things.end(), i) != things.end()) continue;
+        if (i == 0 || g.object[i].location == place::carried || std::find(things.begin(), things.end(), i) != things.end()) continue;
         if (std::find(s.places.begin(), s.places.end(), g.player.location) == s.places.end()) continue;
         if (recognised_rule(g, "TAKE " + g.object[i].name[0], "TAKE", g.object[i].name[0]) != 0) things.push_back(i);
     }
@@ -192,7 +193,7 @@ std::vector<int> things_carried(Game& g)
 {
     std::vector<int> things;
     for (int i = 1; i < maxObjects; ++i)
-        if (g.object[i].location == -1) things.push_back(i);
+        if (g.object[i].location == place::carried) things.push_back(i);
     return things;
 }
 
@@ -200,10 +201,10 @@ void take_object(Game& g, int i)
 {
     Object& o = g.object[i];
     const std::string objectName = short_object_name(o.descriptionShort);
-    if (o.location == -1) {
+    if (o.location == place::carried) {
         g.say("You are already carrying the " + objectName + ".");
     } else if (o.location == g.player.location && o.canTake && o.visible) {
-        o.location = -1;
+        o.location = place::carried;
         g.say(untied_on_taking(o).value_or("You take the " + objectName + "."));
     } else {
         g.say("You cannot take the " + objectName + ".");
@@ -214,7 +215,7 @@ void drop_object(Game& g, int i)
 {
     Object& o = g.object[i];
     const std::string objectName = short_object_name(o.descriptionShort);
-    if (o.location != -1) {
+    if (o.location != place::carried) {
         g.say("You are not carrying the " + objectName + ".");
         return;
     }
@@ -238,7 +239,7 @@ void find_if_examine(Game& g, int objectExamined)
         Object& o = g.object[i];
         // Only what lies with the thing examined: the small key that snapped in the church door
         // is not found again on the old man's body.
-        if (o.findIfExamine != objectExamined || o.location == -1 || o.location != g.object[objectExamined].location)
+        if (o.findIfExamine != objectExamined || o.location == place::carried || o.location != g.object[objectExamined].location)
             continue;
         o.visible = true;
         o.findIfExamine.reset();

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 #include "interpreter/builtins.h"
@@ -16,6 +17,7 @@
 #include "interpreter/shorthand.h"
 #include "interpreter/state_answers.h"
 #include "interpreter/words.h"
+#include "world/model.h"
 #include "world/names.h"
 #include "world/senses.h"
 #include "world/world.h"
@@ -45,25 +47,24 @@ struct Person {
     const char* pronoun;
     bool plural;
 };
-const Person people[] = {
-    {thing::oldMan, "He", false},      {thing::wolf, "It", false},          {thing::men, "They", true},
-    {thing::vampire, "He", false},     {thing::carpenter, "He", false},     {thing::carpenterPaid, "He", false},
-    {thing::woman, "She", false},      {thing::peeringMan, "He", false},    {thing::gypsies, "They", true},
-    {thing::gypsyLeader, "He", false},
-};
 
-const Person* person(Game& g, int o)
+std::optional<Person> person(Game& g, int o)
 {
-    for (const Person& p : people)
-        if (p.thing == o && g.object[o].location == g.player.location && g.object[o].visible) return &p;
-    return nullptr;
+    if (o <= 0 || o >= maxObjects || !model_of(o).heeds) return std::nullopt;
+    if (g.object[o].location != g.player.location || !g.object[o].visible) return std::nullopt;
+    switch (model_of(o).kind) {
+    case ThingKind::Man: return Person{o, "He", false};
+    case ThingKind::Woman: return Person{o, "She", false};
+    case ThingKind::People: return Person{o, "They", true};
+    default: return Person{o, "It", false};
+    }
 }
 
-const Person* anyone_here(Game& g)
+std::optional<Person> anyone_here(Game& g)
 {
-    for (const Person& p : people)
-        if (const Person* here = person(g, p.thing)) return here;
-    return nullptr;
+    for (int o = 1; o < maxObjects; ++o)
+        if (const auto here = person(g, o)) return here;
+    return std::nullopt;
 }
 
 // "He does not want it." and "They do not want it." from one answer.
@@ -160,17 +161,6 @@ const DefaultVerb* row_for(const std::string& verb)
     return nullptr;
 }
 
-// The places with one way in and the place it leads to, as the map has them.
-struct Doorway {
-    int outside;
-    int inside;
-};
-const Doorway doorways[] = {
-    {place::outsideInn, place::kitchen},      {place::cave, place::insideCave},
-    {place::ruinedCastle, place::insideCastle}, {place::tavern, place::insideTavern},
-    {place::church, place::insideChurch},     {place::well, place::bottomOfWell},
-};
-
 // Goes the way that leads from here to `to`, as the movement commands would.
 void go_towards(Game& g, int to)
 {
@@ -184,7 +174,7 @@ void go_towards(Game& g, int to)
 
 bool go_through_doorway(Game& g, bool in)
 {
-    for (const Doorway& d : doorways) {
+    for (const Doorway& d : doorways()) {
         if (g.player.location == (in ? d.outside : d.inside)) {
             go_towards(g, in ? d.inside : d.outside);
             return true;
@@ -207,9 +197,9 @@ std::string lower(std::string word)
 std::string handing_answer(Game& g, Kind kind, const Nouns& t)
 {
     const int given = object_in_reach(g, t.direct);
-    if (given == 0 || g.object[given].location != -1)
+    if (given == 0 || g.object[given].location != place::carried)
         return given == 0 && !names_something_here(g, t.direct) ? "You see no such thing here." : "You are not carrying that.";
-    const Person* to = nullptr;
+    std::optional<Person> to;
     if (!t.other.empty()) {
         if (!names_something_here(g, t.other)) return "You see no such thing here.";
         to = person(g, object_in_reach(g, t.other));
@@ -218,23 +208,23 @@ std::string handing_answer(Game& g, Kind kind, const Nouns& t)
     }
     const std::string it = it_or_them(given);
     if (kind == Kind::Throw) return "You think better of it, and keep hold of " + it + ".";
-    if (kind == Kind::Show) return to != nullptr ? of(*to, "takes no notice.", "take no notice.") : "Nothing happens.";
-    if (to != nullptr) return of(*to, "does not want " + it + ".", "do not want " + it + ".");
+    if (kind == Kind::Show) return to ? of(*to, "takes no notice.", "take no notice.") : "Nothing happens.";
+    if (to) return of(*to, "does not want " + it + ".", "do not want " + it + ".");
     return t.other.empty() ? "There is nobody here to give " + it + " to." : "That would do no good.";
 }
 
 std::string talk_answer(Game& g, const Nouns& t)
 {
     // ASK MAN ABOUT WOLF and TELL ABBOT ABOUT IT speak to the man and the Abbot.
-    const Person* to = nullptr;
+    std::optional<Person> to;
     if (!t.direct.empty()) {
         if (!names_something_here(g, t.direct)) return "You see no such thing here.";
         to = person(g, object_in_reach(g, t.direct));
-        if (to == nullptr) return "There is no answer.";
+        if (!to) return "There is no answer.";
     } else {
         to = anyone_here(g);
     }
-    if (to == nullptr) return "There is nothing here to talk to.";
+    if (!to) return "There is nothing here to talk to.";
     return of(*to, "does not answer.", "do not answer.");
 }
 

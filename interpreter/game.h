@@ -52,6 +52,12 @@ struct Conversation {
     Question asked = Question::None;
     // The verb of a "What do you want to ...?" just asked, which a thing named alone answers.
     std::string askedFor;
+    // The person HIM and HER stand for, by number; 0 for none.
+    int namedPerson = 0;
+    // The line a "Did you mean ...?" just offered, which YES runs.
+    std::string offered;
+    // The places the player has stood in, for GO TO.
+    std::vector<int> placesSeen;
 
     bool operator==(const Conversation&) const = default;
 };

@@ -6,7 +6,7 @@
 #include <unordered_set>
 
 #include "interpreter/words.h"
-#include "world/names.h"
+#include "world/model.h"
 
 namespace {
 
@@ -131,9 +131,11 @@ const std::initializer_list<const char*> andWords = {"AND", "THEN"};
 // names the catalogue gives them.
 bool names_weapon(const std::string& phrase)
 {
-    for (const int weapon : {thing::stake, thing::dagger}) {
+    if (phrase.empty()) return false;
+    for (int weapon = 1; weapon < maxObjects; ++weapon) {
+        if (!model_of(weapon).weapon) continue;
         const auto& names = starting_state().object[weapon].name;
-        if (!phrase.empty() && std::find(names.begin(), names.end(), phrase) != names.end()) return true;
+        if (std::find(names.begin(), names.end(), phrase) != names.end()) return true;
     }
     return false;
 }

@@ -11,6 +11,7 @@
 #include "interpreter/defaults.h"
 #include "interpreter/grammar.h"
 #include "interpreter/hints.h"
+#include "interpreter/library.h"
 #include "interpreter/shorthand.h"
 #include "interpreter/place_view.h"
 #include "interpreter/rules.h"
@@ -18,6 +19,7 @@
 #include "interpreter/undo.h"
 #include "interpreter/words.h"
 #include "persistence/save_game.h"
+#include "world/model.h"
 #include "world/names.h"
 #include "world/scenery.h"
 #include "world/world.h"
@@ -119,14 +121,8 @@ bool go_by_way_of(Game& g, const Command& c)
         go(g, way);
         return true;
     }
-    // The bridge crosses the tributary east; from the castle it lies back to the west.
-    struct Crossing {
-        int place;
-        Direction way;
-    };
-    static const Crossing crossings[] = {{place::bridge, E}, {place::ruinedCastle, W}};
     if (c.verb == "CROSS")
-        for (const Crossing& crossing : crossings)
+        for (const Crossing& crossing : crossings())
             if (crossing.place == g.player.location) {
                 go(g, crossing.way);
                 return true;
@@ -251,15 +247,22 @@ std::optional<std::pair<std::string, std::string>> unknown_word(Game& g, const s
     if (&g.book != &rules()) otherBook = words_of_book(g.book);
     const KnownWords& book = &g.book == &rules() ? ownBook : otherBook;
     const auto named_by_a_thing = [&](const std::string& word) {
-        for (int i = 1; i < maxObjects; ++i)
+        for (int i = 1; i < maxObjects; ++i) {
             for (const std::string& n : g.object[i].name)
                 if (!n.empty() && has_word(n, word)) return true;
+            for (const std::string& n : model_of(i).otherNames)
+                if (has_word(n, word)) return true;
+        }
         return false;
     };
-    for (const std::string& word : words_of(line)) {
+    const std::vector<std::string> words = words_of(line);
+    for (const std::string& word : words) {
         if (is_grammar_word(word) || default_verb(g.book, word) || book.set.contains(word) ||
             scenery_words().set.contains(word) || named_by_a_thing(word))
             continue;
+        // The last word of a line the command line cut at its last key may be cut short
+        // itself: it is no slip.
+        if (line.size() >= commandLineKeys && &word == &words.back()) return std::make_pair(std::string(), std::string());
         std::string meant = one_slip_from(word, book.ordered);
         if (meant.empty()) {
             KnownWords things;
@@ -283,14 +286,26 @@ void not_understood(Game& g, const std::string& line)
         return;
     }
     const auto& [word, meant] = *unknown;
+    if (word.empty()) {
+        g.say("I do not understand.");
+        return;
+    }
     g.say("I do not understand.~" +
           (meant.empty() ? "I do not know the word '" + word + "'." : "Did you mean " + meant + "?"));
+    // YES runs the line as it was meant.
+    if (!meant.empty()) {
+        std::vector<std::string> words = words_of(line);
+        std::replace(words.begin(), words.end(), word, meant);
+        g.talk.offered = joined(words);
+    }
 }
 
 // IT and THEM: the thing acted on, never the one it was done with. A line that acts on
 // nothing named but speaks to someone (TALK TO THE MAN) names them.
 void note_acted_on(Game& g, const Command& c, const std::string& typed, const std::string& line)
 {
+    note_person_named(g, c.thing());
+    note_person_named(g, c.second);
     if (!c.thing().empty() && names_something_here(g, c.thing())) {
         note_named_thing(g, c.typedVerb + " " + c.thing());
         return;
@@ -311,6 +326,8 @@ void note_acted_on(Game& g, const Command& c, const std::string& typed, const st
 // answered by what the game says to a verb it knows, or with the word it does not know.
 void interpret(Game& g, const std::string& typed)
 {
+    // ABBOT, OPEN THE GATE: no rule is written with a comma.
+    if (addressed_to_someone(g, typed)) return;
     const std::string line = shorthand_reading(g, typed);
     const Command command = parse_command(line);
     note_acted_on(g, command, typed, line);
@@ -319,7 +336,22 @@ void interpret(Game& g, const std::string& typed)
         return;
     }
     if (buying(g, command, typed)) return;
-    if (run_rules(g, typed)) return;
+    // A rule for anything at all gives way to what the thing is (the chickens fed) and to a
+    // rule before it that names the things by other names (THE GYPSY LEADER as LEADER).
+    const Action* typedRule = deciding_rule(g, typed);
+    const Action* deciding = typedRule;
+    // FEED is GIVE to the rules.
+    if (deciding == nullptr && command.verb != command.typedVerb && command.verb == "GIVE")
+        deciding = deciding_rule(g, command_line_of(command, command.verb, true, false));
+    if (deciding != nullptr && deciding->noun[0] == anyNoun) {
+        const int number = static_cast<int>(deciding - g.book.data());
+        if (library_before_rules(g, command, number) || rule_by_meaning(g, command, number)) return;
+    }
+    // The rule that answers the line as typed.
+    if (typedRule != nullptr) {
+        decide_by_rule(g, static_cast<int>(typedRule - g.book.data()));
+        return;
+    }
     if (line != typed && run_rules(g, line, false)) return;
     if (command.verb == "HELP" && command.typedVerb != "HELP") {
         g.say("Enter 'HELP' for how to play, or 'HINT' for a hint where you stand.");
@@ -348,6 +380,7 @@ void interpret(Game& g, const std::string& typed)
     if (!rulesKnowTheVerb && own != line && own != plain && understood(g, own, false)) return;
     for (const auto& reading : {talk_reading(command), examine_reading(command)})
         if (reading && understood(g, *reading)) return;
+    if (library_answer(g, command, typed)) return;
     // OPEN THE DOOR WITH GREA, a line cut short: the word the game does not know is named
     // rather than a thing said to be missing.
     if (!command.second.empty() && !names_something_here(g, command.second) && unknown_word(g, command.second)) {
@@ -448,7 +481,39 @@ bool acts_after_the_end(Game& g, const std::string& input, const Command& read, 
            command == GameCommand::Quit || command == GameCommand::Restart || command == GameCommand::Load;
 }
 
-bool adventure_over(Game& g) { return g.player.location == place::endFailed || g.player.location == place::endCompleted; }
+bool adventure_over(Game& g) { return ends_the_adventure(g.player.location); }
+
+// A line of several commands: OPEN DRAWER THEN TAKE GARLIC, OPEN DRAWER. TAKE GARLIC, and
+// OPEN DRAWER AND TAKE GARLIC where the word after AND is a verb and names no thing. One
+// part for a line of one command, or one a rule knows whole.
+std::vector<std::string> commands_in(Game& g, const std::string& line)
+{
+    std::string spaced;
+    for (const char c : line) spaced += c == '.' ? std::string(" THEN ") : std::string(1, c);
+    const std::vector<std::string> words = words_of(normalise(spaced));
+    const auto starts_a_name = [&](const std::string& word) {
+        for (int i = 1; i < maxObjects; ++i)
+            for (const std::string& n : g.object[i].name)
+                if (n == word || n.rfind(word + " ", 0) == 0) return true;
+        return false;
+    };
+    std::vector<std::string> parts;
+    std::vector<std::string> part;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const bool then = words[i] == "THEN";
+        const bool andVerb = words[i] == "AND" && i + 1 < words.size() && !part.empty() &&
+                             default_verb(g.book, words[i + 1]) && !starts_a_name(words[i + 1]);
+        if (then || andVerb) {
+            if (!part.empty()) parts.push_back(joined(part));
+            part.clear();
+        } else {
+            part.push_back(words[i]);
+        }
+    }
+    if (!part.empty()) parts.push_back(joined(part));
+    if (parts.size() > 1 && deciding_rule(g, line) != nullptr) return {line};
+    return parts;
+}
 
 }  // namespace
 
@@ -487,6 +552,23 @@ TurnResult interpret_line(Game& g, std::string input)
     const std::string previousCommand = lastCommand;  // HINT asked for again at once speaks plainer
     lastCommand = input;
     input = answering_what(g, std::exchange(g.talk.askedFor, std::string()), input);
+    // YES to "Did you mean ...?" runs the line meant.
+    const std::string offered = std::exchange(g.talk.offered, std::string());
+    if (!offered.empty() && g.talk.asked == Question::None && game_command(input) == GameCommand::Yes) {
+        input = offered;
+        lastCommand = input;
+    }
+    // Several commands on one line, each in turn, as if typed one after another; AGAIN
+    // repeats them all.
+    if (const std::vector<std::string> parts = commands_in(g, input); parts.size() > 1) {
+        TurnResult last;
+        for (const std::string& part : parts) {
+            last = interpret_line(g, part);
+            if (last.outcome != Outcome::GoesOn || g.talk.asked != Question::None || adventure_over(g)) break;
+        }
+        lastCommand = input;
+        return last;
+    }
     // HINT only speaks; after the end it says how to go on.
     if (hint_command(g, input, previousCommand)) return {};
     // The game's own commands, read from the line once.
@@ -501,10 +583,11 @@ TurnResult interpret_line(Game& g, std::string input)
         if (command == GameCommand::Undo) {
             undo_command(g);
         } else {
-            const bool onJournalPage = g.player.location == place::journal;
+            const bool onJournalPage = is_opening_page(g.player.location);
             undo_before_command(g);
             interpret(g, input);
-            if (onJournalPage && g.player.location != place::journal)
+            note_place_seen(g);
+            if (onJournalPage && !is_opening_page(g.player.location))
                 undo_forget_all(g.undo);  // the story has begun: UNDO never turns back to the journal page
             else
                 undo_after_command(g, g.outcome == Outcome::Restart);  // RESTART builds its new world only afterwards

@@ -13,6 +13,9 @@ struct TurnResult {
     std::filesystem::path inTheWay;
 };
 
+// The keys a command line takes: the window, the page and the terminal read no more of a line.
+constexpr std::size_t commandLineKeys = 36;
+
 // Handles one entered line: capitals, digits and blanks, never empty. A RESTART, a confirmed
 // QUIT and SAVE's answer are left for the session to act on.
 TurnResult interpret_line(Game& g, std::string input);

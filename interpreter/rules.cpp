@@ -6,6 +6,7 @@
 #include "interpreter/rules.h"
 #include "interpreter/place_view.h"
 #include "world/help.h"
+#include "world/names.h"
 #include "world/world.h"
 
 namespace {
@@ -22,7 +23,7 @@ bool holds(const std::array<std::string, Size>& slots, const std::string& word)
 bool answers(const Action& a, const std::string& input, const std::string& verb, const std::string& noun, bool asTyped)
 {
     if (holds(a.input, input)) return true;
-    return holds(a.verb, verb) && (a.noun[0] == "ZZZ" || ((asTyped || !noun.empty()) && holds(a.noun, noun)));
+    return holds(a.verb, verb) && (a.noun[0] == anyNoun || ((asTyped || !noun.empty()) && holds(a.noun, noun)));
 }
 
 bool holds_location(const std::array<int, 10>& slots, int where)
@@ -48,7 +49,7 @@ struct World {
     const Things& object = g.object;
 
     bool here(int o) const { return object[o].location == player.location; }
-    bool carried(int o) const { return object[o].location == -1; }
+    bool carried(int o) const { return object[o].location == place::carried; }
     bool exit_open(int d) const { return g.location[player.location].exitStatus[d] == "Open"; }
     bool directions_hold(const std::array<bool, directionCount>& flags, bool wantOpen) const
     {
@@ -111,8 +112,8 @@ bool criteria_met(const Action& a, const GameState& state, int rule)
 // One outcome's effects, success or failure, seen through the same shape.
 struct Effects {
     const std::array<std::string, 5>& changeLocationText;
-    const std::array<int, 5>& newLongDescripion;
-    const std::array<std::string, 5>& newLongDescripionText;
+    const std::array<int, 5>& newLongDescription;
+    const std::array<std::string, 5>& newLongDescriptionText;
     const std::array<int, 5>& makeVisible;
     const std::array<int, 5>& makeNotVisible;
     const std::array<int, 5>& dropHere;
@@ -129,8 +130,8 @@ struct Effects {
 
 Effects success_of(const Action& a)
 {
-    return {a.successChangeLocationText, a.successObjectNewLongDescripion,
-            a.successObjectNewLongDescripionText, a.successObjectMakeVisible, a.successObjectMakeNotVisible,
+    return {a.successChangeLocationText, a.successObjectNewLongDescription,
+            a.successObjectNewLongDescriptionText, a.successObjectMakeVisible, a.successObjectMakeNotVisible,
             a.successObjectDropHere, a.successObjectMakeOpen, a.successObjectMakeClosed,
             a.successObjectMakeLocked, a.successObjectMakeUnlocked, a.successObjectTaken,
             a.successObjectMakeList, a.successChangeDirectionStatus, a.successCallListObjects,
@@ -139,8 +140,8 @@ Effects success_of(const Action& a)
 
 Effects failure_of(const Action& a)
 {
-    return {a.failChangeLocationText, a.failObjectNewLongDescripion,
-            a.failObjectNewLongDescripionText, a.failObjectMakeVisible, a.failObjectMakeNotVisible,
+    return {a.failChangeLocationText, a.failObjectNewLongDescription,
+            a.failObjectNewLongDescriptionText, a.failObjectMakeVisible, a.failObjectMakeNotVisible,
             a.failObjectDropHere, a.failObjectMakeOpen, a.failObjectMakeClosed, a.failObjectMakeLocked,
             a.failObjectMakeUnlocked, a.failObjectTaken, a.failObjectMakeList, a.failChangeDirectionStatus,
             a.failCallListObjects, a.failChangePlayerLocation};
@@ -162,7 +163,7 @@ void apply(Game& g, const Effects& out)
     for (const std::string& text : out.changeLocationText)
         if (!text.empty()) place.description = text;
     for (int i = 0; i < 5; ++i)
-        if (out.newLongDescripion[i] != 0) g.object[out.newLongDescripion[i]].descriptionLong = out.newLongDescripionText[i];
+        if (out.newLongDescription[i] != 0) g.object[out.newLongDescription[i]].descriptionLong = out.newLongDescriptionText[i];
     each_object(out.makeVisible, [&](int o) { g.object[o].visible = true; listObjects = true; });
     each_object(out.makeNotVisible, [&](int o) { g.object[o].visible = false; });
     each_object(out.dropHere, [&](int o) { g.object[o].location = g.player.location; listObjects = true; });
@@ -177,7 +178,7 @@ void apply(Game& g, const Effects& out)
     });
     each_object(out.makeLocked, [&](int o) { g.object[o].locked = Tri::True; });
     each_object(out.makeUnlocked, [&](int o) { g.object[o].locked = Tri::False; });
-    each_object(out.taken, [&](int o) { g.object[o].location = -1; });
+    each_object(out.taken, [&](int o) { g.object[o].location = place::carried; });
     each_object(out.makeList, [&](int o) { g.object[o].list = true; listObjects = true; });
     for (const auto& group : out.changeDirectionStatus)
         for (int d = 0; d < directionCount; ++d)
@@ -243,6 +244,12 @@ bool evaluate_rules(Game& g, const std::string& input, const std::string& verb, 
 {
     const int actionMatch = recognised_rule(g, input, verb, noun, asTyped);
     if (actionMatch == 0) return false;
+    decide_by_rule(g, actionMatch);
+    return true;
+}
+
+void decide_by_rule(Game& g, int actionMatch)
+{
     const Action& a = g.book[actionMatch];
     if (criteria_met(a, g.state, actionMatch)) {
         g.say(for_this_edition(g.narration, a.successText));
@@ -252,7 +259,6 @@ bool evaluate_rules(Game& g, const std::string& input, const std::string& verb, 
         g.say(for_this_edition(g.narration, a.failureText));
         apply(g, failure_of(a));
     }
-    return true;
 }
 
 void find_hidden_objects(GameState& g, int insideObject)

@@ -10,6 +10,8 @@
 // longer matches a rule's empty noun slots.
 bool evaluate_rules(Game& g, const std::string& input, const std::string& verb, const std::string& noun,
                     bool asTyped = true);
+// Rule number `rule` decides the command: its success or its failure, and their effects.
+void decide_by_rule(Game& g, int rule);
 // The number of the rule that would decide the command, or 0; nothing is shown or changed.
 int recognised_rule(const Game& g, const std::string& input, const std::string& verb, const std::string& noun,
                     bool asTyped = true);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "interpreter/grammar.h"
+#include "interpreter/library.h"
 #include "interpreter/rules.h"
 #include "interpreter/words.h"
 #include "world/scenery.h"
@@ -67,9 +68,15 @@ std::string shorthand_reading(Game& g, const std::string& line)
     split_command(line, verb, noun);
     std::vector<std::string> words = words_of(noun);
     const std::vector<std::string>& namedThing = g.talk.namedThing;
-    if (!namedThing.empty())
-        for (std::string& word : words)
-            if (is_pronoun(word)) word = namedThing.front();
+    for (std::string& word : words) {
+        if (!is_pronoun(word)) continue;
+        // HIM and HER: a person, never the thing last taken.
+        if (word == "HIM" || word == "HER") {
+            if (const int person = person_meant(g, word)) word = g.object[person].name[0];
+        } else if (!namedThing.empty()) {
+            word = namedThing.front();
+        }
+    }
     // A name only the scenery knows, for a thing the rules and the objects know by another.
     std::vector<std::string> names;
     const std::size_t from = last_thing_in(g, words, names);
@@ -81,6 +88,14 @@ std::string shorthand_reading(Game& g, const std::string& line)
             words.push_back(g.object[s->sameAs].name[0]);
         }
     }
+    // A name the world gives a thing that its catalogue does not (GEM for the ruby).
+    if (from == words.size())
+        for (std::size_t at = 0; at < words.size(); ++at)
+            if (const int other = thing_by_other_name(g, joined(words, at))) {
+                words.resize(at);
+                words.push_back(g.object[other].name[0]);
+                break;
+            }
     noun = joined(words, 0);
     return noun.empty() ? verb : verb + " " + noun;
 }

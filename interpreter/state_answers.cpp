@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "interpreter/words.h"
+#include "world/model.h"
 #include "world/names.h"
 #include "world/rope.h"
 
@@ -51,7 +52,7 @@ std::optional<std::string> not_carried(const Command& c, const std::array<Object
     std::vector<int> things;
     for (int i = 1; i < maxObjects; ++i) {
         if (!named(objects[i], thing)) continue;
-        if (objects[i].location == -1) return std::nullopt;  // one of that name is in hand
+        if (objects[i].location == place::carried) return std::nullopt;  // one of that name is in hand
         if (objects[i].canTake) things.push_back(i);
     }
     if (things.empty()) return std::nullopt;
@@ -62,7 +63,7 @@ std::optional<std::string> not_carried(const Command& c, const std::array<Object
     return "You are not carrying " + any_of(objects[things.front()].descriptionShort) + ".";
 }
 
-std::string it_or_them(int thing) { return thing == thing::flowers || thing == thing::beads ? "them" : "it"; }
+std::string it_or_them(int thing) { return model_of(thing).plural ? "them" : "it"; }
 
 std::optional<std::string> lock_state(const std::string& verb, const std::string& thing, int where,
                                       const std::array<Object, maxObjects>& objects)
@@ -90,7 +91,7 @@ std::optional<std::string> open_state(const std::string& verb, const std::string
     // As EXAMINE chooses: the highest-numbered thing in reach of that name decides.
     for (int i = 1; i < maxObjects; ++i) {
         const Object& o = objects[i];
-        if (!named(o, thing) || !(o.location == -1 || (o.location == where && o.visible))) continue;
+        if (!named(o, thing) || !(o.location == place::carried || (o.location == where && o.visible))) continue;
         answer.reset();
         if (opening && o.closed == Tri::False) answer = the(o) + " is already open.";
         if (!opening && o.closed == Tri::True) answer = the(o) + " is already closed.";
@@ -107,8 +108,8 @@ int tied_thing(const std::string& thing, const std::array<Object, maxObjects>& o
 
 std::optional<std::string> knock_answer(int where, const std::array<Object, maxObjects>& objects)
 {
-    const Object& abbot = objects[thing::peeringMan];
-    if (abbot.location == where && abbot.visible) return "You knock. The man behind the slit is already watching you.";
+    for (int i = 1; i < maxObjects; ++i)
+        if (!model_of(i).knocked.empty() && objects[i].location == where && objects[i].visible) return model_of(i).knocked;
     return std::nullopt;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "world/names.h"
 #include "world/world.h"
 
 std::string normalise(std::string input)
@@ -28,7 +29,7 @@ void split_command(const std::string& input, std::string& verb, std::string& nou
     noun = firstSpace == std::string::npos ? std::string() : input.substr(firstSpace + 1);
 }
 
-bool in_reach(const Object& o, int where) { return (o.location == where && o.visible) || o.location == -1; }
+bool in_reach(const Object& o, int where) { return (o.location == where && o.visible) || o.location == place::carried; }
 
 std::vector<std::string> words_of(const std::string& text)
 {

@@ -49,7 +49,7 @@ const std::pair<const char*, ObjectSlots Action::*> objectFamilies[] = {
     {"successObjectMakeClosed", &Action::successObjectMakeClosed},
     {"successObjectDropHere", &Action::successObjectDropHere},
     {"successObjectTaken", &Action::successObjectTaken},
-    {"successObjectNewLongDescripion", &Action::successObjectNewLongDescripion},
+    {"successObjectNewLongDescription", &Action::successObjectNewLongDescription},
     {"failObjectMakeVisible", &Action::failObjectMakeVisible},
     {"failObjectMakeNotVisible", &Action::failObjectMakeNotVisible},
     {"failObjectMakeList", &Action::failObjectMakeList},
@@ -59,7 +59,7 @@ const std::pair<const char*, ObjectSlots Action::*> objectFamilies[] = {
     {"failObjectMakeClosed", &Action::failObjectMakeClosed},
     {"failObjectDropHere", &Action::failObjectDropHere},
     {"failObjectTaken", &Action::failObjectTaken},
-    {"failObjectNewLongDescripion", &Action::failObjectNewLongDescripion},
+    {"failObjectNewLongDescription", &Action::failObjectNewLongDescription},
 };
 
 const char* const directionSuffix[directionCount] = {"N", "NE", "E", "SE", "S",
@@ -116,7 +116,7 @@ void check_word(std::vector<std::string>& slips, int rule, const std::string& fi
         slips.push_back(where + "holds a double blank");
     if (isVerb && word.find(' ') != std::string::npos)
         slips.push_back(where + "is more than one word: a verb slot is compared with the first word only");
-    if (word == "ZZZ" && !mayBeWildcard)
+    if (word == anyNoun && !mayBeWildcard)
         slips.push_back(where + "is the wildcard, which works only in noun1");
 }
 
@@ -183,10 +183,10 @@ std::vector<std::string> slips_in(int rule, const Action& a)
 
     check_text(slips, rule, "successText", a.successText);
     check_text(slips, rule, "failureText", a.failureText);
-    check_description_pairs(slips, rule, "successObjectNewLongDescripion",
-                            a.successObjectNewLongDescripion, a.successObjectNewLongDescripionText);
-    check_description_pairs(slips, rule, "failObjectNewLongDescripion",
-                            a.failObjectNewLongDescripion, a.failObjectNewLongDescripionText);
+    check_description_pairs(slips, rule, "successObjectNewLongDescription",
+                            a.successObjectNewLongDescription, a.successObjectNewLongDescriptionText);
+    check_description_pairs(slips, rule, "failObjectNewLongDescription",
+                            a.failObjectNewLongDescription, a.failObjectNewLongDescriptionText);
     for (std::size_t i = 0; i < 5; ++i) {
         check_text(slips, rule, slot("successChangeLocationText", i), a.successChangeLocationText[i]);
         check_text(slips, rule, slot("failChangeLocationText", i), a.failChangeLocationText[i]);
@@ -219,13 +219,13 @@ std::vector<std::string> fields_off_default(const Action& a)
     VARNHOLT_COMPARE(criteriaDirectionOpen)
     VARNHOLT_COMPARE(successText)
     VARNHOLT_COMPARE(failureText)
-    VARNHOLT_COMPARE(successObjectNewLongDescripionText)
+    VARNHOLT_COMPARE(successObjectNewLongDescriptionText)
     VARNHOLT_COMPARE(successChangeLocation)
     VARNHOLT_COMPARE(successChangeLocationText)
     VARNHOLT_COMPARE(successChangeDirectionStatus)
     VARNHOLT_COMPARE(successChangePlayerLocation)
     VARNHOLT_COMPARE(successCallListObjects)
-    VARNHOLT_COMPARE(failObjectNewLongDescripionText)
+    VARNHOLT_COMPARE(failObjectNewLongDescriptionText)
     VARNHOLT_COMPARE(failChangeLocation)
     VARNHOLT_COMPARE(failChangeLocationText)
     VARNHOLT_COMPARE(failChangeDirectionStatus)
@@ -290,8 +290,8 @@ TEST(Catalogue, CheckNamesTheRuleAndFieldOfEachSlip)
         {"apostrophe", [](Action& a) { a.noun[0] = "THE MAN'S EYES"; }, "rule 7, noun1: "},
         {"37 characters", [](Action& a) { a.input[29] = std::string(37, 'A'); }, "rule 7, input30: "},
         {"two-word verb", [](Action& a) { a.verb[1] = "PICK UP"; }, "rule 7, verb2: "},
-        {"wildcard out of place", [](Action& a) { a.noun[1] = "ZZZ"; }, "rule 7, noun2: "},
-        {"wildcard as verb", [](Action& a) { a.verb[0] = "ZZZ"; }, "rule 7, verb1: "},
+        {"wildcard out of place", [](Action& a) { a.noun[1] = anyNoun; }, "rule 7, noun2: "},
+        {"wildcard as verb", [](Action& a) { a.verb[0] = anyNoun; }, "rule 7, verb1: "},
         {"object beyond the game", [](Action& a) { a.recObjectHere[1] = 67; }, "rule 7, recObjectHere2: "},
         {"object beyond the table", [](Action& a) { a.failObjectDropHere[4] = 100; },
          "rule 7, failObjectDropHere5: "},
@@ -304,10 +304,10 @@ TEST(Catalogue, CheckNamesTheRuleAndFieldOfEachSlip)
          [](Action& a) { a.successChangeDirectionStatus[1][S] = "The door\nis closed."; },
          "rule 7, successChangeDirectionSStatus2: "},
         {"description without text",
-         [](Action& a) { a.successObjectNewLongDescripion[0] = thing::deadOldMan; },
-         "rule 7, successObjectNewLongDescripion1: "},
-        {"text without description", [](Action& a) { a.failObjectNewLongDescripionText[2] = "Dead."; },
-         "rule 7, failObjectNewLongDescripion3Text: "},
+         [](Action& a) { a.successObjectNewLongDescription[0] = thing::deadOldMan; },
+         "rule 7, successObjectNewLongDescription1: "},
+        {"text without description", [](Action& a) { a.failObjectNewLongDescriptionText[2] = "Dead."; },
+         "rule 7, failObjectNewLongDescription3Text: "},
     };
     for (const Case& c : cases) {
         Action a{};
@@ -320,7 +320,7 @@ TEST(Catalogue, CheckNamesTheRuleAndFieldOfEachSlip)
     // Well-formed words of every kind pass.
     Action fine{};
     fine.verb = {"TALK"};
-    fine.noun = {"ZZZ", "TO THE OLD MAN", "DOOR WITH HAIR PIN"};
+    fine.noun = {anyNoun, "TO THE OLD MAN", "DOOR WITH HAIR PIN"};
     fine.input = {"OFFER BUNCH OF GARLIC TO THE OLD MAN", "D"};
     fine.recObjectHere = {1, lastThing};
     fine.recLocation = {1, lastPlace};

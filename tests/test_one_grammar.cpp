@@ -153,7 +153,7 @@ TEST(OneGrammar, BuiltInCommandsAndDefaultAnswersReadTheCommand)
         {{place::gypsyCamp, {thing::ruby}}, "BUY THE BEADS", "The leader leaps forward and takes the ruby"},
         {{place::gypsyCamp, {thing::coin}}, "BUY BEADS", "The leader looks at the coin and shakes his head."},
         {{place::bedroom, {}}, "SHUT THE DOOR", "The door is already closed."},
-        {{place::bedroom, {}}, "OPEN DOOR PLEASE RIGHT NOW WITH GREA", "I do not understand.~Did you mean GREY?"},
+        {{place::bedroom, {}}, "OPEN DOOR PLEASE NOW WITH GREA", "I do not understand.~Did you mean GREY?"},
         {{place::bedroom, {}}, "OPEN DOOR WITH THE COIN", "You see no such thing here."},
         // Another word read in another verb acts only on what is here, and only the way asked.
         {{place::bedroom, {}}, "GET INTO THE BOAT", "You see no such thing here."},

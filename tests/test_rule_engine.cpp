@@ -37,8 +37,8 @@ TEST_F(RuleEngine, AnswerTestUsesInputsVerbsNounsAndEmptySlots)
     // With all thirty noun slots filled, the bare verb no longer answers.
     for (int i = 0; i < 30; ++i) a.noun[i] = "HAND" + std::to_string(i);
     EXPECT_THAT(answer("WAVE"), ElementsAre("What do you want to wave?"));
-    // "ZZZ" in the first noun slot answers any noun or none.
-    a.noun = {"ZZZ"};
+    // The wildcard in the first noun slot answers any noun or none.
+    a.noun = {anyNoun};
     EXPECT_THAT(answer("WAVE"), ElementsAre("You wave."));
     EXPECT_THAT(answer("WAVE AT THE MOON"), ElementsAre("You wave."));
     // A verb slot holding two words never matches.

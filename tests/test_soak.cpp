@@ -49,7 +49,7 @@ Words game_words()
         for (const std::string& verb : book()[i].verb)
             if (!verb.empty()) verbs.insert(verb);
         for (const std::string& noun : book()[i].noun)
-            if (!noun.empty() && noun != "ZZZ") nouns.insert(noun);
+            if (!noun.empty() && noun != anyNoun) nouns.insert(noun);
         for (const std::string& input : book()[i].input)
             if (!input.empty()) phrases.insert(input);
     }

@@ -58,8 +58,8 @@ std::vector<Text> texts_in_the_tables()
         add(at + "failure text", rule.failureText);
         for (int g = 0; g < 5; ++g) {
             const std::string group = " " + std::to_string(g + 1);
-            add(at + "new long description on success" + group, rule.successObjectNewLongDescripionText[g]);
-            add(at + "new long description on failure" + group, rule.failObjectNewLongDescripionText[g]);
+            add(at + "new long description on success" + group, rule.successObjectNewLongDescriptionText[g]);
+            add(at + "new long description on failure" + group, rule.failObjectNewLongDescriptionText[g]);
             add(at + "new place description on success" + group, rule.successChangeLocationText[g]);
             add(at + "new place description on failure" + group, rule.failChangeLocationText[g]);
             for (int d = 0; d < directionCount; ++d) {

@@ -63,7 +63,7 @@ void add_opening_actions(Rules& action)
     {
         Action& a = action[114];
         a.verb = {"START", "BEGIN"};
-        a.noun = {"ZZZ"};
+        a.noun = {anyNoun};
         a.input = {"START", "BEGIN"};
         a.recLocation = {place::journal};
         a.successText = "You open your eyes...";
@@ -476,8 +476,8 @@ void add_opening_actions(Rules& action)
         a.recObjectVisible = {thing::mansEyesOpen, thing::deadOldMan};  // not while he lives
         a.successText = "You reach down and gently close the old man's eyes. At last he looks at "
                         "peace.";
-        a.successObjectNewLongDescripion[0] = thing::deadOldMan;
-        a.successObjectNewLongDescripionText[0] =
+        a.successObjectNewLongDescription[0] = thing::deadOldMan;
+        a.successObjectNewLongDescriptionText[0] =
             "The old beggar lies dead on the ground, his eyes closed.";
         a.successObjectMakeVisible = {thing::mansEyesClosed};
         a.successObjectMakeNotVisible = {thing::mansEyesOpen};
@@ -495,8 +495,8 @@ void add_opening_actions(Rules& action)
         a.recObjectVisible = {thing::mansEyesClosed, thing::deadOldMan};  // not while he lives
         a.successText = "You lift the old man's eyelids, and shudder: his eyes stare up at you, wide "
                         "and mad.";
-        a.successObjectNewLongDescripion[0] = thing::deadOldMan;
-        a.successObjectNewLongDescripionText[0] =
+        a.successObjectNewLongDescription[0] = thing::deadOldMan;
+        a.successObjectNewLongDescriptionText[0] =
             "The old beggar lies dead on the ground. His eyes are wide open, staring at nothing.";
         a.successObjectMakeVisible = {thing::mansEyesOpen};
         a.successObjectMakeNotVisible = {thing::mansEyesClosed};

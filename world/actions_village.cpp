@@ -316,7 +316,7 @@ void add_carpenter(Rules& action)
     {
         Action& a = action[67];
         a.verb = {"GIVE", "HAND", "PASS", "DROP", "SHOW"};
-        a.noun = {"ZZZ"};
+        a.noun = {anyNoun};
         a.recLocation = {place::shoppe};
         a.recObjectNotVisible = {thing::deadCarpenter};  // he is past wanting anything
         a.criteriaObjectNotHeld = {thing::coin};
@@ -349,7 +349,7 @@ void add_carpenter(Rules& action)
     {
         Action& a = action[135];
         a.verb = offerVerbs;
-        a.noun = {"ZZZ"};
+        a.noun = {anyNoun};
         a.recLocation = {place::shoppe};
         a.recObjectNotVisible = {thing::deadCarpenter};  // he is past wanting anything
         a.successText = "The Carpenter turns away, uninterested.~~'Money is what I want,' he says. 'Fair pay "
@@ -394,8 +394,8 @@ void add_well(Rules& action)
         a.recObjectHeld = {thing::rope};
         a.successText = "You tie the rope to the edge of the well and climb slowly down.";
         a.successObjectDropHere = {thing::rope};
-        a.successObjectNewLongDescripion[0] = thing::rope;  // it stays tied at the top
-        a.successObjectNewLongDescripionText[0] = tiedRopeText;
+        a.successObjectNewLongDescription[0] = thing::rope;  // it stays tied at the top
+        a.successObjectNewLongDescriptionText[0] = tiedRopeText;
         a.successCallListObjects = false;
         a.successChangePlayerLocation = place::bottomOfWell;
         a.failureText = "You cannot do that";
@@ -411,8 +411,8 @@ void add_well(Rules& action)
         a.recObjectHere = {thing::rope};
         a.successText = "Using the rope, you climb slowly down the well.";
         a.successObjectDropHere = {thing::rope};
-        a.successObjectNewLongDescripion[0] = thing::rope;  // it stays tied at the top
-        a.successObjectNewLongDescripionText[0] = tiedRopeText;
+        a.successObjectNewLongDescription[0] = thing::rope;  // it stays tied at the top
+        a.successObjectNewLongDescriptionText[0] = tiedRopeText;
         a.successCallListObjects = false;
         a.successChangePlayerLocation = place::bottomOfWell;
         a.failureText = "You cannot do that";
@@ -455,7 +455,7 @@ void add_well(Rules& action)
     {
         Action& a = action[102];
         a.verb = {"SKIP"};
-        a.noun = {"ZZZ"};
+        a.noun = {anyNoun};
         a.input = {"USE ROPE", "USE THE ROPE", "USE SKIPPING ROPE", "USE THE SKIPPING ROPE",
                    "PLAY WITH ROPE", "PLAY WITH SKIPPING ROPE", "PLAY WITH THE ROPE",
                    "PLAY WITH THE SKIPPING ROPE", "PLAY ROPE", "PLAY SKIPPING ROPE"};
@@ -922,7 +922,7 @@ void add_monastery(Rules& action)
     {
         Action& a = action[136];
         a.verb = offerVerbs;
-        a.noun = {"ZZZ"};
+        a.noun = {anyNoun};
         a.recLocation = {place::monastery};
         a.recObjectVisible = {thing::peeringMan};
         a.successText = "The man behind the slit looks away. He is not interested.";
@@ -1141,7 +1141,7 @@ void add_gypsy_camp(Rules& action)
     {
         Action& a = action[134];
         a.verb = offerVerbs;
-        a.noun = {"ZZZ"};
+        a.noun = {anyNoun};
         a.recLocation = {place::gypsyCamp};
         a.successText = "The gypsies look away. They are not interested.";
         a.successCallListObjects = false;

@@ -438,8 +438,8 @@ void add_bridge_actions(Rules& action)
         a.successObjectMakeNotVisible = {thing::rum};
         a.successObjectDropHere = {thing::rum};
         a.successChangeDirectionStatus[0][E] = "Open";
-        a.successObjectNewLongDescripion[0] = thing::men;
-        a.successObjectNewLongDescripionText[0] = menAtEaseText;
+        a.successObjectNewLongDescription[0] = thing::men;
+        a.successObjectNewLongDescriptionText[0] = menAtEaseText;
         a.successCallListObjects = false;
         a.failureText = "You cannot do that.";
     }
@@ -474,8 +474,8 @@ void add_bridge_actions(Rules& action)
         a.successObjectMakeNotVisible = {thing::rum};
         a.successObjectDropHere = {thing::rum};
         a.successChangeDirectionStatus[0][E] = "Open";
-        a.successObjectNewLongDescripion[0] = thing::men;
-        a.successObjectNewLongDescripionText[0] = menAtEaseText;
+        a.successObjectNewLongDescription[0] = thing::men;
+        a.successObjectNewLongDescriptionText[0] = menAtEaseText;
         a.failureText = "You cannot do that.";
     }
 
@@ -548,7 +548,7 @@ void add_bridge_actions(Rules& action)
     {
         Action& a = action[61];
         a.verb = {"GIVE", "HAND", "PASS", "SHOW", "OFFER"};
-        a.noun = {"ZZZ"};
+        a.noun = {anyNoun};
         a.recLocation = {place::bridge};
         a.criteriaObjectNotHeld = {thing::rum};
         a.successText = "One of the men waves it away.~~'We only want drink,' he says. 'Nothing else can "

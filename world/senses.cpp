@@ -97,7 +97,7 @@ const std::vector<WordSense> wordSenses = {
 
 const char* of(Sense sense, const char* smell, const char* sound) { return sense == Sense::Smell ? smell : sound; }
 
-bool in_reach(const Object& o, int where) { return o.location == -1 || (o.location == where && o.visible); }
+bool in_reach(const Object& o, int where) { return o.location == place::carried || (o.location == where && o.visible); }
 
 std::optional<std::string> of_the_place(Sense sense, int where, const std::array<Object, maxObjects>& objects)
 {

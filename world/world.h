@@ -57,13 +57,16 @@ struct Object {
     bool operator==(const Object&) const = default;
 };
 
+// In a rule's first noun slot: any noun, or none at all.
+inline constexpr const char* anyNoun = "ZZZ";
+
 // One scripted rule. Slot families are arrays named after the family; slot 1 is index 0.
 // An object or location slot holding 0, a text slot holding "" and a flag holding false
 // are not in use.
 struct Action {
     bool ignoreInput = false;  // never read
     std::array<std::string, 30> verb{};
-    std::array<std::string, 30> noun{};  // noun[0] == "ZZZ": any noun or none
+    std::array<std::string, 30> noun{};  // noun[0] == anyNoun: any noun or none
     std::array<std::string, 30> input{};
 
     // Recognition: all must hold, or the rule is passed over.
@@ -110,8 +113,8 @@ struct Action {
     std::array<int, 5> successObjectMakeClosed{};
     std::array<int, 5> successObjectDropHere{};
     std::array<int, 5> successObjectTaken{};
-    std::array<int, 5> successObjectNewLongDescripion{};
-    std::array<std::string, 5> successObjectNewLongDescripionText{};
+    std::array<int, 5> successObjectNewLongDescription{};
+    std::array<std::string, 5> successObjectNewLongDescriptionText{};
     std::array<int, 5> successChangeLocation{};  // never read
     std::array<std::string, 5> successChangeLocationText{};
     // [group][direction]: successChangeDirectionNStatus1 is [0][N]
@@ -128,8 +131,8 @@ struct Action {
     std::array<int, 5> failObjectMakeClosed{};
     std::array<int, 5> failObjectDropHere{};
     std::array<int, 5> failObjectTaken{};
-    std::array<int, 5> failObjectNewLongDescripion{};
-    std::array<std::string, 5> failObjectNewLongDescripionText{};
+    std::array<int, 5> failObjectNewLongDescription{};
+    std::array<std::string, 5> failObjectNewLongDescriptionText{};
     std::array<int, 5> failChangeLocation{};  // never read
     std::array<std::string, 5> failChangeLocationText{};
     std::array<std::array<std::string, directionCount>, 5> failChangeDirectionStatus{};
