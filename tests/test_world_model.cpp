@@ -233,8 +233,6 @@ TEST(WorldModel, TheInterpreterNamesNothingOfTheStory)
     int filesRead = 0;
     for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(VARNHOLT_SOURCE_DIR) / "interpreter")) {
         const std::string file = entry.path().filename().string();
-        // The hints still name their goals' places and things until those move beside the catalogues.
-        if (file == "hints.cpp") continue;
         std::ifstream in(entry.path());
         const std::string code = std::regex_replace(std::string(std::istreambuf_iterator<char>(in), {}), comment, "");
         ++filesRead;
