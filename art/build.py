@@ -7,7 +7,7 @@ Parts: fonts, screen, pictures, pages, music, licences, icons (all of them when 
 named). The icons are the desktop's: they go to desktop/icons/ beside assets/, since the
 game itself never loads them.
 Besides the assets it writes two files for looking at the art, which the game never
-reads: ART_DIR/contact-sheet.png (the 28 pictures) and ART_DIR/screen-mockup.png (the
+reads: ART_DIR/contact-sheet.png (the location pictures) and ART_DIR/screen-mockup.png (the
 game screen with the journal page)."""
 import sys
 from pathlib import Path
@@ -62,7 +62,7 @@ licence:
 PICTURES_LICENCE = """The pictures and pages of Varnholt: titleScreen01.jpg,
 instructionsScreen01.jpg, creditsScreen01.jpg, the four backgrounds ("8cEbq5qMi v3.png",
 "backgroundLeft v3.png", "backgroundRight v3.png", "backgroundBottom v3b.png"),
-square03.png, icon01.png and locationPicture01.png to locationPicture28.png.
+square03.png, icon01.png and locationPicture01.png to locationPicture29.png.
 
 Drawn for Varnholt by its developers; their sources are the scripts in art/ of the
 game's sources, which regenerate them (art/generate).
@@ -91,7 +91,7 @@ def main(assets: Path, art: Path, parts) -> None:
         print("screen: backgrounds, caret, icon")
         screen.build(assets)
     if everything or "pictures" in parts:
-        print("pictures: locationPicture01-28.png and the contact sheet")
+        print("pictures: locationPicture01-29.png and the contact sheet")
         pictures.build(assets, art / "contact-sheet.png")
     if everything or "pages" in parts:
         print("pages: title, instructions, credits")

@@ -10,6 +10,9 @@ from PIL import Image
 # One palette for everything the player sees.
 INK = "#17151a"
 NIGHT = ["#141a27", "#1f2838", "#2e3b52", "#46566e", "#6b7789", "#8f98a6"]
+# The one grey day of the story, under low cloud: from the cloud's dark underside to the
+# pale haze along the horizon. Far hills and trees take the darker greys.
+DAY = ["#434a52", "#555c65", "#6a7179", "#848a91", "#a3a6a8", "#c2c1ba"]
 SLATE = ["#2b2f36", "#3a3f47", "#4f555e", "#6c727b", "#8a8f96", "#aeb1b4"]
 BONE = ["#f1e8d2", "#e6d9b8", "#d8c9a6", "#bfae8a", "#a39070"]
 EARTH = ["#1f261b", "#2c3424", "#3f4a30", "#55603e", "#4b3a2a", "#6a5238", "#8a6d4a"]

@@ -2,7 +2,7 @@
 as ink lines over flat washes, in the shared palette."""
 import math
 
-from common import BLOOD, BONE, EARTH, INK, LAMP, NIGHT, SLATE, f, pts, rng, smooth_path
+from common import BLOOD, BONE, DAY, EARTH, INK, LAMP, NIGHT, SLATE, f, pts, rng, smooth_path
 
 PW, PH = 480, 336
 
@@ -42,9 +42,42 @@ class Scene:
         if engrave:
             self.engrave_sky()
 
+    def day_sky(self, y1=None, low=None, banks=5, engrave=True):
+        """The grey day under low cloud: a sky darker overhead and paler towards the
+        horizon, crossed by long soft banks of cloud, their undersides darker. No sun,
+        no moon, no stars: light enough to see, and no more."""
+        y1 = self.h * 0.72 if y1 is None else y1
+        low = y1 * 0.8 if low is None else low
+        self.sky([(0, DAY[2]), (0.45, DAY[3]), (0.8, DAY[4]), (1, DAY[5])], y1=y1)
+        fid = self.uid("cloud")
+        self.define(f'<filter id="{fid}" x="-20%" y="-60%" width="140%" height="220%">'
+                    f'<feGaussianBlur stdDeviation="5"/></filter>')
+        r = self.rand
+        out = []
+        for k in range(banks):
+            t = k / max(1, banks - 1)
+            y = 8 + (low - 8) * t
+            # nearer the top the cloud is heavier and darker; lower down it thins to haze
+            dark = DAY[1] if t < 0.5 else DAY[2]
+            light = DAY[4] if t < 0.5 else DAY[5]
+            x = r.uniform(-120, -20)
+            while x < self.w + 40:
+                rx = r.uniform(70, 150) * (1.2 - 0.4 * t)
+                ry = r.uniform(7, 13) * (1.1 - 0.4 * t)
+                yy = y + r.uniform(-5, 5)
+                out.append(f'<ellipse cx="{f(x + rx)}" cy="{f(yy + ry * 0.5)}" rx="{f(rx)}" '
+                           f'ry="{f(ry)}" fill="{dark}" opacity="{f(0.55 - 0.25 * t)}"/>')
+                out.append(f'<ellipse cx="{f(x + rx * 0.9)}" cy="{f(yy - ry * 0.45)}" '
+                           f'rx="{f(rx * 0.8)}" ry="{f(ry * 0.6)}" fill="{light}" '
+                           f'opacity="{f(0.4 - 0.15 * t)}"/>')
+                x += rx * r.uniform(1.3, 1.9)
+        self.add(f'<g filter="url(#{fid})">{"".join(out)}</g>')
+        if engrave:
+            self.engrave_sky(y1=y1 * 0.9, opacity=0.1)
+
     def engrave_sky(self, y1=None, opacity=0.22):
         """Fine horizontal lines, closer together towards the top, as an engraver cuts
-        a night sky."""
+        a sky."""
         y1 = self.h * 0.7 if y1 is None else y1
         out = []
         y = 2.0
@@ -411,10 +444,16 @@ class Scene:
             out.append(f'M{f(bx)},{f(y1)} L{f(fx)},{self.h}')
         self.add(f'<path d="{" ".join(out)}" stroke="{colour}" stroke-width="0.8" opacity="0.5"/>')
 
-    def candle(self, x, y, h=18):
-        self.glow(x, y - h - 6, 70, LAMP[0], 0.45)
+    def candle(self, x, y, h=18, lit=True):
+        """A candle in a holder of wax; lit, it throws a warm glow, else its wick is black."""
+        if lit:
+            self.glow(x, y - h - 6, 70, LAMP[0], 0.45)
         self.rect(x - 3, y - h, 6, h, BONE[0], width=0.8)
-        self.path(f'M{f(x)},{f(y - h - 1)} q-3,-6 0,-11 q3,5 0,11 Z', fill=LAMP[0], width=0.6)
+        if lit:
+            self.path(f'M{f(x)},{f(y - h - 1)} q-3,-6 0,-11 q3,5 0,11 Z', fill=LAMP[0], width=0.6)
+        else:
+            self.path(f'M{f(x)},{f(y - h)} q1,-3 0,-5', width=1.1)
+            self.path(f'M{f(x - 3)},{f(y - h + 2)} q-1,4 0,7', stroke=BONE[1], width=1.4)
 
     def bottle(self, x, base, h=22, colour="#3b4a2e"):
         w = h * 0.32
@@ -462,5 +501,5 @@ def pts_d(points):
     return "M" + " L".join(f"{f(x)},{f(y)}" for x, y in points) + " Z"
 
 
-__all__ = ["Scene", "PW", "PH", "pts_d", "BLOOD", "BONE", "EARTH", "INK", "LAMP", "NIGHT",
+__all__ = ["Scene", "PW", "PH", "pts_d", "BLOOD", "BONE", "DAY", "EARTH", "INK", "LAMP", "NIGHT",
            "SLATE"]

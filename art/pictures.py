@@ -1,4 +1,5 @@
-"""The 28 location pictures, one function per picture number, and the contact sheet.
+"""The location pictures, one function per picture number, and the contact sheet: one
+picture for each place, and one more where the story changes a place (the coffin open).
 
 Every picture is 480 x 336. The game draws it 1.25 times larger, 600 x 420, centred on
 (1164, 386): that spans x 864-1464 and y 176-596 of the screen, inside the right panel
@@ -9,7 +10,7 @@ from pathlib import Path
 from PIL import Image, ImageDraw, ImageFont
 
 from common import f, paper_filter, render_svg, rough_filter, save_png, smooth_path, svg_doc, wash_filter
-from ink import BLOOD, BONE, EARTH, INK, LAMP, NIGHT, PH, PW, SLATE, Scene, pts_d
+from ink import BLOOD, BONE, DAY, EARTH, INK, LAMP, NIGHT, PH, PW, SLATE, Scene, pts_d
 
 SCENES = {}
 
@@ -29,11 +30,14 @@ def bedroom(s: Scene):
     s.room(back, None, None, EARTH[5], EARTH[4])
     s.planks(120, 70, 240, 160, 12, opacity=0.35)
     s.floorboards(back)
-    # small window with the moon
-    s.rect(196, 92, 56, 62, NIGHT[2], width=1.6)
-    s.add(f'<circle cx="236" cy="110" r="8" fill="{BONE[0]}"/>')
+    # small window on the grey morning: low cloud over a far roof
+    s.rect(196, 92, 56, 62, DAY[4], width=1.6)
+    s.add(f'<rect x="196" y="92" width="56" height="22" fill="{DAY[3]}" opacity="0.7"/>'
+          f'<path d="M196,140 L214,130 L232,138 L252,128 L252,154 L196,154 Z" fill="{DAY[2]}"/>')
     s.add(f'<path d="M224,92 L224,154 M196,123 L252,123" stroke="{INK}" stroke-width="2"/>')
-    s.glow(224, 124, 90, NIGHT[5], 0.25)
+    s.glow(224, 124, 120, DAY[5], 0.3)
+    # the daylight from it falling across the floor
+    s.add(f'<path d="M196,154 L252,154 L300,300 L150,300 Z" fill="{BONE[1]}" opacity="0.08"/>')
     # the bed: headboard against the left wall, blanket
     s.poly([(18, 150), (70, 168), (70, 246), (18, 262)], EARTH[4], width=1.4)
     s.poly([(70, 206), (70, 232), (230, 260), (230, 232)], BONE[2], width=1.1)
@@ -43,11 +47,11 @@ def bedroom(s: Scene):
     s.poly([(150, 300), (230, 260), (232, 282), (154, 326)], "#4a2d27", width=1.2)
     s.poly([(74, 212), (118, 218), (112, 234), (70, 228)], BONE[1], width=1.0)
     s.path("M160,303 L160,330 M228,268 L228,300", width=2.4)
-    # the old table with a candle
+    # the old table with a candle, burnt low and not lit
     s.poly([(300, 214), (420, 214), (446, 236), (282, 236)], EARTH[5], width=1.3)
     s.rect(282, 236, 164, 8, EARTH[4], width=1.1)
     s.path("M290,244 L288,318 M438,244 L440,318 M312,236 L312,290 M414,236 L414,290", width=3)
-    s.candle(350, 220)
+    s.candle(350, 220, lit=False)
     s.add(f'<ellipse cx="395" cy="222" rx="14" ry="4" fill="{SLATE[4]}" stroke="{INK}" '
           f'stroke-width="0.8"/>')
 
@@ -85,15 +89,13 @@ def kitchen(s: Scene):
     s.path("M480,0 L420,0 M480,0 L480,60 M480,0 L438,38 M480,0 L458,54 M480,0 L426,16 "
            "M432,6 Q448,16 452,46 M446,2 Q458,14 466,38", stroke=BONE[1], width=0.7,
            opacity=0.7)
-    s.glow(240, 140, 160, NIGHT[5], 0.15)
+    s.glow(240, 140, 160, DAY[5], 0.15)
 
 
 @scene(3, "Outside the Inn")
 def outside_inn(s: Scene):
-    s.night_sky()
-    s.stars(40, 100)
-    s.moon(420, 46, 14)
-    s.ridge(200, 6, NIGHT[3], step=40)
+    s.day_sky()
+    s.ridge(200, 6, DAY[2], step=40)
     s.house(370, 236, 110, 70, 40, wall=BONE[4], roof_colour=SLATE[2], windows=1, door=False)
     # the inn: tall, timber-framed, with an overhanging upper storey
     x0, x1 = 70, 330
@@ -113,10 +115,14 @@ def outside_inn(s: Scene):
     beams += ["M62,104 L118,174", "M338,104 L282,174", "M70,226 L130,226", "M270,226 L330,226"]
     s.path(" ".join(beams), stroke=EARTH[4], width=3.2)
     s.hatch("M282,104 h56 v70 h-56 Z M270,174 h60 v96 h-60 Z", angle=30, gap=3, opacity=0.3)
-    s.window(134, 120, 30, 36, lit=True)
-    s.window(236, 120, 30, 36, lit=False)
-    s.window(84, 188, 32, 30, lit=False)
-    s.window(284, 188, 32, 30, lit=True)
+    # most of the windows shuttered, the others dark
+    for x, y, w, h in ((134, 120, 30, 36), (236, 120, 30, 36), (84, 188, 32, 30), (284, 188, 32, 30)):
+        s.window(x, y, w, h)
+    for x, y, w, h in ((134, 120, 30, 36), (84, 188, 32, 30), (284, 188, 32, 30)):
+        s.rect(x - 1, y - 1, w / 2 + 1, h + 2, EARTH[5], width=0.9)
+        s.rect(x + w / 2, y - 1, w / 2 + 1, h + 2, EARTH[5], width=0.9)
+        s.path(f"M{f(x + 2)},{f(y + h * 0.3)} h{f(w - 4)} M{f(x + 2)},{f(y + h * 0.7)} h{f(w - 4)}",
+               width=0.7, opacity=0.7)
     # the door under a little porch, a lantern beside it
     s.rect(176, 196, 48, 74, EARTH[4], width=1.6)
     s.planks(176, 196, 48, 74, 4)
@@ -140,20 +146,17 @@ def outside_inn(s: Scene):
     s.rect(84, 250, 56, 5, EARTH[5], width=1.0)
     s.path("M88,255 L88,270 M136,255 L136,270", width=2)
     s.bare_tree(450, 336, 200, width=7, lean=-0.1)
-    s.fog(270, 24, NIGHT[5], 0.2)
+    s.fog(270, 24, DAY[5], 0.2)
 
 
 @scene(4, "The Village Green")
 def green(s: Scene):
-    s.night_sky(NIGHT[4])
-    s.stars(35, 110)
-    s.moon(86, 60, 14)
-    s.ridge(170, 8, NIGHT[3], step=50)
+    s.day_sky()
+    s.ridge(170, 8, DAY[2], step=50)
     # roofs of the village far off
     for x, w, h in ((290, 40, 22), (334, 30, 18), (370, 46, 26), (420, 34, 20)):
         s.poly([(x, 192), (x, 192 - h), (x + w / 2, 192 - h - 14), (x + w, 192 - h),
-                (x + w, 192)], NIGHT[2], width=0.9)
-    s.window(384, 176, 5, 6, lit=True, bars=False)
+                (x + w, 192)], DAY[1], width=0.9)
     s.ridge(196, 4, EARTH[3], step=60)
     s.ridge(232, 6, EARTH[2], step=48)
     s.grass(200, 336, 260, EARTH[1], h=10)
@@ -169,24 +172,24 @@ def green(s: Scene):
                    f'stroke="{INK}" stroke-width="0.4"/>')
     s.add("".join(pop))
     s.bare_tree(30, 250, 170, width=5)
-    s.fog(200, 26, NIGHT[5], 0.3)
+    s.fog(200, 26, DAY[5], 0.3)
 
 
 # ---- the forest and the wild country --------------------------------------------------
 
 @scene(5, "The Forest")
 def forest(s: Scene):
-    s.sky([(0, NIGHT[0]), (0.5, NIGHT[2]), (1, NIGHT[3])])
-    s.glow(250, 60, 240, NIGHT[5], 0.45)
+    s.sky([(0, DAY[2]), (0.5, DAY[3]), (1, DAY[2])])
+    s.glow(250, 60, 240, DAY[5], 0.5)
     r = s.rand
     # far trunks, faint in the mist
     far = []
     for i in range(22):
         x = i * 22 + r.uniform(-6, 6)
         w = r.uniform(3, 6)
-        far.append(f'<rect x="{f(x)}" y="-10" width="{f(w)}" height="270" fill="{NIGHT[3]}"/>')
+        far.append(f'<rect x="{f(x)}" y="-10" width="{f(w)}" height="270" fill="{DAY[2]}"/>')
     s.add("".join(far))
-    s.fog(220, 120, NIGHT[5], 0.45)
+    s.fog(220, 120, DAY[5], 0.45)
     # middle rank, darker, with a few drooping boughs
     for i in range(8):
         x = 20 + i * 62 + r.uniform(-12, 12)
@@ -196,14 +199,14 @@ def forest(s: Scene):
             side = r.choice((-1, 1))
             s.path(f"M{f(x)},{f(y)} q{f(side * 20)},6 {f(side * 34)},22", stroke=SLATE[1],
                    width=2.4)
-    s.fog(276, 60, NIGHT[4], 0.35)
+    s.fog(276, 60, DAY[4], 0.35)
     # the forest floor and a faint path between the trees
     s.ridge(286, 4, EARTH[0], step=60)
     s.path("M196,336 Q228,312 248,298 Q260,290 268,288 L280,288 Q282,302 304,336 Z",
            fill=SLATE[2], width=0.8, opacity=0.7)
-    # moonlight falling between the trunks
+    # the grey daylight falling through a gap in the canopy
     s.add(f'<path d="M226,0 L262,0 L330,336 L262,336 Z" fill="{BONE[1]}" opacity="0.10"/>')
-    # near trunks: tall and dark, rimmed with moonlight on one side, roots gripping
+    # near trunks: tall and dark, pale on the side towards the light, roots gripping
     for x, w in ((40, 44), (160, 26), (372, 34), (452, 50)):
         s.trunk(x, -10, 336, w, "#2a231c")
         s.add(f'<path d="M{f(x - w * 0.36)},-10 L{f(x - w * 0.44)},336" stroke="{SLATE[4]}" '
@@ -238,11 +241,8 @@ def forest(s: Scene):
 
 @scene(6, "The Ruined Castle")
 def ruined_castle(s: Scene):
-    s.night_sky(NIGHT[4])
-    s.stars(40, 140)
-    s.moon(388, 62, 18)
-    s.clouds(92, 3)
-    s.ridge(220, 10, NIGHT[3], step=40)
+    s.day_sky()
+    s.ridge(220, 10, DAY[2], step=40)
     # the castle on its rise: broken towers and a curtain wall with a sturdy door
     s.ridge(248, 6, EARTH[1], peaks=[(220, 50, 120)])
     s.rect(150, 150, 170, 60, SLATE[2])
@@ -265,28 +265,25 @@ def ruined_castle(s: Scene):
 
 @scene(7, "The River")
 def river(s: Scene):
-    s.night_sky(NIGHT[4])
-    s.stars(25, 90)
-    s.moon(300, 50, 14)
-    s.ridge(140, 8, NIGHT[3], step=40)
+    s.day_sky(y1=190)
+    s.ridge(140, 8, DAY[2], step=40)
     for x in range(-10, 500, 20):
-        s.pine(x + s.rand.uniform(-6, 6), 168, s.rand.uniform(40, 70), 22, NIGHT[2])
+        s.pine(x + s.rand.uniform(-6, 6), 168, s.rand.uniform(40, 70), 22, DAY[0])
     # the far bank, then the wide grey river running towards the viewer
     s.ground(164, EARTH[1])
     water = ("M-10,196 Q120,182 240,186 Q360,190 490,180 L490,336 L-10,336 Z")
     s.path(water, fill=SLATE[2], width=1.4)
     s.hatch(water, angle=0, gap=3, opacity=0.25)
     r = s.rand
-    # the moon's broken reflection: glints on the ripples under it
-    glints = []
-    for _ in range(46):
+    # the pale sky laid on the water in long bands, broken by the current
+    sheen = []
+    for _ in range(40):
         y = r.uniform(192, 334)
-        half = 8 + (y - 190) * 0.25
-        x = 300 + r.uniform(-half, half)
-        w = 4 + (y - 190) / 10
-        glints.append(f"M{f(x - w / 2)},{f(y)} L{f(x + w / 2)},{f(y)}")
-    s.add(f'<path d="{" ".join(glints)}" stroke="{BONE[0]}" stroke-width="1.6" '
-          f'opacity="0.7"/>')
+        x = r.uniform(-10, 470)
+        w = 14 + (y - 190) / 3
+        sheen.append(f"M{f(x - w / 2)},{f(y)} L{f(x + w / 2)},{f(y)}")
+    s.add(f'<path d="{" ".join(sheen)}" stroke="{DAY[5]}" stroke-width="1.6" '
+          f'opacity="0.55"/>')
     rip = []
     for _ in range(70):
         y = r.uniform(192, 330)
@@ -308,23 +305,20 @@ def river(s: Scene):
     s.add(f'<path d="{" ".join(reeds)}" stroke="{INK}" stroke-width="0.5" fill="none"/>')
     s.bare_tree(440, 236, 170, width=5, lean=-0.35)
     s.path("M430,236 Q440,250 470,246 L490,250 L490,232 Z", fill=EARTH[1], width=1.0)
-    s.fog(176, 20, NIGHT[5], 0.35)
+    s.fog(176, 20, DAY[5], 0.35)
 
 
 @scene(8, "The Bridge")
 def bridge(s: Scene):
-    s.night_sky(NIGHT[4])
-    s.stars(30, 100)
-    s.moon(392, 48, 13)
-    s.ridge(140, 8, NIGHT[3], step=44)
+    s.day_sky(y1=200)
+    s.ridge(140, 8, DAY[2], step=44)
     for x in range(-10, 500, 24):
-        s.pine(x + s.rand.uniform(-6, 6), 176, s.rand.uniform(36, 64), 22, NIGHT[2])
+        s.pine(x + s.rand.uniform(-6, 6), 176, s.rand.uniform(36, 64), 22, DAY[0])
     s.ground(172, EARTH[1])
-    # the tributary crossing the picture, with the moon in it
+    # the tributary crossing the picture, grey under the grey sky
     water = "M-10,206 Q240,194 490,210 L490,300 Q240,290 -10,304 Z"
     s.path(water, fill=SLATE[2], width=1.3)
     s.hatch(water, angle=0, gap=3, opacity=0.25)
-    s.add(f'<path d="M384,212 L400,212 L406,296 L378,296 Z" fill="{BONE[1]}" opacity="0.12"/>')
     r = s.rand
     rip = [f'M{f(r.uniform(-10, 460))},{f(r.uniform(214, 292))} q9,-2 18,0' for _ in range(40)]
     s.add(f'<path d="{" ".join(rip)}" stroke="{BONE[0]}" stroke-width="0.9" opacity="0.5" '
@@ -363,20 +357,17 @@ def bridge(s: Scene):
     # the near bank
     s.path("M-10,336 L-10,296 Q240,284 490,298 L490,336 Z", fill=EARTH[1], width=1.2)
     s.grass(292, 336, 120, EARTH[3], h=10)
-    s.fog(212, 20, NIGHT[5], 0.3)
+    s.fog(212, 20, DAY[5], 0.3)
     s.branch_frame("right", reach=130, width=5)
 
 
 @scene(9, "The Beach")
 def beach(s: Scene):
-    s.sky([(0, NIGHT[1]), (0.55, NIGHT[3]), (1, NIGHT[5])], y1=170)
-    s.stars(30, 100)
-    s.moon(320, 62, 16)
-    s.clouds(110, 3, NIGHT[4], 0.5)
-    # the sea with the moon's path on it
-    s.rect(0, 150, PW, 90, SLATE[2], stroke="none")
+    s.day_sky(y1=160, low=120)
+    # the grey sea, paler out where it meets the haze
+    s.rect(0, 150, PW, 90, SLATE[3], stroke="none")
+    s.fog(156, 16, DAY[5], 0.5)
     s.path("M0,150 L480,150", width=1.2)
-    s.add(f'<path d="M300,152 L340,152 L372,236 L270,236 Z" fill="{BONE[1]}" opacity="0.18"/>')
     r = s.rand
     waves = [f'M{f(r.uniform(0, 470))},{f(r.uniform(156, 232))} q7,-2 14,0' for _ in range(50)]
     s.add(f'<path d="{" ".join(waves)}" stroke="{BONE[0]}" stroke-width="0.7" opacity="0.5" '
@@ -403,20 +394,19 @@ def beach(s: Scene):
     s.path("M326,252 l22,-6 l2,6 l-22,6 Z", fill=EARTH[6], width=1.0)
     s.path("M352,272 Q380,290 410,318", width=1.4)
     s.add(f'<ellipse cx="236" cy="312" rx="120" ry="6" fill="{INK}" opacity="0.25"/>')
-    # seagulls
+    # seagulls, dark against the cloud
     gulls = []
     for x, y, w in ((120, 90, 10), (150, 70, 8), (400, 120, 7), (90, 120, 6)):
         gulls.append(f'M{x - w},{y} q{w / 2},{-w / 2} {w},0 q{w / 2},{-w / 2} {w},0')
-    s.add(f'<path d="{" ".join(gulls)}" stroke="{BONE[0]}" stroke-width="1.3" fill="none"/>')
+    s.add(f'<path d="{" ".join(gulls)}" stroke="{INK}" stroke-width="1.4" fill="none"/>')
     s.grass(300, 336, 40, EARTH[3], x0=380, x1=480, h=14)
 
 
 @scene(10, "The Cave")
 def cave(s: Scene):
-    s.night_sky(NIGHT[3])
-    s.stars(20, 60)
+    s.day_sky(y1=120, low=60, banks=3)
     for x in range(-10, 500, 26):
-        s.pine(x + s.rand.uniform(-8, 8), 130, s.rand.uniform(70, 110), 32, NIGHT[2])
+        s.pine(x + s.rand.uniform(-8, 8), 130, s.rand.uniform(70, 110), 32, DAY[0])
     r = s.rand
     # a broken rock face, built of slabs and boulders, with the cave's black mouth
     face = [(-10, 300), (-10, 110), (30, 100), (70, 80), (120, 84), (150, 60), (210, 70),
@@ -506,18 +496,18 @@ def inside_cave(s: Scene):
 
 
 @scene(12, "Inside the Castle")
-def inside_castle(s: Scene):
+def inside_castle(s: Scene, coffin_open=False):
     back = (120, 56, 360, 226)
     s.room(back, None, None, SLATE[2], SLATE[1])
     s.stones(0, 0, PW, PH, 16, opacity=0.2)
     s.stones(120, 56, 240, 170, 10, opacity=0.3)
-    # pointed arches on the back wall; moonlight through a narrow window
+    # pointed arches on the back wall; grey daylight through a narrow window
     for x in (140, 280):
         s.path(f"M{x},226 L{x},130 Q{x + 30},86 {x + 60},130 L{x + 60},226 Z", fill=SLATE[1],
                width=1.4)
         s.hatch(f"M{x},226 L{x},130 Q{x + 30},86 {x + 60},130 L{x + 60},226 Z", angle=80,
                 gap=3, opacity=0.4)
-    s.path("M232,150 L232,100 Q240,86 248,100 L248,150 Z", fill=NIGHT[4], width=1.2)
+    s.path("M232,150 L232,100 Q240,86 248,100 L248,150 Z", fill=DAY[5], width=1.2)
     s.add(f'<path d="M232,150 L248,150 L340,336 L250,336 Z" fill="{BONE[1]}" opacity="0.09"/>')
     # flagstones of the floor
     flags = []
@@ -525,34 +515,57 @@ def inside_castle(s: Scene):
         y = 226 + (i / 5) ** 1.6 * 110
         flags.append(f"M0,{f(y)} L{PW},{f(y)}")
     s.add(f'<path d="{" ".join(flags)}" stroke="{INK}" stroke-width="0.7" opacity="0.45"/>')
-    # the coffin on its stone plinth in the corner: lid askew, dark wood, iron handles
+    # the coffin on its stone plinth in the corner: dark wood, iron handles, its lid on
+    # or, once opened, slid off onto the floor
     s.poly([(290, 270), (440, 250), (474, 276), (326, 300)], SLATE[3], width=1.4)
     s.poly([(326, 300), (474, 276), (474, 312), (326, 336)], SLATE[2], width=1.4)
     s.poly([(290, 270), (326, 300), (326, 336), (290, 306)], SLATE[1], width=1.4)
     s.stones(326, 300, 148, 36, 2, opacity=0.4)
+    if coffin_open:
+        # the lid leaning against the plinth, its cross still on it
+        s.poly([(196, 330), (214, 290), (286, 270), (304, 278), (300, 306), (222, 336)],
+               "#3a241c", width=1.6)
+        s.poly([(196, 330), (222, 336), (224, 340), (198, 334)], "#1e120f", width=1.1)
+        s.path("M240,300 L266,292 M252,284 L256,312", stroke=SLATE[4], width=2.2)
     body = [(300, 262), (330, 238), (440, 226), (462, 240), (452, 256), (344, 276)]
     s.poly(body, "#2e1c17", width=1.6)
     s.poly([(300, 262), (344, 276), (344, 290), (300, 276)], "#1e120f", width=1.3)
     s.poly([(344, 276), (452, 256), (452, 270), (344, 290)], "#24160f", width=1.3)
-    lid = [(306, 252), (334, 226), (446, 214), (470, 228), (458, 246), (348, 266)]
-    s.poly(lid, "#3a241c", width=1.6)
-    s.path("M378,232 L404,236 M392,224 L388,246", stroke=SLATE[4], width=2.2)
+    if coffin_open:
+        # inside, on its dark lining, the shape of him lying still; only his eyes are open
+        s.poly([(308, 260), (333, 242), (438, 231), (454, 241), (446, 252), (345, 270)],
+               "#4a1c18", width=1.0)
+        s.hatch("M308,260 L333,242 L438,231 L454,241 L446,252 L345,270 Z", angle=70, gap=3,
+                opacity=0.4)
+        s.path("M320,256 Q318,246 330,245 Q342,246 340,254 Q334,262 320,256 Z", fill=INK,
+               width=0.8)
+        s.path("M340,252 Q360,240 400,238 Q430,236 446,242 Q430,252 400,254 Q366,258 340,258 Z",
+               fill=INK, width=0.8)
+        s.add(f'<circle cx="326" cy="250" r="2.1" fill="{BLOOD}"/>'
+              f'<circle cx="334" cy="249" r="2.1" fill="{BLOOD}"/>')
+    else:
+        lid = [(306, 252), (334, 226), (446, 214), (470, 228), (458, 246), (348, 266)]
+        s.poly(lid, "#3a241c", width=1.6)
+        s.path("M378,232 L404,236 M392,224 L388,246", stroke=SLATE[4], width=2.2)
     s.path("M360,282 q6,4 12,0 M410,272 q6,4 12,0", stroke=SLATE[4], width=1.4)
-    # a guttering candle on the floor, cobwebs in the corner
-    s.candle(96, 300, 14)
+    # a cold candle stub on the floor, cobwebs in the corner
+    s.candle(96, 300, 14, lit=False)
     s.path("M0,0 L70,0 M0,0 L0,70 M0,0 L52,52 M8,34 Q26,26 30,8 M18,54 Q38,42 50,16",
            stroke=BONE[1], width=0.7, opacity=0.6)
     s.path("M480,0 L430,0 M480,0 L480,50 M480,0 L444,36 M472,26 Q456,20 452,6", stroke=BONE[1],
            width=0.7, opacity=0.6)
 
 
+@scene(29, "Inside the Castle (the coffin open)")
+def inside_castle_open(s: Scene):
+    inside_castle(s, coffin_open=True)
+
+
 # ---- the village ----------------------------------------------------------------------
 
 @scene(13, "The Shoppe")
 def shoppe(s: Scene):
-    s.night_sky(NIGHT[4])
-    s.stars(25, 90)
-    s.moon(430, 46, 12)
+    s.day_sky()
     # the ramshackle workshop, its front open under a lean-to roof
     s.poly([(40, 110), (300, 80), (340, 120), (60, 150)], SLATE[1], width=1.4)
     s.rect(60, 150, 260, 130, EARTH[4], width=1.4)
@@ -603,9 +616,7 @@ def shoppe(s: Scene):
 
 @scene(14, "The Village Square")
 def square(s: Scene):
-    s.night_sky(NIGHT[4])
-    s.stars(30, 70)
-    s.moon(250, 34, 11)
+    s.day_sky(y1=170, low=100, banks=4)
     # houses round three sides of the square, of different heights, all shutters closed
     s.house(-26, 196, 120, 130, 54, wall=BONE[4], windows=2, timber=True)
     s.house(100, 168, 74, 96, 42, wall=BONE[3], roof_colour=SLATE[2], windows=1)
@@ -657,15 +668,13 @@ def square(s: Scene):
                          (160, 286, 20), (196, 312, 50), (300, 296, -30), (330, 320, 10),
                          (270, 326, 70)))
     s.add(leaves)
-    s.fog(190, 30, NIGHT[5], 0.25)
+    s.fog(190, 30, DAY[5], 0.25)
 
 
 @scene(15, "The Tavern")
 def tavern(s: Scene):
-    s.night_sky(NIGHT[4])
-    s.stars(30, 90)
-    s.moon(70, 46, 13)
-    # a broad, low tavern with warm windows
+    s.day_sky()
+    # a broad, low tavern, its lamps lit against the grey day
     s.rect(300, 136, 14, 30, SLATE[2], width=1.0)
     s.rect(90, 150, 310, 120, BONE[3], width=1.4)
     s.poly([(80, 150), (150, 92), (340, 92), (410, 150)], SLATE[1], width=1.4)
@@ -694,9 +703,7 @@ def tavern(s: Scene):
 
 @scene(16, "The Well")
 def well(s: Scene):
-    s.night_sky(NIGHT[4])
-    s.stars(30, 100)
-    s.moon(400, 56, 14)
+    s.day_sky()
     s.house(10, 186, 90, 80, 40, wall=BONE[4], windows=1, door=False)
     s.house(370, 186, 100, 80, 40, wall=BONE[4], windows=2, door=False)
     s.ground(184, EARTH[2])
@@ -736,13 +743,11 @@ def well(s: Scene):
     s.path("M240,88 L240,70", width=2)
     s.add(f'<path d="M236,62 a7,7 0 1 0 8,10 a5,5 0 1 1 -8,-10 Z" fill="{SLATE[4]}" '
           f'stroke="{INK}" stroke-width="0.8"/>')
-    # the windlass, its handle, the rope and the bucket
+    # the windlass and its handle, bare: rope and bucket are long gone
     s.path("M168,182 L314,182", stroke=EARTH[6], width=6)
     s.path("M168,182 L314,182", width=0.8)
     s.path("M326,182 l12,0 l0,16 l6,0", width=2.2)
-    s.path("M240,185 L240,222", width=1.0)
-    s.path("M228,222 L252,222 L249,240 L231,240 Z", fill=EARTH[5], width=1.2)
-    s.path("M229,230 h22 M228,222 q12,-10 24,0", width=0.9)
+    s.path("M226,179 L226,185 M254,179 L254,185", width=1.0, opacity=0.7)
     # dry leaves round the foot of the well
     leaves = "".join(f'<ellipse cx="{x}" cy="{y}" rx="3" ry="1.5" fill="{EARTH[6]}" '
                      f'transform="rotate({a} {x} {y})"/>' for x, y, a in (
@@ -753,10 +758,7 @@ def well(s: Scene):
 
 @scene(17, "The Church")
 def church(s: Scene):
-    s.night_sky(NIGHT[4])
-    s.stars(40, 120)
-    s.moon(90, 60, 15)
-    s.clouds(100, 2)
+    s.day_sky()
     # the steeple and nave, a great arched door, a round window
     s.rect(270, 70, 70, 200, BONE[4], width=1.4)
     s.poly([(262, 70), (305, 24), (348, 70)], SLATE[1], width=1.4)
@@ -766,7 +768,7 @@ def church(s: Scene):
     s.poly([(110, 130), (200, 70), (290, 130)], SLATE[1], width=1.4)
     s.stones(120, 130, 160, 140, 10, opacity=0.3)
     s.stones(270, 70, 70, 200, 14, opacity=0.3)
-    s.ellipse(200, 118, 16, 16, NIGHT[2], width=1.3)
+    s.ellipse(200, 118, 16, 16, DAY[0], width=1.3)
     s.path("M200,102 L200,134 M184,118 L216,118 M189,107 L211,129 M211,107 L189,129",
            width=0.8)
     s.path("M172,270 L172,200 Q200,164 228,200 L228,270 Z", fill=EARTH[4], width=1.8)
@@ -836,19 +838,16 @@ def inside_church(s: Scene):
 
 @scene(19, "The Cemetery")
 def cemetery(s: Scene):
-    s.night_sky(NIGHT[4])
-    s.stars(30, 100)
-    s.moon(370, 64, 22)
-    s.clouds(100, 2, NIGHT[3], 0.6)
-    s.ridge(196, 6, NIGHT[3], step=50)
+    s.day_sky()
+    s.ridge(196, 6, DAY[2], step=50)
     # the church behind the graves, dark against the sky
-    s.rect(60, 150, 70, 52, NIGHT[2], width=1.0)
-    s.poly([(56, 150), (95, 124), (134, 150)], NIGHT[1], width=1.0)
-    s.rect(108, 106, 22, 46, NIGHT[2], width=1.0)
-    s.poly([(104, 106), (119, 76), (134, 106)], NIGHT[1], width=1.0)
+    s.rect(60, 150, 70, 52, DAY[1], width=1.0)
+    s.poly([(56, 150), (95, 124), (134, 150)], DAY[0], width=1.0)
+    s.rect(108, 106, 22, 46, DAY[1], width=1.0)
+    s.poly([(104, 106), (119, 76), (134, 106)], DAY[0], width=1.0)
     s.path("M119,76 L119,66 M114,70 L124,70", width=1.4)
     s.ground(200, EARTH[1])
-    s.fog(206, 24, NIGHT[5], 0.35)
+    s.fog(206, 24, DAY[5], 0.35)
     s.bare_tree(400, 300, 250, width=8, lean=-0.12)
     # leaning gravestones and crosses, larger as they come nearer
     stones = [(170, 222, 12, -6, 0), (214, 220, 10, 8, 1), (258, 226, 12, -3, 0),
@@ -880,15 +879,13 @@ def cemetery(s: Scene):
                   f'stroke-width="2" fill="none"/>')
         s.add('</g>')
     s.grass(200, 336, 260, EARTH[3], h=10)
-    s.fog(300, 60, NIGHT[5], 0.22)
+    s.fog(300, 60, DAY[5], 0.22)
     s.branch_frame("left", reach=170)
 
 
 @scene(20, "The Monastery")
 def monastery(s: Scene):
-    s.night_sky(NIGHT[4])
-    s.stars(35, 100)
-    s.moon(80, 50, 12)
+    s.day_sky()
     # high walls and a bell tower, the huge gate shut
     s.rect(40, 110, 400, 150, SLATE[3], width=1.4)
     s.stones(40, 110, 400, 150, 10, opacity=0.35)
@@ -925,15 +922,13 @@ def monastery(s: Scene):
 
 @scene(21, "The Grove")
 def grove(s: Scene):
-    s.night_sky(NIGHT[4])
-    s.stars(30, 90)
-    s.moon(250, 46, 14)
-    s.ridge(168, 4, NIGHT[3], step=60)
+    s.day_sky(y1=180, low=110, banks=4)
+    s.ridge(168, 4, DAY[2], step=60)
     # the far side of the ring of small trees
     for x in range(-20, 520, 34):
-        s.leafy(x + s.rand.uniform(-8, 8), 150, 30, 26, NIGHT[2], n=6)
+        s.leafy(x + s.rand.uniform(-8, 8), 150, 30, 26, DAY[1], n=6)
     s.ground(172, EARTH[2])
-    # the clearing itself, pale under the moon
+    # the clearing itself, paler where the sky opens over it
     s.ellipse(240, 256, 170, 52, EARTH[3], stroke="none", opacity=0.9)
     s.glow(240, 250, 170, BONE[2], 0.22)
     s.grass(172, 336, 220, EARTH[1])
@@ -965,11 +960,8 @@ def grove(s: Scene):
 
 @scene(22, "The Field")
 def field(s: Scene):
-    s.night_sky(NIGHT[4])
-    s.stars(40, 110)
-    s.moon(120, 64, 18)
-    s.clouds(120, 3, NIGHT[3])
-    s.ridge(176, 6, NIGHT[3], step=60)
+    s.day_sky(y1=190)
+    s.ridge(176, 6, DAY[2], step=60)
     # ripe wheat, in rows of ears towards the viewer
     s.path("M0,184 Q240,176 480,186 L480,336 L0,336 Z", fill="#9a8048", width=1.0)
     s.hatch("M0,184 Q240,176 480,186 L480,336 L0,336 Z", angle=-8, gap=4, opacity=0.25)
@@ -1015,12 +1007,10 @@ def field(s: Scene):
 
 @scene(23, "The Gypsy Camp")
 def gypsy_camp(s: Scene):
-    s.night_sky(NIGHT[4])
-    s.stars(35, 100)
-    s.moon(420, 50, 13)
-    s.ridge(180, 6, NIGHT[3], step=50)
+    s.day_sky(y1=200)
+    s.ridge(180, 6, DAY[2], step=50)
     for x in (20, 60, 440):
-        s.pine(x, 196, 80, 36, NIGHT[2])
+        s.pine(x, 196, 80, 36, DAY[0])
     s.ground(192, EARTH[2])
     s.grass(192, 336, 160, EARTH[1])
     # the gaudy caravan: barrel roof, painted sides, big spoked wheels, steps
@@ -1030,7 +1020,7 @@ def gypsy_camp(s: Scene):
     s.rect(126, 138, 188, 92, "none", width=1, opacity=0.8)
     s.path("M126,138 q94,20 188,0 M126,230 q94,-20 188,0", stroke=LAMP[1], width=1.6,
            opacity=0.9)
-    s.window(150, 156, 36, 40, lit=True)
+    s.window(150, 156, 36, 40)
     s.path("M150,156 q18,-14 36,0", stroke=LAMP[1], width=2)
     s.rect(240, 150, 48, 80, "#3d5a4a", width=1.4)
     s.path("M264,150 L264,230", width=0.8)
@@ -1188,7 +1178,7 @@ def end_success(s: Scene):
 @scene(27, "The Bottom of the Well")
 def well_bottom(s: Scene):
     s.rect(0, 0, PW, PH, "#0a0b0d", stroke="none")
-    # rings of the stone shaft narrowing up to a small disc of night sky
+    # rings of the stone shaft narrowing up to a small disc of grey sky
     cx, cy = 240, 150
     for i in range(12, 0, -1):
         rx = 30 + i * 22
@@ -1196,11 +1186,9 @@ def well_bottom(s: Scene):
         shade = SLATE[min(4, max(0, (12 - i) // 3))]
         s.ellipse(cx, cy + i * 6, rx, ry, shade, width=1.0)
         s.stones(cx - rx, cy + i * 6 - 2, 2 * rx, 4, 1, opacity=0)
-    s.ellipse(cx, cy, 30, 22, NIGHT[3], width=1.4)
-    s.add(f'<circle cx="{cx + 8}" cy="{cy - 6}" r="5" fill="{BONE[0]}"/>'
-          f'<circle cx="{cx - 12}" cy="{cy + 4}" r="0.9" fill="{BONE[0]}"/>'
-          f'<circle cx="{cx - 4}" cy="{cy - 10}" r="0.8" fill="{BONE[0]}"/>')
-    s.glow(cx, cy, 120, NIGHT[5], 0.3)
+    s.ellipse(cx, cy, 30, 22, DAY[5], width=1.4)
+    s.add(f'<ellipse cx="{cx - 6}" cy="{cy - 5}" rx="18" ry="5" fill="{DAY[3]}" opacity="0.6"/>')
+    s.glow(cx, cy, 130, DAY[5], 0.4)
     r = s.rand
     joints = []
     for i in range(1, 13):
@@ -1237,7 +1225,7 @@ def well_bottom(s: Scene):
 @scene(28, "Varnholt (the journal)")
 def journal(s: Scene):
     s.rect(0, 0, PW, PH, "#2a1c13", stroke="none")
-    s.glow(380, 80, 240, LAMP[1], 0.35)
+    s.glow(380, 80, 260, DAY[5], 0.3)
     # the open journal on the desk
     s.path("M40,96 Q140,76 236,100 L236,300 Q140,278 30,300 Z", fill=BONE[1], width=1.4)
     s.path("M236,100 Q340,76 440,92 L452,296 Q340,276 236,300 Z", fill=BONE[0], width=1.4)
@@ -1275,7 +1263,7 @@ def journal(s: Scene):
     s.path("M440,168 Q470,130 464,110 Q450,140 430,170 Z", fill=BONE[2], width=0.9)
     s.rect(390, 30, 40, 34, INK, width=1.2, rx=6)
     s.rect(400, 22, 20, 10, SLATE[1], width=1.0)
-    s.candle(80, 60, 26)
+    s.candle(80, 60, 26, lit=False)
 
 
 # ---- finishing ------------------------------------------------------------------------
@@ -1297,12 +1285,18 @@ FINISH_DEFS = (
 )
 
 
+# A picture of a place as the story changes it is drawn from the seed of the place's own
+# picture, so that everything the change leaves alone is drawn stroke for stroke the same.
+SAME_PLACE = {29: 12}
+
+
 def picture_svg(number: int) -> str:
     title, fn = SCENES[number]
-    s = Scene(1000 + number)
+    seed = SAME_PLACE.get(number, number)
+    s = Scene(1000 + seed)
     fn(s)
     defs, body = s.render()
-    defs += FINISH_DEFS + rough_filter("handdrawn", 40 + number, scale=2.2, freq=0.06)
+    defs += FINISH_DEFS + rough_filter("handdrawn", 40 + seed, scale=2.2, freq=0.06)
     layers = [
         f'<g filter="url(#mottle)"><g filter="url(#handdrawn)">{body}</g></g>',
         f'<rect width="{PW}" height="{PH}" filter="url(#pgrain)"/>',
@@ -1340,7 +1334,9 @@ def build(assets: Path, sheet: Path, only=None) -> None:
         if only and number not in only:
             continue
         img = render_svg(picture_svg(number), PW, PH).convert("RGB")
-        save_png(img, assets / f"locationPicture{number:02d}.png", colours=256)
+        # 160 colours look the same as 256 in these ink-and-wash pictures and keep all of
+        # them together lighter than the page loaded before the grey day came.
+        save_png(img, assets / f"locationPicture{number:02d}.png", colours=160)
         images.append((number, img))
     if not only:
         contact_sheet(images, sheet, assets / "Typo.ttf")

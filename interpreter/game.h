@@ -98,6 +98,8 @@ struct Game {
     Outcome outcome = Outcome::GoesOn;
     // What stood in the way of a SAVE that failed, for its answer to name.
     std::filesystem::path inTheWay;
+    // Whether the line has shown the player's place, picture and all.
+    bool placeShown = false;
 
     void say(const std::string& text) { narration.say(text, true); }
 };

@@ -540,6 +540,7 @@ TurnResult interpret_line(Game& g, std::string input)
 {
     g.outcome = Outcome::GoesOn;
     g.inTheWay.clear();
+    const Picture shown = picture_of(g.state, g.player.location);
     input = normalise(input);
     std::string& lastCommand = g.talk.lastCommand;
     if (is_again(g, input)) {
@@ -593,5 +594,6 @@ TurnResult interpret_line(Game& g, std::string input)
                 undo_after_command(g, g.outcome == Outcome::Restart);  // RESTART builds its new world only afterwards
         }
     }
+    show_changed_picture(g, shown);
     return {g.outcome, g.inTheWay};
 }

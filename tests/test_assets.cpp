@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "world/pictures.h"
 #include "world/world.h"
 
 #ifndef VARNHOLT_SOURCE_DIR
@@ -140,7 +141,7 @@ TEST_F(Assets, EveryPictureIsTheSameSizeAndFitsTheRightPanelAboveTheLabel) {
     TTF_CloseFont(label);
 
     const SDL_Point first = decoded_size(picture_name(1), Format::Png);
-    for (int n = 1; n <= 28; ++n) {
+    for (int n = 1; n <= pictureCount; ++n) {
         const SDL_Point size = decoded_size(picture_name(n), Format::Png);
         EXPECT_EQ(size.x, first.x) << picture_name(n);
         EXPECT_EQ(size.y, first.y) << picture_name(n);
@@ -162,10 +163,16 @@ TEST_F(Assets, EveryPictureIsTheSameSizeAndFitsTheRightPanelAboveTheLabel) {
 TEST_F(Assets, NoPictureNumberOfAPlaceIsMissing) {
     for (int i = 1; i < maxLocations; ++i) {
         ASSERT_GE(starting_state().location[i].image, 1) << "location " << i;
-        ASSERT_LE(starting_state().location[i].image, 28) << "location " << i;
+        ASSERT_LE(starting_state().location[i].image, pictureCount) << "location " << i;
         EXPECT_TRUE(fs::is_regular_file(asset(picture_name(starting_state().location[i].image))))
             << "location " << i;
     }
+    // The pictures of places the story changes, and no file beyond the last of them.
+    for (const PictureWhileOpen& changed : picturesWhileOpen) {
+        ASSERT_LE(changed.picture, pictureCount);
+        EXPECT_TRUE(fs::is_regular_file(asset(picture_name(changed.picture)))) << changed.picture;
+    }
+    EXPECT_FALSE(fs::exists(asset(picture_name(pictureCount + 1))));
 }
 
 TEST_F(Assets, TextFontIsMonospacedAtFifteenPixelsWithTypographicQuotes) {

@@ -14,6 +14,7 @@
 #include "interpreter/game.h"
 #include "session/text_pane.h"
 #include "view/pane_geometry.h"
+#include "world/pictures.h"
 #include "world/world.h"
 
 constexpr int BACKGROUNDSCALEX = 1600;
@@ -29,7 +30,6 @@ extern SurfacePtr background, backgroundLeft, backgroundRight, backgroundBottom;
 extern SurfacePtr square, windowIcon;
 // The picture table: entry n holds "locationPicture<nn>.png" while it is on screen.
 extern std::array<SurfacePtr, maxLocations - 1> image;
-constexpr int pictureCount = 28;
 // font01 to font04, indexed by the pane's FontId.
 extern std::array<FontPtr, font04 + 1> fonts;
 extern MusicPtr musicTrack;

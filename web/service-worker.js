@@ -1,7 +1,8 @@
 // Keeps the whole game in the browser, so that after one visit it starts and plays without
 // a network. scripts/web-build writes the list of the site's files and their hashes below;
 // a new build gets a new cache, and the files it did not change are copied over from the
-// old one rather than fetched again.
+// old one rather than fetched again. A player who had the whole game kept gets the whole new
+// one before it takes over, so that offline the pictures are never half old and half new.
 "use strict";
 
 const site = /* SITE */ { version: "", files: [] };
@@ -29,17 +30,22 @@ async function fromOldCaches(url, hash) {
   return null;
 }
 
+const hex = (bytes) => [...new Uint8Array(bytes)].map((byte) => byte.toString(16).padStart(2, "0")).join("");
+
+// Keeps a file only if it is this version's: a copy an older version left in the browser's
+// own cache or on the way must not be kept as the new one.
 async function store(cache, url, response) {
   const headers = new Headers(response.headers);
   headers.set("X-Varnholt-Hash", hashOf.get(url) || "");
   const body = await response.blob();
+  if (hashOf.has(url) && hex(await crypto.subtle.digest("SHA-256", await body.arrayBuffer())).slice(0, 16) !== hashOf.get(url)) {
+    throw new Error(`${url} is not this version's`);
+  }
   // The copy is kept as the file itself, whatever compression it travelled in.
   headers.delete("Content-Encoding");
   headers.set("Content-Length", String(body.size));
   await cache.put(url, new Response(body, { status: 200, statusText: "OK", headers }));
 }
-
-const hex = (bytes) => [...new Uint8Array(bytes)].map((byte) => byte.toString(16).padStart(2, "0")).join("");
 
 // A file the browser already has in its own cache, kept only if it is this version's.
 async function fromBrowserCache(cache, url) {
@@ -49,9 +55,18 @@ async function fromBrowserCache(cache, url) {
   } catch {
     return;
   }
-  if (response.status !== 200) return;
-  const body = await response.clone().arrayBuffer();
-  if (hex(await crypto.subtle.digest("SHA-256", body)).slice(0, 16) === hashOf.get(url)) await store(cache, url, response);
+  if (response.status === 200) await store(cache, url, response).catch(() => {});
+}
+
+// Whether an older version kept the game for a player who had begun playing: pictures are
+// kept only once play has begun.
+async function hadGameBegun() {
+  for (const name of await caches.keys()) {
+    if (name === cacheName || !name.startsWith("varnholt-")) continue;
+    const kept = await (await caches.open(name)).keys();
+    if (kept.some((request) => /\/assets\/locationPicture/.test(request.url))) return true;
+  }
+  return false;
 }
 
 // Brings one file into this version's cache: from an older version if it has not changed,
@@ -70,7 +85,8 @@ async function bring(cache, path, fetchIt) {
 self.addEventListener("install", (event) => {
   event.waitUntil((async () => {
     const cache = await caches.open(cacheName);
-    await Promise.all(site.files.map((file) => bring(cache, file.path, isShell(file.path))));
+    const begun = await hadGameBegun();
+    await Promise.all(site.files.map((file) => bring(cache, file.path, begun || isShell(file.path))));
     await self.skipWaiting();
   })());
 });

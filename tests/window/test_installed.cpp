@@ -65,6 +65,7 @@ TEST_F(InstalledGame, PutsEveryFileInItsPlace)
         "share/games/varnholt/titleScreen01.jpg",
         "share/games/varnholt/backgroundLeft v3.png",
         "share/games/varnholt/locationPicture28.png",
+        "share/games/varnholt/locationPicture29.png",
         "share/games/varnholt/Cascadia.ttf",
         "share/games/varnholt/music.mp3",
         "share/applications/varnholt.desktop",
