@@ -8,7 +8,7 @@
 
 #include "interpreter/parser.h"
 #include "session/command_line.h"
-#include "shell/sdl_game.h"
+#include "window/sdl_game.h"
 #include "tests/window/window_test.h"
 #include "world/world.h"
 

@@ -7,7 +7,7 @@
 
 #include "persistence/save_game.h"
 #include "session/text_pane.h"
-#include "shell/sdl_game.h"
+#include "window/sdl_game.h"
 #include "tests/window/window_test.h"
 #include "world/world.h"
 

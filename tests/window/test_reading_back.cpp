@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/sdl_game.h"
+#include "window/sdl_game.h"
 #include "tests/window/window_test.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include <SDL_image.h>
 
-#include "shell/sdl_game.h"
+#include "window/sdl_game.h"
 #include "tests/window/window_test.h"
 
 namespace fs = std::filesystem;

@@ -8,7 +8,7 @@
 
 #include "tests/window/window_test.h"
 #include "interpreter/place_view.h"
-#include "shell/sdl_game.h"
+#include "window/sdl_game.h"
 #include "world/world.h"
 
 namespace {

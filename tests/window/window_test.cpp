@@ -6,7 +6,7 @@
 
 #include "interpreter/parser.h"
 #include "session/command_line.h"
-#include "shell/sdl_game.h"
+#include "window/sdl_game.h"
 #include "world/world.h"
 
 std::ostream& operator<<(std::ostream& out, const Rgb& c)

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "view/sdl_view.h"
+#include "window/sdl_view.h"
 
 // The game's own assets, as the repository has them.
 #define VARNHOLT_TEST_ASSETS VARNHOLT_SOURCE_DIR "/assets"

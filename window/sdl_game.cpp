@@ -1,4 +1,4 @@
-#include "shell/sdl_game.h"
+#include "window/sdl_game.h"
 
 #include <cctype>
 #include <cstdio>
@@ -12,9 +12,9 @@
 #include "persistence/save_game.h"
 #include "session/command_line.h"
 #include "session/text_pane.h"
-#include "shell/kept_game.h"
-#include "shell/settings.h"
-#include "view/sdl_view.h"
+#include "native/kept_game.h"
+#include "native/settings.h"
+#include "window/sdl_view.h"
 #include "world/world.h"
 
 int squareX = squareStartX;

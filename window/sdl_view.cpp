@@ -1,4 +1,4 @@
-#include "view/sdl_view.h"
+#include "window/sdl_view.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -12,7 +12,7 @@
 
 #include <SDL_image.h>
 
-#include "view/asset_folder.h"
+#include "native/asset_folder.h"
 
 int screenWidth = 0;
 int screenHeight = 0;

@@ -3,10 +3,10 @@
 #include <iostream>
 
 #include "persistence/save_game.h"
-#include "shell/kept_game.h"
-#include "shell/options.h"
-#include "shell/sdl_game.h"
-#include "view/sdl_view.h"
+#include "native/kept_game.h"
+#include "native/options.h"
+#include "window/sdl_game.h"
+#include "window/sdl_view.h"
 
 int main(int argc, char* argv[])
 {

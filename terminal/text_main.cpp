@@ -9,10 +9,10 @@
 #include "persistence/save_game.h"
 #include "session/session.h"
 #include "session/text_pane.h"
-#include "shell/kept_game.h"
-#include "shell/line_input.h"
-#include "shell/options.h"
-#include "shell/terminal_text.h"
+#include "native/kept_game.h"
+#include "terminal/line_input.h"
+#include "native/options.h"
+#include "terminal/terminal_text.h"
 
 #ifdef _WIN32
 #include <windows.h>

@@ -10,7 +10,7 @@
 #include <SDL.h>
 
 #include "session/session.h"
-#include "shell/options.h"
+#include "native/options.h"
 
 // The window's game: its command line, pane and everything else of the game in progress.
 Session& window_session();

@@ -10,10 +10,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "view/sdl_ptrs.h"
+#include "window/sdl_ptrs.h"
 #include "interpreter/game.h"
 #include "session/text_pane.h"
-#include "view/pane_geometry.h"
+#include "window/pane_geometry.h"
 #include "world/world.h"
 
 constexpr int BACKGROUNDSCALEX = 1600;
