@@ -25,14 +25,15 @@ if(NOT varnholt_sdl_libraries)
   return()
 endif()
 
-# The window's half of the shell and of the view; the game and its tests both link it.
+# The window edition (window/): its start-up, title pages, command loop and drawing; the
+# game and its tests both link it.
 add_library(varnholt_window OBJECT
-  view/sdl_view.cpp
-  shell/sdl_game.cpp)
+  window/sdl_view.cpp
+  window/sdl_game.cpp)
 target_link_libraries(varnholt_window PUBLIC varnholt_native ${varnholt_sdl_libraries})
 
 # WIN32: on Windows a program of the desktop, which opens no console window of its own.
-add_executable(varnholt WIN32 shell/sdl_main.cpp)
+add_executable(varnholt WIN32 window/sdl_main.cpp)
 target_link_libraries(varnholt PRIVATE varnholt_window)
 
 # Installed: the program, its pictures, fonts and music (their licences with the

@@ -19,3 +19,16 @@ struct PaneContents {
     std::size_t scrolls = 0;
     bool operator==(const PaneContents&) const = default;
 };
+
+// A line of the pane as it reaches a front end: the game's own words, or the echo of a command
+// entered. The window and the terminal draw an echo as "**" + command + "**"; the page draws
+// it in a style of its own.
+struct PaneLine {
+    enum class Kind { story, echo };
+    Kind kind = Kind::story;
+    // The words of the line; for an echo, the command alone.
+    std::string text;
+    // The line as the window and the terminal show it.
+    std::string drawn() const { return kind == Kind::echo ? "**" + text + "**" : text; }
+    bool operator==(const PaneLine&) const = default;
+};

@@ -11,18 +11,20 @@
 #include "interpreter/game.h"
 #include "session/pane_contents.h"
 
+// The music as the game asks for it: MUSIC ON plays it from its beginning, MUSIC OFF stops it.
+enum class Music { stop, play };
+
 struct Screen {
     virtual ~Screen() = default;
     // A finished line has just scrolled into the lowest visible row of the text pane.
-    virtual void line_scrolled_in(const std::string&) {}
+    virtual void line_scrolled_in(const PaneLine&) {}
     // The pane's lines have changed: redraw the left background and the twenty lines.
     virtual void redraw_pane(const PaneContents&) {}
     // Draw the picture and label of a place in the right panel (no text).
     virtual void display_picture(const Picture&) {}
     // Present what has been drawn.
     virtual void update_display() {}
-    // "play" starts the music from its beginning, "stop" stops it.
-    virtual void music(const std::string&) {}
+    virtual void music(Music) {}
     // What the edition can do, for the answers that speak of it: HELP, PLAY and STOP.
     virtual bool plays_music() const { return true; }
     virtual bool switches_screen_mode() const { return true; }
@@ -30,9 +32,9 @@ struct Screen {
     virtual bool has_screen_mode_key() const { return true; }
     // A game kept in progress is back: every line of its pane that is still kept, oldest
     // first, as if each had just scrolled in. The picture and the pane are drawn after it.
-    virtual void pane_restored(const std::vector<std::string>& lines)
+    virtual void pane_restored(const std::vector<PaneLine>& lines)
     {
-        for (const std::string& line : lines) line_scrolled_in(line);
+        for (const PaneLine& line : lines) line_scrolled_in(line);
     }
 };
 

@@ -1,5 +1,7 @@
 #include "session/session.h"
 
+#include <algorithm>
+
 #include "interpreter/place_view.h"
 #include "interpreter/undo.h"
 #include "session/command_line.h"
@@ -25,7 +27,7 @@ void Session::Voice::show_picture(const Picture& picture)
     session.screen_.update_display();
 }
 
-void Session::Voice::music(bool on) { session.screen_.music(on ? "play" : "stop"); }
+void Session::Voice::music(bool on) { session.screen_.music(on ? Music::play : Music::stop); }
 
 bool Session::Voice::plays_music() const { return session.screen_.plays_music(); }
 
@@ -57,17 +59,43 @@ void Session::new_game()
     talk_.asked = Question::None;
     pane_ = PaneContents{};
     line_.clear();
+    cursor_ = 0;
     forget_history();
     unkept_ = false;
     Game g = game();
     describe_place(g);
 }
 
-void Session::key(char key) { command_line_key(line_, key); }
+void Session::key(char key) { cursor_ = command_line_replace(line_, cursor_, cursor_, std::string_view(&key, 1)); }
 
-void Session::backspace() { command_line_backspace(line_); }
+void Session::backspace()
+{
+    if (cursor_ > 0) cursor_ = command_line_replace(line_, cursor_ - 1, cursor_, "");
+}
 
-void Session::set_line(std::string_view text) { line_ = typed_line(text); }
+void Session::delete_key()
+{
+    if (cursor_ < line_.size()) cursor_ = command_line_replace(line_, cursor_, cursor_ + 1, "");
+}
+
+void Session::move_cursor(CursorMove move) { cursor_ = moved_cursor(line_, cursor_, move); }
+
+void Session::set_line(std::string_view text)
+{
+    line_ = typed_line(text);
+    cursor_ = line_.size();
+}
+
+void Session::replace_in_line(std::size_t start, std::size_t end, std::string_view text)
+{
+    cursor_ = command_line_replace(line_, start, end, text);
+}
+
+void Session::set_line(std::string_view before, std::string_view after)
+{
+    line_ = typed_line(std::string(before) + std::string(after));
+    cursor_ = std::min(typed_line(before).size(), line_.size());
+}
 
 void Session::remember(const std::string& line)
 {
@@ -91,6 +119,7 @@ void Session::recall(int step)
     if (historyAt_ == history_.size()) lineBeforeRecall_ = line_;
     historyAt_ = step < 0 ? historyAt_ - 1 : historyAt_ + 1;
     line_ = typed_line(historyAt_ == history_.size() ? lineBeforeRecall_ : history_[historyAt_]);
+    cursor_ = line_.size();
 }
 
 Turn Session::enter()
@@ -99,7 +128,8 @@ Turn Session::enter()
     const std::string entered = line_;
     remember(entered);
     line_.clear();
-    say_in_pane("**" + entered + "**");
+    cursor_ = 0;
+    say_in_pane(echo_of(entered));
     Game g = game();
     const TurnResult result = interpret_line(g, entered);
     if (result.outcome == Outcome::Restart || result.outcome == Outcome::Quit) {

@@ -14,6 +14,7 @@
 
 #include "interpreter/game.h"
 #include "interpreter/parser.h"
+#include "session/command_line.h"
 #include "session/pane_contents.h"
 #include "session/screen.h"
 
@@ -40,13 +41,23 @@ public:
     // RESTART, UNDO can still bring back the game that was thrown away.
     void new_game();
 
-    // The command line: one key, Backspace, Up (-1) and Down (+1) through the commands
-    // entered, or a whole text typed key by key (the page's editing, a paste, a piped line).
+    // The command line: one key where the cursor stands, Backspace (the character before the
+    // cursor), Delete (the one after it), Left, Right, Home and End, Up (-1) and Down (+1)
+    // through the commands entered, or a whole text typed key by key (a paste, a piped line).
     void key(char key);
     void backspace();
+    void delete_key();
+    void move_cursor(CursorMove move);
     void recall(int step);
     void set_line(std::string_view text);
+    // The page's own editing: the line's characters from `start` to `end` replaced by `text`
+    // (a selection typed over, a paste), or the line its field now holds, the cursor after
+    // `before`; typed again by the keyboard rules either way.
+    void replace_in_line(std::size_t start, std::size_t end, std::string_view text);
+    void set_line(std::string_view before, std::string_view after);
     const std::string& line() const { return line_; }
+    // Where in the line the next character goes: the caret stands there.
+    std::size_t cursor() const { return cursor_; }
     // The commands Up brings back, oldest first; a command repeated at once is kept once.
     const std::vector<std::string>& history() const { return history_; }
 
@@ -119,6 +130,7 @@ private:
     // can still bring back the one thrown away.
     bool restartPending_ = false;
     std::string line_;
+    std::size_t cursor_ = 0;
     std::vector<std::string> history_;
     // Where Up and Down have got to: history_.size() is the line being typed, kept in
     // lineBeforeRecall_ while an earlier command stands in its place.

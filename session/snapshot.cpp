@@ -345,11 +345,12 @@ bool Session::resume(std::string_view whole)
     forget_history();
     for (std::string_view command : *commandLines) remember(std::string(command));
     line_.clear();
+    cursor_ = 0;
     unkept_ = false;
 
     // The pane and the picture as they were.
-    std::vector<std::string> shown;
-    for (const std::u32string& line : pane_lines_scrolled_in(pane_)) shown.push_back(u32_to_utf8(line));
+    std::vector<PaneLine> shown;
+    for (const std::u32string& line : pane_lines_scrolled_in(pane_)) shown.push_back(pane_line_of(line));
     screen_.pane_restored(shown);
     screen_.redraw_pane(pane_);
     screen_.display_picture(picture());

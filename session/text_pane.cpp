@@ -35,7 +35,7 @@ void scroll_pane(PaneContents& pane, Screen& screen)
     }
     for (int k = paneMaxLines; k >= 1; --k) pane.lines[k] = std::move(pane.lines[k - 1]);
     pane.lines[0].clear();
-    screen.line_scrolled_in(u32_to_utf8(pane.lines[1]));
+    screen.line_scrolled_in(pane_line_of(pane.lines[1]));
 }
 
 // How far ahead the next blank (or the end of the message) lies, counted from a blank.
@@ -65,6 +65,19 @@ void display_text(PaneContents& pane, Screen& screen, const std::string& textToD
     }
     if (endLineBreak) scroll_pane(pane, screen);
     screen.redraw_pane(pane);
+}
+
+std::string echo_of(const std::string& command) { return "**" + command + "**"; }
+
+PaneLine pane_line_of(const std::u32string& line)
+{
+    // Only a command the keys could type, between the two pairs of stars, is an echo.
+    const bool echo = line.size() >= 4 && line.starts_with(U"**") && line.ends_with(U"**") &&
+                      std::all_of(line.begin() + 2, line.end() - 2, [](char32_t c) {
+                          return (c >= U'A' && c <= U'Z') || (c >= U'0' && c <= U'9') || c == U' ';
+                      });
+    if (!echo) return PaneLine{PaneLine::Kind::story, u32_to_utf8(line)};
+    return PaneLine{PaneLine::Kind::echo, u32_to_utf8(line.substr(2, line.size() - 4))};
 }
 
 std::u32string utf8_to_u32(const std::string& text)

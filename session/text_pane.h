@@ -29,6 +29,12 @@ std::u32string pane_line(const PaneContents& pane, int k);
 // reading back from the top of the pane would find.
 std::vector<std::u32string> pane_lines_scrolled_in(const PaneContents& pane);
 
+// The echo of `command`, as the pane and a kept game hold it.
+std::string echo_of(const std::string& command);
+// What a line of the pane is. The pane keeps an echo as the window draws it, which is also
+// how a kept game holds it: this is the one place that tells an echo from the story.
+PaneLine pane_line_of(const std::u32string& line);
+
 // A text laid into the pane, wrapped at paneMaxChars with "~" as a forced break; each line
 // that scrolls in and the pane's redraw are told to the screen.
 void display_text(PaneContents& pane, Screen& screen, const std::string& textToDisplay, bool moveUpLines,

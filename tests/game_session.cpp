@@ -36,7 +36,7 @@ Session& session()
 }
 
 GameState& game() { return session().state_for_tests(); }
-std::vector<std::string>& musicCalls = recorder.musicCalls;
+std::vector<Music>& musicCalls = recorder.musicCalls;
 std::vector<int>& picturesShown = recorder.picturesShown;
 
 std::string Reply::flat() const

@@ -18,13 +18,19 @@
 // A front end that draws nothing and notes everything it is asked for.
 struct RecordingScreen : Screen {
     std::vector<std::string> printed;
-    std::vector<std::string> musicCalls;
+    std::vector<Music> musicCalls;
+    // Every line as it reached the screen, with its kind.
+    std::vector<PaneLine> lines;
     std::vector<int> picturesShown;
     int paneRedraws = 0;
-    void line_scrolled_in(const std::string& line) override { printed.push_back(line); }
+    void line_scrolled_in(const PaneLine& line) override
+    {
+        printed.push_back(line.drawn());
+        lines.push_back(line);
+    }
     void redraw_pane(const PaneContents&) override { ++paneRedraws; }
     void display_picture(const Picture& picture) override { picturesShown.push_back(picture.image); }
-    void music(const std::string& playOrStop) override { musicCalls.push_back(playOrStop); }
+    void music(Music wanted) override { musicCalls.push_back(wanted); }
     // false: an edition with no music and no screen modes, as the terminal is.
     bool windowed = true;
     bool plays_music() const override { return windowed; }
@@ -88,7 +94,7 @@ struct Step {
 void play(const std::vector<Step>& steps);
 
 // What the front end was asked for since the last new_game().
-extern std::vector<std::string>& musicCalls;
+extern std::vector<Music>& musicCalls;
 extern std::vector<int>& picturesShown;
 
 // A home folder of the test's own, so that no saved game of the player's is ever touched;

@@ -236,7 +236,7 @@ TEST_F(Interpreter, MusicRestartAndTheFallback)
 {
     EXPECT_THAT(answer("PLAY"), ElementsAre("Music started."));
     EXPECT_THAT(answer("SILENCE"), ElementsAre("Music stopped."));
-    EXPECT_THAT(musicCalls, ElementsAre("play", "stop"));
+    EXPECT_THAT(musicCalls, ElementsAre(Music::play, Music::stop));
     EXPECT_THAT(answer("DANCE"), ElementsAre("I do not understand.", "I do not know the word 'DANCE'."));
     type("START");
     EXPECT_THAT(type("RESTART").lines, ElementsAre("", "**RESTART**"));  // RESTART itself says nothing

@@ -21,9 +21,9 @@
 
 #include "game_session.h"
 #include "persistence/save_game.h"
-#include "shell/kept_game.h"
-#include "shell/settings.h"
-#include "shell/terminal_text.h"
+#include "native/kept_game.h"
+#include "native/settings.h"
+#include "terminal/terminal_text.h"
 
 namespace fs = std::filesystem;
 using ::testing::ElementsAre;

@@ -1,6 +1,7 @@
 // One game in progress as every edition drives it: begun, kept after each command, offered
 // back at the next start, and forgotten by RESTART and QUIT, through a recording front end
 // and a keeping in memory.
+#include <algorithm>
 #include <iostream>
 
 #include <gmock/gmock.h>
@@ -163,6 +164,105 @@ TEST_F(SessionTest, TwoSessionsPlayTwoGamesApart)
     // IT is each game's own: the bed in one, the hairpin in the other.
     EXPECT_EQ(other.conversation().namedThing.front(), "BED");
     EXPECT_EQ(game->conversation().namedThing.front(), "HAIRPIN");
+}
+
+}  // namespace
+
+namespace {
+
+// The command line edited where its cursor stands, by the keyboard rules every edition shares.
+TEST_F(SessionTest, TheCursorEditsTheLineWhereItStands)
+{
+    struct Step {
+        enum Kind { typed, backspace, del, moved } what;
+        char key = 0;
+        CursorMove move = CursorMove::end;
+    };
+    const auto keys = [](const std::string& typed) {
+        std::vector<Step> steps;
+        for (char c : typed) steps.push_back({Step::typed, c});
+        return steps;
+    };
+    const auto then = [](std::vector<Step> a, const std::vector<Step>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    const Step left{Step::moved, 0, CursorMove::left}, right{Step::moved, 0, CursorMove::right},
+        home{Step::moved, 0, CursorMove::home}, end{Step::moved, 0, CursorMove::end};
+    const struct Case {
+        const char* name;
+        std::vector<Step> steps;
+        std::string line;
+        std::size_t cursor;
+    } cases[] = {
+        {"typed at the end", keys("LOOK"), "LOOK", 4},
+        {"a letter put in the middle", then(then(keys("GO NRTH"), {left, left, left}), keys("O")), "GO NORTH", 5},
+        {"Home, then a letter at the front", then(then(keys("OOK"), {home}), keys("L")), "LOOK", 1},
+        {"Backspace takes the character before the cursor", then(keys("LOKO"), {left, {Step::backspace}}), "LOO", 2},
+        {"Delete takes the one after it", then(keys("LOOKK"), {left, {Step::del}}), "LOOK", 4},
+        {"Delete at the end and Backspace at the start do nothing",
+         then(keys("GO"), {{Step::del}, home, {Step::backspace}}), "GO", 0},
+        {"the cursor stays within the line", then(keys("UP"), {left, left, left, right, right, right, right}), "UP", 2},
+        {"End goes back after the line", then(keys("UP"), {home, end}), "UP", 2},
+        {"a blank left at the front goes", then(keys("A B"), {home, {Step::del}}), "B", 0},
+        {"a full line takes nothing more, wherever the cursor is",
+         then(then(keys(std::string(36, 'A')), {home}), keys("B")), std::string(36, 'A'), 0},
+        {"a blank at the front types nothing", then(then(keys("GO"), {home}), keys(" ")), "GO", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Session& game = start();
+        for (const Step& step : c.steps) {
+            switch (step.what) {
+            case Step::typed: game.key(step.key); break;
+            case Step::backspace: game.backspace(); break;
+            case Step::del: game.delete_key(); break;
+            case Step::moved: game.move_cursor(step.move); break;
+            }
+        }
+        EXPECT_EQ(game.line(), c.line);
+        EXPECT_EQ(game.cursor(), c.cursor);
+    }
+}
+
+TEST_F(SessionTest, ThePagesEditingPutsTheCursorAfterWhatWentIn)
+{
+    Session& game = start();
+    game.set_line("GO NORTH");
+    game.replace_in_line(3, 8, "south!");
+    EXPECT_EQ(game.line(), "GO SOUTH");
+    EXPECT_EQ(game.cursor(), 8u);
+    // A field's text: lower case typed as capitals, what the keys cannot type left out, the
+    // blanks at the front dropped, and the cursor where it stood among what stays.
+    game.set_line("  take ", "the-coin");
+    EXPECT_EQ(game.line(), "TAKE THECOIN");
+    EXPECT_EQ(game.cursor(), 5u);
+    // Up brings back a command with the cursor after it; Enter empties the line.
+    ASSERT_EQ(enter("LOOK"), Turn::GoesOn);
+    EXPECT_EQ(game.cursor(), 0u);
+    game.recall(-1);
+    EXPECT_EQ(game.cursor(), 4u);
+}
+
+// The echo reaches a front end as a line of its own kind, with the command alone; the window
+// and the terminal draw it between stars as ever.
+TEST_F(SessionTest, TheEchoReachesTheScreenAsAKindOfLine)
+{
+    start().new_game();
+    screen.lines.clear();
+    ASSERT_EQ(enter("LOOK  AROUND"), Turn::GoesOn);
+    ASSERT_FALSE(screen.lines.empty());
+    const auto echo = std::find_if(screen.lines.begin(), screen.lines.end(),
+                                   [](const PaneLine& l) { return l.kind == PaneLine::Kind::echo; });
+    ASSERT_NE(echo, screen.lines.end());
+    EXPECT_EQ(echo->text, "LOOK  AROUND");
+    EXPECT_EQ(echo->drawn(), "**LOOK  AROUND**");
+    EXPECT_EQ(std::count_if(screen.lines.begin(), screen.lines.end(),
+                            [](const PaneLine& l) { return l.kind == PaneLine::Kind::echo; }),
+              1);
+    // Stars that are not a command's are the story's own.
+    EXPECT_EQ(pane_line_of(U"**a note**").kind, PaneLine::Kind::story);
+    EXPECT_EQ(pane_line_of(U"**").kind, PaneLine::Kind::story);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "session/settings.h"
-#include "shell/settings.h"
+#include "native/settings.h"
 #include "tests/game_session.h"
 
 namespace fs = std::filesystem;

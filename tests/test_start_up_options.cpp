@@ -12,8 +12,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "view/asset_folder.h"
-#include "shell/options.h"
+#include "native/asset_folder.h"
+#include "native/options.h"
 
 namespace fs = std::filesystem;
 using ::testing::ElementsAre;

@@ -52,7 +52,7 @@ void keep_settings()
 }
 
 struct PageScreen : Screen {
-    void line_scrolled_in(const std::string& line) override { page_line_scrolled_in(line.c_str()); }
+    void line_scrolled_in(const PaneLine& line) override { page_line_scrolled_in(line.drawn().c_str()); }
     void redraw_pane(const PaneContents& pane) override
     {
         // Highest line first, as the pane reads from the top.
@@ -68,10 +68,10 @@ struct PageScreen : Screen {
         page_display_picture(picture.image, picture.label.c_str());
     }
     bool has_screen_mode_key() const override { return page_has_keyboard() != 0; }
-    void music(const std::string& playOrStop) override
+    void music(Music wanted) override
     {
-        page_music(playOrStop.c_str());
-        settings.music_chosen(playOrStop == "play");
+        page_music(wanted == Music::play ? "play" : "stop");
+        settings.music_chosen(wanted == Music::play);
         keep_settings();
     }
 };

@@ -8,7 +8,7 @@
 
 #include "interpreter/parser.h"
 #include "session/command_line.h"
-#include "shell/sdl_game.h"
+#include "window/sdl_game.h"
 #include "tests/window/window_test.h"
 #include "world/world.h"
 
@@ -23,7 +23,7 @@ protected:
     }
     static bool pane_holds(const std::u32string& line)
     {
-        for (const auto& l : window_session().pane().lines)
+        for (const auto& l : window_game().session().pane().lines)
             if (l == line) return true;
         return false;
     }
@@ -33,16 +33,16 @@ protected:
         for (const std::string& command : commands) {
             type_keys(command);
             press(SDLK_RETURN);
-            ASSERT_TRUE(command_loop_pass());
+            ASSERT_TRUE(window_game().command_loop_pass());
         }
     }
     // The typed line and its caret, as the strip at the bottom shows them.
     static void expect_command_line(const std::string& expected)
     {
-        EXPECT_EQ(window_session().line(), expected);
-        EXPECT_EQ(squareX, 158 + 15 * static_cast<int>(expected.size()));
-        EXPECT_TRUE(shows_surface(square.get(), squareX, 789)) << "caret at " << squareX;
-        const SDL_Rect typed = drawn_box(backgroundBottom.get(), 0, 788, 150, 788, squareX, 900);
+        EXPECT_EQ(window_game().session().line(), expected);
+        EXPECT_EQ(window_game().caret_x(), 158 + 15 * static_cast<int>(expected.size()));
+        EXPECT_TRUE(shows_surface(window_view().caret.get(), window_game().caret_x(), 789)) << "caret at " << window_game().caret_x();
+        const SDL_Rect typed = drawn_box(window_view().backgroundBottom.get(), 0, 788, 150, 788, window_game().caret_x(), 900);
         if (expected.empty()) {
             EXPECT_EQ(typed.w, 0);
         } else {
@@ -79,26 +79,26 @@ TEST_F(CommandLineTest, KeysTypeCapitalsDigitsAndBlanksOnly)
         {"the 37th character is dropped", std::vector<std::pair<SDL_Keycode, Uint16>>(37, {SDLK_a, 0}),
          std::string(36, 'A')},
     };
-    const auto paneBefore = window_session().pane().lines;
+    const auto paneBefore = window_game().session().pane().lines;
     for (const KeyCase& c : cases) {
         SCOPED_TRACE(c.name);
-        start_command_line();
+        window_game().start_command_line();
         for (const auto& [key, mod] : c.keys) press(key, mod);
-        ASSERT_TRUE(command_loop_pass());
+        ASSERT_TRUE(window_game().command_loop_pass());
         expect_command_line(c.expected);
-        EXPECT_EQ(window_session().pane().lines, paneBefore) << "nothing was entered";
+        EXPECT_EQ(window_game().session().pane().lines, paneBefore) << "nothing was entered";
     }
 }
 
 TEST_F(CommandLineTest, EnterEchoesTheLineAndEmptiesIt)
 {
     press(SDLK_RETURN);
-    ASSERT_TRUE(command_loop_pass());
+    ASSERT_TRUE(window_game().command_loop_pass());
     EXPECT_FALSE(pane_holds(U"****")) << "an empty line is not entered";
 
     type_keys(std::string(36, 'X'));
     press(SDLK_RETURN);
-    ASSERT_TRUE(command_loop_pass());
+    ASSERT_TRUE(window_game().command_loop_pass());
     EXPECT_TRUE(pane_holds(U"**" + std::u32string(36, U'X') + U"**")) << "40 characters on one line";
     EXPECT_TRUE(pane_holds(U"I do not understand."));
     expect_command_line("");
@@ -108,15 +108,15 @@ TEST_F(CommandLineTest, F12SwitchesTheScreenModeAndKeepsTheHalfTypedLine)
 {
     type_keys("GO");
     press(SDLK_F12);
-    ASSERT_TRUE(command_loop_pass());
-    EXPECT_TRUE(is_full_screen());
+    ASSERT_TRUE(window_game().command_loop_pass());
+    EXPECT_TRUE(window_view().is_full_screen());
     expect_command_line("GO");
     {
         // The window now covers the desktop, and the screen is fitted into it with its shape
         // kept: black bars where the shapes differ, the game's parchment between them.
         SDL_DisplayMode desktop{};
         ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &desktop), 0) << SDL_GetError();
-        SDL_Surface* shown = SDL_GetWindowSurface(window.get());
+        SDL_Surface* shown = SDL_GetWindowSurface(window_view().window.get());
         ASSERT_TRUE(shown) << SDL_GetError();
         ASSERT_EQ(shown->w, desktop.w);
         ASSERT_EQ(shown->h, desktop.h);
@@ -134,24 +134,73 @@ TEST_F(CommandLineTest, F12SwitchesTheScreenModeAndKeepsTheHalfTypedLine)
     // The message, then the journal page again below it.
     int message = 0;
     for (int k = 1; k <= 20; ++k)
-        if (pane_line(window_session().pane(), k) == U"Screen mode changed.") message = k;
+        if (pane_line(window_game().session().pane(), k) == U"Screen mode changed.") message = k;
     ASSERT_GT(message, 2);
-    EXPECT_EQ(pane_line(window_session().pane(), message - 1), U"");
-    EXPECT_EQ(pane_line(window_session().pane(), message - 2), U"From my journal.");
+    EXPECT_EQ(pane_line(window_game().session().pane(), message - 1), U"");
+    EXPECT_EQ(pane_line(window_game().session().pane(), message - 2), U"From my journal.");
 
     press(SDLK_F12);
-    ASSERT_TRUE(command_loop_pass());
-    EXPECT_FALSE(is_full_screen());
+    ASSERT_TRUE(window_game().command_loop_pass());
+    EXPECT_FALSE(window_view().is_full_screen());
     int width = 0, height = 0;
-    SDL_GetWindowSize(window.get(), &width, &height);
+    SDL_GetWindowSize(window_view().window.get(), &width, &height);
     EXPECT_EQ(width, 1600);
     EXPECT_EQ(height, 900);
     expect_command_line("GO");
     // Back in a window of its own size, the screen is shown pixel for pixel.
-    SDL_Surface* shown = SDL_GetWindowSurface(window.get());
+    SDL_Surface* shown = SDL_GetWindowSurface(window_view().window.get());
     ASSERT_TRUE(shown) << SDL_GetError();
     for (int y = 0; y < 900; y += 37)
         for (int x = 0; x < 1600; x += 41) ASSERT_EQ(pixel_of(shown, x, y), screen_pixel(x, y)) << x << ", " << y;
+}
+
+TEST_F(CommandLineTest, TheCursorKeysEditTheLineWhereTheCaretStands)
+{
+    // Most of the caret's opaque pixels are on the screen at x (the character under it is
+    // drawn over the rest).
+    const auto caret_shown_at = [](int x) {
+        SDL_Surface* caret = window_view().caret.get();
+        int opaque = 0, shown = 0;
+        for (int j = 0; j < caret->h; ++j)
+            for (int i = 0; i < caret->w; ++i) {
+                Uint8 r = 0, g = 0, b = 0, a = 0;
+                const auto* row = static_cast<const Uint8*>(caret->pixels) + j * caret->pitch;
+                SDL_GetRGBA(*reinterpret_cast<const Uint32*>(row + i * 4), caret->format, &r, &g, &b, &a);
+                if (a != 255) continue;
+                ++opaque;
+                if (screen_pixel(x + i, 789 + j) == Rgb{r, g, b}) ++shown;
+            }
+        return opaque > 0 && shown * 2 > opaque;
+    };
+    const struct Step {
+        const char* name;
+        std::vector<SDL_Keycode> keys;
+        std::string line;
+        std::size_t cursor;
+    } steps[] = {
+        {"typed", {SDLK_g, SDLK_o, SDLK_SPACE, SDLK_n, SDLK_r, SDLK_t, SDLK_h}, "GO NRTH", 7},
+        {"three to the left", {SDLK_LEFT, SDLK_LEFT, SDLK_LEFT}, "GO NRTH", 4},
+        {"a letter goes in at the caret", {SDLK_o}, "GO NORTH", 5},
+        {"Home, Delete", {SDLK_HOME, SDLK_DELETE}, "O NORTH", 0},
+        {"Right, Backspace: a blank left at the front goes", {SDLK_RIGHT, SDLK_BACKSPACE}, "NORTH", 0},
+        {"Left at the start stays there", {SDLK_LEFT}, "NORTH", 0},
+        {"End, then a letter at the end", {SDLK_END, SDLK_s}, "NORTHS", 6},
+        {"Left, Backspace", {SDLK_LEFT, SDLK_BACKSPACE}, "NORTS", 4},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        for (SDL_Keycode key : step.keys) press(key);
+        ASSERT_TRUE(window_game().command_loop_pass());
+        EXPECT_EQ(window_game().session().line(), step.line);
+        EXPECT_EQ(window_game().session().cursor(), step.cursor);
+        EXPECT_EQ(window_game().caret_x(), 158 + 15 * static_cast<int>(step.cursor));
+        EXPECT_TRUE(caret_shown_at(window_game().caret_x()));
+    }
+    // Enter takes the whole line, wherever the caret stands, and the caret goes back to the start.
+    press(SDLK_RETURN);
+    ASSERT_TRUE(window_game().command_loop_pass());
+    EXPECT_TRUE(pane_holds(U"**NORTS**"));
+    expect_command_line("");
 }
 
 TEST_F(CommandLineTest, RestartLeavesTheLoopAndDropsTheKeysAfterIt)
@@ -159,24 +208,24 @@ TEST_F(CommandLineTest, RestartLeavesTheLoopAndDropsTheKeysAfterIt)
     type_keys("RESTART");
     press(SDLK_RETURN);
     type_keys("LOOK");
-    EXPECT_FALSE(command_loop_pass());
-    EXPECT_EQ(window_session().history().back(), "RESTART");
-    EXPECT_EQ(window_session().line(), "") << "the keys after RESTART typed nothing";
+    EXPECT_FALSE(window_game().command_loop_pass());
+    EXPECT_EQ(window_game().session().history().back(), "RESTART");
+    EXPECT_EQ(window_game().session().line(), "") << "the keys after RESTART typed nothing";
     EXPECT_EQ(waiting_event_count(), 0);
 }
 
 TEST_F(CommandLineTest, MusicOffAndOn)
 {
-    ASSERT_TRUE(soundAvailable) << "the tests run with SDL's dummy sound driver";
-    music("play");
+    ASSERT_TRUE(window_view().soundAvailable) << "the tests run with SDL's dummy sound driver";
+    window_game().music(Music::play);
     EXPECT_EQ(Mix_PlayingMusic(), 1);
     type_keys("MUSIC OFF");
     press(SDLK_RETURN);
-    ASSERT_TRUE(command_loop_pass());
+    ASSERT_TRUE(window_game().command_loop_pass());
     EXPECT_EQ(Mix_PlayingMusic(), 0);
     type_keys("MUSIC ON");
     press(SDLK_RETURN);
-    ASSERT_TRUE(command_loop_pass());
+    ASSERT_TRUE(window_game().command_loop_pass());
     EXPECT_EQ(Mix_PlayingMusic(), 1);
 }
 
@@ -192,7 +241,7 @@ TEST_F(CommandLineTest, UpAndDownWalkThroughTheCommandsEnteredAndBackToTheHalfTy
     for (const auto& [key, expected] : walk) {
         SCOPED_TRACE(expected);
         press(key);
-        ASSERT_TRUE(command_loop_pass());
+        ASSERT_TRUE(window_game().command_loop_pass());
         expect_command_line(expected);
     }
     // A recalled line is typed on and entered like any other.
@@ -200,11 +249,11 @@ TEST_F(CommandLineTest, UpAndDownWalkThroughTheCommandsEnteredAndBackToTheHalfTy
     press(SDLK_BACKSPACE);
     type_keys("Y");
     press(SDLK_RETURN);
-    ASSERT_TRUE(command_loop_pass());
+    ASSERT_TRUE(window_game().command_loop_pass());
     EXPECT_TRUE(pane_holds(U"**INVENTORY**"));
     expect_command_line("");
     press(SDLK_UP);
-    ASSERT_TRUE(command_loop_pass());
+    ASSERT_TRUE(window_game().command_loop_pass());
     expect_command_line("INVENTORY");
 }
 
@@ -213,18 +262,18 @@ TEST_F(CommandLineTest, ARecalledLineKeepsTheLineLimitAndAHundredCommandsComeBac
     enter_commands({std::string(36, 'X')});
     press(SDLK_UP);
     type_keys("A");
-    ASSERT_TRUE(command_loop_pass());
+    ASSERT_TRUE(window_game().command_loop_pass());
     expect_command_line(std::string(36, 'X'));
     press(SDLK_BACKSPACE);
-    ASSERT_TRUE(command_loop_pass());
+    ASSERT_TRUE(window_game().command_loop_pass());
     expect_command_line(std::string(35, 'X'));
 
     std::vector<std::string> many;
     for (int i = 1; i <= 120; ++i) many.push_back("W" + std::to_string(i));
-    start_command_line();
+    window_game().start_command_line();
     enter_commands(many);
     for (int i = 0; i < 100; ++i) press(SDLK_UP);
-    ASSERT_TRUE(command_loop_pass());
+    ASSERT_TRUE(window_game().command_loop_pass());
     expect_command_line("W21");
 }
 
@@ -233,13 +282,13 @@ TEST_F(CommandLineTest, RestartForgetsTheCommandsEntered)
     enter_commands({"LOOK"});
     type_keys("RESTART");
     press(SDLK_RETURN);
-    ASSERT_FALSE(command_loop_pass());
+    ASSERT_FALSE(window_game().command_loop_pass());
     // The next game, as game_loop begins it after the title screen.
     start_play();
     press(SDLK_UP);
-    ASSERT_TRUE(command_loop_pass());
+    ASSERT_TRUE(window_game().command_loop_pass());
     expect_command_line("");
-    EXPECT_TRUE(window_session().history().empty());
+    EXPECT_TRUE(window_game().session().history().empty());
 }
 
 TEST_F(CommandLineTest, CtrlAltAndTheSystemKeyTypeNothingAndCtrlVPastesByTheLineRules)
@@ -268,18 +317,18 @@ TEST_F(CommandLineTest, CtrlAltAndTheSystemKeyTypeNothingAndCtrlVPastesByTheLine
          "CAF OK"},
         {"Alt+V is no paste", "", "look", {SDLK_v, KMOD_LALT}, ""},
     };
-    const auto paneBefore = window_session().pane().lines;
+    const auto paneBefore = window_game().session().pane().lines;
     for (const PasteCase& c : cases) {
         SCOPED_TRACE(c.name);
-        start_command_line();
+        window_game().start_command_line();
         if (c.clipboard) {
             ASSERT_EQ(SDL_SetClipboardText(c.clipboard), 0) << SDL_GetError();
         }
         type_keys(c.typedFirst);
         press(c.key.first, c.key.second);
-        ASSERT_TRUE(command_loop_pass());
+        ASSERT_TRUE(window_game().command_loop_pass());
         expect_command_line(c.expected);
-        EXPECT_EQ(window_session().pane().lines, paneBefore) << "nothing was entered";
+        EXPECT_EQ(window_game().session().pane().lines, paneBefore) << "nothing was entered";
     }
 }
 
@@ -291,17 +340,17 @@ TEST_F(CommandLineTest, ClosingTheWindowOrAConfirmedQuitEndsTheGameWithoutSaving
     setenv("HOME", home.c_str(), 1);
     type_keys("TAKE");
     press_quit();
-    EXPECT_FALSE(command_loop_pass()) << "the window closed: the loop returns, and main after it";
-    EXPECT_TRUE(game_ended());
+    EXPECT_FALSE(window_game().command_loop_pass()) << "the window closed: the loop returns, and main after it";
+    EXPECT_TRUE(window_game().game_ended());
 
-    new_window_session().new_game();
-    EXPECT_FALSE(game_ended());
+    window_game().new_session().new_game();
+    EXPECT_FALSE(window_game().game_ended());
     type_keys("QUIT");
     press(SDLK_RETURN);
     type_keys("Y");
     press(SDLK_RETURN);
-    EXPECT_FALSE(command_loop_pass());
-    EXPECT_TRUE(game_ended());
+    EXPECT_FALSE(window_game().command_loop_pass());
+    EXPECT_TRUE(window_game().game_ended());
     setenv("HOME", oldHome.c_str(), 1);
     EXPECT_TRUE(std::filesystem::is_empty(home)) << "nothing saved";
     std::filesystem::remove_all(home);

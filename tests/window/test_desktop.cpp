@@ -182,7 +182,7 @@ TEST(Restart, MusicOffAndFullScreenAreAsTheGameWasLeftAndTheCommandLineOverrides
     ASSERT_TRUE(desktop.start_game({}, disk)) << desktop.game_errors();
     EXPECT_TRUE(music_heard(sound));
     EXPECT_THAT(desktop.game_errors(), HasSubstr("settings in " + desktop.settings_file().string() + " are damaged"));
-    EXPECT_EQ(desktop.close_game(), 0);
+    EXPECT_EQ(desktop.close_game(), 0) << desktop.game_errors();
 }
 
 TEST(DataFolder, AnUnrelatedAssetsFolderIsPassedOverAndNoneFoundIsShownInAMessageBox)

@@ -15,7 +15,7 @@
 
 #include "tests/window/process.h"
 #include "tests/window/window_test.h"
-#include "view/tried_again.h"
+#include "window/tried_again.h"
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;

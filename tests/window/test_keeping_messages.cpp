@@ -7,7 +7,7 @@
 
 #include "persistence/save_game.h"
 #include "session/text_pane.h"
-#include "shell/sdl_game.h"
+#include "window/sdl_game.h"
 #include "tests/window/window_test.h"
 #include "world/world.h"
 
@@ -24,32 +24,32 @@ protected:
         WindowTest::SetUp();
         fs::remove_all(folder);
         fs::create_directories(folder);
-        keep_games_in(folder);
+        window_game().keep_games_in(folder);
     }
     void TearDown() override
     {
         saveFaultAt = nullptr;
-        keep_no_games();
+        window_game().keep_no_games();
         fs::remove_all(folder);
     }
     // As game_loop begins a game after the title page.
     static void begin()
     {
-        display_background("all");
-        begin_window_game();
-        start_command_line();
+        window_view().display_background("all");
+        window_game().begin_game();
+        window_game().start_command_line();
     }
     static bool enter(const std::string& command)
     {
         type_keys(command);
         press(SDLK_RETURN);
-        return command_loop_pass();
+        return window_game().command_loop_pass();
     }
     // Every line that has scrolled into the pane, run together as they were wrapped.
     static std::string pane_text()
     {
         std::string text;
-        for (const std::u32string& line : pane_lines_scrolled_in(window_session().pane())) text += u32_to_utf8(line);
+        for (const std::u32string& line : pane_lines_scrolled_in(window_game().session().pane())) text += u32_to_utf8(line);
         return text;
     }
     std::string kept() const { return (folder / "window-game.txt").string(); }
@@ -65,7 +65,7 @@ TEST_F(KeepingMessagesTest, AKeptGameThatCannotBeReadIsNamedInThePane)
                                "; it is left as it is, and this new game is not kept."),
               std::string::npos)
         << pane_text();
-    EXPECT_EQ(window_session().state().player.location, 34) << "a new game on the journal page";
+    EXPECT_EQ(window_game().session().state().player.location, 34) << "a new game on the journal page";
 }
 
 TEST_F(KeepingMessagesTest, AFailedKeepItsReturnAndAnUndeletableGameAreSaidInThePane)
@@ -95,8 +95,8 @@ TEST_F(KeepingMessagesTest, AFailedKeepItsReturnAndAnUndeletableGameAreSaidInThe
               std::string::npos)
         << pane_text();
     EXPECT_TRUE(fs::exists(kept()));
-    EXPECT_EQ(window_session().state().player.location, 34);
-    EXPECT_TRUE(window_session().history().empty()) << "not the game that was ended";
+    EXPECT_EQ(window_game().session().state().player.location, 34);
+    EXPECT_TRUE(window_game().session().history().empty()) << "not the game that was ended";
 }
 
 }  // namespace

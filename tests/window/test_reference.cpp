@@ -8,7 +8,7 @@
 
 #include <SDL_image.h>
 
-#include "shell/sdl_game.h"
+#include "window/sdl_game.h"
 #include "tests/window/window_test.h"
 
 namespace fs = std::filesystem;
@@ -63,18 +63,18 @@ protected:
 
 TEST_F(ReferenceTest, TitleJournalAndBedroomLookAsTheyAlwaysHave)
 {
-    show_title_page();
+    window_game().show_title_page();
     expect_frame("title");
 
     press(SDLK_SPACE);
-    ASSERT_TRUE(title_screen_pass());
+    ASSERT_TRUE(window_game().title_screen_pass());
     start_play();
     expect_frame("journal");
 
     for (const char* command : {"START", "EXAMINE TABLE", "TAKE HAIRPIN"}) {
         type_keys(command);
         press(SDLK_RETURN);
-        ASSERT_TRUE(command_loop_pass());
+        ASSERT_TRUE(window_game().command_loop_pass());
     }
     expect_frame("bedroom");
 }

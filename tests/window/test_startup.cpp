@@ -91,7 +91,7 @@ protected:
     }
     void TearDown() override
     {
-        assetFolder = VARNHOLT_TEST_ASSETS;
+        window_view().assetFolder = VARNHOLT_TEST_ASSETS;
         fs::remove_all(folder);
     }
     fs::path folder;
@@ -105,11 +105,11 @@ TEST_F(BrokenAssetTest, ABrokenFileFoundWhenFirstNeededEndsTheGameWithItsPathAnd
         void (*firstNeed)();
     };
     const Case cases[]{
-        {"instructionsScreen01.jpg", [] { show_title_image(TitlePage::instructions); }},
-        {"backgroundLeft v3.png", [] { backgroundBottom.reset(); display_background("left"); }},
+        {"instructionsScreen01.jpg", [] { window_view().show_title_image(TitlePage::instructions); }},
+        {"backgroundLeft v3.png", [] { window_view().backgroundBottom.reset(); window_view().display_background("left"); }},
         {"locationPicture07.png", [] {
-             image[7].reset();
-             display_picture(Picture{7, "THE BEDROOM", {}});
+             window_view().image[7].reset();
+             window_view().display_picture(Picture{7, "THE BEDROOM", {}});
          }},
     };
     for (const Case& c : cases) {
@@ -118,7 +118,7 @@ TEST_F(BrokenAssetTest, ABrokenFileFoundWhenFirstNeededEndsTheGameWithItsPathAnd
         std::ofstream(folder / c.file) << "not what the name says";
         EXPECT_EXIT(
             {
-                assetFolder = folder;
+                window_view().assetFolder = folder;
                 // As main does: the error climbs to it, is reported, and the game ends with 1.
                 try {
                     c.firstNeed();

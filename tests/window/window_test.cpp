@@ -2,12 +2,23 @@
 
 #include <cstdlib>
 #include <cmath>
+#include <memory>
 #include <ostream>
 
 #include "interpreter/parser.h"
 #include "session/command_line.h"
-#include "shell/sdl_game.h"
+#include "window/sdl_game.h"
 #include "world/world.h"
+
+namespace {
+
+std::unique_ptr<WindowGame> suiteGame;
+
+}  // namespace
+
+WindowGame& window_game() { return *suiteGame; }
+
+WindowView& window_view() { return suiteGame->view(); }
 
 std::ostream& operator<<(std::ostream& out, const Rgb& c)
 {
@@ -50,7 +61,7 @@ SDL_Rect drawn_box(SDL_Surface* reference, int refX, int refY, int x0, int y0, i
 
 SurfacePtr presented_frame()
 {
-    SDL_Surface* shown = SDL_GetWindowSurface(window.get());
+    SDL_Surface* shown = SDL_GetWindowSurface(window_view().window.get());
     if (!shown) return nullptr;
     return SurfacePtr(SDL_ConvertSurfaceFormat(shown, SDL_PIXELFORMAT_ARGB8888, 0));
 }
@@ -101,31 +112,31 @@ void WindowTest::SetUpTestSuite()
 {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    initialise_media();
-    assetFolder = VARNHOLT_TEST_ASSETS;
+    // The player's own settings and kept game are no business of a test's.
+    suiteGame = std::make_unique<WindowGame>(WindowOptions{}, std::nullopt, std::nullopt);
+    window_view().assetFolder = VARNHOLT_TEST_ASSETS;
 }
 
-void WindowTest::TearDownTestSuite() { release_media(); }
+void WindowTest::TearDownTestSuite() { suiteGame.reset(); }
 
 void WindowTest::SetUp()
 {
-    initialise_other_variables();
-    initialise_assets();
-    initialise_screen();
-    initialise_fonts();
-    initialise_sound();
-    load_play_screen();
+    window_view().initialise_assets();
+    window_view().initialise_screen();
+    window_view().initialise_fonts();
+    window_view().initialise_sound();
+    window_view().load_play_screen();
     // A fresh game each time, not one restarted from the test before.
-    new_window_session().new_game();
+    window_game().new_session().new_game();
     SDL_PumpEvents();
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
 }
 
 void WindowTest::start_play()
 {
-    display_background("all");
-    window_session().new_game();
-    start_command_line();
+    window_view().display_background("all");
+    window_game().session().new_game();
+    window_game().start_command_line();
 }
 
 void WindowTest::press(SDL_Keycode key, Uint16 mod)
@@ -136,7 +147,7 @@ void WindowTest::press(SDL_Keycode key, Uint16 mod)
     event.key.keysym.sym = key;
     event.key.keysym.scancode = SDL_GetScancodeFromKey(key);
     event.key.keysym.mod = mod;
-    event.key.windowID = SDL_GetWindowID(window.get());
+    event.key.windowID = SDL_GetWindowID(window_view().window.get());
     ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
 }
 

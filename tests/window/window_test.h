@@ -7,10 +7,16 @@
 
 #include <gtest/gtest.h>
 
-#include "view/sdl_view.h"
+#include "window/sdl_view.h"
+
+class WindowGame;
 
 // The game's own assets, as the repository has them.
 #define VARNHOLT_TEST_ASSETS VARNHOLT_SOURCE_DIR "/assets"
+
+// The window's game of the suite running now, and its drawing.
+WindowGame& window_game();
+WindowView& window_view();
 
 struct Rgb {
     int r = 0, g = 0, b = 0;
@@ -19,7 +25,7 @@ struct Rgb {
 std::ostream& operator<<(std::ostream& out, const Rgb& c);
 
 Rgb pixel_of(SDL_Surface* surface, int x, int y);
-inline Rgb screen_pixel(int x, int y) { return pixel_of(DISPLAYSURF.get(), x, y); }
+inline Rgb screen_pixel(int x, int y) { return pixel_of(window_view().canvas.get(), x, y); }
 
 // The smallest box holding every screen pixel in [x0, x1) x [y0, y1) that differs from
 // `reference` drawn at (refX, refY); empty (w == 0) when nothing was drawn there.

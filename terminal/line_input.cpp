@@ -1,5 +1,5 @@
-#include "shell/line_input.h"
-#include "shell/terminal_text.h"
+#include "terminal/line_input.h"
+#include "terminal/terminal_text.h"
 
 #include <cctype>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "view/asset_folder.h"
+#include "native/asset_folder.h"
 
 #include <system_error>
 

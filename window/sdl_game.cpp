@@ -1,25 +1,21 @@
-#include "shell/sdl_game.h"
+#include "window/sdl_game.h"
 
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <iostream>
 #include <vector>
 
 #include <SDL_image.h>
+#include <SDL_mixer.h>
+#include <SDL_ttf.h>
 
-#include "persistence/save_game.h"
+#include "native/settings.h"
 #include "session/command_line.h"
 #include "session/text_pane.h"
-#include "shell/kept_game.h"
-#include "shell/settings.h"
-#include "view/sdl_view.h"
-#include "view/tried_again.h"
-#include "world/world.h"
-
-int squareX = squareStartX;
-int squareY = 0;
+#include "window/tried_again.h"
 
 namespace {
 
@@ -28,88 +24,35 @@ constexpr int pageLines = paneMaxLines - 1;
 // Lines per notch of the mouse wheel.
 constexpr int wheelLines = 3;
 
-// The window was closed, or QUIT confirmed: every loop returns, and main after them.
-bool endRequested = false;
+}  // namespace
 
-bool instructionsShowing = false;
-bool creditsShowing = false;
+void WindowGame::WindowScreen::music(Music wanted)
+{
+    game.music(wanted);
+    game.settings_.music_chosen(wanted == Music::play);
+    game.remember_settings();
+}
 
-// The settings as the game will be found next time, kept in a file of the player's.
-RememberedSettings settings;
-std::optional<std::filesystem::path> settingsFolder;
-bool settingsWriteFailed = false;
-// --mute: the first title page of this launch is silent, whatever the settings say.
-bool silenced = false;
-// The remembered window size before the last one noted.
-SDL_Point sizeBeforeLastNoted{0, 0};
-
-// What the game asks of the window: the pane and the picture drawn in software, the music
-// played by the mixer and remembered as the player leaves it.
-struct WindowScreen : Screen {
-    void redraw_pane(const PaneContents& pane) override { draw_pane(pane); }
-    void display_picture(const Picture& picture) override { ::display_picture(picture); }
-    void update_display() override { ::update_display(); }
-    void music(const std::string& playOrStop) override
-    {
-        ::music(playOrStop);
-        settings.music_chosen(playOrStop == "play");
-        remember_settings();
-    }
-    // The window shows the twenty lines it redraws; the lines above wait for Page Up.
-    void pane_restored(const std::vector<std::string>&) override {}
-};
-
-WindowScreen windowScreen;
-NoKeeping keepsNothing;
-std::optional<FileKeeping> fileKeeping;
-std::unique_ptr<Session> session;
-
-Keeping& keeping() { return fileKeeping ? static_cast<Keeping&>(*fileKeeping) : keepsNothing; }
+Keeping& WindowGame::keeping() { return fileKeeping_ ? static_cast<Keeping&>(*fileKeeping_) : keepsNothing_; }
 
 // What keeping the game has to tell (a keep that failed, a game that could not be read or
 // removed, another copy playing) goes to standard error, and to the pane as well: a player
 // of the window sees nothing else. Said as the pane says anything, so it is read back and
 // kept with the game; a control character in a folder's name is left out, as the pane
 // shows none. True when something was said.
-bool show_keeping_notices()
+bool WindowGame::show_keeping_notices()
 {
-    if (!fileKeeping) return false;
-    const std::vector<std::string> notices = fileKeeping->notices();
+    if (!fileKeeping_) return false;
+    const std::vector<std::string> notices = fileKeeping_->notices();
     for (std::string notice : notices) {
         std::erase_if(notice, [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f || c == '~'; });
         if (!notice.empty()) notice[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(notice[0])));
-        window_session().say(notice);
+        session().say(notice);
     }
     return !notices.empty();
 }
 
-// The window's size is remembered only when the player chose it: a size the game gave the
-// window to fit a small desktop is not, so that a larger screen later gets the whole book.
-void note_window_size()
-{
-    if (!window) return;
-    const Uint32 flags = SDL_GetWindowFlags(window.get());
-    if (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) return;
-    settings.now.maximised = (flags & SDL_WINDOW_MAXIMIZED) != 0;
-    int width = 0, height = 0;
-    SDL_GetWindowSize(window.get(), &width, &height);
-    if (settings.now.maximised) {
-        // The maximised size may have come before word that the window was maximised.
-        if (settings.now.windowWidth == width && settings.now.windowHeight == height) {
-            settings.now.windowWidth = sizeBeforeLastNoted.x;
-            settings.now.windowHeight = sizeBeforeLastNoted.y;
-        }
-        return;
-    }
-    // Back at the game's own size, the size asked for at the start stands.
-    const SDL_Point given = size_given_by_the_game();
-    const SDL_Point chosen = width == given.x && height == given.y ? SDL_Point{windowStart.width, windowStart.height}
-                                                                   : SDL_Point{width, height};
-    if (chosen.x == settings.now.windowWidth && chosen.y == settings.now.windowHeight) return;
-    sizeBeforeLastNoted = SDL_Point{settings.now.windowWidth, settings.now.windowHeight};
-    settings.now.windowWidth = chosen.x;
-    settings.now.windowHeight = chosen.y;
-}
+namespace {
 
 // Everything waiting in the queue now, oldest first: one pass of a loop handles this batch.
 std::vector<SDL_Event> waiting_events()
@@ -124,19 +67,6 @@ std::vector<SDL_Event> waiting_events()
     return batch;
 }
 
-// The desktop may have covered the window or changed its size: show the screen again.
-void handle_window_event(const SDL_Event& event)
-{
-    if (event.type != SDL_WINDOWEVENT) return;
-    const auto what = event.window.event;
-    if (what == SDL_WINDOWEVENT_EXPOSED || what == SDL_WINDOWEVENT_SIZE_CHANGED || what == SDL_WINDOWEVENT_RESTORED) {
-        screen_needs_showing();
-    }
-    if (what == SDL_WINDOWEVENT_SIZE_CHANGED || what == SDL_WINDOWEVENT_MAXIMIZED || what == SDL_WINDOWEVENT_RESTORED) {
-        note_window_size();
-    }
-}
-
 // Keys by their key codes, so the layout, Shift and Caps Lock change nothing.
 char typed_character(SDL_Keycode key)
 {
@@ -148,6 +78,18 @@ char typed_character(SDL_Keycode key)
     return 0;
 }
 
+// Left, Right, Home and End move the cursor along the command line.
+std::optional<CursorMove> cursor_move(SDL_Keycode key)
+{
+    switch (key) {
+    case SDLK_LEFT: return CursorMove::left;
+    case SDLK_RIGHT: return CursorMove::right;
+    case SDLK_HOME: return CursorMove::home;
+    case SDLK_END: return CursorMove::end;
+    default: return std::nullopt;
+    }
+}
+
 // Ctrl, Alt and the system key make a key a command to the desktop, never a letter.
 bool command_modifier(Uint16 mod) { return (mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) != 0; }
 
@@ -155,11 +97,6 @@ bool paste_key(const SDL_Keysym& key)
 {
     return (key.sym == SDLK_v && (key.mod & KMOD_CTRL) && !(key.mod & (KMOD_ALT | KMOD_GUI))) ||
            (key.sym == SDLK_INSERT && (key.mod & KMOD_SHIFT) && !command_modifier(key.mod));
-}
-
-void draw_caret()
-{
-    draw_image(square.get(), squareX, squareY);
 }
 
 // Shift, Ctrl, Alt, AltGr, Super, Caps Lock and Num Lock pressed alone are no keys to the
@@ -200,95 +137,151 @@ void check_a_display_is_named()
 #endif
 }
 
-// Why the display was refused, for the message that says so.
-std::string displayRefusal;
-
-// A display the player can see: SDL's own fall-back to drawing off screen is none.
-bool a_display_opened()
+// A display the player can see: SDL's own fall-back to drawing off screen is none. Why it was
+// refused goes into `refusal`, for the message that says so.
+bool a_display_opened(std::string& refusal)
 {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        displayRefusal = std::string(" (") + SDL_GetError() + ")";
+        refusal = std::string(" (") + SDL_GetError() + ")";
         return false;
     }
     const char* driver = SDL_GetCurrentVideoDriver();
     if (video_driver_chosen() || !driver || (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0))
         return true;
     SDL_Quit();
-    displayRefusal.clear();
+    refusal.clear();
     return false;
 }
 
 void open_the_display()
 {
-    if (!tried_within_a_second(a_display_opened, SDL_Delay)) no_display("no display could be opened" + displayRefusal);
+    std::string refusal;
+    if (!tried_within_a_second([&] { return a_display_opened(refusal); }, SDL_Delay))
+        no_display("no display could be opened" + refusal);
 }
 
 }  // namespace
 
-Session& window_session()
+SdlShutdown::~SdlShutdown()
 {
-    if (!session) session = std::make_unique<Session>(windowScreen, keeping());
-    return *session;
+    if (Mix_QuerySpec(nullptr, nullptr, nullptr)) Mix_CloseAudio();
+    Mix_Quit();
+    if (TTF_WasInit()) TTF_Quit();
+    IMG_Quit();
+    SDL_Quit();
 }
 
-Session& new_window_session()
+// The window's size is remembered only when the player chose it: a size the game gave the
+// window to fit a small desktop is not, so that a larger screen later gets the whole book.
+void WindowGame::note_window_size()
 {
-    session.reset();
-    endRequested = false;
-    return window_session();
+    if (!view_.window) return;
+    const Uint32 flags = SDL_GetWindowFlags(view_.window.get());
+    if (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) return;
+    settings_.now.maximised = (flags & SDL_WINDOW_MAXIMIZED) != 0;
+    int width = 0, height = 0;
+    SDL_GetWindowSize(view_.window.get(), &width, &height);
+    if (settings_.now.maximised) {
+        // The maximised size may have come before word that the window was maximised.
+        if (settings_.now.windowWidth == width && settings_.now.windowHeight == height) {
+            settings_.now.windowWidth = sizeBeforeLastNoted_.x;
+            settings_.now.windowHeight = sizeBeforeLastNoted_.y;
+        }
+        return;
+    }
+    // Back at the game's own size, the size asked for at the start stands.
+    const SDL_Point given = view_.size_given_by_the_game();
+    const SDL_Point chosen = width == given.x && height == given.y ? SDL_Point{view_.windowStart.width, view_.windowStart.height}
+                                                                   : SDL_Point{width, height};
+    if (chosen.x == settings_.now.windowWidth && chosen.y == settings_.now.windowHeight) return;
+    sizeBeforeLastNoted_ = SDL_Point{settings_.now.windowWidth, settings_.now.windowHeight};
+    settings_.now.windowWidth = chosen.x;
+    settings_.now.windowHeight = chosen.y;
 }
 
-void keep_games_in(const std::filesystem::path& folder)
+// The desktop may have covered the window or changed its size: show the screen again.
+void WindowGame::handle_window_event(const SDL_Event& event)
 {
-    fileKeeping.emplace(folder, "window-game.txt", std::cerr);
-    session.reset();
+    if (event.type != SDL_WINDOWEVENT) return;
+    const auto what = event.window.event;
+    if (what == SDL_WINDOWEVENT_EXPOSED || what == SDL_WINDOWEVENT_SIZE_CHANGED || what == SDL_WINDOWEVENT_RESTORED) {
+        view_.screen_needs_showing();
+    }
+    if (what == SDL_WINDOWEVENT_SIZE_CHANGED || what == SDL_WINDOWEVENT_MAXIMIZED || what == SDL_WINDOWEVENT_RESTORED) {
+        note_window_size();
+    }
 }
 
-void keep_no_games()
+void WindowGame::draw_caret() { view_.draw_image(view_.caret.get(), caret_x(), caret_y()); }
+
+WindowGame::WindowGame(const WindowOptions& asked, const std::optional<std::filesystem::path>& keptIn,
+                       const std::optional<std::filesystem::path>& settingsIn)
+    : settingsFolder_(settingsIn)
 {
-    fileKeeping.reset();
-    session.reset();
+    if (keptIn) fileKeeping_.emplace(*keptIn, "window-game.txt", std::cerr);
+    if (settingsFolder_) {
+        settings_.now = read_settings(*settingsFolder_, std::cerr);
+        settings_.kept();
+    }
+    silenced_ = asked.mute;
+    view_.windowStart.width = settings_.now.windowWidth;
+    view_.windowStart.height = settings_.now.windowHeight;
+    view_.windowStart.fullScreen = asked.fullScreen.value_or(settings_.now.fullScreen);
+    view_.windowStart.maximised = settings_.now.maximised;
+    session_ = std::make_unique<Session>(screen_, keeping());
+    open_media();
 }
 
-void begin_window_game()
+WindowGame::~WindowGame()
 {
-    window_session().begin();
+    // The session goes first: its last words are drawn in a window that is still there.
+    session_.reset();
+}
+
+Session& WindowGame::new_session()
+{
+    session_.reset();
+    session_ = std::make_unique<Session>(screen_, keeping());
+    endRequested_ = false;
+    return *session_;
+}
+
+void WindowGame::keep_games_in(const std::filesystem::path& folder)
+{
+    session_.reset();
+    fileKeeping_.emplace(folder, "window-game.txt", std::cerr);
+    new_session();
+}
+
+void WindowGame::keep_no_games()
+{
+    session_.reset();
+    fileKeeping_.reset();
+    new_session();
+}
+
+void WindowGame::begin_game()
+{
+    session().begin();
     show_keeping_notices();
 }
 
-void initialise_settings(const WindowOptions& asked)
-{
-    settingsFolder = settings_folder();
-    if (settingsFolder) {
-        settings.now = read_settings(*settingsFolder, std::cerr);
-        settings.kept();
-    }
-    silenced = asked.mute;
-    windowStart.width = settings.now.windowWidth;
-    windowStart.height = settings.now.windowHeight;
-    windowStart.fullScreen = asked.fullScreen.value_or(settings.now.fullScreen);
-    windowStart.maximised = settings.now.maximised;
-}
-
-void remember_settings()
+void WindowGame::remember_settings()
 {
     note_window_size();
-    if (!settings.unkept() || !settingsFolder || settingsWriteFailed) return;
-    if (write_settings(*settingsFolder, settings.now)) {
-        settings.kept();
+    if (!settings_.unkept() || !settingsFolder_ || settingsWriteFailed_) return;
+    if (write_settings(*settingsFolder_, settings_.now)) {
+        settings_.kept();
     } else {
         // Said once: the game plays on, it only forgets.
-        settingsWriteFailed = true;
+        settingsWriteFailed_ = true;
         std::fprintf(stderr, "Varnholt: cannot write the settings in %s; they will not be remembered.\n",
-                     settingsFolder->string().c_str());
+                     settingsFolder_->string().c_str());
     }
 }
 
-void initialise_media()
+void WindowGame::open_media()
 {
-    // Registered after every global handle was made, so it runs before their destructors:
-    // nothing talks to SDL once the process is on its way out.
-    std::atexit([] { sdlHandlesReleasable = false; });
     SDL_SetMainReady();
     // On Windows the game draws its own pixels rather than being enlarged by the system.
     SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "system");
@@ -298,7 +291,7 @@ void initialise_media()
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     check_a_display_is_named();
     // The assets are checked, and the title page begins decoding, while the display opens.
-    initialise_assets();
+    view_.initialise_assets();
     open_the_display();
     // A page of a book drawn in software: X11 takes the pixels as they are, with no OpenGL
     // driver loaded behind the window (which costs a second and tens of megabytes).
@@ -309,41 +302,41 @@ void initialise_media()
     if (TTF_Init() != 0) fatal_error(std::string("cannot start the font renderer: ") + TTF_GetError());
 }
 
-void game_loop()
+void WindowGame::run()
 {
-    while (!endRequested) {
-        initialise_other_variables();
-        initialise_assets();
-        initialise_screen();
+    while (!endRequested_) {
+        view_.initialise_assets();
+        view_.initialise_screen();
         title_screen();
-        if (endRequested) break;
-        display_background("all");
+        if (endRequested_) break;
+        view_.display_background("all");
         // The game in progress, with its pane and picture, or a new one on the journal page;
         // after a RESTART always a new one, which can still UNDO back into the old.
-        begin_window_game();
+        begin_game();
         check_keyboard_input();
     }
-    finish_game();
-}
-
-void show_title_page()
-{
-    endRequested = false;
-    SDL_SetWindowTitle(window.get(), "Varnholt");
-    // The title page is the first thing the player sees, before anything else is read.
-    fill_screen(BLACK);
-    show_title_image(TitlePage::title);
-    frame_cause("title");
-    update_display();
-    present_frame();
-    initialise_sound();
-    if (settings.title_page_shown(silenced)) music("play");
+    // A window closed straight after a command still keeps what that command did.
+    session().keep();
     remember_settings();
-    instructionsShowing = false;
-    creditsShowing = false;
 }
 
-bool title_screen_pass()
+void WindowGame::show_title_page()
+{
+    endRequested_ = false;
+    SDL_SetWindowTitle(view_.window.get(), "Varnholt");
+    // The title page is the first thing the player sees, before anything else is read.
+    view_.fill_screen(BLACK);
+    view_.show_title_image(TitlePage::title);
+    view_.frame_cause("title");
+    view_.update_display();
+    view_.present_frame();
+    view_.initialise_sound();
+    if (settings_.title_page_shown(silenced_)) music(Music::play);
+    remember_settings();
+    titleShown_ = TitlePage::title;
+}
+
+bool WindowGame::title_screen_pass()
 {
     bool started = false;
     // The whole batch is handled even after the key that starts the game, so a window
@@ -359,51 +352,43 @@ bool title_screen_pass()
         if (event.type != SDL_KEYDOWN || event.key.repeat) continue;
         const SDL_Keycode key = event.key.keysym.sym;
         if (modifier_key(key)) continue;
-        if (key == SDLK_i && !instructionsShowing) {
-            show_title_image(TitlePage::instructions);
-            update_display();
-            instructionsShowing = true;
-            creditsShowing = false;
-        } else if (key == SDLK_c && !creditsShowing) {
-            show_title_image(TitlePage::credits);
-            update_display();
-            creditsShowing = true;
-            instructionsShowing = false;
+        if (const auto next = title_page_after(titleShown_, typed_character(key))) {
+            view_.show_title_image(*next);
+            view_.update_display();
+            titleShown_ = *next;
         } else {
             started = true;
         }
     }
-    if (!started) present_frame();
+    if (!started) view_.present_frame();
     return started;
 }
 
-void title_screen()
+void WindowGame::title_screen()
 {
     show_title_page();
     // Read while the player looks at the title page; kept for every later game.
-    set_window_icon();
-    initialise_fonts();
+    view_.set_window_icon();
+    view_.initialise_fonts();
     // Wait for the player rather than asking the queue again and again.
     do {
         SDL_WaitEvent(nullptr);
     } while (!title_screen_pass());
-    release_title_pages();
-    fill_screen(BLACK);
+    view_.release_title_pages();
+    view_.fill_screen(BLACK);
 }
 
-void start_command_line()
+void WindowGame::start_command_line()
 {
-    window_session().set_line("");
-    squareX = squareStartX;
-    squareY = screenHeight - 111;
+    session().set_line("");
     draw_caret();
     // The first frame in which the player's keys reach the command line, not the title page.
-    frame_cause("play");
-    update_display();
-    present_frame();
+    view_.frame_cause("play");
+    view_.update_display();
+    view_.present_frame();
 }
 
-void check_keyboard_input()
+void WindowGame::check_keyboard_input()
 {
     start_command_line();
     for (;;) {
@@ -412,7 +397,7 @@ void check_keyboard_input()
     }
 }
 
-bool command_loop_pass()
+bool WindowGame::command_loop_pass()
 {
     for (const SDL_Event& event : waiting_events()) {
         if (event.type == SDL_QUIT) {
@@ -429,29 +414,31 @@ bool command_loop_pass()
     }
     // Whatever the batch changed is shown at once, in one frame; only then is the game kept,
     // so keeping it never delays what the player sees.
-    present_frame();
-    window_session().keep();
-    if (show_keeping_notices()) present_frame();
+    view_.present_frame();
+    session().keep();
+    if (show_keeping_notices()) view_.present_frame();
     return true;
 }
 
-bool command_line_press(const SDL_Keysym& key)
+bool WindowGame::command_line_press(const SDL_Keysym& key)
 {
     // Reading back moves only the pane; the command line stays as it is.
     if ((key.sym == SDLK_PAGEUP || key.sym == SDLK_PAGEDOWN) && !command_modifier(key.mod)) {
-        scroll_pane_back(window_session().pane(), key.sym == SDLK_PAGEUP ? pageLines : -pageLines);
+        view_.scroll_pane_back(session().pane(), key.sym == SDLK_PAGEUP ? pageLines : -pageLines);
         return true;
     }
-    frame_cause(key.sym == SDLK_RETURN ? "enter" : "key");
+    view_.frame_cause(key.sym == SDLK_RETURN ? "enter" : "key");
     const bool paste = paste_key(key);
     const char typed = command_modifier(key.mod) ? 0 : typed_character(key.sym);
     const bool recall = (key.sym == SDLK_UP || key.sym == SDLK_DOWN) && !command_modifier(key.mod);
+    const std::optional<CursorMove> move = command_modifier(key.mod) ? std::nullopt : cursor_move(key.sym);
+    const bool erase = key.sym == SDLK_BACKSPACE || (key.sym == SDLK_DELETE && !command_modifier(key.mod));
     // A key the command line takes brings the newest lines back first, then does its work.
-    if (typed || paste || recall || key.sym == SDLK_RETURN || key.sym == SDLK_BACKSPACE) {
-        scroll_pane_back(window_session().pane(), -pane_scrolled_back());
+    if (typed || paste || recall || move || erase || key.sym == SDLK_RETURN) {
+        view_.scroll_pane_back(session().pane(), -view_.pane_scrolled_back());
     }
     if (key.sym == SDLK_F12) change_screen_mode();
-    Session& game = window_session();
+    Session& game = session();
     if (key.sym == SDLK_RETURN) {
         // A good moment to keep a window size the player has just chosen.
         remember_settings();
@@ -463,6 +450,10 @@ bool command_line_press(const SDL_Keysym& key)
         }
     } else if (key.sym == SDLK_BACKSPACE) {
         game.backspace();
+    } else if (key.sym == SDLK_DELETE && erase) {
+        game.delete_key();
+    } else if (move) {
+        game.move_cursor(*move);
     } else if (paste) {
         paste_clipboard();
     } else if (recall) {
@@ -470,70 +461,65 @@ bool command_line_press(const SDL_Keysym& key)
     } else if (typed) {
         game.key(typed);
     }
-    squareX = squareStartX + squareMove * static_cast<int>(game.line().size());
     redraw_command_line();
     return true;
 }
 
-void command_line_wheel(int notches)
+void WindowGame::command_line_wheel(int notches)
 {
     if (notches == 0) return;
-    scroll_pane_back(window_session().pane(), notches * wheelLines);
+    view_.scroll_pane_back(session().pane(), notches * wheelLines);
 }
 
-void paste_clipboard()
+void WindowGame::paste_clipboard()
 {
     if (!SDL_HasClipboardText()) return;
     char* text = SDL_GetClipboardText();
     if (!text) return;
     // Lower case becomes capitals, a tab a blank, anything else the keys cannot type is left out.
-    for (const char* c = text; *c && *c != '\n' && *c != '\r'; ++c) window_session().key(*c == '\t' ? ' ' : *c);
+    for (const char* c = text; *c && *c != '\n' && *c != '\r'; ++c) session().key(*c == '\t' ? ' ' : *c);
     SDL_free(text);
 }
 
-void redraw_command_line()
+void WindowGame::redraw_command_line()
 {
-    draw_image(backgroundBottom.get(), 0, screenHeight - backgroundBottom->h);
-    draw_prompt();
-    draw_text(font03, GREY, window_session().line(), 156, screenHeight - 117);
+    view_.draw_image(view_.backgroundBottom.get(), 0, bookHeight - view_.backgroundBottom->h);
+    view_.draw_prompt();
+    const std::string& line = session().line();
+    view_.draw_text(commandLineFont, BLACK, line, commandLineX, commandLineY);
     draw_caret();
-    update_display();
+    // Moved back into the line, the caret stands on a character, shown in the paper's colour
+    // on the block as a typewriter terminal shows it.
+    if (const std::size_t at = session().cursor(); at < line.size()) {
+        view_.draw_text(commandLineFont, paperColour, line.substr(at, 1), commandLineX + caretAdvance * static_cast<int>(at),
+                        commandLineY);
+    }
+    view_.update_display();
 }
 
-void music(const std::string& playOrStop)
+void WindowGame::music(Music wanted)
 {
-    if (playOrStop == "play") {
+    if (wanted == Music::play) {
         // From its beginning, also when it was already playing; looping for good.
-        if (musicTrack) Mix_PlayMusic(musicTrack.get(), -1);
-    } else if (playOrStop == "stop") {
-        if (soundAvailable) Mix_HaltMusic();
+        if (view_.musicTrack) Mix_PlayMusic(view_.musicTrack.get(), -1);
+    } else if (view_.soundAvailable) {
+        Mix_HaltMusic();
     }
 }
 
-void change_screen_mode()
+void WindowGame::change_screen_mode()
 {
     // Full screen keeps the desktop's own mode; the 1600 x 900 screen is fitted into it.
-    if (is_full_screen()) {
-        set_windowed();
+    if (view_.is_full_screen()) {
+        view_.set_windowed();
     } else {
-        SDL_SetWindowFullscreen(window.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
+        SDL_SetWindowFullscreen(view_.window.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
     }
-    settings.screen_chosen(is_full_screen());
+    settings_.screen_chosen(view_.is_full_screen());
     remember_settings();
-    screen_needs_showing();
-    display_background("all");
-    window_session().say("Screen mode changed.");
-    window_session().show_place();
+    view_.screen_needs_showing();
+    view_.display_background("all");
+    session().say("Screen mode changed.");
+    session().show_place();
 }
 
-void end_game() { endRequested = true; }
-
-bool game_ended() { return endRequested; }
-
-void finish_game()
-{
-    // A window closed straight after a command still keeps what that command did.
-    if (session) session->keep();
-    remember_settings();
-    release_media();
-}

@@ -1,4 +1,4 @@
-#include "shell/options.h"
+#include "native/options.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "view/sdl_view.h"
+#include "window/sdl_view.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -12,24 +12,8 @@
 
 #include <SDL_image.h>
 
-#include "view/asset_folder.h"
-#include "view/tried_again.h"
-
-int screenWidth = 0;
-int screenHeight = 0;
-
-SurfacePtr titleScreen, instructionsScreen, creditsScreen;
-SurfacePtr background, backgroundLeft, backgroundRight, backgroundBottom;
-SurfacePtr square, windowIcon;
-std::array<SurfacePtr, maxLocations - 1> image;
-std::array<FontPtr, font04 + 1> fonts;
-MusicPtr musicTrack;
-bool soundAvailable = false;
-
-WindowPtr window;
-SurfacePtr DISPLAYSURF;
-
-std::filesystem::path assetFolder;
+#include "native/asset_folder.h"
+#include "window/tried_again.h"
 
 void fatal_error(const std::string& message, const std::string& boxMessage) { throw FatalError(message, boxMessage); }
 
@@ -44,22 +28,15 @@ void report_fatal_error(const FatalError& error)
     const char* driver = SDL_WasInit(SDL_INIT_VIDEO) ? SDL_GetCurrentVideoDriver() : nullptr;
     if (driver && std::strcmp(driver, "dummy") != 0 && std::strcmp(driver, "offscreen") != 0) {
         const std::string& shown = boxMessage.empty() ? message : boxMessage;
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Varnholt", shown.c_str(), window.get());
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Varnholt", shown.c_str(), nullptr);
     }
-    release_media();
+    SDL_Quit();
 }
 
 namespace {
 
 const char* const titlePageFiles[] = {"titleScreen01.jpg", "instructionsScreen01.jpg", "creditsScreen01.jpg"};
 const char* const musicFile = "music.mp3";
-
-std::string picture_file(int n)
-{
-    char name[32];
-    std::snprintf(name, sizeof name, "locationPicture%02d.png", n);
-    return name;
-}
 
 // Every file the game will ever read, so that a missing one stops it before play.
 std::vector<std::string> asset_files()
@@ -86,7 +63,9 @@ void check_readable(const std::filesystem::path& path)
     if (std::filesystem::file_size(path, error) == 0 && !error) asset_failure(path, "the file is empty");
 }
 
-SurfacePtr decode(const std::string& fileName)
+}  // namespace
+
+SurfacePtr WindowView::decode(const std::string& fileName)
 {
     const auto path = assetFolder / fileName;
     SurfacePtr loaded(IMG_Load(path.string().c_str()));
@@ -95,17 +74,17 @@ SurfacePtr decode(const std::string& fileName)
 }
 
 // Widened to 32 bits, as the pictures, the caret and the icon are drawn.
-SurfacePtr widened(SurfacePtr decoded, const std::string& fileName)
+SurfacePtr WindowView::widened(SurfacePtr decoded, const std::string& fileName)
 {
     SurfacePtr wide(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
     if (!wide) asset_failure(assetFolder / fileName, SDL_GetError());
     return wide;
 }
 
-SurfacePtr load_image(const std::string& fileName) { return widened(decode(fileName), fileName); }
+SurfacePtr WindowView::load_image(const std::string& fileName) { return widened(decode(fileName), fileName); }
 
 // Scaled smoothly, every pixel a blend of its neighbours, never by dropping or doubling pixels.
-SurfacePtr scaled_image(SurfacePtr source, int width, int height, const std::string& fileName)
+SurfacePtr WindowView::scaled_image(SurfacePtr source, int width, int height, const std::string& fileName)
 {
     if (source->w == width && source->h == height) return source;
     SurfacePtr scaled(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
@@ -117,14 +96,14 @@ SurfacePtr scaled_image(SurfacePtr source, int width, int height, const std::str
 
 // A background already of its size stays as the file has it, 8-bit colours and all: it
 // draws exactly as a widened copy would, in a quarter of the memory.
-SurfacePtr load_background(const std::string& fileName, int width, int height)
+SurfacePtr WindowView::load_background(const std::string& fileName, int width, int height)
 {
     SurfacePtr file = decode(fileName);
     if (file->w == width && file->h == height) return file;
     return scaled_image(widened(std::move(file), fileName), width, height, fileName);
 }
 
-FontPtr load_font(const std::string& fileName, int size)
+FontPtr WindowView::load_font(const std::string& fileName, int size)
 {
     const auto path = assetFolder / fileName;
     FontPtr font(TTF_OpenFont(path.string().c_str(), size));
@@ -132,64 +111,39 @@ FontPtr load_font(const std::string& fileName, int size)
     return font;
 }
 
+namespace {
+
 // The dark wood around the book, at the edges of every page the game shows.
 constexpr Colour deskColour{22, 14, 9};
 
 SDL_Color sdl_colour(Colour colour) { return SDL_Color{colour.r, colour.g, colour.b, 255}; }
 
-bool soundTried = false;
+}  // namespace
 
-// The title page of the first game, decoded beside the window's making so that it is ready
-// the moment the window is.
-std::future<SurfacePtr> earlyTitle;
-
-// What was drawn since the last present, and whether the whole window must be shown again.
-std::vector<SDL_Rect> changed;
-bool presentWanted = false;
-bool showEverything = true;
-SDL_Surface* lastShown = nullptr;
-
-void note_changed(const SDL_Rect& rect)
+void WindowView::note_changed(const SDL_Rect& rect)
 {
     if (rect.w <= 0 || rect.h <= 0) return;
-    for (const SDL_Rect& r : changed) {
+    for (const SDL_Rect& r : changed_) {
         if (rect.x >= r.x && rect.y >= r.y && rect.x + rect.w <= r.x + r.w && rect.y + rect.h <= r.y + r.h) return;
     }
     // Rectangles inside the new one need not be copied twice.
-    std::erase_if(changed, [&](const SDL_Rect& r) {
+    std::erase_if(changed_, [&](const SDL_Rect& r) {
         return r.x >= rect.x && r.y >= rect.y && r.x + r.w <= rect.x + rect.w && r.y + r.h <= rect.y + rect.h;
     });
-    changed.push_back(rect);
+    changed_.push_back(rect);
 }
 
-// The pane's lines as last drawn, each with its rendered picture, reused while it scrolls.
-struct RenderedLine {
-    std::u32string text;
-    SurfacePtr surface;
-};
-std::array<RenderedLine, paneMaxLines + 1> paneLines;
-// The small lettering of the sign shown while the pane is scrolled back.
-FontPtr signFont;
-
-// The frame log, for measuring: what caused the next frame, and when.
-std::FILE* frameLog = nullptr;
-bool frameLogChecked = false;
-const char* nextFrameCause = nullptr;
-std::chrono::steady_clock::time_point causeTime;
-
-std::FILE* frame_log()
+std::FILE* WindowView::frame_log()
 {
-    if (!frameLogChecked) {
-        frameLogChecked = true;
+    if (!frameLogChecked_) {
+        frameLogChecked_ = true;
         if (const char* file = std::getenv("VARNHOLT_FRAME_LOG"); file && *file) {
-            frameLog = std::fopen(file, "a");
-            if (frameLog) std::setvbuf(frameLog, nullptr, _IOLBF, 0);
+            frameLog_.reset(std::fopen(file, "a"));
+            if (frameLog_) std::setvbuf(frameLog_.get(), nullptr, _IOLBF, 0);
         }
     }
-    return frameLog;
+    return frameLog_.get();
 }
-
-}  // namespace
 
 std::filesystem::path find_asset_folder()
 {
@@ -205,18 +159,12 @@ std::filesystem::path find_asset_folder()
     fatal_error(missing_asset_folder_message(candidates), missing_asset_folder_message(candidates, true));
 }
 
-void initialise_other_variables()
-{
-    screenWidth = BACKGROUNDSCALEX;
-    screenHeight = BACKGROUNDSCALEY;
-}
-
-void initialise_assets()
+void WindowView::initialise_assets()
 {
     if (assetFolder.empty()) {
         assetFolder = find_asset_folder();
         for (const std::string& name : asset_files()) check_readable(assetFolder / name);
-        earlyTitle = std::async(std::launch::async, [path = assetFolder / titlePageFiles[0]] {
+        earlyTitle_ = std::async(std::launch::async, [path = assetFolder / titlePageFiles[0]] {
             return SurfacePtr(IMG_Load(path.string().c_str()));
         });
     }
@@ -224,20 +172,20 @@ void initialise_assets()
     if (soundAvailable) Mix_HaltMusic();
 }
 
-void initialise_fonts()
+void WindowView::initialise_fonts()
 {
-    if (fonts[font04]) return;
-    fonts[font01] = load_font("Cascadia.ttf", 25);
-    fonts[font02] = load_font("Cascadia.ttf", 25);
-    fonts[font03] = load_font("Cascadia.ttf", 25);
-    fonts[font04] = load_font("Typo.ttf", 36);
+    if (fonts[labelFont]) return;
+    fonts[paneFont] = load_font("Cascadia.ttf", 25);
+    fonts[promptFont] = load_font("Cascadia.ttf", 25);
+    fonts[commandLineFont] = load_font("Cascadia.ttf", 25);
+    fonts[labelFont] = load_font("Typo.ttf", 36);
     signFont = load_font("Typo.ttf", 17);
 }
 
-void initialise_sound()
+void WindowView::initialise_sound()
 {
-    if (!soundTried) {
-        soundTried = true;
+    if (!soundTried_) {
+        soundTried_ = true;
         Mix_Init(MIX_INIT_MP3);
         soundAvailable =
             SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) == 0;
@@ -253,8 +201,6 @@ void initialise_sound()
         if (!musicTrack) asset_failure(path, Mix_GetError());
     }
 }
-
-WindowStart windowStart;
 
 SDL_Rect fitted_window(const SDL_Rect& usable, const FrameBorders& frame, SDL_Point wanted)
 {
@@ -275,12 +221,6 @@ SDL_Rect fitted_window(const SDL_Rect& usable, const FrameBorders& frame, SDL_Po
 
 namespace {
 
-SDL_Point sizeGiven{0, 0};
-// The window's size when last shown out of full screen, to go back to.
-SDL_Point lastWindowedSize{0, 0};
-// Whether the window has been placed allowing for its frame, which is known only once shown.
-bool placedInFrame = false;
-
 // Only a real desktop has a usable area and a window frame to allow for.
 bool on_a_desktop()
 {
@@ -288,15 +228,17 @@ bool on_a_desktop()
     return driver && std::strcmp(driver, "dummy") != 0 && std::strcmp(driver, "offscreen") != 0;
 }
 
-SDL_Point wanted_size()
+}  // namespace
+
+SDL_Point WindowView::wanted_size() const
 {
     if (windowStart.width > 0 && windowStart.height > 0) return SDL_Point{windowStart.width, windowStart.height};
-    return SDL_Point{BACKGROUNDSCALEX, BACKGROUNDSCALEY};
+    return SDL_Point{bookWidth, bookHeight};
 }
 
 // The desktop's area less its panels, on the display the window is on (the first before
 // there is a window); none where there is no desktop to ask.
-std::optional<SDL_Rect> usable_area()
+std::optional<SDL_Rect> WindowView::usable_area() const
 {
     if (!on_a_desktop()) return std::nullopt;
     const int display = window ? std::max(0, SDL_GetWindowDisplayIndex(window.get())) : 0;
@@ -305,9 +247,9 @@ std::optional<SDL_Rect> usable_area()
     return usable;
 }
 
-void give_window_size(int width, int height)
+void WindowView::give_window_size(int width, int height)
 {
-    sizeGiven = SDL_Point{width, height};
+    sizeGiven_ = SDL_Point{width, height};
     // Asked for a size it already has, X11 waits a tenth of a second for a change that never comes.
     int nowW = 0, nowH = 0;
     SDL_GetWindowSize(window.get(), &nowW, &nowH);
@@ -316,9 +258,9 @@ void give_window_size(int width, int height)
 
 // Once the window is shown its frame is known: the window is sized and placed again so
 // that frame and all it lies within the usable area, centred there.
-void place_in_frame()
+void WindowView::place_in_frame()
 {
-    placedInFrame = true;
+    placedInFrame_ = true;
     const auto usable = usable_area();
     if (!usable) return;
     // The frame's size comes with the events of the window's mapping.
@@ -334,21 +276,21 @@ void place_in_frame()
     if (x != place.x || y != place.y) SDL_SetWindowPosition(window.get(), place.x, place.y);
 }
 
-void open_window()
+void WindowView::open_window()
 {
     // A first place without the frame, which the desktop adds only once the window is shown.
     const auto usable = usable_area();
     const SDL_Rect first = usable ? fitted_window(*usable, FrameBorders{}, wanted_size())
                                   : SDL_Rect{static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED),
                                              wanted_size().x, wanted_size().y};
-    sizeGiven = SDL_Point{first.w, first.h};
+    sizeGiven_ = SDL_Point{first.w, first.h};
     window.reset(tried_within_a_second([&] { return SDL_CreateWindow("Varnholt", first.x, first.y, first.w, first.h,
                                   SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN); }, SDL_Delay));
     if (!window) fatal_error(std::string("cannot open the window: ") + SDL_GetError());
     // Small enough for any screen, large enough that the words can still be made out.
-    SDL_SetWindowMinimumSize(window.get(), BACKGROUNDSCALEX / 4, BACKGROUNDSCALEY / 4);
-    DISPLAYSURF.reset(SDL_CreateRGBSurfaceWithFormat(0, screenWidth, screenHeight, 32, SDL_PIXELFORMAT_RGB888));
-    if (!DISPLAYSURF) fatal_error(std::string("cannot draw in the window: ") + SDL_GetError());
+    SDL_SetWindowMinimumSize(window.get(), bookWidth / 4, bookHeight / 4);
+    canvas.reset(SDL_CreateRGBSurfaceWithFormat(0, bookWidth, bookHeight, 32, SDL_PIXELFORMAT_RGB888));
+    if (!canvas) fatal_error(std::string("cannot draw in the window: ") + SDL_GetError());
     if (windowStart.fullScreen) {
         // Straight into full screen: the window is placed in its frame when it first leaves it.
         SDL_SetWindowFullscreen(window.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
@@ -360,12 +302,8 @@ void open_window()
     if (windowStart.maximised) SDL_MaximizeWindow(window.get());
 }
 
-}  // namespace
-
-void initialise_screen()
+void WindowView::initialise_screen()
 {
-    screenWidth = BACKGROUNDSCALEX;
-    screenHeight = BACKGROUNDSCALEY;
     if (!window) {
         open_window();
     } else {
@@ -376,7 +314,7 @@ void initialise_screen()
     fill_screen(BLACK);
 }
 
-void set_window_icon()
+void WindowView::set_window_icon()
 {
     if (!windowIcon) {
         windowIcon = load_image("icon01.png");
@@ -384,101 +322,97 @@ void set_window_icon()
     }
 }
 
-void show_title_image(TitlePage page)
+void WindowView::show_title_image(TitlePage page)
 {
     SurfacePtr* const slots[] = {&titleScreen, &instructionsScreen, &creditsScreen};
     const auto which = static_cast<std::size_t>(page);
     // Only the page on screen is held: the others decode again in a few milliseconds.
     for (std::size_t i = 0; i < 3; ++i)
         if (i != which) slots[i]->reset();
-    if (page == TitlePage::title && earlyTitle.valid()) titleScreen = earlyTitle.get();
+    if (page == TitlePage::title && earlyTitle_.valid()) titleScreen = earlyTitle_.get();
     // Not decoded yet, or broken: decoded here, where a broken file is reported.
     if (!*slots[which]) *slots[which] = decode(titlePageFiles[which]);
     draw_image(slots[which]->get(), 0, 0);
 }
 
-void release_title_pages()
+void WindowView::release_title_pages()
 {
     titleScreen.reset();
     instructionsScreen.reset();
     creditsScreen.reset();
 }
 
-void load_play_screen()
+void WindowView::load_play_screen()
 {
     if (backgroundBottom) return;
-    background = load_background("8cEbq5qMi v3.png", BACKGROUNDSCALEX, BACKGROUNDSCALEY);
-    backgroundLeft = load_background("backgroundLeft v3.png", static_cast<int>(BACKGROUNDSCALEX * 0.5), BACKGROUNDSCALEY);
-    backgroundRight = load_background("backgroundRight v3.png", static_cast<int>(BACKGROUNDSCALEX * 0.4805936073059361),
-                                      BACKGROUNDSCALEY);
-    square = load_image("square03.png");
-    backgroundBottom =
-        load_background("backgroundBottom v3b.png", BACKGROUNDSCALEX, static_cast<int>(BACKGROUNDSCALEY * 0.125));
+    background = load_background("8cEbq5qMi v3.png", bookWidth, bookHeight);
+    backgroundLeft = load_background("backgroundLeft v3.png", static_cast<int>(bookWidth * 0.5), bookHeight);
+    backgroundRight = load_background("backgroundRight v3.png", static_cast<int>(bookWidth * 0.4805936073059361),
+                                      bookHeight);
+    caret = load_image("square03.png");
+    backgroundBottom = load_background("backgroundBottom v3b.png", bookWidth, static_cast<int>(bookHeight * 0.125));
 }
 
-void set_windowed()
+void WindowView::set_windowed()
 {
     if (is_full_screen()) {
         SDL_SetWindowFullscreen(window.get(), 0);
-        if (!placedInFrame) {
+        if (!placedInFrame_) {
             place_in_frame();
-        } else if (!(SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MAXIMIZED) && lastWindowedSize.x > 0) {
+        } else if (!(SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MAXIMIZED) && lastWindowedSize_.x > 0) {
             // Not every video driver gives the window back its size by itself.
             int width = 0, height = 0;
             SDL_GetWindowSize(window.get(), &width, &height);
-            if (width != lastWindowedSize.x || height != lastWindowedSize.y) {
-                SDL_SetWindowSize(window.get(), lastWindowedSize.x, lastWindowedSize.y);
+            if (width != lastWindowedSize_.x || height != lastWindowedSize_.y) {
+                SDL_SetWindowSize(window.get(), lastWindowedSize_.x, lastWindowedSize_.y);
             }
         }
     }
     screen_needs_showing();
 }
 
-SDL_Point size_given_by_the_game() { return sizeGiven; }
+bool WindowView::is_full_screen() const { return (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN) != 0; }
 
-bool is_full_screen() { return (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN) != 0; }
-
-void fill_screen(Colour colour)
+void WindowView::fill_screen(Colour colour)
 {
-    SDL_FillRect(DISPLAYSURF.get(), nullptr, SDL_MapRGB(DISPLAYSURF->format, colour.r, colour.g, colour.b));
-    note_changed(SDL_Rect{0, 0, DISPLAYSURF->w, DISPLAYSURF->h});
+    SDL_FillRect(canvas.get(), nullptr, SDL_MapRGB(canvas->format, colour.r, colour.g, colour.b));
+    note_changed(SDL_Rect{0, 0, canvas->w, canvas->h});
 }
 
-void draw_image(SDL_Surface* surface, int x, int y)
+void WindowView::draw_image(SDL_Surface* surface, int x, int y)
 {
     if (!surface) return;
     SDL_Rect where{x, y, 0, 0};
-    SDL_BlitSurface(surface, nullptr, DISPLAYSURF.get(), &where);
+    SDL_BlitSurface(surface, nullptr, canvas.get(), &where);
     note_changed(where);
 }
 
-void draw_text(FontId font, Colour colour, const std::string& text, int x, int y)
+void WindowView::draw_text(FontId font, Colour colour, const std::string& text, int x, int y)
 {
     if (text.empty()) return;  // an empty line draws nothing
     SurfacePtr rendered(TTF_RenderUTF8_Blended(fonts[font].get(), text.c_str(), sdl_colour(colour)));
     draw_image(rendered.get(), x, y);
 }
 
-void draw_prompt() { draw_text(font02, GREY, ">", textArea[1].xLeft, textArea[1].yBottom + 32); }
+void WindowView::draw_prompt() { draw_text(promptFont, BLACK, ">", textArea[1].xLeft, textArea[1].yBottom + 32); }
 
-void display_background(const std::string& leftOrRightOrAll)
+void WindowView::display_background(const std::string& leftOrRightOrAll)
 {
     load_play_screen();
     if (leftOrRightOrAll == "left") {
         draw_image(backgroundLeft.get(), 0, 0);
         draw_prompt();
     } else if (leftOrRightOrAll == "right") {
-        draw_image(backgroundRight.get(), screenWidth - backgroundRight->w, 0);
+        draw_image(backgroundRight.get(), bookWidth - backgroundRight->w, 0);
     } else if (leftOrRightOrAll == "all") {
         draw_image(background.get(), 0, 0);
         draw_prompt();
     }
 }
 
-void display_picture(const Picture& shown)
+void WindowView::display_picture(const Picture& shown)
 {
     display_background("right");
-    const int centreX = screenWidth / 2 + screenWidth / 4 - 36;
     const int number = shown.image;
     if (number >= 1 && number <= pictureCount) {
         // Only the picture on screen is held; the one before it is let go.
@@ -487,27 +421,23 @@ void display_picture(const Picture& shown)
         if (!image[number]) {
             const std::string name = picture_file(number);
             SurfacePtr file = load_image(name);
-            const int width = file->w * 5 / 4, height = file->h * 5 / 4;  // 1.25 times, fraction dropped
+            const int width = picture_shown_size(file->w), height = picture_shown_size(file->h);
             image[number] = scaled_image(std::move(file), width, height, name);
         }
         SDL_Surface* picture = image[number].get();
-        draw_image(picture, centreX - picture->w / 2, screenHeight / 2 - 64 - picture->h / 2);
+        draw_image(picture, pictureCentreX - picture->w / 2, pictureCentreY - picture->h / 2);
     }
     const std::string& label = shown.label;
     if (!label.empty()) {
-        SurfacePtr rendered(TTF_RenderUTF8_Blended(fonts[font04].get(), label.c_str(), sdl_colour(BLACK)));
-        if (rendered) draw_image(rendered.get(), centreX - rendered->w / 2, screenHeight / 2 + 186 - rendered->h / 2);
+        SurfacePtr rendered(TTF_RenderUTF8_Blended(fonts[labelFont].get(), label.c_str(), sdl_colour(BLACK)));
+        if (rendered) draw_image(rendered.get(), pictureCentreX - rendered->w / 2, labelCentreY - rendered->h / 2);
     }
     update_display();
 }
 
-namespace {
-
-int paneBack = 0;
-
 // The lines at `back` lines from the newest, lowest first; each line's picture is reused
 // from the last drawing when its text was already on screen.
-void draw_pane_lines(const PaneContents& shownPane, int back)
+void WindowView::draw_pane_lines(const PaneContents& shownPane, int back)
 {
     const TextArea& pane = textArea[1];
     std::array<RenderedLine, paneMaxLines + 1> now;
@@ -515,7 +445,7 @@ void draw_pane_lines(const PaneContents& shownPane, int back)
         now[k].text = pane_line(shownPane, k + back);
         if (now[k].text.empty()) continue;  // an empty line draws nothing
         // A line that has only scrolled keeps the picture it was rendered as.
-        for (RenderedLine& before : paneLines) {
+        for (RenderedLine& before : paneLines_) {
             if (before.surface && before.text == now[k].text) {
                 now[k].surface = std::move(before.surface);
                 break;
@@ -523,33 +453,37 @@ void draw_pane_lines(const PaneContents& shownPane, int back)
         }
         if (!now[k].surface) {
             now[k].surface.reset(
-                TTF_RenderUTF8_Blended(fonts[font01].get(), u32_to_utf8(now[k].text).c_str(), sdl_colour(BLACK)));
+                TTF_RenderUTF8_Blended(fonts[paneFont].get(), u32_to_utf8(now[k].text).c_str(), sdl_colour(BLACK)));
         }
     }
-    paneLines = std::move(now);
+    paneLines_ = std::move(now);
     for (int k = pane.maxLines; k >= 1; --k) {
-        draw_image(paneLines[k].surface.get(), pane.xLeft, pane.yBottom - pane.lineGap * k);
+        draw_image(paneLines_[k].surface.get(), pane.xLeft, pane.yBottom - pane.lineGap * k);
     }
 }
+
+namespace {
 
 // The ink of the page's ornaments.
 constexpr Colour signInk{110, 92, 66};
 
+}  // namespace
+
 // "more below" at the foot of the page, right under the text, the way a book's catchword
 // stands: small lettering in the label face and a small ink arrow pointing down.
-void draw_more_below_sign()
+void WindowView::draw_more_below_sign()
 {
     const TextArea& pane = textArea[1];
     const int right = pane.xLeft + pane.maxChars * 15;
     const int y = pane.yBottom + 2;
     // The arrow: a short stem over a small triangle, drawn row by row.
-    const Uint32 ink = SDL_MapRGB(DISPLAYSURF->format, signInk.r, signInk.g, signInk.b);
+    const Uint32 ink = SDL_MapRGB(canvas->format, signInk.r, signInk.g, signInk.b);
     const int arrowX = right - 5;
     SDL_Rect stem{arrowX - 1, y, 2, 6};
-    SDL_FillRect(DISPLAYSURF.get(), &stem, ink);
+    SDL_FillRect(canvas.get(), &stem, ink);
     for (int row = 0; row < 6; ++row) {
         SDL_Rect span{arrowX - 5 + row, y + 6 + row, 10 - 2 * row, 1};
-        SDL_FillRect(DISPLAYSURF.get(), &span, ink);
+        SDL_FillRect(canvas.get(), &span, ink);
     }
     note_changed(SDL_Rect{arrowX - 5, y, 10, 12});
     if (!signFont) return;
@@ -557,107 +491,101 @@ void draw_more_below_sign()
     if (words) draw_image(words.get(), arrowX - 10 - words->w, y - 3);
 }
 
-}  // namespace
-
-SDL_Rect pane_area()
+SDL_Rect WindowView::pane_area() const
 {
     // Down to the command line's own row: the prompt and the typed line start at 783 and 784.
-    return SDL_Rect{0, 0, backgroundLeft ? backgroundLeft->w : screenWidth / 2, textArea[1].yBottom + 31};
+    return SDL_Rect{0, 0, backgroundLeft ? backgroundLeft->w : bookWidth / 2, textArea[1].yBottom + 31};
 }
 
-void draw_pane(const PaneContents& shownPane)
+void WindowView::draw_pane(const PaneContents& shownPane)
 {
-    paneBack = 0;
+    paneBack_ = 0;
     display_background("left");
     draw_pane_lines(shownPane, 0);
 }
 
-int pane_scrolled_back() { return paneBack; }
-
-void scroll_pane_back(const PaneContents& shownPane, int lines)
+void WindowView::scroll_pane_back(const PaneContents& shownPane, int lines)
 {
-    const int back = std::clamp(paneBack + lines, 0, static_cast<int>(pane_lines_above(shownPane)));
-    if (back == paneBack) return;
+    const int back = std::clamp(paneBack_ + lines, 0, static_cast<int>(pane_lines_above(shownPane)));
+    if (back == paneBack_) return;
     // A key that also types has named the frame already.
     frame_cause("scroll");
-    paneBack = back;
+    paneBack_ = back;
     // The page under the pane, then its lines: the same pixels a message draws there.
     SDL_Rect area = pane_area();
     SDL_Rect to = area;
-    SDL_BlitSurface(backgroundLeft.get(), &area, DISPLAYSURF.get(), &to);
+    SDL_BlitSurface(backgroundLeft.get(), &area, canvas.get(), &to);
     note_changed(area);
-    draw_pane_lines(shownPane, paneBack);
-    if (paneBack > 0) draw_more_below_sign();
+    draw_pane_lines(shownPane, paneBack_);
+    if (paneBack_ > 0) draw_more_below_sign();
     update_display();
 }
 
-void update_display() { presentWanted = true; }
-
-void screen_needs_showing()
+void WindowView::screen_needs_showing()
 {
-    showEverything = true;
-    presentWanted = true;
+    showEverything_ = true;
+    presentWanted_ = true;
 }
 
-void frame_cause(const char* cause)
+void WindowView::frame_cause(const char* cause)
 {
     // The first cause of a frame counts; a new game's title page starts afresh.
-    if ((nextFrameCause && std::strcmp(cause, "title") != 0) || !frame_log()) return;
-    nextFrameCause = cause;
-    causeTime = std::chrono::steady_clock::now();
+    if ((nextFrameCause_ && std::strcmp(cause, "title") != 0) || !frame_log()) return;
+    nextFrameCause_ = cause;
+    causeTime_ = std::chrono::steady_clock::now();
 }
 
-void present_frame()
+void WindowView::present_frame()
 {
-    if (!window || !presentWanted) return;
+    if (!window || !presentWanted_) return;
     SDL_Surface* shown = SDL_GetWindowSurface(window.get());
     if (!shown) fatal_error(std::string("cannot draw in the window: ") + SDL_GetError());
     // A new window surface (after a resize or a switch of screen mode) starts out empty.
-    if (shown != lastShown) showEverything = true;
-    if (!is_full_screen()) SDL_GetWindowSize(window.get(), &lastWindowedSize.x, &lastWindowedSize.y);
-    lastShown = shown;
+    if (shown != lastShown_) showEverything_ = true;
+    if (!is_full_screen()) SDL_GetWindowSize(window.get(), &lastWindowedSize_.x, &lastWindowedSize_.y);
+    lastShown_ = shown;
     long pixels = 0;
-    if (shown->w == screenWidth && shown->h == screenHeight) {
-        if (showEverything) changed.assign(1, SDL_Rect{0, 0, screenWidth, screenHeight});
-        for (SDL_Rect r : changed) {
+    if (shown->w == bookWidth && shown->h == bookHeight) {
+        if (showEverything_) changed_.assign(1, SDL_Rect{0, 0, bookWidth, bookHeight});
+        for (SDL_Rect r : changed_) {
             SDL_Rect to = r;
-            SDL_BlitSurface(DISPLAYSURF.get(), &r, shown, &to);
+            SDL_BlitSurface(canvas.get(), &r, shown, &to);
             pixels += static_cast<long>(r.w) * r.h;
         }
-        if (!changed.empty()) SDL_UpdateWindowSurfaceRects(window.get(), changed.data(), static_cast<int>(changed.size()));
+        if (!changed_.empty()) SDL_UpdateWindowSurfaceRects(window.get(), changed_.data(), static_cast<int>(changed_.size()));
     } else {
         // Full screen, or a window of another size: the whole screen fitted in, its shape
         // kept, with bars where the shapes differ: black in full screen, and in a window the
         // dark wood at the page's edges, so that the desk runs on around the book.
         const Colour bars = is_full_screen() ? BLACK : deskColour;
-        const double scale = std::min(shown->w / double(screenWidth), shown->h / double(screenHeight));
-        SDL_Rect fitted{0, 0, static_cast<int>(screenWidth * scale), static_cast<int>(screenHeight * scale)};
+        const double scale = std::min(shown->w / double(bookWidth), shown->h / double(bookHeight));
+        SDL_Rect fitted{0, 0, static_cast<int>(bookWidth * scale), static_cast<int>(bookHeight * scale)};
         fitted.x = (shown->w - fitted.w) / 2;
         fitted.y = (shown->h - fitted.h) / 2;
-        if (showEverything) SDL_FillRect(shown, nullptr, SDL_MapRGB(shown->format, bars.r, bars.g, bars.b));
+        if (showEverything_) SDL_FillRect(shown, nullptr, SDL_MapRGB(shown->format, bars.r, bars.g, bars.b));
         // Whole multiples stay crisp with plain pixel copies; any other size is blended.
-        const bool wholeMultiple = fitted.w % screenWidth == 0 && fitted.h % screenHeight == 0;
-        if (wholeMultiple || shown->format->format != DISPLAYSURF->format->format ||
-            SDL_SoftStretchLinear(DISPLAYSURF.get(), nullptr, shown, &fitted) != 0) {
-            SDL_BlitScaled(DISPLAYSURF.get(), nullptr, shown, &fitted);
+        const bool wholeMultiple = fitted.w % bookWidth == 0 && fitted.h % bookHeight == 0;
+        if (wholeMultiple || shown->format->format != canvas->format->format ||
+            SDL_SoftStretchLinear(canvas.get(), nullptr, shown, &fitted) != 0) {
+            SDL_BlitScaled(canvas.get(), nullptr, shown, &fitted);
         }
-        if (showEverything) {
+        if (showEverything_) {
             SDL_UpdateWindowSurface(window.get());
         } else {
             SDL_UpdateWindowSurfaceRects(window.get(), &fitted, 1);
         }
         pixels = static_cast<long>(fitted.w) * fitted.h;
     }
-    changed.clear();
-    showEverything = false;
-    presentWanted = false;
+    changed_.clear();
+    showEverything_ = false;
+    presentWanted_ = false;
     if (std::FILE* log = frame_log()) {
         const auto now = std::chrono::steady_clock::now();
-        const double ms = nextFrameCause ? std::chrono::duration<double, std::milli>(now - causeTime).count() : 0.0;
-        std::fprintf(log, "%s %.3f %ld %lld\n", nextFrameCause ? nextFrameCause : "other", ms, pixels,
+        const double ms = nextFrameCause_ ? std::chrono::duration<double, std::milli>(now - causeTime_).count() : 0.0;
+        std::fprintf(log, "%s %.3f %ld %lld\n", nextFrameCause_ ? nextFrameCause_ : "other", ms, pixels,
                      static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(
                                                 now.time_since_epoch()).count()));
-        nextFrameCause = nullptr;
+        nextFrameCause_ = nullptr;
     }
 }
 
@@ -666,38 +594,16 @@ void asset_failure(const std::filesystem::path& path, const std::string& reason)
     fatal_error("cannot load \"" + path.string() + "\": " + reason);
 }
 
-void release_media()
+WindowView::~WindowView()
 {
     // A title page still decoding is waited for; one that failed has said so already.
-    if (earlyTitle.valid()) {
+    if (earlyTitle_.valid()) {
         try {
-            earlyTitle.get();
+            earlyTitle_.get();
         } catch (const FatalError&) {
         }
     }
     if (Mix_QuerySpec(nullptr, nullptr, nullptr)) Mix_HaltMusic();
-    musicTrack.reset();
-    for (auto& picture : image) picture.reset();
-    for (SurfacePtr* surface : {&titleScreen, &instructionsScreen, &creditsScreen, &background, &backgroundLeft,
-                                &backgroundRight, &backgroundBottom, &square, &windowIcon}) {
-        surface->reset();
-    }
-    for (auto& line : paneLines) line = RenderedLine{};
-    for (auto& font : fonts) font.reset();
-    signFont.reset();
-    DISPLAYSURF.reset();
-    window.reset();
-    lastShown = nullptr;
-    placedInFrame = false;
-    lastWindowedSize = sizeGiven = SDL_Point{0, 0};
-    changed.clear();
-    showEverything = true;
-    presentWanted = false;
-    if (Mix_QuerySpec(nullptr, nullptr, nullptr)) Mix_CloseAudio();
-    soundTried = false;
-    soundAvailable = false;
-    Mix_Quit();
-    if (TTF_WasInit()) TTF_Quit();
-    IMG_Quit();
-    SDL_Quit();
+    // The members go in the reverse of their order: the music, the fonts, the pictures, the
+    // canvas and last the window.
 }

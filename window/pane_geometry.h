@@ -17,12 +17,15 @@ struct TextArea {
 struct Colour {
     unsigned char r = 0, g = 0, b = 0;
 };
+// The ink of every text the window draws (the pane, the prompt, the command line, the label),
+// and the black behind the title pages and around the book in full screen.
 constexpr Colour BLACK{0, 0, 0};
-// The prompt and the command line: black too, whatever the name says.
-constexpr Colour GREY{0, 0, 0};
+// The book's paper, for a character under the caret.
+constexpr Colour paperColour{0xef, 0xe5, 0xcc};
 
-// The pane is drawn in font01; the prompt, the command line and the picture's label in the others.
-enum FontId { font01 = 1, font02, font03, font04 };
+// The pane's lines, the ">" prompt and the command line are the same typewriter face at the
+// same size, each opened on its own; the picture's label is in the other face.
+enum FontId { paneFont = 1, promptFont, commandLineFont, labelFont };
 
 constexpr int maxTextAreas = 1;
 

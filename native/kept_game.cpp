@@ -1,10 +1,10 @@
-#include "shell/kept_game.h"
+#include "native/kept_game.h"
 
 #include <chrono>
 #include <utility>
 
 #include "persistence/save_game.h"
-#include "shell/settings.h"
+#include "native/settings.h"
 
 namespace fs = std::filesystem;
 

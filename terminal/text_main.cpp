@@ -10,10 +10,10 @@
 #include "session/session.h"
 #include "session/text_pane.h"
 #include "session/word_completion.h"
-#include "shell/kept_game.h"
-#include "shell/line_input.h"
-#include "shell/options.h"
-#include "shell/terminal_text.h"
+#include "native/kept_game.h"
+#include "terminal/line_input.h"
+#include "native/options.h"
+#include "terminal/terminal_text.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -27,13 +27,13 @@ namespace {
 struct TerminalScreen : Screen {
     // A loaded game's texts come from a file anyone could have edited: they reach the
     // terminal as shown_at_terminal allows.
-    void line_scrolled_in(const std::string& line) override { std::cout << shown_at_terminal(line) << '\n'; }
+    void line_scrolled_in(const PaneLine& line) override { std::cout << shown_at_terminal(line.drawn()) << '\n'; }
     void update_display() override { std::cout.flush(); }
     // Plain text: no music, and no screen mode to switch.
     bool plays_music() const override { return false; }
     bool switches_screen_mode() const override { return false; }
     // A game come back shows the pane as the window would: its last twenty lines.
-    void pane_restored(const std::vector<std::string>& lines) override
+    void pane_restored(const std::vector<PaneLine>& lines) override
     {
         const std::size_t from = lines.size() > paneMaxLines ? lines.size() - paneMaxLines : 0;
         for (std::size_t i = from; i < lines.size(); ++i) line_scrolled_in(lines[i]);

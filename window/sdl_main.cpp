@@ -2,11 +2,11 @@
 #define SDL_MAIN_HANDLED
 #include <iostream>
 
+#include "native/kept_game.h"
+#include "native/options.h"
+#include "native/settings.h"
 #include "persistence/save_game.h"
-#include "shell/kept_game.h"
-#include "shell/options.h"
-#include "shell/sdl_game.h"
-#include "view/sdl_view.h"
+#include "window/sdl_game.h"
 
 int main(int argc, char* argv[])
 {
@@ -15,11 +15,9 @@ int main(int argc, char* argv[])
         return status;
     }
     keep_running_past_write_limits();
-    if (const auto folder = state_folder()) keep_games_in(*folder);
-    initialise_settings(asked);
     try {
-        initialise_media();
-        game_loop();
+        // Everything the window holds is released, and SDL shut down, as this goes.
+        WindowGame(asked, state_folder(), settings_folder()).run();
     } catch (const NoDisplay& error) {
         std::cerr << error.what() << '\n';
         return 1;

@@ -1,4 +1,4 @@
-#include "shell/terminal_text.h"
+#include "terminal/terminal_text.h"
 
 std::string shown_at_terminal(std::string_view text)
 {

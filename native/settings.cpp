@@ -1,4 +1,4 @@
-#include "shell/settings.h"
+#include "native/settings.h"
 
 #include <cstdlib>
 
