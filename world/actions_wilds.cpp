@@ -295,6 +295,9 @@ void add_cave_actions(Rules& action)
                         "your feet.";
         a.successObjectMakeVisible = {thing::deadWolf};
         a.successObjectMakeNotVisible = {thing::wolf};
+        a.successObjectNewLongDescription[0] = thing::dagger;
+        a.successObjectNewLongDescriptionText[0] =
+            "The dagger is very sharp to the touch. The wolf's blood has dried dark along the blade.";
         a.successChangeDirectionStatus[0][S] = "Open";
         a.successCallListObjects = false;
         a.failureText = "The wolf is already dead.";
@@ -808,6 +811,10 @@ void add_vampire_actions(Rules& action)
         a.successText = "You open the coffin and peer inside.";
         a.successObjectMakeVisible = {thing::vampire};
         a.successObjectMakeOpen = {thing::coffin};
+        a.successObjectNewLongDescription[0] = thing::coffin;
+        a.successObjectNewLongDescriptionText[0] =
+            "The coffin is made of wood and painted black. Its lid is thrown back, and the vampire lies "
+            "within, watching you.";
         a.failureText = "The coffin is already open.";
     }
 
@@ -821,6 +828,9 @@ void add_vampire_actions(Rules& action)
         a.successText = "You close the coffin.";
         a.successObjectMakeNotVisible = {thing::vampire};
         a.successObjectMakeClosed = {thing::coffin};
+        // As it was before it was first opened, word for word.
+        a.successObjectNewLongDescription[0] = thing::coffin;
+        a.successObjectNewLongDescriptionText[0] = "The coffin is made of wood and painted black. Its lid is plain.";
         a.failureText = "The coffin is already closed.";
     }
 
