@@ -54,6 +54,8 @@ const std::set<std::string> leftUnexamined = {
     "disturbance", "sins", "weapon",
     // Likenesses and comparisons: it bends like a reed, a little taller than the others.
     "reed", "taller", "others",
+    // The player's back and hands: GO BACK is a way, and WAVE HAND a gesture, not a thing.
+    "back", "hands",
     // The ways the paths lead.
     "north", "south", "east", "west", "north-east", "north-west", "south-east", "south-west",
 };

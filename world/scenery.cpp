@@ -274,8 +274,8 @@ const std::vector<Scenery> scenery = {
 
     // Last, so that what a place names comes first: the player's own body, and the blade of
     // the dagger, which answers while the dagger is in reach.
-    {everywhere, {"BACK", "MY BACK", "NECK", "MY NECK", "THROAT", "HANDS", "HAND", "MY HANDS", "FEET", "ANKLES",
-                  "HAIRS", "HAIR", "POCKET", "POCKETS", "MY POCKET"},
+    // Not BACK or HAND: GO BACK is a way and WAVE HAND a gesture.
+    {everywhere, {"NECK", "MY NECK", "THROAT", "FEET", "ANKLES", "HAIRS", "HAIR", "POCKET", "POCKETS", "MY POCKET"},
      "You are cold and tired, and your back still aches, but you are whole. You mean to stay that way."},
     {everywhere, {"BLADE", "DAGGER BLADE"}, "", thing::dagger},
     {everywhere, {"HANDLE", "HANDLES", "WOODEN HANDLE", "WOODEN HANDLES"}, "", thing::rope},
