@@ -39,7 +39,7 @@ const std::set<std::string> describing = {
     "wrecked", "overturned", "upturned", "tumbledown", "crumbling", "rickety", "derelict", "gnarled", "bent",
     "grimy", "fine", "clear", "half", "slight", "sweet", "secret", "rude", "crude", "chalk", "gypsy",
     "old-fashioned", "well-worn", "middle-aged", "tired", "mad", "wary", "kind", "dim", "flickering",
-    "deserted", "inner", "proud", "run-down",
+    "deserted", "inner", "run-down",
 };
 
 // Nouns that name no thing to look at, and why each is left.
@@ -64,18 +64,15 @@ const std::set<std::string> leftUnexamined = {
 const std::set<std::pair<std::string, int>> spokenOfOnly = {
     {"lock", thing::largeKey},       // the great lock it belongs to, far away at the castle
     {"key", thing::castleLock},      // the castle's own key, wherever it is
-    {"picklock", thing::castleLock}, // any picklock at all
-    {"man", thing::vampire},         // he only looks like one
-    {"man", thing::gate},            // the slit is at the height of a man's eyes: any man's
-    {"eyes", thing::gate},
-    {"pin", thing::churchLock},      // no pin or wire will ever open it
     {"key", thing::churchLock},      // the key it needs
-    {"rum", thing::men},             // their rum now, passed from hand to hand out of reach
-    {"ruby", thing::gypsyLeader},    // his now, turned over in his fingers
+    {"man", thing::vampire},         // he only looks like one
+    {"eyes", thing::gate},           // the slit is at the height of a man's eyes: any man's
     {"darkness", thing::message},    // the dead man's prayer
     {"rope", thing::well},           // the rope the player will need
-    {"pool", thing::deadCarpenter},  // the dead man's own: EXAMINE CARPENTER tells of them, and
-    {"pockets", thing::deadCarpenter},  // the living man stands in the same place
+    {"rum", thing::men},             // their rum now, passed from hand to hand out of reach
+    {"ruby", thing::gypsyLeader},    // his now, turned over and over in his hands
+    {"pool", thing::deadCarpenter},  // his own: EXAMINE CARPENTER tells of it, and the living
+                                     // man stands in the same place
 };
 
 struct Text {
