@@ -361,7 +361,7 @@ TEST(GoneOrUnseen, TheDeadTheUnseenAndTheGivenAwayDoNothing)
     game().object[thing::rum].location = place::carried;
     game().object[thing::rum].visible = true;
     EXPECT_TRUE(type("GIVE RUM TO MEN").says("You may pass, friend."));
-    EXPECT_TRUE(type("EXAMINE BOTTLE").says("The men cling to their bottles"));
+    EXPECT_TRUE(type("EXAMINE BOTTLE").says("The bottles the men brought with them are empty"));
     EXPECT_FALSE(type("OPEN BOTTLE").says(book()[44].successText));
     EXPECT_TRUE(type("EXAMINE MEN").says("now that they have their rum they pay you no heed"));
 }

@@ -39,8 +39,8 @@ TEST_F(SeasonedPlayer, OrdinaryCommandsAreAnsweredInTheGamesVoice)
     };
     const Case cases[] = {
         // The senses, rest and idle play, anywhere.
-        {place::church, {}, "LISTEN", "You hear nothing out of the ordinary.", nullptr},
-        {place::church, {}, "SMELL", "You smell nothing out of the ordinary.", nullptr},
+        {place::villageSquare, {}, "LISTEN TO THE SEA", "You hear nothing out of the ordinary.", nullptr},
+        {place::villageSquare, {}, "SMELL", "You smell nothing out of the ordinary.", nullptr},
         {place::bedroom, {}, "SLEEP", "too uneasy to sleep", nullptr},
         {place::bedroom, {}, "LIE ON BED", "too uneasy to sleep", nullptr},
         {place::kitchen, {}, "LIE ON BED", "You see no such thing here.", nullptr},

@@ -90,9 +90,38 @@ TEST(Senses, PlacesAndThingsSmellAndSoundAsTheirTextsSay)
         {church, {thing::garlic}, {}, "SMELL GARLIC", "A hint of garlic still clings to it", ""},
         {church, {}, {}, "SMELL GARLIC", smellsNothing, ""},
         {villageGreen, {}, {}, "SMELL THE FLOWERS", smellsNothing, ""},
+        // The castle, the church, the monastery, the cemetery, the field, the forest, the workshop.
+        {insideCastle, {}, {}, "SMELL", "smells of damp stone.", "open coffin"},
+        {insideCastle, {}, {}, "LISTEN TO THE COFFIN", "Not a sound comes from inside the coffin.", ""},
+        {insideCastle, {}, {"OPEN COFFIN"}, "SMELL", "A cold smell of earth and old blood rises from the open coffin.", ""},
+        {insideCastle, {}, {"OPEN COFFIN"}, "LISTEN", "He does not even breathe.", ""},
+        {insideCastle, {}, {"OPEN COFFIN", "CLOSE COFFIN"}, "SMELL", "smells of damp stone.", "open coffin"},
+        {insideCastle, {}, {"OPEN COFFIN", "CLOSE COFFIN"}, "LISTEN", "The castle is utterly silent.", "breathe"},
+        {insideChurch, {}, {}, "LISTEN", "Your footsteps echo among the broken pews.", ""},
+        {insideChurch, {}, {}, "SMELL", "cold stone and old dust", ""},
+        {church, {}, {}, "LISTEN", "No bell rings in the church", ""},
+        {monastery, {}, {}, "LISTEN", "Behind the high walls all is silent.", ""},
+        {cemetery, {}, {}, "LISTEN", "The wind sighs among the gravestones.", ""},
+        {cemetery, {}, {}, "SMELL", "wet earth and rotting leaves", ""},
+        {field, {}, {}, "LISTEN", "The wind hisses through the wheat.", ""},
+        {field, {}, {}, "SMELL THE WHEAT", "The wheat smells dry and dusty", ""},
+        {forestWest, {}, {}, "SMELL", "The forest smells of damp earth and rotting leaves.", ""},
+        {forestFarEdge, {}, {}, "LISTEN", "water is running", "creak"},
+        {shoppe, {}, {}, "LISTEN", "The wind whistles through the gaps between the planks.", ""},
+        {beach, {}, {}, "SMELL THE SEAWEED", "The seaweed stinks of salt and rot.", ""},
+        // The kitchen, and its drawer of garlic once it is open.
+        {kitchen, {}, {}, "SMELL", "The kitchen smells of cold ashes and dust.", "garlic"},
+        {kitchen, {}, {"OPEN DRAWER"}, "SMELL", "The open drawer smells strongly of garlic.", ""},
+        {kitchen, {}, {"OPEN DRAWER", "CLOSE DRAWER"}, "SMELL", "cold ashes and dust.", "garlic"},
+        // The garlic eaten stays on the breath, wherever it was eaten; not before.
+        {church, {thing::garlic}, {"EAT GARLIC"}, "SMELL ME", "Your breath reeks of garlic.", ""},
+        {kitchen, {}, {"OPEN DRAWER", "EAT GARLIC", "N"}, "SMELL MYSELF", "Your breath reeks of garlic.", ""},
+        {church, {thing::garlic}, {}, "SMELL ME", "The air smells of wet stone.", "breath"},
+        {kitchen, {}, {}, "SMELL ME", "The kitchen smells of cold ashes and dust.", "breath"},
+        {kitchen, {}, {"OPEN DRAWER", "CLOSE DRAWER"}, "SMELL ME", "cold ashes and dust.", "breath"},
         // Elsewhere the plain answers stay.
-        {kitchen, {}, {}, "SMELL", smellsNothing, ""},
-        {church, {}, {}, "LISTEN", hearsNothing, ""},
+        {villageSquare, {}, {}, "SMELL", smellsNothing, ""},
+        {church, {}, {}, "LISTEN TO THE SEA", hearsNothing, ""},
     });
 }
 
@@ -128,34 +157,83 @@ TEST(TrueAnswers, EveryAnswerHoldsInEveryStateTheGameAllows)
         // The prose: empty bottles at the bridge, a chair still standing in the tavern, the
         // tavern's back door from the green.
         {bridge, {}, {}, "EXAMINE THE MEN", "The men clutch empty bottles.", "clear liquid"},
-        {insideTavern, {}, {}, "EXAMINE CHAIR", "Only one chair still stands, by the bar.", ""},
+        {insideTavern, {}, {}, "EXAMINE FURNITURE", "Only one chair still stands, by the bar.", ""},
         {well, {}, {}, "EXAMINE BACK DOOR", "It opens only from within.", ""},
         {well, {}, {}, "LOOK", "The tavern's back door gives onto the green, but it has no handle on this side.", ""},
     });
 }
 
+// Where an event changes a thing, its description says so, and says so again once undone.
+TEST(TrueAnswers, DescriptionsFollowWhatHasHappened)
+{
+    using namespace place;
+    play_cases({
+        {gypsyCamp, {}, {}, "EXAMINE LEADER", "He holds your gaze until you look away.", "grins"},
+        {gypsyCamp, {thing::ruby}, {"GIVE RUBY TO LEADER"}, "EXAMINE LEADER", "he grins and nods", "look away"},
+        {gypsyCamp, {thing::ruby}, {"GIVE RUBY TO LEADER"}, "EXAMINE GYPSIES", "now they smile when you pass", ""},
+        {cave, {thing::dagger}, {}, "EXAMINE DAGGER", "The dagger is very sharp to the touch.", "blood"},
+        {cave, {thing::dagger}, {"KILL WOLF"}, "EXAMINE DAGGER", "The wolf's blood has dried dark along the blade.", ""},
+        {insideCastle, {}, {}, "EXAMINE COFFIN", "Its lid is plain. It is closed.", "vampire"},
+        {insideCastle, {}, {"OPEN COFFIN"}, "EXAMINE COFFIN", "the vampire lies within, watching you. It is open.", ""},
+        {insideCastle, {}, {"OPEN COFFIN", "CLOSE COFFIN"}, "EXAMINE COFFIN", "Its lid is plain. It is closed.", "vampire"},
+        // The men's own bottles are empty before the rum and after it; the rum is what they pass round.
+        {bridge, {}, {}, "EXAMINE BOTTLES", "The bottles the men brought with them are empty", ""},
+        {bridge, {thing::rum}, {"GIVE RUM TO MEN"}, "EXAMINE MEN", "The men pass your bottle of rum", ""},
+    });
+}
+
+// The parts of a person or a thing that their descriptions name answer with words of their
+// own, not with the whole person's; the parts of those not always there answer while they are.
+TEST(TrueAnswers, WhatADescriptionNamesHasItsOwnWords)
+{
+    using namespace place;
+    play_cases({
+        {villageGreen, {}, {}, "EXAMINE CLOTHES", "shabby and patched", "humming"},
+        {villageGreen, {}, {"KILL MAN"}, "EXAMINE CLOTHES", "shabby and patched", "lies dead"},
+        {shoppe, {}, {}, "EXAMINE CLOTHES", "thick with sawdust", "stronger than you"},
+        {gypsyCamp, {}, {}, "EXAMINE CLOTHES", "patches of red and yellow", "strong and proud"},
+        {beach, {}, {"EXAMINE BOAT"}, "EXAMINE NECK", "two small red marks", "many days"},
+        {insideCave, {}, {}, "EXAMINE NECK", "The marks on his neck are old and dark.", "skin and bone"},
+        {insideTavern, {}, {}, "EXAMINE CHAIR", "One chair still stands, by the bar", "overturned"},
+        {monastery, {}, {}, "EXAMINE PLINTH", "The plinth is a block of grey stone", "too heavy to lift"},
+        {monastery, {}, {}, "EXAMINE BELL", "much too heavy to lift from its stone plinth", ""},
+        {beach, {}, {}, "EXAMINE SEAWEED", "Dark ribbons of seaweed", ""},
+        {field, {}, {}, "EXAMINE HAT", "The scarecrow's hat", ""},
+        {monastery, {}, {}, "EXAMINE EYES", "You see no such thing here.", ""},
+        {monastery, {}, {"RING BELL"}, "EXAMINE EYES", "piercing blue eyes", ""},
+        {insideCastle, {}, {}, "EXAMINE TEETH", "You see no such thing here.", ""},
+        {insideCastle, {}, {"OPEN COFFIN"}, "EXAMINE TEETH", "his teeth are sharp", ""},
+    });
+}
+
 // The morning finishes what the cross began, and the epilogue comes before the last page.
+// Each victory is told in its own hour: the stake's by day, the cross's after a night.
 TEST(TrueAnswers, EitherVictoryDestroysTheVampireAndEndsWithTheEpilogue)
 {
     for (const std::vector<int>& weapons : {std::vector<int>{thing::crucifix}, {thing::crucifix, thing::stake}}) {
-        SCOPED_TRACE(weapons.size() == 1 ? "the crucifix alone" : "the stake and the crucifix");
+        const bool crossAlone = weapons.size() == 1;
+        SCOPED_TRACE(crossAlone ? "the crucifix alone" : "the stake and the crucifix");
         new_game();
         type("START");
         set_down(place::insideCastle);
         for (int thing : weapons) carry(thing);
         type("OPEN COFFIN");
-        const Reply won = type(weapons.size() == 1 ? "SHOW CROSS TO VAMPIRE" : "KILL VAMPIRE");
+        const Reply won = type(crossAlone ? "SHOW CROSS TO VAMPIRE" : "KILL VAMPIRE");
         const std::string text = won.flat();
         const auto dust = text.find("crumbles to dust.");
-        const auto morning = text.find("You leave the castle in the grey first light of morning.");
+        const auto leaving = text.find(crossAlone ? "You leave the castle in the grey first light of morning."
+                                                  : "You leave the castle by the grey light of the afternoon.");
         const auto sleep = text.find("for the first time in Varnholt you sleep soundly.");
         const auto end = text.find("You have completed this adventure.");
         ASSERT_NE(dust, std::string::npos) << text;
-        ASSERT_NE(morning, std::string::npos) << text;
+        ASSERT_NE(leaving, std::string::npos) << text;
         ASSERT_NE(sleep, std::string::npos) << text;
         ASSERT_NE(end, std::string::npos) << text;
-        EXPECT_LT(dust, morning);
+        EXPECT_LT(dust, leaving);
         EXPECT_LT(sleep, end);
+        // Only the night and the morning can bring a dawn, and only the cross alone proves his boast wrong.
+        EXPECT_EQ(text.find("dawn") != std::string::npos, crossAlone) << text;
+        EXPECT_EQ(text.find("He was wrong.") != std::string::npos, crossAlone) << text;
         EXPECT_TRUE(won.says(victory));
         EXPECT_EQ(where_the_player_is(), place::endCompleted);
     }

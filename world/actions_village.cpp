@@ -1104,6 +1104,13 @@ void add_gypsy_camp(Rules& action)
         a.successObjectMakeVisible = {thing::beads};
         a.successObjectMakeNotVisible = {thing::ruby};
         a.successObjectDropHere = {thing::ruby};
+        a.successObjectNewLongDescription[0] = thing::gypsyLeader;
+        a.successObjectNewLongDescriptionText[0] =
+            "The gypsy leader is a little taller than the others. He turns the ruby over and over, and when "
+            "he catches your eye he grins and nods.";
+        a.successObjectNewLongDescription[1] = thing::gypsies;
+        a.successObjectNewLongDescriptionText[1] =
+            "The gypsies wear ragged clothes. They look strong and proud, and now they smile when you pass.";
         a.failureText = "You are not carrying a ruby.";
     }
 

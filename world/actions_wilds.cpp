@@ -21,9 +21,18 @@ const Words attackWolfCommands = {
     "THROW KNIFE", "THROW KNIFE AT WOLF", "THROW KNIFE AT THE WOLF", "THROW THE KNIFE AT WOLF",
     "THROW THE KNIFE AT THE WOLF", "USE DAGGER", "USE THE DAGGER"};
 
-// What became of Varnholt, told after either victory. It holds only what is true however
-// the game was won: the old man and the Carpenter may be alive or dead, so they are not named.
-const std::string epilogueText =
+// What became of Varnholt, told after either victory, each in the hour it comes. It holds
+// only what is true however the game was won: the old man and the Carpenter may be alive
+// or dead, so they are not named. The stake wins by day, the same afternoon.
+const std::string afternoonEpilogueText =
+    "~~You leave the castle by the grey light of the afternoon. Across the hills the monastery bell is "
+    "ringing, and this time it rings for joy.~~The men at the bridge lie snoring beside their empty bottles. "
+    "The gypsies have gone from their camp before dusk, and the woman from the cemetery is never seen "
+    "again.~~In the village, shutters open one by one, and pale faces look out at the fading day. The Abbot "
+    "himself carries the beads of St Marevin back into the church.~~That night, at the inn, you write the "
+    "last page of your journal, and for the first time in Varnholt you sleep soundly.";
+// The cross alone holds him through the night, and the morning ends him.
+const std::string morningEpilogueText =
     "~~You leave the castle in the grey first light of morning. Across the hills the monastery bell is "
     "ringing, and this time it rings for joy.~~The men at the bridge lie snoring beside their empty bottles. "
     "The gypsies have gone from their camp before dawn, and the woman from the cemetery is never seen "
@@ -286,6 +295,9 @@ void add_cave_actions(Rules& action)
                         "your feet.";
         a.successObjectMakeVisible = {thing::deadWolf};
         a.successObjectMakeNotVisible = {thing::wolf};
+        a.successObjectNewLongDescription[0] = thing::dagger;
+        a.successObjectNewLongDescriptionText[0] =
+            "The dagger is very sharp to the touch. The wolf's blood has dried dark along the blade.";
         a.successChangeDirectionStatus[0][S] = "Open";
         a.successCallListObjects = false;
         a.failureText = "The wolf is already dead.";
@@ -799,6 +811,10 @@ void add_vampire_actions(Rules& action)
         a.successText = "You open the coffin and peer inside.";
         a.successObjectMakeVisible = {thing::vampire};
         a.successObjectMakeOpen = {thing::coffin};
+        a.successObjectNewLongDescription[0] = thing::coffin;
+        a.successObjectNewLongDescriptionText[0] =
+            "The coffin is made of wood and painted black. Its lid is thrown back, and the vampire lies "
+            "within, watching you.";
         a.failureText = "The coffin is already open.";
     }
 
@@ -812,6 +828,9 @@ void add_vampire_actions(Rules& action)
         a.successText = "You close the coffin.";
         a.successObjectMakeNotVisible = {thing::vampire};
         a.successObjectMakeClosed = {thing::coffin};
+        // As it was before it was first opened, word for word.
+        a.successObjectNewLongDescription[0] = thing::coffin;
+        a.successObjectNewLongDescriptionText[0] = "The coffin is made of wood and painted black. Its lid is plain.";
         a.failureText = "The coffin is already closed.";
     }
 
@@ -863,7 +882,7 @@ void add_vampire_actions(Rules& action)
                         "approach the coffin. The vampire tries to rise, but falls back before the "
                         "cross.~~With a cry you drive the stake deep into his heart. He screams, and within "
                         "seconds he crumbles to dust." +
-                        epilogueText;
+                        afternoonEpilogueText;
         a.successChangePlayerLocation = place::endCompleted;
         a.failureText = "The vampire rises from the coffin and mocks you.~~'Fool! Only the stake and the "
                         "cross together can destroy me.'~~He throws you down as if you were a child and "
@@ -897,11 +916,13 @@ void add_vampire_actions(Rules& action)
         a.recObjectVisible = {thing::vampire};
         a.criteriaObjectHeld = {thing::crucifix};
         a.successText = "You hold out the crucifix before you. The vampire hisses with rage and shrinks from "
-                        "the silver cross, unable to rise from his coffin.~~Through the long hours of the night "
-                        "you hold the cross over him, and he cannot stir. At last a grey thread of morning "
-                        "creeps through a crack in the wall and falls across the coffin. He gives one terrible "
-                        "cry, and the light of day finishes what the cross began: he crumbles to dust." +
-                        epilogueText;
+                        "the silver cross, unable to rise from his coffin.~~The grey afternoon fades, and the dark "
+                        "comes down over the castle. Through the long hours of the night you hold the cross "
+                        "over him, and he cannot stir. At last a grey thread of morning creeps through a crack "
+                        "in the wall and falls across the coffin. He gives one terrible cry, and the light of "
+                        "day finishes what the cross began: he crumbles to dust.~~Only the stake and the cross "
+                        "together, he had boasted. He was wrong. The cross held him, and the day did the rest." +
+                        morningEpilogueText;
         a.successChangePlayerLocation = place::endCompleted;
         a.failureText = "You are not holding the crucifix.";
     }

@@ -708,7 +708,7 @@ void add_objects(Things& object)
         o.location = place::monastery;
         o.visible = true;
         o.list = false;
-        o.name = {"BELL", "THE BELL", "PLINTH", "THE PLINTH", "STONE PLINTH", "THE STONE PLINTH"};
+        o.name = {"BELL", "THE BELL"};
         o.descriptionLong = "The bell is large and loud, and much too heavy to lift from its stone plinth.";
     }
 

@@ -29,6 +29,34 @@ const std::vector<int> everywhere = {bedroom,   kitchen,   outsideInn,   village
 }  // namespace
 
 const std::vector<Scenery> scenery = {
+    // What the descriptions name of a person or a thing, with words of their own. They come
+    // first: the first entry that knows a word answers, and older entries further down send
+    // CLOTHES, NECK and CHAIR to the whole person or the whole room.
+    {{villageGreen}, {"CLOTHES", "SHABBY CLOTHES"},
+     "The old man's clothes are shabby and patched, and far too thin for the cold."},
+    {{shoppe}, {"CLOTHES", "DIRTY CLOTHES"}, "The Carpenter's clothes are dirty and thick with sawdust."},
+    {{gypsyCamp}, {"CLOTHES", "RAGGED CLOTHES"},
+     "The gypsies' clothes are ragged, but bright here and there with patches of red and yellow."},
+    {{beach}, {"NECK", "HIS NECK"},
+     "On the dead man's neck are two small red marks, close together, as if he had been bitten."},
+    {{insideCave}, {"NECK", "HIS NECK"},
+     "The marks on his neck are old and dark. Something bit him there, and more than once."},
+    {{insideTavern}, {"CHAIR", "ONE CHAIR"},
+     "One chair still stands, by the bar, as if someone meant to come back to it. Nobody has."},
+    {{monastery}, {"PLINTH", "STONE PLINTH"},
+     "The plinth is a block of grey stone, worn smooth by the weather. The bell stands on it."},
+    {{beach}, {"SEAWEED", "WEED"},
+     "Dark ribbons of seaweed lie along the edge of the sand, wet and stinking of salt."},
+    {{field}, {"HAT", "SCARECROWS HAT", "OLD HAT", "FELT HAT"},
+     "The scarecrow's hat is an old felt thing, its brim torn and drooping over a face of sacking."},
+    {{field}, {"FACE", "SACKING"}, "The scarecrow's face is a bag of sacking. Nobody ever drew a face on it."},
+    {{bedroom}, {"LOCK"}, "The door has no lock."},
+    {{insideTavern}, {"GREEN", "WELL"}, "The back door to the south-east opens on the green by the well."},
+    // Parts of those who are not always in sight: they answer only while he is there.
+    {{cave}, {"EYES", "ITS EYES"}, "", thing::wolf},
+    {{cemetery}, {"EYES", "HER EYES"}, "", thing::woman},
+    {{monastery}, {"EYES", "BLUE EYES", "PIERCING EYES", "PIERCING BLUE EYES", "HIS EYES"}, "", thing::peeringMan},
+    {{insideCastle}, {"EYES", "HIS EYES", "TEETH", "HIS TEETH", "SHARP TEETH"}, "", thing::vampire},
     // The player, and the journal that brought him here.
     {everywhere, {"ME", "MYSELF", "SELF", "YOURSELF", "PLAYER", "INVESTIGATOR"},
      "You are a private investigator, tired and cold and a long way from home. Your back still aches from "
@@ -203,8 +231,8 @@ const std::vector<Scenery> scenery = {
     {{bridge}, {"SMALL BRIDGE"}, "", thing::woodenBridge},
     {{bridge}, {"RIVER", "MAIN RIVER", "WATER"}, "The main river lies to the west. The tributary runs fast under the bridge."},
     {{bridge}, {"BOTTLES", "BOTTLE", "LIQUID", "CLEAR LIQUID", "ALCOHOL"},
-     "The men cling to their bottles as if their lives depended on them, but every one of them is empty. "
-     "Only the smell of strong drink is left in them."},
+     "The bottles the men brought with them are empty, every one, yet they will not let them go. Only the "
+     "smell of strong drink is left in them."},
     {{ruinedCastle, insideCastle}, {"CASTLE", "OLD CASTLE", "RUIN", "RUINS"},
      "The castle is old and falling into ruin. Its walls are cracked and its towers have half fallen."},
     {{ruinedCastle}, {"BRIDGE"}, "The bridge lies back to the west."},
@@ -243,6 +271,14 @@ const std::vector<Scenery> scenery = {
      "The walls of the well are old stone, green and slimy with damp. They rise high above you."},
     {{bottomOfWell}, {"SKY", "CIRCLE"}, "Far above you, a small circle of grey sky."},
     {{bottomOfWell}, {"ROPE"}, "The rope hangs down from the top of the well. It will bear you back up."},
+
+    // Last, so that what a place names comes first: the player's own body, and the blade of
+    // the dagger, which answers while the dagger is in reach.
+    // Not BACK or HAND: GO BACK is a way and WAVE HAND a gesture.
+    {everywhere, {"NECK", "MY NECK", "THROAT", "FEET", "ANKLES", "HAIRS", "HAIR", "POCKET", "POCKETS", "MY POCKET"},
+     "You are cold and tired, and your back still aches, but you are whole. You mean to stay that way."},
+    {everywhere, {"BLADE", "DAGGER BLADE"}, "", thing::dagger},
+    {everywhere, {"HANDLE", "HANDLES", "WOODEN HANDLE", "WOODEN HANDLES"}, "", thing::rope},
 };
 
 const Scenery* find_scenery(const std::string& noun, int where)

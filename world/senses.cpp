@@ -18,9 +18,17 @@ struct PlaceSense {
 
 const PlaceSense placeSenses[] = {
     {bedroom, "The air is damp and sour with the smell of mould.", "The inn is as silent as a tomb."},
-    {kitchen, nullptr, "The inn is as silent as a tomb."},
+    {kitchen, "The kitchen smells of cold ashes and dust.", "The inn is as silent as a tomb."},
     {outsideInn, nullptr, "Nothing stirs. The village is silent."},
-    {forestFarEdge, nullptr, "Somewhere to the south, water is running."},
+    {forestEdge, "The forest smells of damp earth and rotting leaves.", "The trees creak in the wind. No bird sings."},
+    {forestWest, "The forest smells of damp earth and rotting leaves.", "The trees creak in the wind. No bird sings."},
+    {forestSouthWest, "The forest smells of damp earth and rotting leaves.", "The trees creak in the wind. No bird sings."},
+    {forestByCave, "The forest smells of damp earth and rotting leaves.", "The trees creak in the wind. No bird sings."},
+    {forestSouth, "The forest smells of damp earth and rotting leaves.", "The trees creak in the wind. No bird sings."},
+    {forestFarEdge, "The forest smells of damp earth and rotting leaves.", "Somewhere to the south, water is running."},
+    {ruinedCastle, "The air smells of wet stone and moss.", "The wind moans through the broken towers."},
+    {insideCastle, "The air is cold and still, and smells of damp stone.",
+     "The castle is utterly silent. Even the wind does not come in here."},
     {upperRiver, nullptr, "The river runs by with a low murmur, and the tributary joins it in a rush."},
     {bridge, nullptr, "The tributary rushes under the bridge."},
     {lowerRiver, nullptr, "Seagulls call overhead, and the wide river slides past in silence."},
@@ -30,9 +38,18 @@ const PlaceSense placeSenses[] = {
     {insideCave, nullptr, "The cave is silent. You hear only your own breathing."},
     {villageSquare, nullptr, "The square is silent. No voice calls, and no door opens."},
     {tavern, nullptr, "Not a sound comes from within the tavern."},
-    {shoppe, "The sweet smell of freshly cut wood hangs about the workshop.", nullptr},
+    {shoppe, "The sweet smell of freshly cut wood hangs about the workshop.",
+     "The wind whistles through the gaps between the planks."},
     {well, nullptr, "Far below, water drips into the darkness."},
+    {church, "The air smells of wet stone.", "No bell rings in the church, and no voice comes from within."},
+    {insideChurch, "The church smells of cold stone and old dust. There is no trace of incense.",
+     "Your footsteps echo among the broken pews. Nothing else stirs."},
+    {cemetery, "The cemetery smells of wet earth and rotting leaves.",
+     "The wind sighs among the gravestones. Nothing else stirs."},
+    {monastery, "The air smells of damp stone.",
+     "Behind the high walls all is silent. If the monks are at prayer, they pray without a sound."},
     {grove, nullptr, "The clearing is quiet. No children play here now."},
+    {field, "The field smells of ripe wheat and damp earth.", "The wind hisses through the wheat."},
     {gypsyCamp, "Wood smoke drifts from the fire, which has burned low.", nullptr},
     {insideTavern, "The tavern reeks of stale drink, spilt long ago and never mopped up.",
      "The tavern is dark and silent."},
@@ -48,6 +65,7 @@ struct ThingSense {
     const char* smell;
     const char* sound;
     bool noticed;
+    Tri closed = Tri::NotApplicable;  // True or False: only while the thing is shut, or open
 };
 
 const ThingSense thingSenses[] = {
@@ -63,6 +81,15 @@ const ThingSense thingSenses[] = {
     {thing::rum, "The rum smells so strong and vile that your eyes water.", nullptr, false},
     {thing::well, nullptr, "Far below, water drips into the darkness.", false},
     {thing::chickens, nullptr, "The chickens cluck and squabble noisily around the caravan.", true},
+    {thing::drawer, "The open drawer smells strongly of garlic.", nullptr, true, Tri::False},
+    {thing::coffin, "The coffin smells of old wood and black paint.", "Not a sound comes from inside the coffin.",
+     false, Tri::True},
+    {thing::coffin, "A cold smell of earth and old blood rises from the open coffin.", nullptr, true, Tri::False},
+    {thing::vampire, "He smells of earth and old blood.", nullptr, false},
+    {thing::vampire, nullptr, "The vampire makes no sound at all. He does not even breathe.", true},
+    {thing::wheat, "The wheat smells dry and dusty, of a harvest that never came.",
+     "The wheat hisses in the wind.", false},
+    {thing::bell, nullptr, "The bell hangs silent. It rings only when it is rung.", false},
 };
 
 // The words of a description that have a smell or a sound of their own, where they answer.
@@ -82,20 +109,49 @@ const std::vector<WordSense> wordSenses = {
     {{upperRiver, bridge}, {"TRIBUTARY"}, nullptr, "The tributary runs fast and loud."},
     {{bridge}, {"WATER", "RIVER"}, nullptr, "The tributary rushes under the bridge."},
     {{upperRiver, lowerRiver}, {"WATER"}, nullptr, "The river runs by with a low murmur."},
+    {{field}, {"WHEAT", "FIELD"}, "The wheat smells dry and dusty, of a harvest that never came.",
+     "The wheat hisses in the wind."},
     {{bridge}, {"BOTTLES", "BOTTLE", "LIQUID", "ALCOHOL"}, "The bottles are empty, but they still smell of strong drink.",
      nullptr},
     {{lowerRiver, beach}, {"SEAGULLS", "SEAGULL", "GULLS", "GULL", "BIRDS", "BIRD"}, nullptr,
      "The seagulls wheel and cry overhead."},
     {{beach}, {"SEA", "WAVES", "WAVE"}, "The sea smells of salt and seaweed.",
      "The waves break on the sand and draw back, over and over."},
+    {{beach}, {"SEAWEED", "WEED"}, "The seaweed stinks of salt and rot.", nullptr},
     {{well}, {"SHAFT", "WATER", "DARKNESS", "DARK"}, nullptr, "Far below, water drips into the darkness."},
     {{bottomOfWell}, {"WATER", "SHALLOW WATER"}, nullptr, "The water laps around your ankles when you move."},
     {{gypsyCamp}, {"FIRE", "CAMPFIRE", "EMBERS"}, "The fire smells of wood smoke.", nullptr},
+    {{forestEdge, forestWest, forestSouthWest, forestByCave, forestSouth, forestFarEdge, cemetery},
+     {"LEAVES", "ROTTING LEAVES", "EARTH", "DAMP EARTH"}, "They smell of damp earth and rotting leaves.", nullptr},
+    {{insideChurch}, {"PEWS", "PEW", "FOOTSTEPS"}, nullptr, "Your footsteps echo among the broken pews."},
+    {{insideCastle}, {"CASTLE", "STONE", "WALLS", "WALL"}, "The stone smells cold and damp.",
+     "The castle is utterly silent. Even the wind does not come in here."},
+    {{ruinedCastle}, {"TOWERS", "TOWER", "WIND"}, nullptr, "The wind moans through the broken towers."},
+    {{shoppe}, {"WIND", "GAPS", "PLANKS"}, nullptr, "The wind whistles through the gaps between the planks."},
     {{insideTavern}, {"TAVERN", "FLOOR"}, "The tavern reeks of stale drink, spilt long ago and never mopped up.",
      "The tavern is dark and silent."},
 };
 
 const char* of(Sense sense, const char* smell, const char* sound) { return sense == Sense::Smell ? smell : sound; }
+
+bool holds(const ThingSense& t, const std::array<Object, maxObjects>& objects)
+{
+    return t.closed == Tri::NotApplicable || objects[t.thing].closed == t.closed;
+}
+
+// The garlic once eaten: out of sight and out of hand, and not back in its shut drawer
+// (a saved game keeps no word of the eating, so it is read from where the garlic is).
+bool garlic_eaten(const std::array<Object, maxObjects>& objects)
+{
+    const Object& g = objects[thing::garlic];
+    const bool inShutDrawer = g.location == kitchen && g.inside == thing::drawer &&
+                              objects[thing::drawer].closed == Tri::True;
+    return !g.visible && g.location != carried && !inShutDrawer;
+}
+
+const char* const garlicBreathText = "Your breath reeks of garlic.";
+
+const std::vector<std::string> selfNames = {"ME", "MYSELF", "SELF", "YOURSELF", "BREATH", "MY BREATH", "YOUR BREATH"};
 
 bool in_reach(const Object& o, int where) { return o.location == place::carried || (o.location == where && o.visible); }
 
@@ -107,9 +163,12 @@ std::optional<std::string> of_the_place(Sense sense, int where, const std::array
     for (const ThingSense& t : thingSenses) {
         const Object& o = objects[t.thing];
         const char* own = of(sense, t.smell, t.sound);
-        if (!t.noticed || own == nullptr || o.location != where || !o.visible) continue;
+        if (!t.noticed || own == nullptr || o.location != where || !o.visible || !holds(t, objects)) continue;
         text += (text.empty() ? "" : " ") + std::string(own);
     }
+    // The garlic eaten goes everywhere with you.
+    if (sense == Sense::Smell && garlic_eaten(objects))
+        text += (text.empty() ? "" : " ") + std::string(garlicBreathText);
     if (text.empty()) return std::nullopt;
     return text;
 }
@@ -130,9 +189,13 @@ std::optional<std::string> sensed(Sense sense, const std::string& named, int whe
             found = i;
     if (found != 0) {
         for (const ThingSense& t : thingSenses)
-            if (t.thing == found && of(sense, t.smell, t.sound) != nullptr) return std::string(of(sense, t.smell, t.sound));
+            if (t.thing == found && holds(t, objects) && of(sense, t.smell, t.sound) != nullptr)
+                return std::string(of(sense, t.smell, t.sound));
         return std::nullopt;
     }
+    if (sense == Sense::Smell && garlic_eaten(objects) &&
+        std::find(selfNames.begin(), selfNames.end(), noun) != selfNames.end())
+        return std::string(garlicBreathText);
     for (const WordSense& w : wordSenses) {
         const bool here = std::find(w.places.begin(), w.places.end(), where) != w.places.end();
         if (here && std::find(w.names.begin(), w.names.end(), noun) != w.names.end() && of(sense, w.smell, w.sound) != nullptr)
