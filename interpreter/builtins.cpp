@@ -237,9 +237,10 @@ void find_if_examine(Game& g, int objectExamined)
     bool found = false;
     for (int i = 1; i < maxObjects; ++i) {
         Object& o = g.object[i];
-        // Only what lies with the thing examined: the small key that snapped in the church door
-        // is not found again on the old man's body.
-        if (o.findIfExamine != objectExamined || o.location == place::carried || o.location != g.object[objectExamined].location)
+        // Only what lies hidden with the thing examined: the small key that snapped in the church
+        // door, or that he threw on the grass, is not found again on the old man's body.
+        if (o.findIfExamine != objectExamined || o.visible || o.location == place::carried ||
+            o.location != g.object[objectExamined].location)
             continue;
         o.visible = true;
         o.findIfExamine.reset();

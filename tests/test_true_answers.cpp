@@ -179,6 +179,9 @@ TEST(TrueAnswers, DescriptionsFollowWhatHasHappened)
         // The men's own bottles are empty before the rum and after it; the rum is what they pass round.
         {bridge, {}, {}, "EXAMINE BOTTLES", "The bottles the men brought with them are empty", ""},
         {bridge, {thing::rum}, {"GIVE RUM TO MEN"}, "EXAMINE MEN", "The men pass your bottle of rum", ""},
+        // The key he threw on the grass lies in sight: his body does not give it up a second time.
+        {villageGreen, {}, {"KILL MAN"}, "EXAMINE MAN", "You find:~a small key", ""},
+        {villageGreen, {}, {"TALK TO THE MAN", "KILL MAN"}, "EXAMINE MAN", "staring at", "You find"},
     });
 }
 
