@@ -2,14 +2,24 @@
 
 #include <algorithm>
 
+namespace {
+
+// What a key puts on the line: a capital, a digit or a blank, or nothing (0). A tab, vertical
+// tab or form feed from a paste or a pipe parts words as a blank does.
+char key_typed(char key)
+{
+    if (key == '\t' || key == '\v' || key == '\f') return ' ';
+    if (key >= 'a' && key <= 'z') return static_cast<char>(key - 'a' + 'A');
+    if ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9') || key == ' ') return key;
+    return 0;
+}
+
+}  // namespace
+
 void command_line_key(std::string& inputString, char key)
 {
-    // A tab, vertical tab or form feed from a paste or a pipe parts words as a blank does.
-    if (key == '\t' || key == '\v' || key == '\f') key = ' ';
-    if (key >= 'a' && key <= 'z') key = static_cast<char>(key - 'a' + 'A');
-    if ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9') || (key == ' ' && !inputString.empty())) {
-        inputString += key;
-    }
+    key = key_typed(key);
+    if (key != 0 && (key != ' ' || !inputString.empty())) inputString += key;
     if (inputString.size() > maxInputString) inputString.pop_back();
 }
 
@@ -41,10 +51,8 @@ std::size_t command_line_replace(std::string& inputString, std::size_t start, st
     end = std::min(end, inputString.size());
     start = std::min(start, end);
     std::string typed;
-    for (char key : text) {
-        if (key >= 'a' && key <= 'z') key = static_cast<char>(key - 'a' + 'A');
-        if ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9') || key == ' ') typed += key;
-    }
+    for (char key : text)
+        if (const char typedKey = key_typed(key)) typed += typedKey;
     const std::size_t room = maxInputString - std::min(maxInputString, inputString.size() - (end - start));
     typed.resize(std::min(typed.size(), room));
     const std::string wanted = inputString.substr(0, start) + typed + inputString.substr(end);
