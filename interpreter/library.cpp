@@ -467,7 +467,7 @@ bool asked_about(Game& g, const std::string& line)
     std::vector<std::string> words = words_of(line);
     std::erase_if(words, [](const std::string& w) { return is_article(w); });
     if (words.size() < 3) return false;
-    const std::string& verb = words.front();
+    const std::string verb = verb_of(words.front());
     std::vector<std::string> who;
     std::vector<std::string> topic;
     const bool saying = verb == "SAY";
@@ -477,7 +477,7 @@ bool asked_about(Game& g, const std::string& line)
         const auto at = to.base() - 1;
         topic.assign(words.begin() + 1, at);
         who.assign(at + 1, words.end());
-    } else if (is_one_of(verb, {"ASK", "TELL", "QUESTION"})) {
+    } else if (is_one_of(verb, {"ASK", "TELL"})) {
         const auto about = std::find(words.begin() + 1, words.end(), "ABOUT");
         if (about == words.end() || about + 1 == words.end()) return false;
         who.assign(words.begin() + 1, about);
