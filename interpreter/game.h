@@ -58,6 +58,8 @@ struct Conversation {
     std::string offered;
     // The places the player has stood in, for GO TO.
     std::vector<int> placesSeen;
+    // The turns spent in a row with someone pressing on the player, for their next line.
+    int pressedTurns = 0;
 
     bool operator==(const Conversation&) const = default;
 };

@@ -7,10 +7,12 @@
 
 #include "interpreter/builtins.h"
 #include "interpreter/defaults.h"
+#include "interpreter/grammar.h"
 #include "interpreter/rules.h"
 #include "interpreter/words.h"
 #include "world/model.h"
 #include "world/names.h"
+#include "world/topics.h"
 #include "world/world.h"
 
 namespace {
@@ -458,4 +460,72 @@ void note_place_seen(Game& g)
 {
     std::vector<int>& seen = g.talk.placesSeen;
     if (std::find(seen.begin(), seen.end(), g.player.location) == seen.end()) seen.push_back(g.player.location);
+}
+
+bool asked_about(Game& g, const std::string& line)
+{
+    std::vector<std::string> words = words_of(line);
+    std::erase_if(words, [](const std::string& w) { return is_article(w); });
+    if (words.size() < 3) return false;
+    const std::string verb = verb_of(words.front());
+    std::vector<std::string> who;
+    std::vector<std::string> topic;
+    const bool saying = verb == "SAY";
+    if (saying) {
+        const auto to = std::find(words.rbegin(), words.rend() - 2, "TO");
+        if (to == words.rend() - 2) return false;
+        const auto at = to.base() - 1;
+        topic.assign(words.begin() + 1, at);
+        who.assign(at + 1, words.end());
+    } else if (is_one_of(verb, {"ASK", "TELL"})) {
+        const auto about = std::find(words.begin() + 1, words.end(), "ABOUT");
+        if (about == words.end() || about + 1 == words.end()) return false;
+        who.assign(words.begin() + 1, about);
+        if (!who.empty() && who.front() == "TO") who.erase(who.begin());
+        topic.assign(about + 1, words.end());
+    } else {
+        return false;
+    }
+    const int here = g.player.location;
+    std::vector<int> candidates;
+    if (who.empty()) {
+        for (int t = 1; t < maxObjects; ++t) candidates.push_back(t);
+    } else if (who.size() == 1 && is_one_of(who.front(), {"HIM", "HER"})) {
+        candidates.push_back(person_meant(g, who.front()));
+    } else if (who.size() == 1 && who.front() == "THEM") {
+        for (int t = 1; t < maxObjects; ++t)
+            if (model_of(t).kind == ThingKind::People) candidates.push_back(t);
+    } else {
+        candidates = things_named(g, joined(who));
+    }
+    for (const int t : candidates) {
+        if (t <= 0 || t >= maxObjects || !g.object[t].visible || g.object[t].location != here) continue;
+        // A greeting said to someone stays the rules' own: SAY HELLO TO THE MAN.
+        const auto answer = answer_about(t, joined(topic), g.state, saying);
+        if (!answer) continue;
+        note_person(g, t);
+        g.say(*answer);
+        return true;
+    }
+    return false;
+}
+
+bool pressed(const Game& g)
+{
+    return std::any_of(presences().begin(), presences().end(), [&](const Presence& p) {
+        return p.place == g.player.location && p.holds(g.state);
+    });
+}
+
+void press_on(Game& g, bool before)
+{
+    for (const Presence& p : presences()) {
+        if (p.place != g.player.location || !p.holds(g.state) || p.lines.empty()) continue;
+        if (!before) continue;
+        const std::size_t next = std::min<std::size_t>(static_cast<std::size_t>(g.talk.pressedTurns), p.lines.size() - 1);
+        g.say(p.lines[next]);
+        ++g.talk.pressedTurns;
+        return;
+    }
+    g.talk.pressedTurns = 0;
 }

@@ -45,3 +45,12 @@ bool addressed_to_someone(Game& g, const std::string& line, bool withComma = tru
 
 // Notes the place the player stands in as seen, for GO TO.
 void note_place_seen(Game& g);
+
+// ASK THE ABBOT ABOUT THE BEADS, TELL ABOUT THE CASTLE (whoever is here), SAY RUBY TO THE
+// LEADER: the person's own answer about the topic, where the person is in sight. SAY is taken
+// only for a topic the person knows, so a greeting stays the rules' own.
+bool asked_about(Game& g, const std::string& line);
+// Whether someone presses on the player where they stand, and the next of their lines, said
+// once a turn spent there with them: `before` is whether they pressed before the turn.
+bool pressed(const Game& g);
+void press_on(Game& g, bool before);

@@ -352,6 +352,8 @@ void interpret(Game& g, const std::string& typed)
         decide_by_rule(g, static_cast<int>(typedRule - g.book.data()));
         return;
     }
+    // A person asked about something answers it before any one speech of theirs.
+    if (asked_about(g, line)) return;
     if (line != typed && run_rules(g, line, false)) return;
     if (command.verb == "HELP" && command.typedVerb != "HELP") {
         g.say("Enter 'HELP' for how to play, or 'HINT' for a hint where you stand.");
@@ -585,9 +587,11 @@ TurnResult interpret_line(Game& g, std::string input)
             undo_command(g);
         } else {
             const bool onJournalPage = is_opening_page(g.player.location);
+            const bool pressedBefore = pressed(g);
             undo_before_command(g);
             interpret(g, input);
             note_place_seen(g);
+            if (!adventure_over(g)) press_on(g, pressedBefore);
             if (onJournalPage && !is_opening_page(g.player.location))
                 undo_forget_all(g.undo);  // the story has begun: UNDO never turns back to the journal page
             else

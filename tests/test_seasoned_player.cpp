@@ -108,16 +108,21 @@ TEST_F(SeasonedPlayer, OrdinaryCommandsAreAnsweredInTheGamesVoice)
     }
 }
 
-// ASK and TELL reach the person's TALK rule, whatever they ask about.
+// ASK and TELL with nothing asked about reach the person's TALK rule; a topic named is the
+// person's own answer about it, and leaves the story they tell on TALK untold.
 TEST_F(SeasonedPlayer, AskAndTellReachThePersonsTalkRule)
 {
     game().player.location = place::villageGreen;
     const std::string oldMansStory = book()[1].successText;
-    EXPECT_TRUE(type("ASK MAN ABOUT CREATURE").says(oldMansStory));
+    EXPECT_TRUE(type("ASK MAN").says(oldMansStory));
     new_game();
     type("START");
     game().player.location = place::villageGreen;
-    EXPECT_TRUE(type("TELL THE OLD MAN ABOUT THE WOLF").says(oldMansStory));
+    const Reply asked = type("ASK MAN ABOUT CREATURE");
+    EXPECT_FALSE(asked.says(oldMansStory)) << asked.flat();
+    EXPECT_TRUE(asked.says("He lies in the castle across the river")) << asked.flat();
+    EXPECT_TRUE(type("TELL THE OLD MAN ABOUT THE WOLF").says("hums softly to himself"));
+    EXPECT_TRUE(type("TALK TO THE MAN").says(oldMansStory));
 }
 
 TEST_F(SeasonedPlayer, AllAndAndActOnEachThingSayingWhatHappened)
