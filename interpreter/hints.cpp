@@ -46,8 +46,10 @@ struct Clues {
     // Every condition holds: each asks whether any of its subjects answers as it says.
     bool holds(const std::vector<HintCondition>& when) const
     {
-        return std::ranges::all_of(when, [&](const HintCondition& c) {
-            return std::ranges::any_of(c.subjects, [&](int subject) { return answers(c, subject) == c.is; });
+        // The browser's standard library has no ranges algorithms yet: iterators, then.
+        return std::all_of(when.begin(), when.end(), [&](const HintCondition& c) {
+            return std::any_of(c.subjects.begin(), c.subjects.end(),
+                               [&](int subject) { return answers(c, subject) == c.is; });
         });
     }
 
@@ -95,7 +97,8 @@ struct Clues {
         const std::size_t space = listed.find(' ');
         if (space == std::string::npos) return listed;
         std::string first = listed.substr(0, space);
-        std::ranges::transform(first, first.begin(), [](unsigned char c) { return std::toupper(c); });
+        std::transform(first.begin(), first.end(), first.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
         return is_article(first) ? listed.substr(space + 1) : listed;
     }
 
