@@ -1,5 +1,6 @@
 // Varnholt in its window.
 #define SDL_MAIN_HANDLED
+#include <csignal>
 #include <iostream>
 
 #include "native/kept_game.h"
@@ -15,6 +16,11 @@ int main(int argc, char* argv[])
         return status;
     }
     keep_running_past_write_limits();
+#ifdef SIGPIPE
+    // A display that hangs up while the window still asks for it (a desktop starting or going
+    // away) is an error SDL reports and the game answers, not a signal that kills it unsaid.
+    std::signal(SIGPIPE, SIG_IGN);
+#endif
     try {
         // Everything the window holds is released, and SDL shut down, as this goes.
         WindowGame(asked, state_folder(), settings_folder()).run();
