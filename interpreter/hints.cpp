@@ -47,8 +47,8 @@ struct Clues {
     bool holds(const std::vector<HintCondition>& when) const
     {
         // The browser's standard library has no ranges algorithms yet: iterators, then.
-        return std::all_of(when.begin(), when.end(), [&](const HintCondition& c) {
-            return std::any_of(c.subjects.begin(), c.subjects.end(),
+        return std::all_of(when.cbegin(), when.cend(), [&](const HintCondition& c) {
+            return std::any_of(c.subjects.cbegin(), c.subjects.cend(),
                                [&](int subject) { return answers(c, subject) == c.is; });
         });
     }
@@ -97,7 +97,7 @@ struct Clues {
         const std::size_t space = listed.find(' ');
         if (space == std::string::npos) return listed;
         std::string first = listed.substr(0, space);
-        std::transform(first.begin(), first.end(), first.begin(),
+        std::transform(first.cbegin(), first.cend(), first.begin(),
                        [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
         return is_article(first) ? listed.substr(space + 1) : listed;
     }
