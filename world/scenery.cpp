@@ -30,8 +30,8 @@ const std::vector<int> everywhere = {bedroom,   kitchen,   outsideInn,   village
 
 const std::vector<Scenery> scenery = {
     // What the descriptions name of a person or a thing, with words of their own. They come
-    // first: the first entry that knows a word answers, and older entries further down send
-    // CLOTHES, NECK and CHAIR to the whole person or the whole room.
+    // first: the first entry that knows a word answers (the player's own NECK below is found
+    // only where no one else's is).
     {{villageGreen}, {"CLOTHES", "SHABBY CLOTHES"},
      "The old man's clothes are shabby and patched, and far too thin for the cold."},
     {{shoppe}, {"CLOTHES", "DIRTY CLOTHES"}, "The Carpenter's clothes are dirty and thick with sawdust."},
@@ -109,7 +109,7 @@ const std::vector<Scenery> scenery = {
     {{outsideInn}, {"DOOR", "INN DOOR", "OAK DOOR"}, "The inn's door of solid oak is to the north."},
     {{outsideInn}, {"WINDOWS", "WINDOW"}, "Most of the inn's windows are shuttered. Behind the others, nothing moves."},
     {{villageGreen}, {"POPPIES", "POPPY", "WILD POPPIES", "RED POPPIES"}, "", thing::flowers},
-    {{villageGreen}, {"BEGGAR", "OLD BEGGAR", "CLOTHES", "SHABBY CLOTHES"}, "", thing::oldMan},
+    {{villageGreen}, {"BEGGAR", "OLD BEGGAR"}, "", thing::oldMan},
     {{villageSquare}, {"DOORS", "WINDOWS", "DOOR", "WINDOW"},
      "Every door around the square is shut, and every window is dark."},
     {{tavern}, {"DOOR", "TAVERN DOOR"}, "The tavern door is shut, but it does not look locked."},
@@ -133,7 +133,6 @@ const std::vector<Scenery> scenery = {
      "The sweet smell of freshly cut wood hangs about the workshop."},
     {{shoppe}, {"PLANKS", "PLANK", "ROUGH PLANKS", "WALLS", "WALL"},
      "The planks are rough and warped, nailed up every which way. Daylight shows between some of them."},
-    {{shoppe}, {"CLOTHES", "DIRTY CLOTHES"}, "", thing::carpenter},
     {{well}, {"GREEN", "SMALL GREEN"}, "A small patch of green around the well, trampled and bare in places."},
     {{well}, {"SHAFT", "DARKNESS", "DARK"},
      "The shaft drops away into darkness. You cannot see the bottom, but you can hear water far below."},
@@ -204,12 +203,11 @@ const std::vector<Scenery> scenery = {
      "The caravan's door is painted like the rest of it, and shut. The gypsies never let it out of their sight."},
     {{gypsyCamp}, {"TENTS", "TENT"}, "The tents are patched and weathered, pitched close around the fire."},
     {{gypsyCamp}, {"FIRE", "CAMPFIRE", "EMBERS"}, "The fire has burned low. A few embers still glow in the ashes."},
-    {{gypsyCamp}, {"CLOTHES", "RAGGED CLOTHES"}, "", thing::gypsies},
 
     // The inside of the tavern.
     {{insideTavern}, {"TAVERN"},
      "The tavern is dark and silent. Whatever happened here, nobody stayed to clear it up."},
-    {{insideTavern}, {"FURNITURE", "TABLE", "TABLES", "CHAIR", "CHAIRS", "STOOL", "STOOLS"},
+    {{insideTavern}, {"FURNITURE", "TABLE", "TABLES", "CHAIRS", "STOOL", "STOOLS"},
      "Tables, chairs and stools lie overturned and strewn about, as if a fight had broken out here. Only "
      "one chair still stands, by the bar."},
     {{insideTavern}, {"BAR", "COUNTER"}, "The bar is a long counter of dark wood, sticky and scarred."},
@@ -254,14 +252,14 @@ const std::vector<Scenery> scenery = {
     {{beach}, {"SEA", "WAVES", "WAVE"}, "The sea is grey and restless under a grey sky."},
     {{beach}, {"CARRION"}, "Whatever the seagulls are hunting, you would rather not find it."},
     {{beach}, {"FOOTPRINTS", "PRINTS"}, "There are none. Whoever came ashore in the boat never walked away from it."},
-    {{beach}, {"MARKS", "RED MARKS", "NECK"}, "", thing::deadManInBoat},
+    {{beach}, {"MARKS", "RED MARKS"}, "", thing::deadManInBoat},
     {{beach}, {"RIVER"}, "The river lies to the north."},
 
     // The cave.
     {{cave}, {"FOREST", "TREES"}, "The trees stand close and dark around the mouth of the cave."},
     {{insideCave}, {"CAVE"}, "The cave is small, dark and cold. Little light reaches it from outside."},
     {{insideCave}, {"WALL", "WALLS"}, "", thing::message},
-    {{insideCave}, {"MARKS", "NECK", "BITES", "FACE"}, "", thing::bodyInCave},
+    {{insideCave}, {"MARKS", "BITES", "FACE"}, "", thing::bodyInCave},
     {{insideCave}, {"FLOOR", "GROUND"}, "The floor of the cave is rock and grit, cold to the touch."},
 
     // The bottom of the well.
