@@ -577,6 +577,7 @@ const VarnholtStorage = (() => {
     // LOAD brings the game saved last in any tab and SAVE replaces that one; SAVE's answer
     // waits until the browser has the game. `finish` gets what web_enter answered.
     enter(finish) {
+      const { turn, savedGameUse } = core.values;
       const use = core._web_saved_game_use();
       // Once the answer is shown, the game keeps what the command changed.
       const settle = (outcome) => {
@@ -587,12 +588,12 @@ const VarnholtStorage = (() => {
       const enterLine = (read) => {
         entered = true;
         const outcome = read ? core._web_enter() : enterUnread();
-        if (outcome === 3) saveAnswerOwed = true;
+        if (outcome === turn.waitsForSavedGame) saveAnswerOwed = true;
         return outcome;
       };
-      if (use === 0) {
+      if (use === savedGameUse.none) {
         const outcome = enterLine(true);
-        if (outcome !== 3) return settle(outcome);
+        if (outcome !== turn.waitsForSavedGame) return settle(outcome);
       }
       wait(true);
       underLock(async () => {
@@ -604,7 +605,7 @@ const VarnholtStorage = (() => {
         const unread = !read && Boolean(await savedGameDatabase());
         if (unread) tell("The saved game could not be read from this browser's storage just now.");
         const outcome = enterLine(!unread);
-        return outcome === 3 ? keepSavedGame() : outcome;
+        return outcome === turn.waitsForSavedGame ? keepSavedGame() : outcome;
       }).catch((error) => {
         // The lock was not had in time, or the browser failed on the way: the line is still
         // answered in its own turn, and truly.
@@ -613,9 +614,9 @@ const VarnholtStorage = (() => {
         } else {
           reportError(error);
         }
-        let outcome = 0;
+        let outcome = turn.goesOn;
         try {
-          if (!entered) outcome = use === 1 ? enterLine(false) : enterLine(true);
+          if (!entered) outcome = use === savedGameUse.read ? enterLine(false) : enterLine(true);
           if (saveAnswerOwed) {
             emptyFolder();
             answerSave("failed");
@@ -623,7 +624,7 @@ const VarnholtStorage = (() => {
         } catch (failed) {
           reportError(failed);
         }
-        return outcome === 3 ? 0 : outcome;
+        return outcome === turn.waitsForSavedGame ? turn.goesOn : outcome;
       }).then((outcome) => {
         wait(false);
         try {

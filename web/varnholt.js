@@ -15,15 +15,12 @@
   const music = $("music");
   const notice = $("notice");
 
-  // The window's own numbers: a character moves the caret 15 pixels from 158.
-  const squareStartX = 158;
-  const squareMove = 15;
-  const screenWidth = 1600;
-  const screenHeight = 900;
+  // What the page shares with the core (the book's size, the caret's advance, the picture's
+  // place, the line's limit, the names of the numbers its calls pass), once the core is in.
+  let values = null;
   // The scroll back, as long as the core keeps for a reload (a whole evening's play); older
   // lines go.
   let maxKeptLines = Infinity;
-  const maxInputString = 36;
   // The book where the window can show it at a readable size; the column elsewhere, and
   // whenever zooming in leaves too little room for the book. As in varnholt.css.
   // In the browser's own text size (em), so a reader who sets larger type gets the column,
@@ -35,8 +32,6 @@
   let screen = "loading";  // loading, title, instructions, credits, starting, playing, ended
   let startWhenReady = false;
   let musicWaitsForKey = false;
-  // Where in the command line the next character goes: Left, Right, Home and End move it.
-  let cursor = 0;
 
   // Lines the core has scrolled into the pane since the last redraw, oldest first.
   let pending = [];
@@ -44,8 +39,11 @@
 
   // ---- scaling: the whole screen fits the browser, aspect kept ----
 
+  // The book's size is the core's; until the core is in, the title page is scaled by the size
+  // the style sheet gives the book.
   function fit() {
-    const scale = Math.min(window.innerWidth / screenWidth, window.innerHeight / screenHeight);
+    const [width, height] = values ? [values.bookWidth, values.bookHeight] : [stage.offsetWidth, stage.offsetHeight];
+    const scale = Math.min(window.innerWidth / width, window.innerHeight / height);
     stage.style.setProperty("--scale", String(scale));
     if (bookLayout.matches && ["playing", "ended"].includes(screen)) loadBook();
     if (["instructions", "credits"].includes(screen)) show(screen);
@@ -97,16 +95,15 @@
 
   // ---- what the core asks of the page ----
 
-  // The game echoes each command as **LINE**. The page shows it as the player's own line,
-  // set apart by its look (a prompt mark and bold type) rather than by asterisks, which a
-  // screen reader would read out; the row keeps the command alone as its text.
-  const echoed = /^\*\*(.*)\*\*$/;
-  function setLine(row, text) {
-    const echo = echoed.exec(text);
-    row.classList.toggle("echo", Boolean(echo));
-    row.textContent = echo ? echo[1] : text;
+  // A line reaches the page as its kind and its words. The echo of a command is shown as the
+  // player's own line, set apart by its look (a prompt mark and bold type); the row holds the
+  // command alone as its text.
+  const isEcho = (line) => line.kind === values.lineKind.echo;
+  function setLine(row, line) {
+    row.classList.toggle("echo", isEcho(line));
+    row.textContent = line.text;
   }
-  const gameText = (row) => (row.classList.contains("echo") ? `**${row.textContent}**` : row.textContent);
+  const shows = (row, line) => row.classList.contains("echo") === isEcho(line) && row.textContent === line.text;
 
   // The answer to the command just entered starts at its echo. An answer taller than the
   // pane (HELP with a phone's keyboard up) shows from its first line, and the player scrolls
@@ -147,7 +144,7 @@
         setLine(row, text);
         pane.appendChild(row);
         flow(row);
-        if (answerExpected && row.classList.contains("echo")) {
+        if (answerExpected && isEcho(text)) {
           answerExpected = false;
           answerStart = row;
         }
@@ -160,7 +157,7 @@
       for (let i = 0; i < shown; ++i) {
         const row = rows[rows.length - shown + i];
         const text = visible[visible.length - shown + i];
-        if (gameText(row) !== text) {
+        if (!shows(row, text)) {
           setLine(row, text);
           flow(row);
           if (row.nextElementSibling) flow(row.nextElementSibling);
@@ -205,9 +202,9 @@
       fetchNearbyPictures();
     },
 
-    music(playOrStop) {
-      if (playOrStop === "play") playMusic({ now: true });
-      else if (playOrStop === "stop") stopMusic();
+    music(wanted) {
+      if (wanted === values.music.play) playMusic({ now: true });
+      else if (wanted === values.music.stop) stopMusic();
     },
 
     // The settings as the game says to keep them, for the next visit.
@@ -229,7 +226,7 @@
     },
   };
 
-  const pictureFile = (number) => `assets/locationPicture${String(number).padStart(2, "0")}.png`;
+  const pictureFile = (number) => `assets/${currentString(core._web_picture_file(Number(number)))}`;
 
   // The pictures of the places one step away are fetched quietly while the player reads, so
   // that the next place's picture is there when the player arrives.
@@ -345,12 +342,12 @@
   const firstPicture = new Promise((resolve) => { firstPictureIn = resolve; });
   const artworkIn = () => Promise.all([firstPicture, bookLayout.matches ? loadBook() : null]);
 
-  // The picture at 1.25 times its size, centred on (1164, 386), as the window draws it.
+  // The picture at the size and place the window draws it.
   function placePicture() {
-    const width = Math.floor(picture.naturalWidth * 5 / 4);
-    const height = Math.floor(picture.naturalHeight * 5 / 4);
-    const centreX = Math.floor(screenWidth / 2 + screenWidth / 4 - 36);
-    const centreY = Math.floor(screenHeight / 2) - 64;
+    const width = core._web_picture_shown_size(picture.naturalWidth);
+    const height = core._web_picture_shown_size(picture.naturalHeight);
+    const centreX = values.pictureCentreX;
+    const centreY = values.pictureCentreY;
     picture.style.width = `${width}px`;
     picture.style.height = `${height}px`;
     picture.style.left = `${centreX - Math.floor(width / 2)}px`;
@@ -489,23 +486,41 @@
     musicChosenEarly = null;
   }
 
+  // The game says which title page a key shows. A key pressed before the game has loaded
+  // waits for it, with the loading line: it shows its page then, or begins.
+  let heldTitleKey = null;
   function titleKey(event) {
     if (event.repeat) return;
-    titleChoice(typedCharacter(event));
+    const key = { key: keyCharacter(event).toUpperCase(), shown: screen };
+    if (core) {
+      titleChoice(key);
+    } else {
+      beginGame();
+      heldTitleKey = key;
+    }
+  }
+
+  // The title page `key` shows after the page `shown`, or none when it begins the game.
+  function titlePageAfter({ key, shown }) {
+    const next = core._web_title_page_after(values.titlePage[shown], key ? key.charCodeAt(0) : 0);
+    return Object.keys(values.titlePage).find((name) => values.titlePage[name] === next);
   }
 
   function titleChoice(key) {
-    if (key === "I" && screen !== "instructions") show("instructions");
-    else if (key === "C" && screen !== "credits") show("credits");
+    const page = titlePageAfter(key);
+    if (page) show(page);
     else beginGame();
   }
 
-  // A tap or a click leaves the title pages as a key does; the buttons do what I and C do.
+  // A tap or a click leaves the title pages as a key does; the buttons show the page they
+  // name.
   $("title").addEventListener("click", (event) => {
     if (!["title", "instructions", "credits"].includes(screen) || event.target.closest("a")) return;
     if (musicWaitsForKey) startMusic();
-    const button = event.target.closest("button");
-    titleChoice(button ? button.dataset.key : "");
+    const page = event.target.closest("button")?.dataset.page;
+    heldTitleKey = null;
+    if (page) show(page);
+    else beginGame();
   });
 
   function beginGame() {
@@ -523,7 +538,6 @@
     // A game left in full screen comes back so, on the key that begins it.
     if (core._web_game_starts_full_screen() && !document.fullscreenElement) changeScreenMode("quiet");
     VarnholtStorage.begin();
-    cursor = 0;
     drawCommandLine();
     entry.focus();
     artworkIn().then(() => {
@@ -541,15 +555,20 @@
   // ---- the command line, by the game's keyboard rules ----
 
   // Keys count by what they are, not by what Shift or Caps Lock make of them: a letter key
-  // is its capital, a digit key (main row or keypad) its digit.
+  // is its letter, a digit key (main row or keypad) its digit; else the key's own character,
+  // or nothing for a key that has none.
+  function keyCharacter(event) {
+    if (/^[a-z]$/i.test(event.key)) return event.key;
+    const match = /^Key([A-Z])$/.exec(event.code) || /^(?:Digit|Numpad)([0-9])$/.exec(event.code);
+    if (match) return match[1];
+    if (event.code === "Space") return " ";
+    return [...event.key].length === 1 ? event.key : "";
+  }
+  // What the key adds to the command line, by the game's keyboard rules, or nothing.
   function typedCharacter(event) {
-    if (/^[a-z]$/i.test(event.key)) return event.key.toUpperCase();
-    let match = /^Key([A-Z])$/.exec(event.code);
-    if (match) return match[1];
-    match = /^(?:Digit|Numpad)([0-9])$/.exec(event.code);
-    if (match) return match[1];
-    if (event.code === "Space" || event.key === " ") return " ";
-    return "";
+    const key = keyCharacter(event);
+    const adds = key ? core._web_key_adds(key.charCodeAt(0)) : 0;
+    return adds ? String.fromCharCode(adds) : "";
   }
 
   const currentString = (pointer) => core.UTF8ToString(pointer);
@@ -560,7 +579,7 @@
   // The caret stands where the next character goes: after the line, or where Left has put it.
   function drawCommandLine({ keepEntry = false } = {}) {
     const line = currentInput();
-    cursor = Math.min(cursor, line.length);
+    const cursor = core._web_cursor();
     // The letter under the block caret is drawn in the paper's colour over it, as a
     // typewriter terminal shows it.
     if (cursor < line.length) {
@@ -571,7 +590,7 @@
     } else {
       command.textContent = line;
     }
-    caret.style.left = bookLayout.matches ? `${squareStartX + squareMove * cursor}px` : `${cursor}ch`;
+    caret.style.left = bookLayout.matches ? `${core._web_caret_x(cursor)}px` : `${cursor}ch`;
     // In the column a long line slides left, so the caret stays in the box.
     let shift = 0;
     if (!bookLayout.matches && line.length) {
@@ -586,25 +605,14 @@
     }
   }
 
-  // Text as the keys would type it: a letter is its capital, a digit its digit, a blank (a
-  // tab, vertical tab or form feed among them, as in the other editions) a blank; anything
-  // else types nothing.
-  const asTyped = (text) => text.replace(/[\t\v\f]/g, " ").replace(/[a-z]/g, (c) => c.toUpperCase()).replace(/[^A-Z0-9 ]/g, "");
+  // Text handed to the core goes on its small stack, so a drop of a whole book goes only so far:
+  // far past what fills the line.
+  const handedOver = (text) => text.slice(0, 2048);
 
-  // The line with `text` in the place of its characters from `start` to `end`, typed again
-  // by the game's keyboard rules; the cursor ends after what went in.
+  // The line with `text` in the place of its characters from `start` to `end`, typed by the
+  // game's keyboard rules; the cursor ends after what went in.
   function replaceInLine(start, end, text) {
-    const line = currentInput();
-    const typed = asTyped(text);
-    // A full line takes nothing more, wherever the cursor is.
-    const room = maxInputString - (line.length - (end - start));
-    const inserted = typed.slice(0, Math.max(0, room));
-    const wanted = line.slice(0, start) + inserted + line.slice(end);
-    const ahead = start + inserted.length;
-    core.ccall("web_set_line", null, ["string"], [wanted]);
-    // Blanks at the front of the line are dropped, as Space on an empty line types nothing.
-    const dropped = wanted.length - wanted.trimStart().length;
-    cursor = Math.max(0, ahead - Math.min(dropped, ahead));
+    core.ccall("web_replace_in_line", null, ["number", "number", "string"], [start, end, handedOver(text)]);
     drawCommandLine();
   }
 
@@ -620,16 +628,11 @@
       return;
     }
     if (typed) {
-      if (cursor >= currentInput().length) {
-        core._web_key(typed.charCodeAt(0));
-        cursor = currentInput().length;
-        drawCommandLine();
-      } else {
-        replaceInLine(cursor, cursor, typed);
-      }
+      core._web_key(typed.charCodeAt(0));
+      drawCommandLine();
       return;
     }
-    const line = currentInput();
+    const moves = { ArrowLeft: "left", ArrowRight: "right", Home: "home", End: "end" };
     switch (event.code === "NumpadEnter" ? "" : event.key) {
       case "F12":
         toggleFullScreen();
@@ -639,29 +642,23 @@
         enter();
         return;
       case "Backspace":
-        if (cursor >= line.length) {
-          core._web_backspace();
-          cursor = currentInput().length;
-          drawCommandLine();
-        } else if (cursor > 0) {
-          replaceInLine(cursor - 1, cursor, "");
-        }
+        core._web_backspace();
+        drawCommandLine();
         return;
       case "Delete":
-        if (cursor < line.length) replaceInLine(cursor, cursor + 1, "");
+        core._web_delete();
+        drawCommandLine();
         return;
       case "ArrowLeft":
       case "ArrowRight":
       case "Home":
       case "End":
-        cursor = { ArrowLeft: cursor - 1, ArrowRight: cursor + 1, Home: 0, End: line.length }[event.key];
-        cursor = Math.max(0, Math.min(line.length, cursor));
+        core._web_move_cursor(values.cursorMove[moves[event.key]]);
         drawCommandLine();
         return;
       case "ArrowUp":
       case "ArrowDown":
         core._web_recall(event.key === "ArrowUp" ? -1 : 1);
-        cursor = currentInput().length;
         drawCommandLine();
         return;
       case "PageUp":
@@ -677,14 +674,9 @@
     answerExpected = true;
     VarnholtStorage.enter((outcome) => {
       answerExpected = false;
-      if (outcome === 1) {
-        titleScreen();
-      } else if (outcome === 2) {
-        endGame();
-      } else {
-        cursor = currentInput().length;
-        drawCommandLine();
-      }
+      if (outcome === values.turn.restarted) titleScreen();
+      else if (outcome === values.turn.ended) endGame();
+      else drawCommandLine();
     });
   }
 
@@ -705,12 +697,8 @@
     const composing = event.isComposing;
     // While a command waits for the browser's storage, what is typed waits its turn.
     inTurn(() => {
-      // The line holds 36 characters: a drop of a whole book goes no further than that.
-      const typed = asTyped(text);
-      const line = typed.trimStart();
-      core.ccall("web_set_line", null, ["string"], [line.slice(0, maxInputString)]);
-      const dropped = typed.length - line.length;
-      cursor = Math.max(0, asTyped(text.slice(0, end)).length - dropped);
+      const head = handedOver(text);
+      core.ccall("web_set_line_around", null, ["string", "string"], [head.slice(0, end), head.slice(end)]);
       // A word still being composed is left to the keyboard until it is done.
       drawCommandLine({ keepEntry: composing });
     });
@@ -728,13 +716,18 @@
     if (screen !== "playing") return;
     event.preventDefault();
     const text = (event.clipboardData?.getData("text/plain") || "").split(/\r?\n/)[0];
-    inTurn(() => replaceInLine(cursor, cursor, text));
+    inTurn(() => {
+      const cursor = core._web_cursor();
+      replaceInLine(cursor, cursor, text);
+    });
   });
   // A tap or click in the line puts the cursor there.
   document.addEventListener("selectionchange", () => {
     if (document.activeElement !== entry || screen !== "playing" || !core) return;
-    if (entry.selectionStart === entry.selectionEnd && entry.value === currentInput() && entry.selectionStart !== cursor) {
-      cursor = entry.selectionStart;
+    const line = currentInput();
+    if (entry.selectionStart === entry.selectionEnd && entry.value === line && entry.selectionStart !== core._web_cursor()) {
+      // The cursor is put there as the field shows it: the line around it is typed again.
+      core.ccall("web_set_line_around", null, ["string", "string"], [line.slice(0, entry.selectionStart), line.slice(entry.selectionStart)]);
       drawCommandLine({ keepEntry: true });
     }
   });
@@ -883,7 +876,7 @@
     document.body.appendChild(sample);
     const advance = sample.getBoundingClientRect().width / 100;
     sample.remove();
-    if (advance > 0) stage.style.setProperty("--typewriter-spacing", `${squareMove - advance}px`);
+    if (advance > 0) stage.style.setProperty("--typewriter-spacing", `${values.caretAdvance - advance}px`);
   }
 
   // ---- offline play ----
@@ -974,6 +967,8 @@
                              document.fonts.load('25px "Varnholt Typewriter"'), document.fonts.load('36px "Varnholt Label"')]))
     .then(([module]) => {
       core = module;
+      values = core.values;
+      fit();
       maxKeptLines = core._web_read_back_lines();
       core.ccall("web_settings", null, ["string", "string"], keptSettings());
       titleMusic();
@@ -981,7 +976,14 @@
       keepOfflineCopy();
       // The page has all it loads before the first key.
       stage.dataset.core = "ready";
-      if (startWhenReady) beginGame();
+      const page = heldTitleKey && titlePageAfter(heldTitleKey);
+      if (page) {
+        startWhenReady = false;
+        heldTitleKey = null;
+        show(page);
+      } else if (startWhenReady) {
+        beginGame();
+      }
     })
     .catch(cannotStart);
 })();

@@ -8,17 +8,29 @@
 #include <string>
 
 #include "persistence/save_game.h"
+#include "session/book.h"
+#include "session/command_line.h"
 #include "session/session.h"
 #include "session/settings.h"
 #include "session/text_pane.h"
 
 // ---- calls into the page ----
 
-EM_JS(void, page_line_scrolled_in, (const char* line), { Module.page.lineScrolledIn(UTF8ToString(line)); });
-EM_JS(void, page_redraw_pane, (const char* lines), { Module.page.redrawPane(UTF8ToString(lines).split("\n")); });
+// What the page shares with the core, said once here: the book's size, the caret, the picture's
+// place, the command line's limit, the title keys, and the names of the values the calls below
+// pass as numbers. Set before anything else runs, so storage.js has it too.
+EM_JS(void, page_share_values, (const char* json), { Module.values = JSON.parse(UTF8ToString(json)); });
+// A line is its kind (a PaneLine::Kind as a number) and its words; an echo is the command alone.
+EM_JS(void, page_line_scrolled_in, (int kind, const char* text),
+      { Module.page.lineScrolledIn({ kind, text: UTF8ToString(text) }); });
+// The twenty visible lines, highest first: their kinds as one digit each, their words one a line.
+EM_JS(void, page_redraw_pane, (const char* kinds, const char* texts), {
+    const words = UTF8ToString(texts).split("\n");
+    Module.page.redrawPane([...UTF8ToString(kinds)].map((kind, k) => ({ kind: Number(kind), text: words[k] })));
+});
 EM_JS(void, page_display_picture, (int picture, const char* label),
       { Module.page.displayPicture(picture, UTF8ToString(label)); });
-EM_JS(void, page_music, (const char* playOrStop), { Module.page.music(UTF8ToString(playOrStop)); });
+EM_JS(void, page_music, (int wanted), { Module.page.music(wanted); });
 // A phone or a tablet with no keyboard has no F12: HELP does not name it there.
 EM_JS(int, page_has_keyboard, (), { return matchMedia("(hover: none) and (pointer: coarse)").matches ? 0 : 1; });
 // The settings, kept in the browser's local storage by the page.
@@ -52,16 +64,22 @@ void keep_settings()
 }
 
 struct PageScreen : Screen {
-    void line_scrolled_in(const PaneLine& line) override { page_line_scrolled_in(line.drawn().c_str()); }
+    void line_scrolled_in(const PaneLine& line) override
+    {
+        page_line_scrolled_in(static_cast<int>(line.kind), line.text.c_str());
+    }
     void redraw_pane(const PaneContents& pane) override
     {
         // Highest line first, as the pane reads from the top.
-        std::string lines;
+        std::string kinds;
+        std::string texts;
         for (int k = paneMaxLines; k >= 1; --k) {
-            lines += u32_to_utf8(pane_line(pane, k));
-            if (k > 1) lines += '\n';
+            const PaneLine line = pane_line_of(pane_line(pane, k));
+            kinds += static_cast<char>('0' + static_cast<int>(line.kind));
+            texts += line.text;
+            if (k > 1) texts += '\n';
         }
-        page_redraw_pane(lines.c_str());
+        page_redraw_pane(kinds.c_str(), texts.c_str());
     }
     void display_picture(const Picture& picture) override
     {
@@ -70,7 +88,7 @@ struct PageScreen : Screen {
     bool has_screen_mode_key() const override { return page_has_keyboard() != 0; }
     void music(Music wanted) override
     {
-        page_music(wanted == Music::play ? "play" : "stop");
+        page_music(static_cast<int>(wanted));
         settings.music_chosen(wanted == Music::play);
         keep_settings();
     }
@@ -97,6 +115,42 @@ struct PageKeeping : Keeping {
 
 PageScreen pageScreen;
 PageKeeping keptByThePage;
+
+// The values page_share_values hands the page, as one JSON object.
+std::string shared_values()
+{
+    auto number = [](const char* name, int value) { return "\"" + std::string(name) + "\":" + std::to_string(value); };
+    auto letter = [](const char* name, char key) { return "\"" + std::string(name) + "\":\"" + std::string(1, key) + "\""; };
+    const std::string fields[] = {
+        number("bookWidth", bookWidth),
+        number("bookHeight", bookHeight),
+        number("caretAdvance", caretAdvance),
+        number("pictureCentreX", pictureCentreX),
+        number("pictureCentreY", pictureCentreY),
+        number("maxInputString", static_cast<int>(maxInputString)),
+        letter("instructionsKey", instructionsKey),
+        letter("creditsKey", creditsKey),
+        "\"titlePage\":{" + number("title", static_cast<int>(TitlePage::title)) + "," +
+            number("instructions", static_cast<int>(TitlePage::instructions)) + "," +
+            number("credits", static_cast<int>(TitlePage::credits)) + "}",
+        "\"turn\":{" + number("goesOn", static_cast<int>(Turn::GoesOn)) + "," +
+            number("restarted", static_cast<int>(Turn::Restarted)) + "," + number("ended", static_cast<int>(Turn::Ended)) +
+            "," + number("waitsForSavedGame", static_cast<int>(Turn::WaitsForSavedGame)) + "}",
+        "\"savedGameUse\":{" + number("none", static_cast<int>(SavedGameUse::None)) + "," +
+            number("read", static_cast<int>(SavedGameUse::Read)) + "," +
+            number("write", static_cast<int>(SavedGameUse::Write)) + "}",
+        "\"music\":{" + number("stop", static_cast<int>(Music::stop)) + "," + number("play", static_cast<int>(Music::play)) +
+            "}",
+        "\"lineKind\":{" + number("story", static_cast<int>(PaneLine::Kind::story)) + "," +
+            number("echo", static_cast<int>(PaneLine::Kind::echo)) + "}",
+        "\"cursorMove\":{" + number("left", static_cast<int>(CursorMove::left)) + "," +
+            number("right", static_cast<int>(CursorMove::right)) + "," + number("home", static_cast<int>(CursorMove::home)) +
+            "," + number("end", static_cast<int>(CursorMove::end)) + "}",
+    };
+    std::string json = "{";
+    for (const std::string& field : fields) json += (json.size() > 1 ? "," : "") + field;
+    return json + "}";
+}
 
 // Made at its first use, once every catalogue's word lists exist: a session made among the
 // globals could read the rules before their words were there.
@@ -165,19 +219,36 @@ EMSCRIPTEN_KEEPALIVE void web_screen_chosen(int fullScreen)
     keep_settings();
 }
 
-// One typed character by the game's keyboard rules; the page maps keys to characters.
+// One typed character where the cursor stands, by the game's keyboard rules; the page maps
+// keys to characters.
 EMSCRIPTEN_KEEPALIVE void web_key(int key) { session().key(static_cast<char>(key)); }
 
+// Backspace and Delete: the character before the cursor, or the one under it.
 EMSCRIPTEN_KEEPALIVE void web_backspace() { session().backspace(); }
+EMSCRIPTEN_KEEPALIVE void web_delete() { session().delete_key(); }
 
-// Enter: 0 = the game goes on, 1 = RESTART (back to the title pages), 2 = the game has ended,
-// 3 = SAVE has written the saved game's files and its answer waits for the page to keep them.
-static_assert(static_cast<int>(Turn::GoesOn) == 0 && static_cast<int>(Turn::Restarted) == 1 &&
-              static_cast<int>(Turn::Ended) == 2 && static_cast<int>(Turn::WaitsForSavedGame) == 3);
+// Left, Right, Home or End, as the values' cursorMove names them.
+EMSCRIPTEN_KEEPALIVE void web_move_cursor(int move) { session().move_cursor(static_cast<CursorMove>(move)); }
+
+// Where the next character goes, and the caret's left edge on the book for a cursor there.
+EMSCRIPTEN_KEEPALIVE int web_cursor() { return static_cast<int>(session().cursor()); }
+EMSCRIPTEN_KEEPALIVE int web_caret_x(int cursor) { return caret_x(static_cast<std::size_t>(cursor)); }
+
+// What a character typed on the line adds to it, by the keyboard rules (a letter its capital),
+// or 0 for one that types nothing.
+EMSCRIPTEN_KEEPALIVE int web_key_adds(int key)
+{
+    std::string line = "A";
+    command_line_key(line, static_cast<char>(key));
+    return line.size() > 1 ? line[1] : 0;
+}
+
+// Enter: what the command did, as the values' turn names it (SAVE's files written and its
+// answer waiting for the page to keep them among them).
 EMSCRIPTEN_KEEPALIVE int web_enter() { return static_cast<int>(session().enter()); }
 
-// What the line on the command line does with the saved game: 0 nothing, 1 LOAD reads it,
-// 2 SAVE's Y replaces it. The page fetches the saved game from its storage first.
+// What the line on the command line does with the saved game, as the values' savedGameUse
+// names it: nothing, LOAD reads it, or SAVE's Y replaces it. The page fetches the saved game from its storage first.
 EMSCRIPTEN_KEEPALIVE int web_saved_game_use() { return static_cast<int>(session().saved_game_use()); }
 
 // The page has kept the saved game (0), could not (1), or has no storage at all (2): SAVE's
@@ -188,9 +259,48 @@ EMSCRIPTEN_KEEPALIVE void web_save_answer(int kept)
     if (kept == 2) session().say("This browser lets the page keep nothing, so no game can be saved in it.");
 }
 
-// The whole command line at once, for editing in the middle of it and for pasting: it is
-// typed again character by character, so the keyboard rules still decide what stays.
-EMSCRIPTEN_KEEPALIVE void web_set_line(const char* line) { session().set_line(line); }
+// A selection typed over or a paste: the line's characters from `start` to `end` replaced by
+// `text`, typed by the keyboard rules, the cursor after what went in.
+EMSCRIPTEN_KEEPALIVE void web_replace_in_line(int start, int end, const char* text)
+{
+    session().replace_in_line(static_cast<std::size_t>(start), static_cast<std::size_t>(end), text);
+}
+
+// What the field holds after a phone's keyboard or dictation changed it, split where its
+// cursor stands: typed again key by key, so the keyboard rules still decide what stays.
+EMSCRIPTEN_KEEPALIVE void web_set_line_around(const char* before, const char* after)
+{
+    session().set_line(before, after);
+}
+
+// The picture's file among the assets, and its size on the book for a file `size` pixels across.
+EMSCRIPTEN_KEEPALIVE const char* web_picture_file(int picture)
+{
+    static std::string file;
+    file = picture_file(picture);
+    return file.c_str();
+}
+EMSCRIPTEN_KEEPALIVE int web_picture_shown_size(int size) { return picture_shown_size(size); }
+
+// The title page a key shows after the one shown (as the values' titlePage number them), or -1
+// when the key begins the game.
+EMSCRIPTEN_KEEPALIVE int web_title_page_after(int shown, int key)
+{
+    const auto next = title_page_after(static_cast<TitlePage>(shown), static_cast<char>(key));
+    return next ? static_cast<int>(*next) : -1;
+}
+
+// 1 when `kept` is a whole game in progress, which the first key on the title page would take
+// up: the title page then offers to continue it.
+EMSCRIPTEN_KEEPALIVE int web_game_continues(const char* kept)
+{
+    struct Unseen : Screen {
+        void music(Music) override {}
+    } unseen;
+    NoKeeping nothing;
+    Session trial(unseen, nothing);
+    return trial.resume(kept) ? 1 : 0;
+}
 
 // The pictures of the places one step away, for the page to fetch quietly before the
 // player walks there: picture numbers separated by commas.
@@ -228,6 +338,7 @@ EMSCRIPTEN_KEEPALIVE void web_screen_mode_changed()
 
 int main()
 {
+    page_share_values(shared_values().c_str());
     keep_running_past_write_limits();
     session().hold_save_answers();
     page_open_storage(save_folder().string().c_str());
