@@ -573,6 +573,23 @@ const VarnholtStorage = (() => {
     forgetProgress,
     tell,
 
+    // Whether the first key on the title page takes up a game in progress: one was found,
+    // and the game can read it. Asked of the game once for each game found.
+    continues() {
+      const found = waitingGame;
+      if (typeof found?.text !== "string" || !found.text) return false;
+      if (found.continues === undefined) found.continues = core.ccall("web_game_continues", "number", ["string"], [found.text]) === 1;
+      return found.continues;
+    },
+
+    // The player chose a new game over the one kept: that one goes, and the next begin() starts
+    // anew.
+    forgetWaitingGame() {
+      const found = waitingGame;
+      waitingGame = null;
+      if (found?.key !== undefined) writeProgress((store) => store.delete(found.key));
+    },
+
     // Enter. A line that reads or writes the saved game fetches it first, under the lock, so
     // LOAD brings the game saved last in any tab and SAVE replaces that one; SAVE's answer
     // waits until the browser has the game. `finish` gets what web_enter answered.

@@ -47,6 +47,7 @@
     stage.style.setProperty("--scale", String(scale));
     if (bookLayout.matches && ["playing", "ended"].includes(screen)) loadBook();
     if (["instructions", "credits"].includes(screen)) show(screen);
+    fitWholeLines();
     if (core) drawCommandLine();
   }
   window.addEventListener("resize", fit);
@@ -59,23 +60,67 @@
   let atNewestLine = true;
   let paneHeight = 0;
 
+  // data-shows: "newest" at the newest line, "answer" while an answer goes on below the pane's
+  // edge, which the More mark at its foot says (and tells a screen reader) until the end is seen.
+  const more = $("more");
+  function setShows(what) {
+    pane.dataset.shows = what;
+    const below = what === "answer";
+    if (more.hidden !== below) return;
+    more.hidden = !below;
+    $("more-status").textContent = below ? "The answer goes on below the story's edge." : "";
+  }
+  // A tap on the mark reads on by a pane less a line, leaving the keyboard where it is.
+  more.addEventListener("pointerdown", (event) => event.preventDefault());
+  more.addEventListener("click", (event) => {
+    event.stopPropagation();
+    readOn(1);
+  });
+  // A pane less a line down (1) or up (-1), as Page Down and Page Up do.
+  function readOn(direction) {
+    const row = pane.querySelector(".line");
+    const line = row ? parseFloat(getComputedStyle(row).lineHeight) : 0;
+    pane.scrollBy(0, direction * Math.max(line, pane.clientHeight - line));
+  }
+
   function toNewestLine() {
     pane.scrollTop = pane.scrollHeight;
     atNewestLine = true;
     paneHeight = pane.clientHeight;
-    pane.dataset.shows = "newest";
+    setShows("newest");
   }
 
   pane.addEventListener("scroll", () => {
     // A scroll that comes from the pane's own change of size is not the player's.
     if (pane.clientHeight !== paneHeight) return;
     atNewestLine = pane.scrollTop + pane.clientHeight >= pane.scrollHeight - 2;
-    if (atNewestLine) pane.dataset.shows = "newest";
+    if (atNewestLine) setShows("newest");
   }, { passive: true });
   new ResizeObserver(() => {
+    fitWholeLines();
     if (atNewestLine) toNewestLine();
     else paneHeight = pane.clientHeight;
   }).observe(pane);
+
+  // In the column the pane shows whole lines: what is left over of its height goes above it as
+  // paper, so that its newest line ends at its foot and its oldest is never cut through.
+  function fitWholeLines() {
+    const row = pane.querySelector(".line");
+    if (bookLayout.matches || !row) {
+      if (pane.style.marginTop) pane.style.marginTop = "";
+      return;
+    }
+    const line = parseFloat(getComputedStyle(row).lineHeight);
+    const style = getComputedStyle(pane);
+    // Measured to the fraction of a pixel: a rounded height would leave the oldest line a shade cut.
+    const inner = pane.getBoundingClientRect().height - parseFloat(style.borderTopWidth) - parseFloat(style.borderBottomWidth);
+    const room = inner + (parseFloat(pane.style.marginTop) || 0) - parseFloat(style.paddingBottom);
+    if (!(line > 0) || !(room > line)) return;
+    // Half a pixel short of a whole line counts as whole, so that the layout's rounding never
+    // makes the pane jump by a line and back.
+    const spare = Math.max(0, room - Math.floor((room + 0.5) / line) * line);
+    if (Math.abs(spare - (parseFloat(pane.style.marginTop) || 0)) > 0.25) pane.style.marginTop = `${spare.toFixed(2)}px`;
+  }
 
   // Where the browser leaves the page its full height under the keyboard (Safari), the page
   // takes only the part still in view.
@@ -123,7 +168,7 @@
         pane.scrollTop = top;
         atNewestLine = false;
         paneHeight = pane.clientHeight;
-        pane.dataset.shows = "answer";
+        setShows("answer");
         return;
       }
     }
@@ -168,6 +213,7 @@
         scrollPending = true;
         queueMicrotask(() => {
           scrollPending = false;
+          fitWholeLines();
           showAnswer();
         });
       }
@@ -221,6 +267,7 @@
 
     storageReady(ok) {
       storageReady = true;
+      showChoices();
       if (!ok) say("This browser lets the page keep nothing: no game can be saved, and a reload starts anew.");
       if (startWhenReady) beginGame();
     },
@@ -421,8 +468,34 @@
     button.dataset.music = playing ? "on" : musicWanted ? "waiting" : "off";
     button.title = playing ? "Music on: press to switch it off"
       : musicWanted ? "Music on: it starts with the game. Press to switch it off" : "Music off: press to switch it on";
-    $("sound-note").textContent = playing ? "" : musicWanted ? "Music starts with the game" : "";
+    restingNote = !playing && musicWanted && noHover.matches && screen !== "playing" ? "Music starts with the game" : "";
+    if (!toolNoteTimer) toolNote.textContent = restingNote;
   }
+
+  // A note beside the page's buttons: where there is no pointer to hover with, what the music
+  // waits for; after a tap on a button, what the button is for or what it did.
+  const toolNote = $("tool-note");
+  const noHover = window.matchMedia("(hover: none)");
+  let restingNote = "";
+  let toolNoteTimer = null;
+  function noteTool(text) {
+    toolNote.textContent = text;
+    clearTimeout(toolNoteTimer);
+    toolNoteTimer = setTimeout(() => {
+      toolNoteTimer = null;
+      toolNote.textContent = restingNote;
+    }, 5000);
+  }
+  let pointer = "mouse";
+  document.addEventListener("pointerdown", (event) => { pointer = event.pointerType; }, true);
+  $("tools").addEventListener("click", (event) => {
+    const button = event.target.closest("button");
+    if (!button || pointer !== "touch") return;
+    const note = button.dataset.note ?? button.title;
+    if (note) noteTool(note);
+  });
+  // No F12 to name on a phone.
+  if (window.matchMedia("(hover: none) and (pointer: coarse)").matches) $("full-screen").title = "Full screen on or off";
   music.addEventListener("play", showSound);
   music.addEventListener("pause", showSound);
 
@@ -455,11 +528,14 @@
     $("instructions-page").hidden = name !== "instructions";
     $("credits-page").hidden = name !== "credits";
     $("instructions-text").hidden = name !== "instructions";
+    $("instructions-hint").hidden = name !== "instructions";
     $("credits-text").hidden = name !== "credits";
     // The end of a game shows on its own, not over the story.
     $("book").hidden = name !== "playing";
     $("ended").hidden = name !== "ended";
     $("transcript").hidden = !["playing", "ended"].includes(name);
+    showChoices();
+    showSound();
     // On the book the two pages are pictures, fetched when first shown.
     if (bookLayout.matches && name === "instructions") loadImage($("instructions-page"), "the instructions");
     if (bookLayout.matches && name === "credits") loadImage($("credits-page"), "the credits");
@@ -491,6 +567,11 @@
   let heldTitleKey = null;
   function titleKey(event) {
     if (event.repeat) return;
+    // While a new game asks first, only its buttons answer; Escape keeps the game.
+    if (!$("ask-new").hidden) {
+      if (event.key === "Escape") askNew(false);
+      return;
+    }
     const key = { key: keyCharacter(event).toUpperCase(), shown: screen };
     if (core) {
       titleChoice(key);
@@ -516,11 +597,42 @@
   // name.
   $("title").addEventListener("click", (event) => {
     if (!["title", "instructions", "credits"].includes(screen) || event.target.closest("a")) return;
+    if (!$("ask-new").hidden || event.target.closest("#choose-new, #ask-new")) return;
     if (musicWaitsForKey) startMusic();
     const page = event.target.closest("button")?.dataset.page;
     heldTitleKey = null;
     if (page) show(page);
     else beginGame();
+  });
+
+  // Where a game is kept, the title page offers to continue it, and a new game that asks first.
+  const touch = window.matchMedia("(hover: none) and (pointer: coarse)").matches;
+  function showChoices() {
+    // data-kept: "yes" or "no" once the game and the storage can say.
+    const known = Boolean(core && storageReady);
+    const kept = known && VarnholtStorage.continues();
+    if (known) stage.dataset.kept = kept ? "yes" : "no";
+    $("choose-begin").textContent = kept ? "Continue" : "Begin";
+    $("choose-new").hidden = !kept;
+    $("to-continue").textContent = touch ? "Tap to continue" : "Press any key to continue";
+    titlePage.alt = kept ? `Varnholt. ${touch ? "Tap" : "Press any key"} to continue the game kept in this browser, or choose `
+        + "a new game, the instructions or the credits."
+      : touch ? "Varnholt. Tap to begin, or choose the instructions or the credits."
+      : "Varnholt. Press I for the instructions, C for the credits, or any other key to begin.";
+    if (!kept) askNew(false);
+  }
+  function askNew(asking) {
+    if ($("ask-new").hidden === !asking) return;
+    $("ask-new").hidden = !asking;
+    $("choices").hidden = asking;
+    (asking ? $("new-keep") : $("choose-begin")).focus({ preventScroll: true });
+  }
+  $("choose-new").addEventListener("click", () => askNew(true));
+  $("new-keep").addEventListener("click", () => askNew(false));
+  $("new-sure").addEventListener("click", () => {
+    VarnholtStorage.forgetWaitingGame();
+    askNew(false);
+    beginGame();
   });
 
   function beginGame() {
@@ -533,6 +645,7 @@
     game += 1;
     pane.replaceChildren();
     pending = [];
+    setShows("newest");
     show("playing");
     if (bookLayout.matches) loadBook();
     // A game left in full screen comes back so, on the key that begins it.
@@ -599,6 +712,13 @@
       shift = Math.max(0, cursor - room);
     }
     $("command-box").style.setProperty("--shift", String(shift));
+    // A full line says so, at the caret and in words, once each time it fills.
+    const full = line.length >= values.maxInputString;
+    if ($("command-box").hasAttribute("data-full") !== full) {
+      $("command-box").toggleAttribute("data-full", full);
+      $("line-full").textContent = full ? `Full: the line holds ${values.maxInputString} letters.` : "";
+    }
+    $("journal-keys").hidden = !core._web_on_journal_page();
     if (!keepEntry && (entry.value !== line || entry.selectionStart !== cursor || entry.selectionEnd !== cursor)) {
       entry.value = line;
       if (document.activeElement === entry) entry.setSelectionRange(cursor, cursor);
@@ -663,7 +783,7 @@
         return;
       case "PageUp":
       case "PageDown":
-        pane.scrollBy(0, (event.key === "PageUp" ? -1 : 1) * (pane.clientHeight - 33));
+        readOn(event.key === "PageUp" ? -1 : 1);
         return;
       default:
         // Any other key types nothing.
@@ -743,6 +863,7 @@
     link.download = "Varnholt transcript.txt";
     link.click();
     setTimeout(() => URL.revokeObjectURL(link.href), 1000);
+    noteTool(`Downloaded: ${link.download}`);
     if (screen === "playing") entry.focus();
   });
 
@@ -759,6 +880,16 @@
   }
 
   // ---- the end of a game, and full screen ----
+
+  // The journal page's commands, tapped: typed and entered as the keys would.
+  $("journal-keys").addEventListener("click", (event) => {
+    const command = event.target.closest("button")?.dataset.command;
+    if (!command || screen !== "playing") return;
+    inTurn(() => {
+      core.ccall("web_set_line_around", null, ["string", "string"], [command, ""]);
+      enter();
+    });
+  });
 
   function endGame() {
     stopMusic();
@@ -950,10 +1081,6 @@
   // load while the player looks at it. Until the picture is in, the loading line says what
   // the black screen is waiting for.
   const titlePage = $("title-page");
-  // A touch screen has no keys to press: the title page says to tap.
-  if (window.matchMedia("(hover: none) and (pointer: coarse)").matches) {
-    titlePage.alt = "Varnholt. Tap to begin, or choose the instructions or the credits.";
-  }
   const titleShown = titlePage.complete ? Promise.resolve()
     : wait("Varnholt", new Promise((resolve) => { titlePage.onload = titlePage.onerror = resolve; }));
   fit();
@@ -969,6 +1096,7 @@
       core = module;
       values = core.values;
       fit();
+      showChoices();
       maxKeptLines = core._web_read_back_lines();
       core.ccall("web_settings", null, ["string", "string"], keptSettings());
       titleMusic();

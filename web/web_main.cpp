@@ -13,6 +13,7 @@
 #include "session/session.h"
 #include "session/settings.h"
 #include "session/text_pane.h"
+#include "world/names.h"
 
 // ---- calls into the page ----
 
@@ -301,6 +302,10 @@ EMSCRIPTEN_KEEPALIVE int web_game_continues(const char* kept)
     Session trial(unseen, nothing);
     return trial.resume(kept) ? 1 : 0;
 }
+
+// 1 while the player is on the journal page every game begins on, whose commands a touch
+// screen offers as buttons too.
+EMSCRIPTEN_KEEPALIVE int web_on_journal_page() { return session().state().player.location == place::journal ? 1 : 0; }
 
 // The pictures of the places one step away, for the page to fetch quietly before the
 // player walks there: picture numbers separated by commas.

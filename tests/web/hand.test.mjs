@@ -159,8 +159,8 @@ test("the music waits for the game and its first picture, and the sound button s
     const waiting = { pressed: "true", playing: false };
     await page.waitForFunction(() => document.getElementById("stage").dataset.core === "ready");
     assert.deepEqual(await sound(), waiting);
-    assert.equal(await page.textContent("#sound-note"), "Music starts with the game");
-    assert.ok(await page.isVisible("#sound-note"));
+    assert.equal(await page.textContent("#tool-note"), "Music starts with the game");
+    assert.ok(await page.isVisible("#tool-note"));
     await begin(page);
     assert.deepEqual(await sound(), waiting);
     assert.ok(!page.asked.some((name) => /music/.test(name)), page.asked.join(", "));
@@ -187,7 +187,7 @@ test("the music waits for the game and its first picture, and the sound button s
   try {
     await title.tap("#sound");
     assert.equal(await title.$eval("#sound", (button) => button.getAttribute("aria-pressed")), "false");
-    assert.equal(await title.isVisible("#sound-note"), false);
+    assert.notEqual(await title.textContent("#tool-note"), "Music starts with the game");
     await title.tap("#sound");
     await title.waitForFunction(() => !document.getElementById("music").paused);
     assert.equal(await title.$eval("#sound", (button) => button.getAttribute("aria-pressed")), "true");
