@@ -69,6 +69,10 @@ struct Conversation {
 struct UndoSteps {
     std::deque<WorldStep> steps;
     std::optional<WorldStep> beforeCommand;
+    // The command being handled, as read, and how many commands have been entered so far,
+    // this one included; one line of several commands counts each.
+    std::string command;
+    std::uint64_t commandsEntered = 0;
 };
 
 // What a line did besides answering.

@@ -455,9 +455,13 @@ bool system_commands(Game& g, GameCommand command)
         asked = Question::None;
         g.say("Game not saved.");
     } else if (command == GameCommand::Load) {
+        const bool onJournalPage = is_opening_page(g.player.location);
         undo_before_command(g);  // UNDO takes a LOAD back like any other move
         load_command(g);
-        undo_after_command(g);
+        if (onJournalPage && !is_opening_page(g.player.location))
+            undo_forget_all(g.undo);  // a game loaded on the journal page begins there, as START does
+        else
+            undo_after_command(g);
     } else if (command == GameCommand::Quit && asked != Question::Quit) {
         asked = Question::Quit;
         g.say("Are you sure you want to quit (Y/N)?");
@@ -473,14 +477,15 @@ bool system_commands(Game& g, GameCommand command)
 }
 
 // Once the adventure is over, won or lost, the world stays as it ended: only taking the
-// last move back, starting again, loading, quitting and help act. LOOK shows the last page
-// again, as HELP's last line offers.
+// last move back, starting again, loading, quitting, the music and help act. LOOK shows the
+// last page again, as HELP's last line offers.
 bool acts_after_the_end(Game& g, const std::string& input, const Command& read, GameCommand command)
 {
     const bool answering =
         g.talk.asked != Question::None && (command == GameCommand::Yes || command == GameCommand::No);
     return answering || command == GameCommand::Undo || input == "HELP" || looks_around(read) ||
-           command == GameCommand::Quit || command == GameCommand::Restart || command == GameCommand::Load;
+           command == GameCommand::Quit || command == GameCommand::Restart || command == GameCommand::Load ||
+           command == GameCommand::MusicOn || command == GameCommand::MusicOff;
 }
 
 bool adventure_over(Game& g) { return ends_the_adventure(g.player.location); }
@@ -542,6 +547,7 @@ TurnResult interpret_line(Game& g, std::string input)
 {
     g.outcome = Outcome::GoesOn;
     g.inTheWay.clear();
+    ++g.undo.commandsEntered;
     const Picture shown = picture_of(g.state, g.player.location);
     input = normalise(input);
     std::string& lastCommand = g.talk.lastCommand;
@@ -582,6 +588,7 @@ TurnResult interpret_line(Game& g, std::string input)
         return {};
     }
 
+    g.undo.command = input;  // what UNDO names when it takes this back later
     if (!system_commands(g, command)) {
         if (command == GameCommand::Undo) {
             undo_command(g);

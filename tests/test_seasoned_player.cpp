@@ -198,7 +198,7 @@ TEST_F(SeasonedPlayer, AThingNotHereIsNotDescribedAsDull)
     EXPECT_THAT(answer("X DRAWER"), ::testing::Not(ElementsAre("You see no such thing here.")));
 }
 
-TEST_F(SeasonedPlayer, AfterTheEndOnlyUndoRestartLoadQuitAndHelpAct)
+TEST_F(SeasonedPlayer, AfterTheEndOnlyUndoRestartLoadQuitMusicAndHelpAct)
 {
     game().player.location = place::well;
     carry(thing::garlic);
@@ -216,6 +216,17 @@ TEST_F(SeasonedPlayer, AfterTheEndOnlyUndoRestartLoadQuitAndHelpAct)
     type("JUMP");
     ASSERT_EQ(game().player.location, place::endFailed);
     EXPECT_TRUE(type("HELP").says("'Varnholt' is a text adventure."));
+    // The music, which HELP names, is the player's to stop and start at the end as well.
+    musicCalls.clear();
+    EXPECT_THAT(answer("STOP"), ElementsAre("Music stopped."));
+    EXPECT_THAT(answer("PLAY"), ElementsAre("Music started."));
+    EXPECT_THAT(answer("MUSIC OFF"), ElementsAre("Music stopped."));
+    EXPECT_THAT(answer("MUSIC"), ElementsAre("Music started."));
+    EXPECT_EQ(musicCalls, (std::vector<Music>{Music::stop, Music::play, Music::stop, Music::play}));
+    recording_screen().windowed = false;
+    EXPECT_THAT(answer("STOP"), ElementsAre("This edition of the game has no music."));
+    recording_screen().windowed = true;
+    EXPECT_EQ(game().player.location, place::endFailed);
     EXPECT_TRUE(type("QUIT").says("Are you sure you want to quit (Y/N)?"));
     EXPECT_TRUE(type("N").says("Ok. The adventure continues..."));
     type("RESTART");
