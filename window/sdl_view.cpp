@@ -503,7 +503,8 @@ void WindowView::draw_full_line_mark(int caretX)
     note_changed(bar);
     if (!signFont) return;
     SurfacePtr words(TTF_RenderUTF8_Blended(signFont.get(), full_line_note().c_str(), sdl_colour(signInk)));
-    if (words) draw_image(words.get(), bar.x + bar.w + 12, bar.y + (bar.h - words->h) / 2);
+    // Under the line, ending at the stop: the page's gutter lies just to the right.
+    if (words) draw_image(words.get(), bar.x + bar.w - words->w, bar.y + bar.h + 8);
 }
 
 void WindowView::draw_continue_keys()
@@ -511,15 +512,16 @@ void WindowView::draw_continue_keys()
     if (!fonts[labelFont]) return;
     // The picture's own line of keys lies on a dark band at its foot: that band is laid again,
     // solid in the middle and fading at its edges, and the new line set on it.
-    const SDL_Rect band{380, 796, 840, 84};
-    constexpr int fade = 14;
+    const SDL_Rect band{360, 786, 880, 104};
+    constexpr int fade = 28;
     SurfacePtr shade(SDL_CreateRGBSurfaceWithFormat(0, band.w, band.h, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!shade) return;
     for (int y = 0; y < band.h; ++y) {
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(shade->pixels) + y * shade->pitch);
         for (int x = 0; x < band.w; ++x) {
             const int edge = std::min({x, y, band.w - 1 - x, band.h - 1 - y});
-            const Uint32 alpha = static_cast<Uint32>(255 * std::min(edge, fade) / fade);
+            const double t = std::min(edge, fade) / double(fade);
+            const auto alpha = static_cast<Uint32>(255 * t * t * (3 - 2 * t));
             row[x] = (alpha << 24) | (6u << 16) | (6u << 8) | 8u;
         }
     }

@@ -261,11 +261,12 @@ TEST_F(CommandLineTest, UpAndDownWalkThroughTheCommandsEnteredAndBackToTheHalfTy
 // line holds its 36 characters, wherever the cursor stands in it.
 TEST_F(CommandLineTest, AFullLineShowsAStopBesideTheCaretAndANote)
 {
-    // Right of where the caret of a full line ends (158 + 36 x 15 + 12): nothing but the strip,
-    // unless the line is full.
+    // Right of where the caret of a full line ends (158 + 36 x 15 + 12), and under the typed
+    // line: nothing but the strip, unless the line is full.
     const auto beyond_the_caret = [] {
-        return drawn_box(window_view().backgroundBottom.get(), 0, 788, 158 + 36 * 15 + 12, 788, 1600, 900);
+        return drawn_box(window_view().backgroundBottom.get(), 0, 788, 158 + 36 * 15 + 12, 788, 1600, 820);
     };
+    const auto under_the_line = [] { return drawn_box(window_view().backgroundBottom.get(), 0, 788, 0, 820, 1600, 900); };
     const auto step = [](SDL_Keycode key) {
         press(key);
         EXPECT_TRUE(window_game().command_loop_pass());
@@ -283,15 +284,19 @@ TEST_F(CommandLineTest, AFullLineShowsAStopBesideTheCaretAndANote)
         step(c.key);
         ASSERT_EQ(window_game().session().line().size(), c.length);
         const SDL_Rect box = beyond_the_caret();
+        const SDL_Rect note = under_the_line();
         if (c.length < maxInputString) {
             EXPECT_EQ(box.w, 0);
+            EXPECT_EQ(note.w, 0);
             continue;
         }
-        EXPECT_GT(box.w, 200) << "the stop and a line of words";
         EXPECT_EQ(screen_pixel(box.x + 1, caretTop + 12), (Rgb{110, 92, 66})) << "the stop, in the page's ornament ink";
+        EXPECT_GT(note.w, 200) << "a line of words";
+        EXPECT_LE(note.x + note.w, box.x + box.w) << "the note ends at the stop";
     }
     step(SDLK_RETURN);
     EXPECT_EQ(beyond_the_caret().w, 0) << "entered, the line is empty again";
+    EXPECT_EQ(under_the_line().w, 0);
 }
 
 TEST_F(CommandLineTest, ARecalledLineKeepsTheLineLimitAndAHundredCommandsComeBack)
