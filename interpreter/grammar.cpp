@@ -4,6 +4,7 @@
 #include <cctype>
 #include <functional>
 #include <unordered_map>
+#include <string_view>
 #include <unordered_set>
 
 #include "interpreter/words.h"
@@ -213,9 +214,28 @@ bool names_weapon(const std::string& phrase)
 
 bool listed(const std::string& word, std::initializer_list<const char*> list) { return is_one_of(word, list); }
 
+// The lists every word of every line is read against, as sets built once.
+using ListedWords = std::unordered_set<std::string_view>;
+bool in_list_set(const std::string& word, const ListedWords& set) { return set.contains(std::string_view(word)); }
+const ListedWords& article_set()
+{
+    static const ListedWords set(articles.begin(), articles.end());
+    return set;
+}
+const ListedWords& preposition_set()
+{
+    static const ListedWords set(prepositions.begin(), prepositions.end());
+    return set;
+}
+const ListedWords& manner_set()
+{
+    static const ListedWords set(mannerWords.begin(), mannerWords.end());
+    return set;
+}
+
 std::vector<std::string> without_articles(std::vector<std::string> words)
 {
-    while (!words.empty() && listed(words.front(), articles)) words.erase(words.begin());
+    while (!words.empty() && in_list_set(words.front(), article_set())) words.erase(words.begin());
     return words;
 }
 
@@ -332,9 +352,9 @@ std::string without_article(const std::string& listed)
     return is_article(first) ? listed.substr(space + 1) : listed;
 }
 
-bool is_article(const std::string& word) { return listed(word, articles); }
+bool is_article(const std::string& word) { return in_list_set(word, article_set()); }
 
-bool is_preposition(const std::string& word) { return listed(word, prepositions); }
+bool is_preposition(const std::string& word) { return in_list_set(word, preposition_set()); }
 
 bool is_pronoun(const std::string& word) { return listed(word, pronouns); }
 
@@ -381,7 +401,7 @@ Command parse_command(const std::string& line)
     for (const std::vector<std::string>& phrase : manner_phrases())
         while (remove_phrase(words, phrase)) c.setAside = true;
     for (std::size_t i = 0; i < words.size();) {
-        if (listed(words[i], mannerWords)) {
+        if (in_list_set(words[i], manner_set())) {
             words.erase(words.begin() + static_cast<long>(i));
             c.setAside = true;
         } else {
