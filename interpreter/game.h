@@ -56,6 +56,11 @@ struct Conversation {
     int namedPerson = 0;
     // The line a "Did you mean ...?" just offered, which YES runs.
     std::string offered;
+    // After "Which do you mean, ...?": the phrase asked about and the things it may mean, and
+    // the line it was asked for, which a thing named alone then completes.
+    std::string whichPhrase;
+    std::vector<int> whichThings;
+    std::string whichLine;
     // The places the player has stood in, for GO TO.
     std::vector<int> placesSeen;
     // The turns spent in a row with someone pressing on the player, for their next line.

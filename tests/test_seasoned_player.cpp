@@ -56,6 +56,13 @@ TEST_F(SeasonedPlayer, OrdinaryCommandsAreAnsweredInTheGamesVoice)
         {place::forestEdge, {}, "CLIMB TREE", "", nullptr},
         {place::bedroom, {}, "CLIMB BED", "You cannot climb that.", nullptr},
         {place::outsideInn, {}, "KNOCK ON DOOR", "You knock. Nobody answers.", nullptr},
+        // Words answered as another verb is: LIFT as PUSH, TASTE as EAT, HAIL as SHOUT.
+        {place::bedroom, {}, "LIFT BED", "Nothing happens.", nullptr},
+        {place::bedroom, {}, "TASTE BED", "That is not something you can eat.", nullptr},
+        {place::bedroom, {}, "HAIL", "You call out. Nobody answers.", nullptr},
+        {place::bedroom, {}, "IMPALE BED", "You think better of it.", nullptr},
+        {place::beach, {}, "SAIL BOAT", "It will not carry you anywhere.", nullptr},
+        {place::insideTavern, {}, "OUTSIDE", "You go South.", nullptr},
         // Looking into and under things looks at them.
         {place::well, {}, "LOOK IN WELL", "", "You see no such thing here."},
         {place::insideTavern, {}, "LOOK UNDER BAR", "", "You see no such thing here."},
