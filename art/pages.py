@@ -29,6 +29,7 @@ HELP_COMMANDS = [
     ("SAVE/LOAD", "save/load game"),
     ("QUIT", "quit game"),
     ("UNDO", "take back a move"),
+    ("HINT", "a clue when you are stuck"),
 ]
 HELP_KEYS = [
     ("Up/Down", "earlier commands"),

@@ -223,12 +223,7 @@ void drop_object(Game& g, int i)
     g.say("You drop the " + objectName + ".");
 }
 
-std::string short_object_name(const std::string& string)
-{
-    for (const std::string article : {"a ", "an ", "the ", "some "})
-        if (string.compare(0, article.size(), article) == 0) return string.substr(article.size());
-    return string;
-}
+std::string short_object_name(const std::string& string) { return without_article(string); }
 
 void find_if_examine(Game& g, int objectExamined)
 {

@@ -87,7 +87,7 @@ enum class Kind {
 };
 
 struct DefaultVerb {
-    std::initializer_list<const char*> verbs;
+    const char* verb;  // as the vocabulary names it; the verbs it names answered like it answer alike
     Kind kind;
     const char* alone;  // the answer to the verb by itself; nullptr: ask what it should act on
     const char* thing;  // the answer for a thing that is here
@@ -96,68 +96,70 @@ struct DefaultVerb {
 // The verbs every player of parser games types, and the game's own verbs where no rule of
 // theirs answers. Rules and the built-in commands are tried first, so none of these ever
 // takes a line a rule knows.
-// Each row lists verbs as the vocabulary names them; a verb's other words answer as it does.
+// Each row is a verb as the vocabulary names it; its other words, and the verbs the vocabulary
+// answers like it, answer as it does.
 const DefaultVerb defaultVerbs[] = {
-    {{"LISTEN"}, Kind::Anything, "You listen for a while. You hear nothing out of the ordinary.", nullptr},
-    {{"SMELL"}, Kind::Anything, "You smell nothing out of the ordinary.", nullptr},
-    {{"TOUCH"}, Kind::Plain, nullptr, "You feel nothing out of the ordinary."},
-    {{"SLEEP"}, Kind::Plain, "You rest a moment, but you are far too uneasy to sleep.",
+    {"LISTEN", Kind::Anything, "You listen for a while. You hear nothing out of the ordinary.", nullptr},
+    {"SMELL", Kind::Anything, "You smell nothing out of the ordinary.", nullptr},
+    {"TOUCH", Kind::Plain, nullptr, "You feel nothing out of the ordinary."},
+    {"SLEEP", Kind::Plain, "You rest a moment, but you are far too uneasy to sleep.",
      "You rest a moment, but you are far too uneasy to sleep."},
-    {{"SIT"}, Kind::Plain, "You sit a while, then get up again. Nothing has changed.",
+    {"SIT", Kind::Plain, "You sit a while, then get up again. Nothing has changed.",
      "You sit a while, then get up again. Nothing has changed."},
-    {{"WAKE", "STAND"}, Kind::Anything, "You are wide awake, and on your feet.", nullptr},
-    {{"JUMP", "SKIP"}, Kind::Anything, "You jump on the spot. Nothing happens.", nullptr},
-    {{"SING"}, Kind::Anything, "You sing a few notes. The silence swallows them.", nullptr},
-    {{"SHOUT", "CALL", "HAIL", "HELLO", "SAY"}, Kind::Anything, "You call out. Nobody answers.", nullptr},
-    {{"PUSH", "PULL", "MOVE", "LIFT", "TURN", "SHAKE"}, Kind::Plain, nullptr, "Nothing happens."},
-    {{"CLIMB"}, Kind::Plain, "There is nothing here to climb.", "You cannot climb that."},
-    {{"KNOCK"}, Kind::Plain, "You knock. Nobody answers.", "You knock. Nobody answers."},
-    {{"ROW", "SAIL"}, Kind::Plain, "There is nothing here to row.", "It will not carry you anywhere."},
-    {{"SWIM"}, Kind::Anything, "This is no place for a swim.", nullptr},
-    {{"DIG"}, Kind::Anything, "The ground is too hard to dig with your bare hands.", nullptr},
-    {{"OPEN"}, Kind::Plain, nullptr, "You cannot open that."},
-    {{"CLOSE"}, Kind::Plain, nullptr, "You cannot close that."},
-    {{"UNLOCK", "PICK"}, Kind::Plain, nullptr, "You cannot unlock that."},
-    {{"LOCK"}, Kind::Plain, nullptr, "You cannot lock that."},
-    {{"KILL", "STAKE", "DRIVE"}, Kind::Plain, nullptr, "You think better of it."},
-    {{"BREAK", "CUT", "BURN"}, Kind::Plain, nullptr, "You cannot break that."},
-    {{"EAT", "TASTE", "LICK"}, Kind::Plain, nullptr, "That is not something you can eat."},
-    {{"DRINK"}, Kind::Plain, nullptr, "That is not something you can drink."},
-    {{"POUR"}, Kind::Plain, nullptr, "You cannot pour that."},
-    {{"TIE"}, Kind::Plain, nullptr, "There is nothing here to tie it to."},
-    {{"UNTIE"}, Kind::Plain, nullptr, "It is not tied to anything."},
-    {{"CROSS"}, Kind::Plain, nullptr, "You cannot cross that."},
-    {{"WISH"}, Kind::Anything, "You make a wish. Nothing seems to change.", nullptr},
-    {{"USE"}, Kind::Plain, nullptr, "You cannot use that here."},
-    {{"PUT", "HIDE"}, Kind::Plain, nullptr, "That would do no good."},
-    {{"RING"}, Kind::Plain, nullptr, "Nothing happens."},
-    {{"CATCH", "REMOVE"}, Kind::Plain, nullptr, "You cannot take that."},
-    {{"WEAR"}, Kind::Plain, nullptr, "You cannot wear that."},
-    {{"READ"}, Kind::Plain, nullptr, "There is nothing written on it."},
-    {{"LOOK"}, Kind::Plain, "What do you want to look at?", "It is right here."},
-    {{"GIVE", "BUY", "PAY", "TRADE"}, Kind::Give, nullptr, nullptr},
-    {{"SHOW"}, Kind::Show, nullptr, nullptr},
-    {{"THROW"}, Kind::Throw, nullptr, nullptr},
-    {{"TALK", "GREET", "ASK", "TELL", "ANSWER"}, Kind::Talk, nullptr, nullptr},
-    {{"IN", "INSIDE", "ENTER"}, Kind::WayIn, nullptr, nullptr},
-    {{"OUT", "OUTSIDE", "EXIT"}, Kind::WayOut, nullptr, nullptr},
-    {{"GO", "FOLLOW"}, Kind::Anything, "Which way? Give a direction, such as N or SE.", nullptr},
-    {{"START"}, Kind::Anything, "Your adventure is already under way.", nullptr},
-    {{"SCORE"}, Kind::Meta, "This adventure keeps no score. It ends when Varnholt is free, or when you are dead.",
+    {"WAKE", Kind::Anything, "You are wide awake, and on your feet.", nullptr},
+    {"JUMP", Kind::Anything, "You jump on the spot. Nothing happens.", nullptr},
+    {"SING", Kind::Anything, "You sing a few notes. The silence swallows them.", nullptr},
+    {"SHOUT", Kind::Anything, "You call out. Nobody answers.", nullptr},
+    {"PUSH", Kind::Plain, nullptr, "Nothing happens."},
+    {"CLIMB", Kind::Plain, "There is nothing here to climb.", "You cannot climb that."},
+    {"KNOCK", Kind::Plain, "You knock. Nobody answers.", "You knock. Nobody answers."},
+    {"ROW", Kind::Plain, "There is nothing here to row.", "It will not carry you anywhere."},
+    {"SWIM", Kind::Anything, "This is no place for a swim.", nullptr},
+    {"DIG", Kind::Anything, "The ground is too hard to dig with your bare hands.", nullptr},
+    {"OPEN", Kind::Plain, nullptr, "You cannot open that."},
+    {"CLOSE", Kind::Plain, nullptr, "You cannot close that."},
+    {"UNLOCK", Kind::Plain, nullptr, "You cannot unlock that."},
+    {"LOCK", Kind::Plain, nullptr, "You cannot lock that."},
+    {"KILL", Kind::Plain, nullptr, "You think better of it."},
+    {"BREAK", Kind::Plain, nullptr, "You cannot break that."},
+    {"EAT", Kind::Plain, nullptr, "That is not something you can eat."},
+    {"DRINK", Kind::Plain, nullptr, "That is not something you can drink."},
+    {"POUR", Kind::Plain, nullptr, "You cannot pour that."},
+    {"TIE", Kind::Plain, nullptr, "There is nothing here to tie it to."},
+    {"UNTIE", Kind::Plain, nullptr, "It is not tied to anything."},
+    {"CROSS", Kind::Plain, nullptr, "You cannot cross that."},
+    {"WISH", Kind::Anything, "You make a wish. Nothing seems to change.", nullptr},
+    {"USE", Kind::Plain, nullptr, "You cannot use that here."},
+    {"PUT", Kind::Plain, nullptr, "That would do no good."},
+    {"RING", Kind::Plain, nullptr, "Nothing happens."},
+    {"CATCH", Kind::Plain, nullptr, "You cannot take that."},
+    {"WEAR", Kind::Plain, nullptr, "You cannot wear that."},
+    {"READ", Kind::Plain, nullptr, "There is nothing written on it."},
+    {"LOOK", Kind::Plain, "What do you want to look at?", "It is right here."},
+    {"GIVE", Kind::Give, nullptr, nullptr},
+    {"SHOW", Kind::Show, nullptr, nullptr},
+    {"THROW", Kind::Throw, nullptr, nullptr},
+    {"TALK", Kind::Talk, nullptr, nullptr},
+    {"IN", Kind::WayIn, nullptr, nullptr},
+    {"OUT", Kind::WayOut, nullptr, nullptr},
+    {"GO", Kind::Anything, "Which way? Give a direction, such as N or SE.", nullptr},
+    {"START", Kind::Anything, "Your adventure is already under way.", nullptr},
+    {"SCORE", Kind::Meta, "This adventure keeps no score. It ends when Varnholt is free, or when you are dead.",
      nullptr},
-    {{"VERBOSE", "BRIEF", "SUPERBRIEF"}, Kind::Meta,
+    {"VERBOSE", Kind::Meta,
      "Every place is described in full each time you arrive. Enter 'LOOK' to read it again.", nullptr},
-    {{"SCRIPT", "UNSCRIPT", "TRANSCRIPT"}, Kind::Meta, "This game cannot write a transcript of your play.", nullptr},
-    {{"VERSION"}, Kind::Meta, "This is Varnholt, version " VARNHOLT_VERSION ".", nullptr},
-    {{"ABOUT", "CREDITS"}, Kind::Meta,
+    {"SCRIPT", Kind::Meta, "This game cannot write a transcript of your play.", nullptr},
+    {"VERSION", Kind::Meta, "This is Varnholt, version " VARNHOLT_VERSION ".", nullptr},
+    {"CREDITS", Kind::Meta,
      "'Varnholt' is a text adventure of a village fallen silent. Enter 'HELP' for how to play.",
      nullptr},
 };
 
 const DefaultVerb* row_for(const std::string& verb)
 {
+    const std::string like = answered_like(verb);
     for (const DefaultVerb& d : defaultVerbs)
-        if (is_one_of(verb, d.verbs)) return &d;
+        if (like == d.verb) return &d;
     return nullptr;
 }
 
@@ -232,7 +234,7 @@ std::string talk_answer(Game& g, const Nouns& t)
 
 std::optional<std::string> talk_reading(const Command& c)
 {
-    if (!is_one_of(c.verb, {"ASK", "TELL", "GREET"})) return std::nullopt;
+    if (!in_set(c.verb, WordSet::Speaking)) return std::nullopt;
     // ASK ABOUT THE WOLF names no one: whoever is here is asked.
     const bool named = !c.thing().empty() && c.particle != "ABOUT";
     return named ? "TALK TO " + c.thing() : std::string("TALK");
@@ -251,7 +253,7 @@ bool default_answer(Game& g, const Command& c)
     std::string verb = c.verb;
     Nouns t{c.thing(), c.second};
     // GO IN and GO OUT are IN and OUT.
-    if (verb == "GO" && c.things.empty() && c.second.empty() && is_one_of(c.preposition, {"IN", "INSIDE", "OUT"})) {
+    if (verb == "GO" && c.things.empty() && c.second.empty() && in_set(c.preposition, WordSet::GoneThrough)) {
         verb = c.preposition;
     } else if (verb == "GO" && c.thing() == "OUTSIDE" && c.second.empty()) {
         verb = c.thing();
@@ -259,7 +261,7 @@ bool default_answer(Game& g, const Command& c)
     }
     // SAVE or QUIT again while its question waits; a YES or NO when nothing was asked.
     const GameCommand own = game_command(c);
-    if (g.talk.asked != Question::None && is_one_of(verb, {"SAVE", "QUIT"})) {
+    if (g.talk.asked != Question::None && in_set(verb, WordSet::Questioned)) {
         g.say("Please answer the question first (Y/N).");
         return true;
     }

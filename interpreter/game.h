@@ -56,6 +56,11 @@ struct Conversation {
     int namedPerson = 0;
     // The line a "Did you mean ...?" just offered, which YES runs.
     std::string offered;
+    // After "Which do you mean, ...?": the phrase asked about and the things it may mean, and
+    // the line it was asked for, which a thing named alone then completes.
+    std::string whichPhrase;
+    std::vector<int> whichThings;
+    std::string whichLine;
     // The places the player has stood in, for GO TO.
     std::vector<int> placesSeen;
     // The turns spent in a row with someone pressing on the player, for their next line.
@@ -69,6 +74,10 @@ struct Conversation {
 struct UndoSteps {
     std::deque<WorldStep> steps;
     std::optional<WorldStep> beforeCommand;
+    // The command being handled, as read, and how many commands have been entered so far,
+    // this one included; one line of several commands counts each.
+    std::string command;
+    std::uint64_t commandsEntered = 0;
 };
 
 // What a line did besides answering.

@@ -1,12 +1,15 @@
 #include "interpreter/grammar.h"
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
 #include <unordered_map>
+#include <string_view>
 #include <unordered_set>
 
 #include "interpreter/words.h"
 #include "world/model.h"
+#include "world/verbs.h"
 
 namespace {
 
@@ -21,22 +24,22 @@ const VerbWords verbs[] = {
     {"INVENTORY", {"INV", "I"}},
     {"WAIT", {"Z"}},
     {"GO", {"WALK", "RUN", "HEAD", "TRAVEL", "RACE", "SNEAK", "CREEP", "CRAWL"}},
-    {"ENTER", {"GET IN", "GET INTO", "GO IN", "GO INTO", "CLIMB IN", "CLIMB INTO", "BOARD"}},
-    {"EXIT", {"LEAVE", "GET OUT OF", "GET OUT", "GO OUT OF", "CLIMB OUT OF", "CLIMB OUT"}},
+    {"ENTER", {"GET IN", "GET INTO", "GO IN", "GO INTO", "CLIMB IN", "CLIMB INTO", "BOARD"}, "IN"},
+    {"EXIT", {"LEAVE", "GET OUT OF", "GET OUT", "GO OUT OF", "CLIMB OUT OF", "CLIMB OUT"}, "OUT"},
     {"CLIMB", {"ASCEND", "SCALE", "SHIN"}},
     {"CROSS", {}},
     {"KILL", {"ATTACK", "STAB", "HIT", "PUNCH", "KICK", "STRANGLE", "THUMP", "FIGHT", "STRIKE", "SLAY", "MURDER"}},
-    {"STAKE", {"IMPALE", "SKEWER"}},
-    {"DRIVE", {"PLUNGE", "HAMMER", "THRUST", "JAB", "SINK", "STICK", "RAM"}},
+    {"STAKE", {"IMPALE", "SKEWER"}, "KILL"},
+    {"DRIVE", {"PLUNGE", "HAMMER", "THRUST", "JAB", "SINK", "STICK", "RAM"}, "KILL"},
     {"BREAK", {"SMASH", "DESTROY", "FORCE"}},
     {"CLOSE", {"SHUT", "SLAM"}},
     {"GIVE", {"HAND", "PASS", "OFFER", "PRESENT", "FEED"}},
     {"SHOW", {"DISPLAY", "WAVE", "BRANDISH", "HOLD UP", "RAISE", "HOLD", "THRUST OUT"}},
     {"THROW", {"TOSS", "HURL", "FLING"}},
-    {"TRADE", {"SWAP", "EXCHANGE", "BARTER"}},
-    {"BUY", {"PURCHASE"}},
+    {"TRADE", {"SWAP", "EXCHANGE", "BARTER"}, "GIVE"},
+    {"BUY", {"PURCHASE"}, "GIVE"},
     {"TALK", {"SPEAK", "CHAT", "ENGAGE", "CONVERSE"}},
-    {"ASK", {"QUESTION"}},
+    {"ASK", {"QUESTION"}, "TALK"},
     {"EAT", {"CONSUME", "SWALLOW", "BITE", "CHEW"}},
     {"DRINK", {"GLUG", "SIP", "QUAFF"}},
     {"POUR", {"SPILL", "EMPTY"}},
@@ -52,12 +55,62 @@ const VerbWords verbs[] = {
     {"SING", {"HUM", "WHISTLE"}},
     {"SHOUT", {"YELL", "SCREAM"}},
     {"PUSH", {"PRESS", "SHIFT"}},
-    {"PULL", {"DRAG"}},
+    {"PULL", {"DRAG"}, "PUSH"},
     {"ROW", {"PADDLE"}},
     {"SWIM", {"DIVE", "WADE", "BATHE"}},
     {"START", {"BEGIN"}},
     {"CREDITS", {"INFO"}},
     {"HELP", {"WHAT CAN I DO", "I AM STUCK", "WHAT NOW", "WHAT DO I DO"}},
+    // Verbs no rule need know: the game answers them plainly, some as another verb is answered.
+    {"SIT", {}},
+    {"WAKE", {}},
+    {"STAND", {}, "WAKE"},
+    {"SKIP", {}, "JUMP"},
+    {"CALL", {}, "SHOUT"},
+    {"HAIL", {}, "SHOUT"},
+    {"HELLO", {}, "SHOUT"},
+    {"SAY", {}, "SHOUT"},
+    {"MOVE", {}, "PUSH"},
+    {"LIFT", {}, "PUSH"},
+    {"TURN", {}, "PUSH"},
+    {"SHAKE", {}, "PUSH"},
+    {"SAIL", {}, "ROW"},
+    {"DIG", {}},
+    {"OPEN", {}},
+    {"UNLOCK", {}},
+    {"PICK", {}, "UNLOCK"},
+    {"LOCK", {}},
+    {"CUT", {}, "BREAK"},
+    {"BURN", {}, "BREAK"},
+    {"TASTE", {}, "EAT"},
+    {"LICK", {}, "EAT"},
+    {"WISH", {}},
+    {"USE", {}},
+    {"HIDE", {}, "PUT"},
+    {"RING", {}},
+    {"CATCH", {}},
+    {"REMOVE", {}, "CATCH"},
+    {"WEAR", {}},
+    {"READ", {}},
+    {"PAY", {}, "GIVE"},
+    {"GREET", {}, "TALK"},
+    {"TELL", {}, "TALK"},
+    {"ANSWER", {}, "TALK"},
+    {"IN", {}},
+    {"INSIDE", {}, "IN"},
+    {"OUT", {}},
+    {"OUTSIDE", {}, "OUT"},
+    {"FOLLOW", {}, "GO"},
+    // Words about the game itself.
+    {"SCORE", {}},
+    {"VERBOSE", {}},
+    {"BRIEF", {}, "VERBOSE"},
+    {"SUPERBRIEF", {}, "VERBOSE"},
+    {"SCRIPT", {}},
+    {"UNSCRIPT", {}, "SCRIPT"},
+    {"TRANSCRIPT", {}, "SCRIPT"},
+    {"VERSION", {}},
+    {"ABOUT", {}, "CREDITS"},
 };
 
 // Words that stand before a noun and change nothing.
@@ -127,6 +180,25 @@ const std::initializer_list<const char*> allWords = {"ALL", "EVERYTHING"};
 const std::initializer_list<const char*> exceptWords = {"EXCEPT", "BUT"};
 const std::initializer_list<const char*> andWords = {"AND", "THEN"};
 
+struct WordSetWords {
+    WordSet set;
+    std::initializer_list<const char*> words;
+};
+const WordSetWords wordSets[] = {
+    {WordSet::TakenFrom, {"FROM", "OFF", "OUT"}},
+    {WordSet::GoneThrough, {"IN", "INSIDE", "OUT"}},
+    {WordSet::Handing, {"GIVE", "SHOW", "THROW"}},
+    {WordSet::Speaking, {"ASK", "TELL", "GREET"}},
+    {WordSet::AskingAbout, {"ASK", "TELL"}},
+    {WordSet::Questioned, {"SAVE", "QUIT"}},
+    {WordSet::Locking, {"OPEN", "UNLOCK", "PICK", "LOCK", "CLOSE"}},
+    {WordSet::Modelled, {"OPEN", "UNLOCK", "PICK", "LOCK", "CLOSE", "PUSH", "PULL", "PUT", "GIVE", "TIE"}},
+    {WordSet::OnTop, {"ON", "ONTO", "UPON"}},
+    {WordSet::Within, {"IN", "INTO", "INSIDE"}},
+    {WordSet::TiedTo, {"TO", "ON", "AROUND", "ONTO"}},
+    {WordSet::Gendered, {"HIM", "HER"}},
+};
+
 // Whether a phrase names one of the things the story lets a player strike with, by the
 // names the catalogue gives them.
 bool names_weapon(const std::string& phrase)
@@ -142,9 +214,28 @@ bool names_weapon(const std::string& phrase)
 
 bool listed(const std::string& word, std::initializer_list<const char*> list) { return is_one_of(word, list); }
 
+// The lists every word of every line is read against, as sets built once.
+using ListedWords = std::unordered_set<std::string_view>;
+bool in_list_set(const std::string& word, const ListedWords& set) { return set.contains(std::string_view(word)); }
+const ListedWords& article_set()
+{
+    static const ListedWords set(articles.begin(), articles.end());
+    return set;
+}
+const ListedWords& preposition_set()
+{
+    static const ListedWords set(prepositions.begin(), prepositions.end());
+    return set;
+}
+const ListedWords& manner_set()
+{
+    static const ListedWords set(mannerWords.begin(), mannerWords.end());
+    return set;
+}
+
 std::vector<std::string> without_articles(std::vector<std::string> words)
 {
-    while (!words.empty() && listed(words.front(), articles)) words.erase(words.begin());
+    while (!words.empty() && in_list_set(words.front(), article_set())) words.erase(words.begin());
     return words;
 }
 
@@ -238,9 +329,32 @@ std::vector<std::string> words_for_verb(const std::string& verb)
 
 bool means(const std::string& word, const std::string& verb) { return verb_of(word) == verb_of(verb); }
 
-bool is_article(const std::string& word) { return listed(word, articles); }
+std::string answered_like(const std::string& verb)
+{
+    for (const VerbWords& v : verbs)
+        if (verb == v.verb) return v.answeredLike != nullptr ? v.answeredLike : v.verb;
+    return verb;
+}
 
-bool is_preposition(const std::string& word) { return listed(word, prepositions); }
+bool in_set(const std::string& word, WordSet set)
+{
+    for (const WordSetWords& w : wordSets)
+        if (w.set == set) return listed(word, w.words);
+    return false;
+}
+
+std::string without_article(const std::string& listed)
+{
+    const std::size_t space = listed.find(' ');
+    if (space == std::string::npos) return listed;
+    std::string first = listed.substr(0, space);
+    for (char& ch : first) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    return is_article(first) ? listed.substr(space + 1) : listed;
+}
+
+bool is_article(const std::string& word) { return in_list_set(word, article_set()); }
+
+bool is_preposition(const std::string& word) { return in_list_set(word, preposition_set()); }
 
 bool is_pronoun(const std::string& word) { return listed(word, pronouns); }
 
@@ -287,7 +401,7 @@ Command parse_command(const std::string& line)
     for (const std::vector<std::string>& phrase : manner_phrases())
         while (remove_phrase(words, phrase)) c.setAside = true;
     for (std::size_t i = 0; i < words.size();) {
-        if (listed(words[i], mannerWords)) {
+        if (in_list_set(words[i], manner_set())) {
             words.erase(words.begin() + static_cast<long>(i));
             c.setAside = true;
         } else {
@@ -473,19 +587,28 @@ std::vector<std::string> readings_in_rule_words(const Command& c, const std::str
             if (v != c.typedVerb) verbWords.push_back(v);
     every_form(c, verbWords);
 
-    // The story's own acts in the words its rules use.
-    const auto strike = [&](const std::string& victim, const std::string& weapon) {
-        Command kill;
-        kill.things = {victim};
-        kill.preposition = "WITH";
-        kill.second = weapon;
-        every_form(kill, words_for_verb("KILL"));
+    // The story's own deeds in the words its rules use.
+    const auto among = [](const std::string& word, const std::vector<std::string>& list) {
+        return std::find(list.begin(), list.end(), word) != list.end();
     };
-    const bool weapon = names_weapon(c.thing());
+    for (const DeedReading& r : deed_readings()) {
+        if (!among(c.verb, r.verbs) || (r.needsThing && c.thing().empty()) || (r.needsSecond && c.second.empty()) ||
+            (!r.prepositions.empty() && !among(c.preposition, r.prepositions)) ||
+            (r.weaponFirst && !names_weapon(c.thing())))
+            continue;
+        const auto part = [&](FromCommand from) {
+            switch (from) {
+            case FromCommand::Thing: return c.thing();
+            case FromCommand::Second: return c.second;
+            case FromCommand::Named: return r.named;
+            case FromCommand::Nothing: break;
+            }
+            return std::string();
+        };
+        Command deed{.verb = r.verb, .things = {part(r.thing)}, .preposition = r.preposition, .second = part(r.second)};
+        every_form(deed, r.everyWord ? words_for_verb(r.verb) : std::vector<std::string>{r.verb});
+    }
     const bool into = is_one_of(c.preposition, {"INTO", "IN", "THROUGH", "ON", "AGAINST", "AT"});
-    if (c.verb == "STAKE" && !c.thing().empty()) strike(c.thing(), "STAKE");
-    if ((c.verb == "DRIVE" || c.verb == "PUT" || c.verb == "USE" || c.verb == "KILL") && weapon && into && !c.second.empty())
-        strike(c.second, c.thing());
     if (c.verb == "USE" && into && !c.second.empty()) {
         Command show;
         show.things = {c.thing()};
@@ -503,13 +626,6 @@ std::vector<std::string> readings_in_rule_words(const Command& c, const std::str
         show.second.clear();
         every_form(show, words_for_verb("SHOW"));
     }
-    // TRADE THE RUBY FOR THE BEADS: the ruby is given; BUY THE BEADS WITH THE RUBY likewise.
-    if (c.verb == "TRADE" && !c.thing().empty()) {
-        every_form(Command{.verb = "GIVE", .things = {c.thing()}}, words_for_verb("GIVE"));
-        if (!c.second.empty()) every_form(Command{.verb = "BUY", .things = {c.second}}, {"BUY"});
-    }
-    if (c.verb == "BUY" && c.preposition == "WITH" && !c.second.empty())
-        every_form(Command{.verb = "GIVE", .things = {c.second}}, words_for_verb("GIVE"));
     return readings;
 }
 

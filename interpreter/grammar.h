@@ -16,6 +16,7 @@
 struct VerbWords {
     const char* verb;
     std::initializer_list<const char*> others;
+    const char* answeredLike = nullptr;  // where no rule answers it, the verb it is answered as
 };
 
 // Every verb the game knows by more than one word.
@@ -27,6 +28,28 @@ std::string verb_of(const std::string& word);
 std::vector<std::string> words_for_verb(const std::string& verb);
 // Whether `word` is `verb` or one of its other words.
 bool means(const std::string& word, const std::string& verb);
+// The verb whose plain answer answers this one where nothing else does: PUSH for LIFT, KILL for
+// STAKE; the verb itself for most.
+std::string answered_like(const std::string& verb);
+
+// The sets of words the stages read a command by, each said once in the vocabulary.
+enum class WordSet {
+    TakenFrom,    // TAKE THE KEY FROM, OFF or OUT OF the thing
+    GoneThrough,  // GO IN, INSIDE or OUT
+    Handing,      // GIVE, SHOW and THROW: what is handed must be carried
+    Speaking,     // ASK, TELL and GREET someone: talking to them
+    AskingAbout,  // ASK or TELL someone about a thing
+    Questioned,   // the game's own commands that ask a question before they act
+    Locking,      // OPEN, UNLOCK, PICK, LOCK, CLOSE a door
+    Modelled,     // the verbs answered from what a thing is where no rule answers
+    OnTop,        // PUT a thing ON a supporter
+    Within,       // PUT a thing IN a container
+    TiedTo,       // TIE the rope TO a thing
+    Gendered,     // HIM and HER: a person only
+};
+bool in_set(const std::string& word, WordSet set);
+// A name as the lists give it, less its article: "the rope" is "rope".
+std::string without_article(const std::string& listed);
 
 bool is_article(const std::string& word);
 bool is_preposition(const std::string& word);

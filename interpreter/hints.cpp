@@ -90,17 +90,8 @@ struct Clues {
         return text;
     }
 
-    // What the lists call a thing, less its article, as the vocabulary knows its articles.
-    std::string name_of(int t) const
-    {
-        const std::string& listed = g.object[t].descriptionShort;
-        const std::size_t space = listed.find(' ');
-        if (space == std::string::npos) return listed;
-        std::string first = listed.substr(0, space);
-        std::transform(first.cbegin(), first.cend(), first.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-        return is_article(first) ? listed.substr(space + 1) : listed;
-    }
+    // What the lists call a thing, less its article.
+    std::string name_of(int t) const { return without_article(g.object[t].descriptionShort); }
 
     HintClue fetching(const HintClue& clue, int t) const
     {

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <array>
 #include <deque>
+#include <utility>
 
 #include "interpreter/builtins.h"
 #include "interpreter/defaults.h"
@@ -69,6 +70,8 @@ int one_thing(Game& g, const std::string& phrase, bool& asked, int preferred = 0
         if (std::find(spoken.begin(), spoken.end(), name) == spoken.end()) spoken.push_back(name);
     }
     if (spoken.size() == 1) return found.back();
+    g.talk.whichPhrase = phrase;
+    g.talk.whichThings = found;
     std::string question = "Which do you mean, ";
     for (std::size_t i = 0; i < spoken.size(); ++i)
         question += (i == 0 ? "" : i + 1 == spoken.size() ? " or " : ", ") + spoken[i];
@@ -102,7 +105,7 @@ bool door_answer(Game& g, const Command& c, int door, int with)
     const std::string name = d.name[0];
     const std::string& verb = c.verb;
     const bool pushing = verb == "PUSH" || verb == "PULL";
-    if (!pushing && !is_one_of(verb, {"OPEN", "UNLOCK", "PICK", "LOCK", "CLOSE"})) return false;
+    if (!pushing && !in_set(verb, WordSet::Locking)) return false;
     const std::string otherSide = "That door is opened and closed from its other side.";
     const bool nearSide = g.player.location == m.near.place;
     if (pushing) {
@@ -157,8 +160,8 @@ bool put_answer(Game& g, const Command& c, int put, int onto)
         g.say("You are not carrying " + the(g, put) + ".");
         return true;
     }
-    const bool on = is_one_of(c.preposition, {"ON", "ONTO", "UPON"});
-    const bool in = is_one_of(c.preposition, {"IN", "INTO", "INSIDE"});
+    const bool on = in_set(c.preposition, WordSet::OnTop);
+    const bool in = in_set(c.preposition, WordSet::Within);
     if (put == onto && (on || in)) {
         g.say(std::string("You cannot put something ") + (on ? "on" : "in") + " itself.");
         return true;
@@ -308,6 +311,52 @@ bool walking(Game& g, const Command& c)
 
 }  // namespace
 
+std::string answering_which(Game& g, const std::string& input)
+{
+    const std::string phrase = std::exchange(g.talk.whichPhrase, std::string());
+    const std::vector<int> things = std::exchange(g.talk.whichThings, {});
+    const std::string line = std::exchange(g.talk.whichLine, std::string());
+    if (phrase.empty() || line.empty()) return input;
+    std::vector<std::string> words = words_of(input);
+    if (!words.empty() && is_article(words.front())) words.erase(words.begin());
+    const std::string answer = joined(words);
+    // THE SMALL KEY, SMALL KEY or SMALL: a name of one of them, or words of what one is called.
+    const auto answers = [&](int t) {
+        if (named(g.object[t], t, answer)) return true;
+        std::string spoken = the(g, t);
+        for (char& ch : spoken) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        const std::vector<std::string> called = words_of(spoken);
+        return !words.empty() && std::all_of(words.begin(), words.end(), [&](const std::string& w) {
+            return !is_article(w) && std::find(called.begin(), called.end(), w) != called.end();
+        });
+    };
+    int meant = 0;
+    for (int t : things) {
+        if (!answers(t) || meant == t) continue;
+        if (meant != 0) return input;  // both fit: the answer is read as a line of its own
+        meant = t;
+    }
+    if (meant == 0) return input;
+    // The line again with a name that means that thing alone.
+    std::vector<std::string> names(g.object[meant].name.begin(), g.object[meant].name.end());
+    names.insert(names.end(), model_of(meant).otherNames.begin(), model_of(meant).otherNames.end());
+    for (const std::string& name : names) {
+        if (name.empty() || things_named(g, name) != std::vector<int>{meant}) continue;
+        std::vector<std::string> asked = words_of(line);
+        const std::vector<std::string> phraseWords = words_of(phrase);
+        const std::size_t n = phraseWords.size();
+        for (std::size_t at = asked.size(); at-- > 0;) {
+            if (at + n > asked.size() || !std::equal(phraseWords.begin(), phraseWords.end(), asked.begin() + static_cast<long>(at)))
+                continue;
+            asked.erase(asked.begin() + static_cast<long>(at), asked.begin() + static_cast<long>(at + n));
+            asked.insert(asked.begin() + static_cast<long>(at), name);
+            return joined(asked);
+        }
+        return input;
+    }
+    return input;
+}
+
 std::vector<int> things_named(Game& g, const std::string& phrase)
 {
     std::vector<int> near;
@@ -402,7 +451,7 @@ bool library_answer(Game& g, const Command& c, const std::string& typed)
     const bool storyVerb = std::any_of(story_verbs().begin(), story_verbs().end(), [&](const StoryVerb& v) {
         return std::find(v.verbs.begin(), v.verbs.end(), c.typedVerb) != v.verbs.end();
     });
-    if (!storyVerb && !is_one_of(c.verb, {"OPEN", "UNLOCK", "PICK", "LOCK", "CLOSE", "PUSH", "PULL", "PUT", "GIVE", "TIE"}))
+    if (!storyVerb && !in_set(c.verb, WordSet::Modelled))
         return false;
     // Both things named must be here before either is asked about; the door's own key is
     // the one meant among the keys carried.
@@ -422,7 +471,7 @@ bool library_answer(Game& g, const Command& c, const std::string& typed)
     if (door != 0 && door_answer(g, c, door, second)) return true;
     if (c.verb == "PUT" && second != 0 && put_answer(g, c, first, second)) return true;
     if (feeding(g, c, asked)) return true;
-    if (c.verb == "TIE" && second != 0 && is_one_of(c.preposition, {"TO", "ON", "AROUND", "ONTO"}))
+    if (c.verb == "TIE" && second != 0 && in_set(c.preposition, WordSet::TiedTo))
         return tie_answer(g, first, second);
     return false;
 }
@@ -477,7 +526,7 @@ bool asked_about(Game& g, const std::string& line)
         const auto at = to.base() - 1;
         topic.assign(words.begin() + 1, at);
         who.assign(at + 1, words.end());
-    } else if (is_one_of(verb, {"ASK", "TELL"})) {
+    } else if (in_set(verb, WordSet::AskingAbout)) {
         const auto about = std::find(words.begin() + 1, words.end(), "ABOUT");
         if (about == words.end() || about + 1 == words.end()) return false;
         who.assign(words.begin() + 1, about);
@@ -490,7 +539,7 @@ bool asked_about(Game& g, const std::string& line)
     std::vector<int> candidates;
     if (who.empty()) {
         for (int t = 1; t < maxObjects; ++t) candidates.push_back(t);
-    } else if (who.size() == 1 && is_one_of(who.front(), {"HIM", "HER"})) {
+    } else if (who.size() == 1 && in_set(who.front(), WordSet::Gendered)) {
         candidates.push_back(person_meant(g, who.front()));
     } else if (who.size() == 1 && who.front() == "THEM") {
         for (int t = 1; t < maxObjects; ++t)

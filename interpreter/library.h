@@ -14,6 +14,10 @@
 // seen from its other side only when nothing nearer is so named. Lowest number first.
 std::vector<int> things_named(Game& g, const std::string& phrase);
 
+// A thing named alone just after "Which do you mean, ...?": the line it was asked for, with
+// the thing named so that it means that one alone. The line as typed for anything else.
+std::string answering_which(Game& g, const std::string& input);
+
 // The thing a phrase names by one of the other names the world gives it (GEM for the ruby),
 // in reach; 0 if none.
 int thing_by_other_name(Game& g, const std::string& phrase);

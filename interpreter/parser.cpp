@@ -147,7 +147,7 @@ bool climbing_the_wrong_way(Game& g, const Command& c)
 // UP X, and the questions about the game itself.
 bool seasoned_forms(Game& g, const Command& c)
 {
-    if (c.verb == "TAKE" && is_one_of(c.preposition, {"FROM", "OFF", "OUT"}) && c.things.size() == 1 && !c.all) {
+    if (c.verb == "TAKE" && in_set(c.preposition, WordSet::TakenFrom) && c.things.size() == 1 && !c.all) {
         const int from = thing_in_reach(g, c.second);
         if (from == 0 && !names_something_here(g, c.second)) {
             g.say("You see no such thing here.");
@@ -186,35 +186,6 @@ bool buying(Game& g, const Command& c, const std::string& typed)
     return false;
 }
 
-// Words the game knows, in the order a slip is looked up in: the first found wins.
-struct KnownWords {
-    std::vector<std::string> ordered;
-    std::unordered_set<std::string> set;
-    void add(const std::string& phrase)
-    {
-        for (const std::string& w : words_of(phrase))
-            if (set.insert(w).second) ordered.push_back(w);
-    }
-};
-
-// The vocabulary's verbs first, so a slip is read as a verb before a thing, then the words of
-// the book's rules.
-KnownWords words_of_book(const Rules& book)
-{
-    KnownWords known;
-    for (const VerbWords& v : verb_table()) {
-        known.add(v.verb);
-        for (const char* w : v.others) known.add(w);
-    }
-    for (const Action& a : book)
-        for (const std::string& v : a.verb) known.add(v);
-    for (const Action& a : book) {
-        for (const std::string& n : a.noun) known.add(n);
-        for (const std::string& i : a.input) known.add(i);
-    }
-    return known;
-}
-
 const KnownWords& scenery_words()
 {
     static const KnownWords known = [] {
@@ -237,15 +208,12 @@ bool has_word(const std::string& phrase, const std::string& word)
 }
 
 // The first word of a line the game does not know, and the known word it is one typing slip
-// from (or empty); nothing when the game knows every word. The game's own book never
-// changes, so its words are gathered once; the things' names are read as they stand, since a
-// loaded game brings its own.
+// from (or empty); nothing when the game knows every word. The things' names are read as
+// they stand, since a loaded game brings its own.
 std::optional<std::pair<std::string, std::string>> unknown_word(Game& g, const std::string& line)
 {
-    static const KnownWords ownBook = words_of_book(rules());
-    KnownWords otherBook;
-    if (&g.book != &rules()) otherBook = words_of_book(g.book);
-    const KnownWords& book = &g.book == &rules() ? ownBook : otherBook;
+    const std::shared_ptr<const RuleIndex> index = index_of(g.book);
+    const KnownWords& book = index->words;
     const auto named_by_a_thing = [&](const std::string& word) {
         for (int i = 1; i < maxObjects; ++i) {
             for (const std::string& n : g.object[i].name)
@@ -455,9 +423,13 @@ bool system_commands(Game& g, GameCommand command)
         asked = Question::None;
         g.say("Game not saved.");
     } else if (command == GameCommand::Load) {
+        const bool onJournalPage = is_opening_page(g.player.location);
         undo_before_command(g);  // UNDO takes a LOAD back like any other move
         load_command(g);
-        undo_after_command(g);
+        if (onJournalPage && !is_opening_page(g.player.location))
+            undo_forget_all(g.undo);  // a game loaded on the journal page begins there, as START does
+        else
+            undo_after_command(g);
     } else if (command == GameCommand::Quit && asked != Question::Quit) {
         asked = Question::Quit;
         g.say("Are you sure you want to quit (Y/N)?");
@@ -473,14 +445,15 @@ bool system_commands(Game& g, GameCommand command)
 }
 
 // Once the adventure is over, won or lost, the world stays as it ended: only taking the
-// last move back, starting again, loading, quitting and help act. LOOK shows the last page
-// again, as HELP's last line offers.
+// last move back, starting again, loading, quitting, the music and help act. LOOK shows the
+// last page again, as HELP's last line offers.
 bool acts_after_the_end(Game& g, const std::string& input, const Command& read, GameCommand command)
 {
     const bool answering =
         g.talk.asked != Question::None && (command == GameCommand::Yes || command == GameCommand::No);
     return answering || command == GameCommand::Undo || input == "HELP" || looks_around(read) ||
-           command == GameCommand::Quit || command == GameCommand::Restart || command == GameCommand::Load;
+           command == GameCommand::Quit || command == GameCommand::Restart || command == GameCommand::Load ||
+           command == GameCommand::MusicOn || command == GameCommand::MusicOff;
 }
 
 bool adventure_over(Game& g) { return ends_the_adventure(g.player.location); }
@@ -542,6 +515,7 @@ TurnResult interpret_line(Game& g, std::string input)
 {
     g.outcome = Outcome::GoesOn;
     g.inTheWay.clear();
+    ++g.undo.commandsEntered;
     const Picture shown = picture_of(g.state, g.player.location);
     input = normalise(input);
     std::string& lastCommand = g.talk.lastCommand;
@@ -555,6 +529,17 @@ TurnResult interpret_line(Game& g, std::string input)
     const std::string previousCommand = lastCommand;  // HINT asked for again at once speaks plainer
     lastCommand = input;
     input = answering_what(g, std::exchange(g.talk.askedFor, std::string()), input);
+    // A thing named alone after "Which do you mean, ...?" completes the line asked about.
+    if (!g.talk.whichThings.empty()) {
+        std::string verb;
+        std::string noun;
+        split_command(input, verb, noun);
+        const std::string meant = recognised_rule(g, input, verb, noun) != 0 ? input : answering_which(g, input);
+        g.talk.whichPhrase.clear();
+        g.talk.whichThings.clear();
+        g.talk.whichLine.clear();
+        if (meant != input) lastCommand = input = meant;
+    }
     // YES to "Did you mean ...?" runs the line meant.
     const std::string offered = std::exchange(g.talk.offered, std::string());
     if (!offered.empty() && g.talk.asked == Question::None && game_command(input) == GameCommand::Yes) {
@@ -582,6 +567,7 @@ TurnResult interpret_line(Game& g, std::string input)
         return {};
     }
 
+    g.undo.command = input;  // what UNDO names when it takes this back later
     if (!system_commands(g, command)) {
         if (command == GameCommand::Undo) {
             undo_command(g);
@@ -590,6 +576,7 @@ TurnResult interpret_line(Game& g, std::string input)
             const bool pressedBefore = pressed(g);
             undo_before_command(g);
             interpret(g, input);
+            if (!g.talk.whichThings.empty() && g.talk.whichLine.empty()) g.talk.whichLine = input;
             note_place_seen(g);
             if (!adventure_over(g)) press_on(g, pressedBefore);
             if (onJournalPage && !is_opening_page(g.player.location))

@@ -4,6 +4,8 @@
 #include <unordered_set>
 
 #include "interpreter/rules.h"
+#include "interpreter/grammar.h"
+#include "interpreter/words.h"
 #include "interpreter/place_view.h"
 #include "world/help.h"
 #include "world/names.h"
@@ -206,37 +208,99 @@ bool rule_knows_verb(const Action& a, const std::string& verb)
 int recognised_rule(const Game& g, const std::string& input, const std::string& verb, const std::string& noun,
                     bool asTyped)
 {
-    for (int actionMatch = 1; actionMatch < maxActions; ++actionMatch) {
-        const Action& a = g.book[actionMatch];
-        if (answers(a, input, verb, noun, asTyped) && recognised(a, g.state, actionMatch)) return actionMatch;
+    const auto decides = [&](int rule) {
+        const Action& a = g.book[rule];
+        return answers(a, input, verb, noun, asTyped) && recognised(a, g.state, rule);
+    };
+    if (!g.book.settled) {
+        for (int actionMatch = 1; actionMatch < maxActions; ++actionMatch)
+            if (decides(actionMatch)) return actionMatch;
+        return 0;
+    }
+    // Only the rules that hold the line or the verb can answer; they are tried in their order.
+    const RuleIndex& index = *index_of(g.book);
+    static const std::vector<int> none;
+    const auto rules_of = [](const std::unordered_map<std::string, std::vector<int>>& map, const std::string& key) -> const std::vector<int>& {
+        const auto found = map.find(key);
+        return found == map.end() ? none : found->second;
+    };
+    const std::vector<int>& byInput = rules_of(index.byInput, input);
+    const std::vector<int>& byVerb = rules_of(index.byVerb, verb);
+    auto i = byInput.begin();
+    auto v = byVerb.begin();
+    while (i != byInput.end() || v != byVerb.end()) {
+        int rule = 0;
+        if (v == byVerb.end() || (i != byInput.end() && *i < *v)) {
+            rule = *i++;
+        } else {
+            rule = *v;
+            if (i != byInput.end() && *i == *v) ++i;
+            ++v;
+        }
+        if (decides(rule)) return rule;
     }
     return 0;
 }
 
-// The game's own book never changes, so its verbs and the openings of its whole lines are
-// gathered once; any other book is read through.
+void KnownWords::add(const std::string& phrase)
+{
+    for (const std::string& w : words_of(phrase))
+        if (set.insert(w).second) ordered.push_back(w);
+}
+
+namespace {
+
+RuleIndex gather(const Rules& book)
+{
+    RuleIndex index;
+    for (int rule = 1; rule < maxActions; ++rule) {
+        const auto add = [rule](std::vector<int>& rules) {
+            if (rules.empty() || rules.back() != rule) rules.push_back(rule);
+        };
+        for (const std::string& input : book[rule].input) add(index.byInput[input]);
+        for (const std::string& verb : book[rule].verb) add(index.byVerb[verb]);
+    }
+    for (const Action& a : book) {
+        for (const std::string& v : a.verb)
+            if (!v.empty()) index.verbs.insert(v);
+        for (const std::string& input : a.input)
+            for (std::size_t end = input.find(' '); !input.empty(); end = input.find(' ', end + 1)) {
+                index.verbs.insert(input.substr(0, end));
+                if (end == std::string::npos) break;
+            }
+    }
+    // The vocabulary's verbs first, so a slip is read as a verb before a thing, then the
+    // words of the book's rules.
+    KnownWords& known = index.words;
+    for (const VerbWords& v : verb_table()) {
+        known.add(v.verb);
+        for (const char* w : v.others) known.add(w);
+    }
+    for (const Action& a : book)
+        for (const std::string& v : a.verb) known.add(v);
+    for (const Action& a : book) {
+        for (const std::string& n : a.noun) known.add(n);
+        for (const std::string& i : a.input) known.add(i);
+    }
+    return index;
+}
+
+}  // namespace
+
+std::shared_ptr<const RuleIndex> index_of(const Rules& book)
+{
+    if (!book.settled) return std::make_shared<const RuleIndex>(gather(book));
+    if (!book.index) book.index = std::make_shared<const RuleIndex>(gather(book));
+    return book.index;
+}
+
+// A book that may change is read through, as it stands now.
 bool rules_know_verb(const Rules& book, const std::string& verb)
 {
     if (verb.empty()) return false;
-    if (&book == &rules()) {
-        static const std::unordered_set<std::string> known = [] {
-            std::unordered_set<std::string> words;
-            for (const Action& a : rules()) {
-                for (const std::string& v : a.verb)
-                    if (!v.empty()) words.insert(v);
-                for (const std::string& input : a.input)
-                    for (std::size_t end = input.find(' '); !input.empty(); end = input.find(' ', end + 1)) {
-                        words.insert(input.substr(0, end));
-                        if (end == std::string::npos) break;
-                    }
-            }
-            return words;
-        }();
-        return known.contains(verb);
-    }
+    if (book.settled) return index_of(book)->verbs.contains(verb);
     return std::any_of(book.begin(), book.end(), [&](const Action& a) { return rule_knows_verb(a, verb); });
 }
-
 
 bool rule_succeeds(const Game& g, int rule) { return criteria_met(g.book[rule], g.state, rule); }
 

@@ -34,20 +34,14 @@ bool speaks_of(const Action& rule, int thing)
            rule.failChangePlayerLocation != 0;
 }
 
-std::string the(const Object& o)
-{
-    const std::string& s = o.descriptionShort;
-    for (const std::string article : {"a ", "an ", "the ", "some "})
-        if (s.compare(0, article.size(), article) == 0) return "The " + s.substr(article.size());
-    return "The " + s;
-}
+std::string the(const Object& o) { return "The " + without_article(o.descriptionShort); }
 
 }  // namespace
 
 std::optional<std::string> not_carried(const Command& c, const std::array<Object, maxObjects>& objects,
                                        const std::function<const Action*()>& deciding)
 {
-    if (!is_one_of(c.verb, {"GIVE", "SHOW", "THROW"})) return std::nullopt;
+    if (!in_set(c.verb, WordSet::Handing)) return std::nullopt;
     const std::string& thing = c.thing();
     std::vector<int> things;
     for (int i = 1; i < maxObjects; ++i) {

@@ -59,6 +59,8 @@ void undo_before_command(Game& g)
 {
     auto& steps = g.undo.steps;
     g.undo.beforeCommand = note_world(g.state, steps.empty() ? nullptr : &steps.back());
+    g.undo.beforeCommand->command = g.undo.command;
+    g.undo.beforeCommand->commandNumber = g.undo.commandsEntered;
 }
 
 void undo_after_command(Game& g, bool keepStep)
@@ -82,8 +84,14 @@ void undo_command(Game& g)
     }
     // A SAVE or QUIT question still waiting for its answer waits on: it is no part of the world.
     g.state = state_of(steps.back());
+    // A LOOK or a refused move is no step, so the move taken back may lie further back than
+    // the command just entered: then it is named, so a LOAD or a RESTART is never undone unseen.
+    const WorldStep& taken = steps.back();
+    const bool lastCommand = taken.commandNumber + 1 == g.undo.commandsEntered;
+    std::string undone = "You shiver, and the moment is undone.";
+    if (!lastCommand && !taken.command.empty()) undone += " The " + taken.command + " is taken back.";
     steps.pop_back();
-    g.say("You shiver, and the moment is undone.");
+    g.say(undone);
     describe_place(g);
 }
 

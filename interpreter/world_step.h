@@ -2,7 +2,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
+#include <string>
 
 #include "world/world.h"
 
@@ -15,4 +17,9 @@ struct WorldStep {
     std::array<std::shared_ptr<const Location>, maxLocations> locations;
     std::array<std::shared_ptr<const Object>, maxObjects> objects;
     std::array<int, maxActions> timesSuccess{};
+    // The command that changed the world from this, and its place among the commands entered,
+    // so UNDO can name what it takes back. Unknown (empty) for a step kept from a game
+    // before the last launch.
+    std::string command;
+    std::uint64_t commandNumber = 0;
 };

@@ -38,3 +38,7 @@ constexpr char instructionsKey = 'I';
 constexpr char creditsKey = 'C';
 // The page a key (a capital) shows next on the title pages; none when it starts the game.
 std::optional<TitlePage> title_page_after(TitlePage shown, char key);
+// Where a game is kept in progress, the key the title pages name for going back to it. Every
+// key that starts the game does so; this is the one offered.
+constexpr char continueKey = '\r';
+constexpr const char* continueKeyName = "Enter";

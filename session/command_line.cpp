@@ -16,6 +16,8 @@ char key_typed(char key)
 
 }  // namespace
 
+std::string full_line_note() { return "The line is full: it holds " + std::to_string(maxInputString) + " letters."; }
+
 void command_line_key(std::string& inputString, char key)
 {
     key = key_typed(key);

@@ -6,6 +6,9 @@
 #include <string_view>
 
 constexpr std::size_t maxInputString = 36;
+// What the command line says beside its caret once it is full, so the keys that no longer
+// type are not a mystery.
+std::string full_line_note();
 
 // How many earlier commands Up can bring back, in the window, the page and at a terminal.
 constexpr std::size_t rememberedCommands = 1000;

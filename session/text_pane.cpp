@@ -67,6 +67,16 @@ void display_text(PaneContents& pane, Screen& screen, const std::string& textToD
     screen.redraw_pane(pane);
 }
 
+int pane_back_to_answer(const PaneContents& pane, std::size_t scrollsBefore)
+{
+    if (pane.scrolls <= scrollsBefore) return 0;
+    // Every message opens with an empty line; the echo is the line after it, so it now stands
+    // one below the highest line the answer scrolled in.
+    const std::size_t echoAt = pane.scrolls - scrollsBefore - 1;
+    if (echoAt <= static_cast<std::size_t>(paneMaxLines)) return 0;
+    return static_cast<int>(std::min(echoAt - paneMaxLines, pane_lines_above(pane)));
+}
+
 std::string echo_of(const std::string& command) { return "**" + command + "**"; }
 
 PaneLine pane_line_of(const std::u32string& line)

@@ -29,6 +29,11 @@ std::u32string pane_line(const PaneContents& pane, int k);
 // reading back from the top of the pane would find.
 std::vector<std::u32string> pane_lines_scrolled_in(const PaneContents& pane);
 
+// An answer taller than the pane is shown from its first line, the echo of its command, and
+// read on downwards: how many lines back from the newest the pane then stands, for the answer
+// that began when the pane had scrolled `scrollsBefore` times. 0 when the answer fits whole.
+int pane_back_to_answer(const PaneContents& pane, std::size_t scrollsBefore);
+
 // The echo of `command`, as the pane and a kept game hold it.
 std::string echo_of(const std::string& command);
 // What a line of the pane is. The pane keeps an echo as the window draws it, which is also

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <regex>
 #include <sstream>
 
@@ -68,7 +69,7 @@ TEST(Grammar, ACommandIsReadAgainInTheRulesWords)
     // The rules of this test know the story's verbs, not ATTACH.
     const auto rulesKnow = [](const std::string& verb) {
         return verb == "TIE" || verb == "CLIMB" || verb == "KILL" || verb == "SHOW" || verb == "GIVE" || verb == "FORCE" ||
-               verb == "SMASH";
+               verb == "SMASH" || verb == "BUY" || verb == "PURCHASE";
     };
     const auto readings = [&](const std::string& line) {
         return readings_in_rule_words(parse_command(line), line, rulesKnow);
@@ -84,11 +85,26 @@ TEST(Grammar, ACommandIsReadAgainInTheRulesWords)
     EXPECT_TRUE(has(readings("USE STAKE ON VAMPIRE"), "KILL VAMPIRE WITH STAKE"));
     EXPECT_TRUE(has(readings("RAISE CRUCIFIX"), "SHOW CRUCIFIX"));
     EXPECT_TRUE(has(readings("TRADE RUBY FOR BEADS"), "GIVE RUBY"));
+    EXPECT_TRUE(has(readings("TRADE RUBY FOR BEADS"), "BUY BEADS"));
+    EXPECT_FALSE(has(readings("TRADE RUBY FOR BEADS"), "PURCHASE BEADS"));  // the deed is read in BUY alone
+    EXPECT_TRUE(has(readings("BUY THE BEADS WITH THE RUBY"), "GIVE RUBY"));
+    EXPECT_TRUE(has(readings("IMPALE THE VAMPIRE"), "KILL THE VAMPIRE WITH THE STAKE"));
+    EXPECT_FALSE(has(readings("DRIVE THE GARLIC INTO THE VAMPIRE"), "KILL VAMPIRE WITH GARLIC"));  // no weapon
     EXPECT_FALSE(has(readings("TIE ROPE TO WELL"), "TIE ROPE TO WELL"));  // the line as typed was tried first
     EXPECT_FALSE(has(readings("PUT GARLIC IN DRAWER"), "KILL DRAWER WITH GARLIC"));
     // A verb the rules know keeps to the rules that list it.
     EXPECT_FALSE(has(readings("FORCE DOOR"), "SMASH DOOR"));
     EXPECT_TRUE(has(readings("FORCE THE DOOR"), "FORCE DOOR"));
+}
+
+// A name as the lists give it, less its article.
+TEST(Grammar, ANameLosesItsArticleAlone)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"a ruby", "ruby"}, {"an old lamp", "old lamp"}, {"the wolf", "wolf"}, {"some flowers", "flowers"},
+        {"antique box", "antique box"}, {"theatre", "theatre"}, {"rope", "rope"}, {"A rope", "rope"},
+    };
+    for (const auto& [listed, name] : cases) EXPECT_EQ(without_article(listed), name) << listed;
 }
 
 TEST(Grammar, OneTypingSlipFindsTheWordMeant)
@@ -105,6 +121,24 @@ TEST(Grammar, OneTypingSlipFindsTheWordMeant)
 
 // A verb's other words are written in the vocabulary alone: a stage that listed GRAB or
 // INSPECT for itself would drift from it. The rules keep their own words in the catalogues.
+// Lists of words are the vocabulary's alone: a stage that kept its own list of verbs or
+// prepositions would drift from it.
+TEST(Grammar, NoStageOutsideTheVocabularyKeepsAListOfWords)
+{
+    namespace fs = std::filesystem;
+    const std::regex wordList(R"re(\{\s*"[A-Za-z][A-Za-z ]*"\s*,\s*"[A-Za-z])re");
+    int read = 0;
+    for (const auto& entry : fs::directory_iterator(fs::path(VARNHOLT_SOURCE_DIR) / "interpreter")) {
+        if (entry.path().filename() == "grammar.cpp") continue;
+        std::ifstream in(entry.path());
+        const std::string source{std::istreambuf_iterator<char>(in), {}};
+        ++read;
+        std::smatch found;
+        EXPECT_FALSE(std::regex_search(source, found, wordList)) << entry.path().filename() << ": " << found.str();
+    }
+    EXPECT_GT(read, 10);
+}
+
 TEST(Grammar, NoStageOutsideTheVocabularyWritesAVerbsOtherWords)
 {
     namespace fs = std::filesystem;

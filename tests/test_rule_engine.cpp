@@ -1,8 +1,12 @@
 // The rule engine on small fixture rules, in a world built from the real map and objects.
+#include <memory>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "game_session.h"
+#include "interpreter/rules.h"
+#include "interpreter/words.h"
 #include "world/names.h"
 
 using ::testing::ElementsAre;
@@ -220,6 +224,69 @@ TEST_F(RuleEngine, DefaultRecordsAreNeverRecognised)
     EXPECT_THAT(answer("ANYTHING AT ALL"),
                 ElementsAre("I do not understand.", "I do not know the word 'ANYTHING'."));
     for (const int times : game().timesSuccess) EXPECT_EQ(times, 0);
+}
+
+// What the interpreter gathers from the game's own book is kept with it; a copy of the book
+// may be changed, so it keeps nothing and is read as it stands.
+TEST(RuleBook, OnlyTheSettledBookKeepsWhatIsGatheredFromIt)
+{
+    ASSERT_TRUE(rules().settled);
+    EXPECT_EQ(index_of(rules()).get(), index_of(rules()).get());
+    Rules copy = rules();
+    EXPECT_FALSE(copy.settled);
+    copy[149] = Action{};
+    copy[149].verb = {"PROBE"};
+    EXPECT_TRUE(rules_know_verb(copy, "PROBE"));
+    EXPECT_TRUE(index_of(copy)->words.set.contains("PROBE"));
+    EXPECT_FALSE(rules_know_verb(rules(), "PROBE"));
+    EXPECT_FALSE(index_of(rules())->words.set.contains("PROBE"));
+    copy = rules();
+    EXPECT_FALSE(rules_know_verb(copy, "PROBE"));
+}
+
+// The game's own book finds its rules through what it gathered of their lines and verbs: the
+// rule found is the one reading every rule in turn finds, for every phrase of every rule, at
+// places all over the map, typed or read again.
+TEST(RuleBook, TheRulesFoundByTheirWordsAreTheRulesReadInTurnFind)
+{
+    struct Quiet : Narration {
+        void say(const std::string&, bool) override {}
+        void show_picture(const Picture&) override {}
+        void music(bool) override {}
+        bool plays_music() const override { return true; }
+        bool switches_screen_mode() const override { return true; }
+        bool has_screen_mode_key() const override { return true; }
+    } quiet;
+    auto state = std::make_unique<GameState>(starting_state());
+    const auto copy = std::make_unique<Rules>(rules());
+    Conversation talk;
+    UndoSteps undo;
+    const Game settled(*state, talk, undo, quiet, rules());
+    const Game readThrough(*state, talk, undo, quiet, *copy);
+    std::vector<std::string> lines = {"LOOK", "WAVE", "N", "GO NORTH", "KILL VAMPIRE WITH THE STAKE", "XYZZY"};
+    for (const Action& a : rules()) {
+        for (const std::string& input : a.input)
+            if (!input.empty()) lines.push_back(input);
+        for (const std::string& verb : a.verb)
+            if (!verb.empty()) lines.push_back(verb + (a.noun[0].empty() || a.noun[0] == anyNoun ? "" : " " + a.noun[0]));
+        for (const std::string& noun : a.noun)
+            if (!noun.empty() && noun != anyNoun) lines.push_back(a.verb[0] + " " + noun);
+    }
+    int found = 0;
+    for (int place = 1; place < maxLocations; place += 6) {
+        state->player.location = place;
+        for (const std::string& line : lines) {
+            std::string verb;
+            std::string noun;
+            split_command(line, verb, noun);
+            for (const bool asTyped : {true, false}) {
+                const int rule = recognised_rule(settled, line, verb, noun, asTyped);
+                ASSERT_EQ(rule, recognised_rule(readThrough, line, verb, noun, asTyped)) << line << " at " << place;
+                found += rule != 0;
+            }
+        }
+    }
+    EXPECT_GT(found, 200);
 }
 
 }  // namespace

@@ -56,6 +56,13 @@ TEST_F(SeasonedPlayer, OrdinaryCommandsAreAnsweredInTheGamesVoice)
         {place::forestEdge, {}, "CLIMB TREE", "", nullptr},
         {place::bedroom, {}, "CLIMB BED", "You cannot climb that.", nullptr},
         {place::outsideInn, {}, "KNOCK ON DOOR", "You knock. Nobody answers.", nullptr},
+        // Words answered as another verb is: LIFT as PUSH, TASTE as EAT, HAIL as SHOUT.
+        {place::bedroom, {}, "LIFT BED", "Nothing happens.", nullptr},
+        {place::bedroom, {}, "TASTE BED", "That is not something you can eat.", nullptr},
+        {place::bedroom, {}, "HAIL", "You call out. Nobody answers.", nullptr},
+        {place::bedroom, {}, "IMPALE BED", "You think better of it.", nullptr},
+        {place::beach, {}, "SAIL BOAT", "It will not carry you anywhere.", nullptr},
+        {place::insideTavern, {}, "OUTSIDE", "You go South.", nullptr},
         // Looking into and under things looks at them.
         {place::well, {}, "LOOK IN WELL", "", "You see no such thing here."},
         {place::insideTavern, {}, "LOOK UNDER BAR", "", "You see no such thing here."},
@@ -198,7 +205,7 @@ TEST_F(SeasonedPlayer, AThingNotHereIsNotDescribedAsDull)
     EXPECT_THAT(answer("X DRAWER"), ::testing::Not(ElementsAre("You see no such thing here.")));
 }
 
-TEST_F(SeasonedPlayer, AfterTheEndOnlyUndoRestartLoadQuitAndHelpAct)
+TEST_F(SeasonedPlayer, AfterTheEndOnlyUndoRestartLoadQuitMusicAndHelpAct)
 {
     game().player.location = place::well;
     carry(thing::garlic);
@@ -216,6 +223,17 @@ TEST_F(SeasonedPlayer, AfterTheEndOnlyUndoRestartLoadQuitAndHelpAct)
     type("JUMP");
     ASSERT_EQ(game().player.location, place::endFailed);
     EXPECT_TRUE(type("HELP").says("'Varnholt' is a text adventure."));
+    // The music, which HELP names, is the player's to stop and start at the end as well.
+    musicCalls.clear();
+    EXPECT_THAT(answer("STOP"), ElementsAre("Music stopped."));
+    EXPECT_THAT(answer("PLAY"), ElementsAre("Music started."));
+    EXPECT_THAT(answer("MUSIC OFF"), ElementsAre("Music stopped."));
+    EXPECT_THAT(answer("MUSIC"), ElementsAre("Music started."));
+    EXPECT_EQ(musicCalls, (std::vector<Music>{Music::stop, Music::play, Music::stop, Music::play}));
+    recording_screen().windowed = false;
+    EXPECT_THAT(answer("STOP"), ElementsAre("This edition of the game has no music."));
+    recording_screen().windowed = true;
+    EXPECT_EQ(game().player.location, place::endFailed);
     EXPECT_TRUE(type("QUIT").says("Are you sure you want to quit (Y/N)?"));
     EXPECT_TRUE(type("N").says("Ok. The adventure continues..."));
     type("RESTART");

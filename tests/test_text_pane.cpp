@@ -126,4 +126,32 @@ TEST_F(TextPane, LinesScrolledAboveThePaneAreKeptToReadBack)
     EXPECT_EQ(pane_line(21), U"");
 }
 
+// An answer taller than the pane is read from its echo down: the pane stands back just far
+// enough for the echo to be its top line, and not at all while the whole answer fits.
+TEST_F(TextPane, AnAnswerTallerThanThePaneStandsBackToItsEcho)
+{
+    struct Case {
+        int answerLines;
+        int back;
+    };
+    for (const Case c : {Case{1, 0}, Case{18, 0}, Case{19, 1}, Case{40, 22}}) {
+        SCOPED_TRACE(c.answerLines);
+        pane = PaneContents{};
+        for (int i = 0; i < 15; ++i) show_message("Earlier answer " + std::to_string(i));
+        const std::size_t before = pane.scrolls;
+        show_message(echo_of("HELP"));
+        std::string answer = "Line";
+        for (int i = 1; i < c.answerLines; ++i) answer += "~Line";
+        show_message(answer);
+        const int back = pane_back_to_answer(pane, before);
+        EXPECT_EQ(back, c.back);
+        // At that distance the echo is the top line, or, for an answer that fits, in sight.
+        const int echoAt = 2 + c.answerLines;
+        EXPECT_EQ(pane_line(echoAt), U"**HELP**");
+        EXPECT_EQ(echoAt - back <= paneMaxLines, true);
+        if (back > 0) EXPECT_EQ(echoAt - back, paneMaxLines);
+    }
+    EXPECT_EQ(pane_back_to_answer(pane, pane.scrolls), 0) << "nothing said, nothing to read";
+}
+
 }  // namespace

@@ -192,11 +192,53 @@ TEST_F(Undo, TakesBackRestartAndLoad)
     EXPECT_EQ(game().player.location, placeBeforeLoad);
     EXPECT_EQ(game().object[thing::hairpin].location, place::outsideInn);
 
-    // Loaded on the journal page of a new game, UNDO turns back to that page.
+    // Loaded on the journal page of a new game, the game begins there as with START: UNDO
+    // never throws the player back to the journal page.
     restart();
     type("LOAD");
-    EXPECT_TRUE(type("UNDO").says(undone));
-    EXPECT_EQ(game().player.location, place::journal);
+    const int loadedAt = game().player.location;
+    type("LOOK");
+    EXPECT_THAT(answer("UNDO"), ElementsAre(nothingToUndo));
+    EXPECT_EQ(game().player.location, loadedAt);
+}
+
+// UNDO names the command it takes back whenever that is not the one entered just before it:
+// the commands between changed nothing, or were UNDOs themselves.
+TEST_F(Undo, NamesWhatItTakesBackWhenThatIsNotTheLastCommand)
+{
+    struct Case {
+        std::vector<std::string> lines;  // played after a fresh START
+        std::string says;
+        const char* notSays;
+    };
+    const std::string named = std::string(undone) + " The ";
+    const std::vector<Case> cases = {
+        {{"EXAMINE TABLE", "TAKE HAIRPIN", "UNDO"}, undone, "is taken back"},
+        {{"EXAMINE TABLE", "TAKE HAIRPIN", "LOOK", "I", "UNDO"}, named + "TAKE HAIRPIN is taken back.", nullptr},
+        {{"EXAMINE TABLE", "TAKE HAIRPIN", "UNDO", "UNDO"}, named + "EXAMINE TABLE is taken back.", nullptr},
+        // G that changes nothing is a command of its own; a line of several commands counts each.
+        {{"EXAMINE TABLE", "TAKE HAIRPIN", "DROP HAIRPIN", "G", "UNDO"}, named + "DROP HAIRPIN is taken back.", nullptr},
+        {{"EXAMINE TABLE THEN TAKE HAIRPIN", "UNDO", "UNDO"}, named + "EXAMINE TABLE is taken back.", nullptr},
+        {{"EXAMINE TABLE", "SAVE", "N", "UNDO"}, named + "EXAMINE TABLE is taken back.", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines.back() + " after " + c.lines.front());
+        new_game();
+        type("START");
+        for (std::size_t i = 0; i + 1 < c.lines.size(); ++i) type(c.lines[i]);
+        const Reply reply = type(c.lines.back());
+        EXPECT_TRUE(reply.says(c.says)) << reply.flat();
+        if (c.notSays) EXPECT_FALSE(reply.says(c.notSays)) << reply.flat();
+    }
+
+    // LOAD and RESTART, which throw the most away, are never taken back unnamed.
+    play_lines({"SAVE", "Y", "EXAMINE TABLE", "LOAD", "LOOK"});
+    EXPECT_TRUE(type("UNDO").says(named + "LOAD is taken back."));
+    type("E");  // nothing that way: no step
+    EXPECT_TRUE(type("UNDO").says(named + "EXAMINE TABLE is taken back."));
+    restart();
+    type("LOOK");
+    EXPECT_TRUE(type("UNDO").says(named + "RESTART is taken back."));
 }
 
 // START is where a game begins: nothing before it, journal page or earlier game, is reached

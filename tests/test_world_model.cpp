@@ -192,6 +192,23 @@ TEST(WorldModel, YesRunsTheLineASlipWasOfferedFor)
     EXPECT_TRUE(type("YES").says("Nobody has asked you anything."));
 }
 
+// After "Which do you mean, ...?" a thing named alone is the answer, and the line asked
+// about runs with it; anything else is a line of its own.
+TEST(WorldModel, AThingNamedAfterWhichDoYouMeanAnswersIt)
+{
+    using namespace place;
+    const std::string asked = "Which do you mean, the small key or the large key?";
+    const std::vector<int> keys = {thing::smallKey, thing::largeKey};
+    play_cases({
+        {kitchen, keys, {}, {}, "UNLOCK DOOR WITH KEY", {asked}, "", {}},
+        {kitchen, keys, {}, {"UNLOCK DOOR WITH KEY"}, "THE SMALL KEY", {"The small key does not fit the lock."}, "", {}},
+        {kitchen, keys, {}, {"UNLOCK DOOR WITH KEY"}, "LARGE", {"The large key does not fit the lock."}, "", {}},
+        {kitchen, keys, {}, {"UNLOCK DOOR WITH KEY"}, "INVENTORY", {"You are carrying"}, "does not fit", {}},
+        // Asked once: a later name alone is no answer.
+        {kitchen, keys, {}, {"UNLOCK DOOR WITH KEY", "INVENTORY"}, "SMALL KEY", {}, "does not fit", {}},
+    });
+}
+
 TEST(WorldModel, AWordCutByTheCommandLineIsNoSlip)
 {
     new_game();

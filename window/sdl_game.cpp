@@ -336,6 +336,17 @@ void WindowGame::show_title_page()
     titleShown_ = TitlePage::title;
 }
 
+bool WindowGame::offer_kept_game()
+{
+    // Any key that starts play brings the kept game back; the page names the one to press, so
+    // a player coming back does not take the title page for a lost game.
+    if (!keeping().kept_game()) return false;
+    view_.draw_continue_keys();
+    view_.update_display();
+    view_.present_frame();
+    return true;
+}
+
 bool WindowGame::title_screen_pass()
 {
     bool started = false;
@@ -370,6 +381,7 @@ void WindowGame::title_screen()
     // Read while the player looks at the title page; kept for every later game.
     view_.set_window_icon();
     view_.initialise_fonts();
+    offer_kept_game();
     // Wait for the player rather than asking the queue again and again.
     do {
         SDL_WaitEvent(nullptr);
@@ -442,12 +454,16 @@ bool WindowGame::command_line_press(const SDL_Keysym& key)
     if (key.sym == SDLK_RETURN) {
         // A good moment to keep a window size the player has just chosen.
         remember_settings();
+        const std::size_t scrollsBefore = game.pane().scrolls;
         const Turn turn = game.enter();
         if (turn == Turn::Restarted) return false;
         if (turn == Turn::Ended) {
             end_game();
             return false;
         }
+        // An answer taller than the pane opens at its first line, "more below" at its foot
+        // until the player has read down to its end.
+        view_.scroll_pane_back(game.pane(), pane_back_to_answer(game.pane(), scrollsBefore));
     } else if (key.sym == SDLK_BACKSPACE) {
         game.backspace();
     } else if (key.sym == SDLK_DELETE && erase) {
@@ -488,6 +504,7 @@ void WindowGame::redraw_command_line()
     const std::string& line = session().line();
     view_.draw_text(commandLineFont, BLACK, line, commandLineX, commandLineY);
     draw_caret();
+    if (line.size() >= maxInputString) view_.draw_full_line_mark(::caret_x(line.size()));
     // Moved back into the line, the caret stands on a character, shown in the paper's colour
     // on the block as a typewriter terminal shows it.
     if (const std::size_t at = session().cursor(); at < line.size()) {

@@ -63,6 +63,9 @@ public:
     void title_screen();
     // The title page with the music starting, as the title screen first shows it.
     void show_title_page();
+    // Where a game is kept in progress, the title page names the key that continues it, once
+    // the fonts are there; true when it does.
+    bool offer_kept_game();
     // Handles the events waiting now; true once a key has started the game.
     bool title_screen_pass();
 

@@ -13,6 +13,7 @@
 #include <SDL_image.h>
 
 #include "native/asset_folder.h"
+#include "session/command_line.h"
 #include "window/tried_again.h"
 
 void fatal_error(const std::string& message, const std::string& boxMessage) { throw FatalError(message, boxMessage); }
@@ -489,6 +490,47 @@ void WindowView::draw_more_below_sign()
     if (!signFont) return;
     SurfacePtr words(TTF_RenderUTF8_Blended(signFont.get(), "more below", sdl_colour(signInk)));
     if (words) draw_image(words.get(), arrowX - 10 - words->w, y - 3);
+}
+
+void WindowView::draw_full_line_mark(int caretX)
+{
+    // A typewriter's margin stop: a bar just past the caret, the height of the typed line.
+    const Uint32 ink = SDL_MapRGB(canvas->format, signInk.r, signInk.g, signInk.b);
+    const int caretWidth = caret ? caret->w : 12;
+    // Inside the command strip, which every key draws again, so nothing of it outlives the line.
+    SDL_Rect bar{caretX + caretWidth + 4, caretTop, 3, caret ? caret->h : 24};
+    SDL_FillRect(canvas.get(), &bar, ink);
+    note_changed(bar);
+    if (!signFont) return;
+    SurfacePtr words(TTF_RenderUTF8_Blended(signFont.get(), full_line_note().c_str(), sdl_colour(signInk)));
+    // Under the line, ending at the stop: the page's gutter lies just to the right.
+    if (words) draw_image(words.get(), bar.x + bar.w - words->w, bar.y + bar.h + 8);
+}
+
+void WindowView::draw_continue_keys()
+{
+    if (!fonts[labelFont]) return;
+    // The picture's own line of keys lies on a dark band at its foot: that band is laid again,
+    // solid in the middle and fading at its edges, and the new line set on it.
+    const SDL_Rect band{360, 786, 880, 104};
+    constexpr int fade = 28;
+    SurfacePtr shade(SDL_CreateRGBSurfaceWithFormat(0, band.w, band.h, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!shade) return;
+    for (int y = 0; y < band.h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(shade->pixels) + y * shade->pitch);
+        for (int x = 0; x < band.w; ++x) {
+            const int edge = std::min({x, y, band.w - 1 - x, band.h - 1 - y});
+            const double t = std::min(edge, fade) / double(fade);
+            const auto alpha = static_cast<Uint32>(255 * t * t * (3 - 2 * t));
+            row[x] = (alpha << 24) | (6u << 16) | (6u << 8) | 8u;
+        }
+    }
+    SDL_SetSurfaceBlendMode(shade.get(), SDL_BLENDMODE_BLEND);
+    draw_image(shade.get(), band.x, band.y);
+    const std::string keys = std::string(continueKeyName) + "  Continue   \u00b7   " + instructionsKey +
+                             "  Instructions   \u00b7   " + creditsKey + "  Credits";
+    SurfacePtr words(TTF_RenderUTF8_Blended(fonts[labelFont].get(), keys.c_str(), SDL_Color{236, 226, 200, 255}));
+    if (words) draw_image(words.get(), (bookWidth - words->w) / 2, band.y + (band.h - words->h) / 2);
 }
 
 SDL_Rect WindowView::pane_area() const

@@ -63,6 +63,9 @@ public:
 
     // The title pages, decoded when shown; only the page on screen is kept.
     void show_title_image(TitlePage page);
+    // On the title page, where a game is kept: its line of keys names the one that continues
+    // that game, set in the window's own type over the line the picture has.
+    void draw_continue_keys();
     // Play has begun: the title pages are let go.
     void release_title_pages();
     // The backgrounds and the caret, decoded once, when play first needs them.
@@ -83,6 +86,8 @@ public:
     void draw_image(SDL_Surface* surface, int x, int y);
     void draw_text(FontId font, Colour colour, const std::string& text, int x, int y);
     void draw_prompt();
+    // A full command line: a stop mark beside the caret at `caretX` and a short note saying so.
+    void draw_full_line_mark(int caretX);
     // The pane's twenty lines over the left background; each line's picture is rendered once
     // and reused while it scrolls up.
     void draw_pane(const PaneContents& shownPane);

@@ -4,6 +4,8 @@
 #include "world/scenery.h"
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_map>
 
 #include "world/names.h"
 
@@ -281,16 +283,25 @@ const std::vector<Scenery> scenery = {
 
 const Scenery* find_scenery(const std::string& noun, int where)
 {
-    std::string bare = noun;
-    for (const std::string article : {"THE ", "A ", "SOME "}) {
-        if (bare.compare(0, article.size(), article) == 0) {
-            bare = bare.substr(article.size());
+    // Each name's entries in the table's order, gathered once: every phrase of every line
+    // is looked up here.
+    static const std::unordered_map<std::string, std::vector<const Scenery*>> byName = [] {
+        std::unordered_map<std::string, std::vector<const Scenery*>> map;
+        for (const Scenery& s : scenery)
+            for (const std::string& n : s.names)
+                if (auto& entries = map[n]; entries.empty() || entries.back() != &s) entries.push_back(&s);
+        return map;
+    }();
+    std::string_view bare = noun;
+    for (const std::string_view article : {"THE ", "A ", "SOME "}) {
+        if (bare.starts_with(article)) {
+            bare.remove_prefix(article.size());
             break;
         }
     }
-    for (const Scenery& s : scenery) {
-        const bool here = std::find(s.places.begin(), s.places.end(), where) != s.places.end();
-        if (here && std::find(s.names.begin(), s.names.end(), bare) != s.names.end()) return &s;
-    }
+    const auto found = byName.find(std::string(bare));
+    if (found == byName.end()) return nullptr;
+    for (const Scenery* s : found->second)
+        if (std::find(s->places.begin(), s->places.end(), where) != s->places.end()) return s;
     return nullptr;
 }

@@ -21,6 +21,7 @@ const Rules& rules()
         add_opening_actions(*action);
         add_village_actions(*action);
         add_wilds_actions(*action);
+        action->settled = true;
         return action;
     }();
     return *book;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -142,7 +143,25 @@ struct Action {
 
 using Places = std::array<Location, maxLocations>;
 using Things = std::array<Object, maxObjects>;
-using Rules = std::array<Action, maxActions>;
+// What the interpreter gathers once from a book that nothing changes (defined there).
+struct RuleIndex;
+
+// The rules by their numbers. The game's own book is settled: nothing changes it, so what the
+// interpreter gathers from it is kept with it. A copy (a test's book) may be changed, so it is
+// never settled and keeps nothing.
+struct Rules : std::array<Action, maxActions> {
+    Rules() = default;
+    Rules(const Rules& other) : std::array<Action, maxActions>(other) {}
+    Rules& operator=(const Rules& other)
+    {
+        std::array<Action, maxActions>::operator=(other);
+        settled = false;
+        index.reset();
+        return *this;
+    }
+    bool settled = false;
+    mutable std::shared_ptr<const RuleIndex> index;
+};
 
 // One game as it stands: where the player is, the places, the things, and how often each
 // rule has succeeded (indexed by the rule's number), so a rule that may succeed only once

@@ -257,6 +257,48 @@ TEST_F(CommandLineTest, UpAndDownWalkThroughTheCommandsEnteredAndBackToTheHalfTy
     expect_command_line("INVENTORY");
 }
 
+// A full line says so beside its caret: a stop mark and a short note, there exactly while the
+// line holds its 36 characters, wherever the cursor stands in it.
+TEST_F(CommandLineTest, AFullLineShowsAStopBesideTheCaretAndANote)
+{
+    // Right of where the caret of a full line ends (158 + 36 x 15 + 12), and under the typed
+    // line: nothing but the strip, unless the line is full.
+    const auto beyond_the_caret = [] {
+        return drawn_box(window_view().backgroundBottom.get(), 0, 788, 158 + 36 * 15 + 12, 788, 1600, 820);
+    };
+    const auto under_the_line = [] { return drawn_box(window_view().backgroundBottom.get(), 0, 788, 0, 820, 1600, 900); };
+    const auto step = [](SDL_Keycode key) {
+        press(key);
+        EXPECT_TRUE(window_game().command_loop_pass());
+    };
+    type_keys(std::string(35, 'A'));
+    ASSERT_TRUE(window_game().command_loop_pass());
+    EXPECT_EQ(beyond_the_caret().w, 0) << "35 characters are not a full line";
+    struct Case {
+        SDL_Keycode key;
+        std::size_t length;
+    };
+    for (const Case c : {Case{SDLK_b, 36}, Case{SDLK_c, 36}, Case{SDLK_LEFT, 36}, Case{SDLK_HOME, 36},
+                         Case{SDLK_END, 36}, Case{SDLK_BACKSPACE, 35}, Case{SDLK_d, 36}}) {
+        SCOPED_TRACE(SDL_GetKeyName(c.key));
+        step(c.key);
+        ASSERT_EQ(window_game().session().line().size(), c.length);
+        const SDL_Rect box = beyond_the_caret();
+        const SDL_Rect note = under_the_line();
+        if (c.length < maxInputString) {
+            EXPECT_EQ(box.w, 0);
+            EXPECT_EQ(note.w, 0);
+            continue;
+        }
+        EXPECT_EQ(screen_pixel(box.x + 1, caretTop + 12), (Rgb{110, 92, 66})) << "the stop, in the page's ornament ink";
+        EXPECT_GT(note.w, 200) << "a line of words";
+        EXPECT_LE(note.x + note.w, box.x + box.w) << "the note ends at the stop";
+    }
+    step(SDLK_RETURN);
+    EXPECT_EQ(beyond_the_caret().w, 0) << "entered, the line is empty again";
+    EXPECT_EQ(under_the_line().w, 0);
+}
+
 TEST_F(CommandLineTest, ARecalledLineKeepsTheLineLimitAndAHundredCommandsComeBack)
 {
     enter_commands({std::string(36, 'X')});

@@ -181,9 +181,18 @@ TEST_F(EndToEndTest, APlayerStartsTheGameTypesStartSeesTheBedroomAndClosesTheWin
     game = start_process({VARNHOLT_WINDOW_BINARY},
                          {"DISPLAY=" + display->name, "SDL_AUDIODRIVER=no-such-sound", "HOME=" + folder.string()},
                          fs::path(VARNHOLT_TEST_ASSETS).parent_path().string(), "", (folder / "stderr.txt").string());
-    ASSERT_TRUE(screen_shows([&](SDL_Surface* s) { return difference(s, 0, 0, title.get()) < 1.0; }))
-        << "the title page again";
-    xdotool("key space");
+    // The title page again, its line of keys naming the key that continues the game kept.
+    const auto rows_of_title = [&](int top, int bottom) {
+        SurfacePtr part(SDL_CreateRGBSurfaceWithFormat(0, 1600, bottom - top, 32, SDL_PIXELFORMAT_ARGB8888));
+        SDL_Rect from{0, top, 1600, bottom - top};
+        SDL_BlitSurface(title.get(), &from, part.get(), nullptr);
+        return part;
+    };
+    SurfacePtr picture = rows_of_title(0, 780), keys = rows_of_title(780, 900);
+    ASSERT_TRUE(screen_shows([&](SDL_Surface* s) {
+        return difference(s, 0, 0, picture.get()) < 1.0 && difference(s, 0, 780, keys.get()) > 3.0;
+    })) << "the title page again, offering to continue";
+    xdotool("key Return");
     ASSERT_TRUE(screen_shows(pictureShown(bedroom.get()))) << "the bedroom, where the game was left";
     EXPECT_GT(difference(shot.get(), 130, 92, pane.get()), 3.0) << "its pane";
     // A confirmed QUIT ends that game: nothing is kept to come back to.

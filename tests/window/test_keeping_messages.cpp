@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include <SDL_image.h>
+
 #include "persistence/save_game.h"
 #include "session/text_pane.h"
 #include "window/sdl_game.h"
@@ -56,6 +58,35 @@ protected:
 
     fs::path folder = fs::temp_directory_path() / ("varnholt-window-keeping-" + std::to_string(::getpid()));
 };
+
+// A player coming back finds the title page naming the key that continues the game kept,
+// set over the picture's own line of keys; with nothing kept the page is the picture alone.
+TEST_F(KeepingMessagesTest, TheTitlePageNamesTheKeyThatContinuesAKeptGame)
+{
+    SurfacePtr title(IMG_Load((window_view().assetFolder / "titleScreen01.jpg").c_str()));
+    ASSERT_TRUE(title) << IMG_GetError();
+    const auto keys_line = [&] { return drawn_box(title.get(), 0, 0, 0, 780, 1600, 900); };
+    const auto above_it = [&] { return drawn_box(title.get(), 0, 0, 0, 0, 1600, 780); };
+
+    window_game().show_title_page();
+    EXPECT_FALSE(window_game().offer_kept_game());
+    EXPECT_EQ(keys_line().w, 0) << "no game kept: the picture's own keys";
+
+    begin();
+    ASSERT_TRUE(enter("START"));
+    ASSERT_TRUE(fs::is_regular_file(kept()));
+    window_game().keep_games_in(folder);  // as the next launch finds it
+    window_game().show_title_page();
+    EXPECT_TRUE(window_game().offer_kept_game());
+    const SDL_Rect line = keys_line();
+    EXPECT_GT(line.w, 600) << "a line of keys across the foot of the page";
+    EXPECT_EQ(above_it().w, 0) << "the rest of the page is the picture";
+
+    press(SDLK_RETURN);
+    EXPECT_TRUE(window_game().title_screen_pass()) << continueKeyName << " starts play";
+    begin();
+    EXPECT_NE(window_game().session().state().player.location, 34) << "the game kept, not a new one";
+}
 
 TEST_F(KeepingMessagesTest, AKeptGameThatCannotBeReadIsNamedInThePane)
 {

@@ -125,6 +125,33 @@ TEST_F(ReadingBackTest, PageDownAndTheWheelComeBackAndTheTopIsTheOldestLineKept)
     EXPECT_EQ(window_game().session().line(), "");
 }
 
+// An answer taller than the pane opens at its first line, its echo, with "more below" at the
+// foot for as long as some of it lies below; the sign goes once its last line is in sight.
+TEST_F(ReadingBackTest, ALongAnswerOpensAtItsEchoWithMoreBelowUntilItsEndIsSeen)
+{
+    type_keys("HELP");
+    press(SDLK_RETURN);
+    ASSERT_TRUE(window_game().command_loop_pass());
+    const PaneContents& pane = window_game().session().pane();
+    ASSERT_GT(window_view().pane_scrolled_back(), 0) << "HELP is taller than the pane";
+    EXPECT_TRUE(line_shows(20, U"**HELP**"));
+    EXPECT_TRUE(sign_shown());
+    while (window_view().pane_scrolled_back() > 0) {
+        EXPECT_TRUE(sign_shown()) << window_view().pane_scrolled_back() << " lines still below";
+        press(SDLK_PAGEDOWN);
+        ASSERT_TRUE(window_game().command_loop_pass());
+    }
+    EXPECT_TRUE(line_shows(1, pane_line(pane, 1))) << "the answer's last line in sight";
+    EXPECT_FALSE(sign_shown());
+
+    // An answer that fits shows whole, its newest line at the foot, and nothing below it.
+    type_keys("I");
+    press(SDLK_RETURN);
+    ASSERT_TRUE(window_game().command_loop_pass());
+    EXPECT_EQ(window_view().pane_scrolled_back(), 0);
+    EXPECT_FALSE(sign_shown());
+}
+
 TEST_F(ReadingBackTest, UpAndEnterBringTheNewestLinesBackAndDoTheirWork)
 {
     press(SDLK_PAGEUP);
