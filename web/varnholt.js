@@ -528,7 +528,6 @@
     $("instructions-page").hidden = name !== "instructions";
     $("credits-page").hidden = name !== "credits";
     $("instructions-text").hidden = name !== "instructions";
-    $("instructions-hint").hidden = name !== "instructions";
     $("credits-text").hidden = name !== "credits";
     // The end of a game shows on its own, not over the story.
     $("book").hidden = name !== "playing";
@@ -716,7 +715,7 @@
     const full = line.length >= values.maxInputString;
     if ($("command-box").hasAttribute("data-full") !== full) {
       $("command-box").toggleAttribute("data-full", full);
-      $("line-full").textContent = full ? `Full: the line holds ${values.maxInputString} letters.` : "";
+      $("line-full").textContent = full ? values.fullLineNote : "";
     }
     $("journal-keys").hidden = !core._web_on_journal_page();
     if (!keepEntry && (entry.value !== line || entry.selectionStart !== cursor || entry.selectionEnd !== cursor)) {

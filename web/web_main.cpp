@@ -129,6 +129,7 @@ std::string shared_values()
         number("pictureCentreX", pictureCentreX),
         number("pictureCentreY", pictureCentreY),
         number("maxInputString", static_cast<int>(maxInputString)),
+        "\"fullLineNote\":\"" + full_line_note() + "\"",
         letter("instructionsKey", instructionsKey),
         letter("creditsKey", creditsKey),
         "\"titlePage\":{" + number("title", static_cast<int>(TitlePage::title)) + "," +

@@ -102,7 +102,7 @@ test("a full command line says so, with a mark at the caret and a note a screen 
     assert.deepEqual(await full(), { note: "", marked: false, ring: "none" }, name);
     await page.keyboard.type(" of the gypsies please");
     assert.equal(await commandLine(page), "I WOULD LIKE TO TALK TO THE LEADER O");
-    assert.deepEqual(await full(), { note: "Full: the line holds 36 letters.", marked: true, ring: "solid" }, name);
+    assert.deepEqual(await full(), { note: "The line is full: it holds 36 letters.", marked: true, ring: "solid" }, name);
     assert.equal(await page.getAttribute("#line-full", "role"), "status");
     const note = await box(page, "#line-full");
     assert.ok(note.height > 0 && note.bottom <= (await page.viewportSize()).height, `${name}: ${JSON.stringify(note)}`);
@@ -202,13 +202,11 @@ test("help shows itself: the Instructions name HINT and UNDO, a tapped button sa
   assert.equal(await page.getAttribute("#tool-note", "role"), "status");
   await page.context().close();
 
-  // On the book, HINT stands in the instructions picture's free row, and in its words.
+  // On the book, the instructions picture names HINT under UNDO, and so do its words.
   const book = await session.newPage(laptop);
   await book.waitForFunction(() => document.getElementById("stage").dataset.core === "ready");
   await book.keyboard.press("i");
   await waitForScreen(book, "instructions");
-  assert.equal(await book.isVisible("#instructions-hint"), true);
-  assert.match(await book.textContent("#instructions-hint"), /^HINT\s*a clue when you are stuck$/);
   assert.match(await book.getAttribute("#instructions-page", "alt"), /UNDO: take\s+back your last move\. HINT: a clue when you are stuck\./);
   await book.keyboard.press("Space");
   await waitForScreen(book, "playing");
