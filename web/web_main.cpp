@@ -4,8 +4,10 @@
 // the window and the terminal edition make.
 #include <emscripten.h>
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "persistence/save_game.h"
 #include "session/session.h"
@@ -25,12 +27,20 @@ EM_JS(int, page_has_keyboard, (), { return matchMedia("(hover: none) and (pointe
 EM_JS(void, page_keep_settings, (const char* text), { Module.page.keepSettings(UTF8ToString(text)); });
 
 // The saved game and the game in progress live in the browser's IndexedDB, kept by the
-// page's storage.js; the saved game's files are copied into the folder where the game
-// expects them before the game starts, and again before every LOAD and SAVE.
+// page's storage.js. The saved game's files are kept there under the names of the folder the
+// native editions use, as pages before this one kept them.
 EM_JS(void, page_open_storage, (const char* folder), {
-    const path = UTF8ToString(folder);
-    FS.mkdirTree(path);
-    VarnholtStorage.open(Module, path).then((ok) => Module.page.storageReady(ok));
+    VarnholtStorage.open(Module, UTF8ToString(folder)).then((ok) => Module.page.storageReady(ok));
+});
+// SAVE's files, for storage.js to keep once the command is over; it answers with
+// web_save_answer.
+EM_JS(void, page_store_saved_game, (const char* player, const char* locations, const char* objects, const char* manifest), {
+    VarnholtStorage.saveAsked({
+        "player.sav": UTF8ToString(player),
+        "locations.sav": UTF8ToString(locations),
+        "objects.sav": UTF8ToString(objects),
+        "save.manifest": UTF8ToString(manifest),
+    });
 });
 
 // The game in progress is kept by the page's storage.js in the browser's storage, one write
@@ -95,14 +105,45 @@ struct PageKeeping : Keeping {
     }
 };
 
+// The saved game as storage.js read it from the browser just before the command, and SAVE's
+// files handed to it to keep, the answer said once it has them.
+struct PageSavedGames : SavedGames {
+    // The browser would not hand it over.
+    bool unreadable = false;
+    // Some file of it there is no file (a record of the wrong kind, far too large).
+    bool spoilt = false;
+    std::optional<std::string> files[4];
+    std::function<void(const SaveAnswer&)> answer;
+
+    void save(const GameState& state, std::function<void(const SaveAnswer&)> answered) override
+    {
+        answer = std::move(answered);
+        const SavedGameTexts texts = saved_game_texts(state);
+        page_store_saved_game(texts.player.c_str(), texts.locations.c_str(), texts.objects.c_str(),
+                              manifest_text(texts).c_str());
+    }
+    LoadedGame load(const GameState& current) override
+    {
+        if (unreadable) return {SavedGameRead::Unreadable, nullptr, {}};
+        if (!exists()) return {SavedGameRead::NoSavedGame, nullptr, {}};
+        if (spoilt || !files[0] || !files[1] || !files[2]) return {SavedGameRead::Damaged, nullptr, {}};
+        LoadResult read = load_game_from_files(current, {{*files[0], *files[1], *files[2]}, files[3].value_or("")});
+        if (read.outcome != LoadOutcome::Loaded) return {SavedGameRead::Damaged, nullptr, {}};
+        return {SavedGameRead::Loaded, std::move(read.state), {}};
+    }
+    bool exists() override { return unreadable || spoilt || files[0] || files[1] || files[2]; }
+    std::string where() const override { return " in this browser"; }
+};
+
 PageScreen pageScreen;
 PageKeeping keptByThePage;
+PageSavedGames savedInTheBrowser;
 
 // Made at its first use, once every catalogue's word lists exist: a session made among the
 // globals could read the rules before their words were there.
 Session& session()
 {
-    static Session page(pageScreen, keptByThePage);
+    static Session page(pageScreen, keptByThePage, savedInTheBrowser);
     return page;
 }
 
@@ -170,21 +211,29 @@ EMSCRIPTEN_KEEPALIVE void web_key(int key) { session().key(static_cast<char>(key
 
 EMSCRIPTEN_KEEPALIVE void web_backspace() { session().backspace(); }
 
-// Enter: 0 = the game goes on, 1 = RESTART (back to the title pages), 2 = the game has ended,
-// 3 = SAVE has written the saved game's files and its answer waits for the page to keep them.
+// Enter: 0 = the game goes on, 1 = RESTART (back to the title pages), 2 = the game has ended.
 static_assert(static_cast<int>(Turn::GoesOn) == 0 && static_cast<int>(Turn::Restarted) == 1 &&
-              static_cast<int>(Turn::Ended) == 2 && static_cast<int>(Turn::WaitsForSavedGame) == 3);
+              static_cast<int>(Turn::Ended) == 2);
 EMSCRIPTEN_KEEPALIVE int web_enter() { return static_cast<int>(session().enter()); }
 
-// What the line on the command line does with the saved game: 0 nothing, 1 LOAD reads it,
-// 2 SAVE's Y replaces it. The page fetches the saved game from its storage first.
-EMSCRIPTEN_KEEPALIVE int web_saved_game_use() { return static_cast<int>(session().saved_game_use()); }
+// The saved game as the page has just read it from the browser, before a command: `state` 0
+// when read (each file null when there is none), 1 when the browser would not hand it over,
+// 2 when some record of it is no file at all.
+EMSCRIPTEN_KEEPALIVE void web_saved_game_found(int state, const char* player, const char* locations,
+                                               const char* objects, const char* manifest)
+{
+    PageSavedGames& saved = savedInTheBrowser;
+    saved.unreadable = state == 1;
+    saved.spoilt = state == 2;
+    const char* const texts[] = {player, locations, objects, manifest};
+    for (int i = 0; i < 4; ++i) saved.files[i] = texts[i] ? std::optional<std::string>(texts[i]) : std::nullopt;
+}
 
-// The page has kept the saved game (0), could not (1), or has no storage at all (2): SAVE's
-// answer, where the window shows it.
+// The page has kept SAVE's files (0), could not (1), or has no storage at all (2): SAVE's
+// answer, in the pane where the window shows it.
 EMSCRIPTEN_KEEPALIVE void web_save_answer(int kept)
 {
-    session().save_answer(kept == 0);
+    if (auto answer = std::exchange(savedInTheBrowser.answer, nullptr)) answer({kept == 0, {}});
     if (kept == 2) session().say("This browser lets the page keep nothing, so no game can be saved in it.");
 }
 
@@ -229,7 +278,6 @@ EMSCRIPTEN_KEEPALIVE void web_screen_mode_changed()
 int main()
 {
     keep_running_past_write_limits();
-    session().hold_save_answers();
     page_open_storage(save_folder().string().c_str());
     return 0;
 }

@@ -3,6 +3,7 @@
 // the game; two tabs take turns with it, and LOAD brings the game saved last in either.
 import { test, before, after, afterEach } from "node:test";
 import assert from "node:assert/strict";
+import { readFile } from "node:fs/promises";
 import { openBrowser, startGame, enter, answered, paneLines, commandLine, waitForScreen } from "./browser.mjs";
 
 let session;
@@ -207,3 +208,32 @@ for (const refusal of refusals) {
     await page.context().close();
   });
 }
+
+// A game saved by the page before it kept the saved game itself: the folder's files as the
+// browser's file system left them in IndexedDB, one record each (the lock file too).
+test("a game saved by an older page loads", async () => {
+  const fixture = new URL("./fixtures/older-page-save/", import.meta.url);
+  const names = ["player.sav", "locations.sav", "objects.sav", "save.manifest", "save.lock"];
+  const files = Object.fromEntries(await Promise.all(names.map(async (name) => [name, [...await readFile(new URL(name, fixture))]])));
+  const page = await session.newPage();
+  await page.evaluate((records) => new Promise((stored, failed) => {
+    const folder = "/home/web_user/Varnholt";
+    const opening = indexedDB.open(folder, 21);
+    opening.onupgradeneeded = () => opening.result.createObjectStore("FILE_DATA").createIndex("timestamp", "timestamp");
+    opening.onsuccess = () => {
+      const transaction = opening.result.transaction("FILE_DATA", "readwrite");
+      for (const [name, bytes] of Object.entries(records))
+        transaction.objectStore("FILE_DATA").put({ timestamp: new Date(), mode: 33188, contents: new Uint8Array(bytes) }, `${folder}/${name}`);
+      transaction.oncomplete = () => { opening.result.close(); stored(); };
+      transaction.onerror = () => failed(transaction.error);
+    };
+  }), files);
+  await page.reload();
+  await waitForScreen(page, "title");
+  await startGame(page);
+  await enter(page, "load");
+  assert.ok((await paneLines(page)).includes("Your saved game has been loaded."));
+  assert.equal(await label(page), "THE BEDROOM");
+  assert.ok(await carriesHairpin(page));
+  assert.deepEqual(page.problems, []);
+});
