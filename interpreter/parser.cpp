@@ -438,10 +438,10 @@ void load_command(Game& g)
 void save_command(Game& g)
 {
     Narration& narration = g.narration;
-    const std::string where = g.saved.where();
+    const std::string saved = g.saved.saved_answer();
     // A failed save must never claim success; the game simply goes on.
-    g.saved.save(g.state, [&narration, where](const SaveAnswer& answer) {
-        narration.say(answer.saved ? "Your game has been saved" + where + "." : "Game not saved.", true);
+    g.saved.save(g.state, [&narration, saved](const SaveAnswer& answer) {
+        narration.say(answer.saved ? saved : "Game not saved.", true);
         if (!answer.saved) say_what_is_in_the_way(narration, answer.inTheWay);
     });
 }
@@ -455,7 +455,9 @@ bool system_commands(Game& g, GameCommand command)
     // Asking one question drops the other: a Y or N always answers the question asked last.
     if (command == GameCommand::Save && asked != Question::Save) {
         asked = Question::Save;
-        g.say("This will erase any game you have saved previously. Are you sure (Y/N)?");
+        // Only a game saved before is worth a warning.
+        g.say(g.saved.exists() ? "This will erase any game you have saved previously. Are you sure (Y/N)?"
+                               : "Do you want to save your game (Y/N)?");
     } else if (yes && asked == Question::Save) {
         asked = Question::None;
         save_command(g);

@@ -41,8 +41,8 @@ struct SavedGames {
     virtual LoadedGame load(const GameState& current) = 0;
     // Whether SAVE would replace a game saved before.
     virtual bool exists() = 0;
-    // Where SAVE's answer says the game now is (" in this browser"), or nothing.
-    virtual std::string where() const { return {}; }
+    // SAVE's answer once the game is kept: the browser's says where it now lives.
+    virtual std::string saved_answer() const { return "Your game has been saved."; }
 };
 
 // Nowhere to save: a bench or a test that never reaches SAVE or LOAD.

@@ -132,7 +132,7 @@ struct PageSavedGames : SavedGames {
         return {SavedGameRead::Loaded, std::move(read.state), {}};
     }
     bool exists() override { return unreadable || spoilt || files[0] || files[1] || files[2]; }
-    std::string where() const override { return " in this browser"; }
+    std::string saved_answer() const override { return "Your game is saved in this browser."; }
 };
 
 PageScreen pageScreen;

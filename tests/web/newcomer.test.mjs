@@ -363,7 +363,7 @@ test("the storage lock gives up with a true answer, and a fault in a waiting key
   try {
     await begin(page);
     for (const line of ["start", "examine table", "take hairpin", "save", "y"]) await enter(page, line);
-    assert.equal((await paneLines(page)).at(-1), "Your game has been saved.");
+    assert.equal((await paneLines(page)).at(-1), "Your game is saved in this browser.");
     await enter(page, "drop hairpin");
 
     // Another tab holds the lock for good: LOAD and SAVE are answered in their own turn.
@@ -478,7 +478,7 @@ test("storage that is full is said once; the kept game and the saved game stay w
     await toTheKitchen(page);
     await enter(page, "save");
     await enter(page, "y");
-    assert.equal((await paneLines(page)).at(-1), "Your game has been saved.");
+    assert.equal((await paneLines(page)).at(-1), "Your game is saved in this browser.");
     await progressKept(page);
     // Every line the notice shows, in order.
     await page.evaluate(() => {

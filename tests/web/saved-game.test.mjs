@@ -1,5 +1,5 @@
 // SAVE keeps the game in the browser's storage: it survives a reload of the page, and
-// LOAD gives it back exactly. "Your game has been saved." comes only once the browser has
+// LOAD gives it back exactly. "Your game is saved in this browser." comes only once the browser has
 // the game; two tabs take turns with it, and LOAD brings the game saved last in either.
 import { test, before, after, afterEach } from "node:test";
 import assert from "node:assert/strict";
@@ -13,7 +13,7 @@ after(async () => { await session?.close(); });
 
 const storage = (page) => page.$eval("#stage", (stage) => stage.dataset.storage || "");
 const label = (page) => page.$eval("#label", (element) => element.textContent);
-const saved = "Your game has been saved.";
+const saved = "Your game is saved in this browser.";
 const lastLine = async (page) => (await paneLines(page)).at(-1);
 
 // After a reload the first key goes back to the game in progress; RESTART leaves it for a
@@ -42,7 +42,7 @@ test("a game saved before a reload loads again afterwards", async () => {
 
   for (const line of ["start", "examine table", "take hairpin", "save"]) await enter(page, line);
   await enter(page, "y");
-  assert.equal((await paneLines(page)).at(-1), "Your game has been saved.");
+  assert.equal((await paneLines(page)).at(-1), "Your game is saved in this browser.");
   await page.waitForFunction(() => document.getElementById("stage").dataset.storage === "saved");
 
   // The page and its game are gone; only the browser's storage is left.
