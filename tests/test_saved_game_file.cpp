@@ -132,3 +132,18 @@ TEST(SavedGameFile, NothingToExportIsSaidAndNoFileIsMade)
 }
 
 }  // namespace
+
+namespace {
+
+// The file the page's Export save made (the browser test checks that it still makes this one).
+TEST(SavedGameFile, TheTerminalImportsWhatThePageExported)
+{
+    TemporaryHome home{"import-from-page"};
+    const Ran imported = run("--import-save", fs::path(VARNHOLT_SOURCE_DIR) / "tests/fixtures/page-export.save");
+    ASSERT_EQ(imported.status, 0) << imported.err;
+    new_game();
+    EXPECT_TRUE(type("LOAD").says("Your saved game has been loaded."));
+    EXPECT_TRUE(type("INVENTORY").says("a hairpin"));
+}
+
+}  // namespace

@@ -513,6 +513,20 @@ const VarnholtStorage = (() => {
       saveAsked = files;
     },
 
+    // For the saved game's file (saved_file.js): `work` runs under the lock with the saved
+    // game just read and handed to the game, and the files the game then gives are kept;
+    // it answers what `work` answered, and whether they were kept.
+    withSavedGame(work) {
+      return underLock(async () => {
+        handOver(await readSavedGame());
+        const answer = work(core);
+        if (!saveAsked) return { answer };
+        const files = saveAsked;
+        saveAsked = null;
+        return { answer, kept: await storeSavedGame(files) };
+      });
+    },
+
     // The first key on the title page: the game begins, back where the game in progress was
     // if the page found one, which the game takes up or refuses.
     begin() {

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "persistence/save_game.h"
+#include "persistence/saved_game_file.h"
 #include "session/session.h"
 #include "session/settings.h"
 #include "session/text_pane.h"
@@ -171,6 +172,37 @@ EMSCRIPTEN_KEEPALIVE void web_keep() { session().keep(); }
 
 // The largest text the page hands to web_begin: anything larger is set aside unread.
 EMSCRIPTEN_KEEPALIVE int web_most_snapshot_size() { return static_cast<int>(mostSnapshotSize); }
+
+// The saved game as one file, from what the page has just handed over (web_saved_game_found):
+// 0 with the file's text in web_saved_file(), 1 when there is no saved game, 2 when it is
+// damaged or could not be read, as LOAD would say.
+std::string savedFile;
+EMSCRIPTEN_KEEPALIVE int web_export_save()
+{
+    PageSavedGames& saved = savedInTheBrowser;
+    savedFile.clear();
+    if (!saved.exists()) return 1;
+    if (saved.unreadable || saved.spoilt || !saved.files[0] || !saved.files[1] || !saved.files[2]) return 2;
+    const LoadResult read = load_game_from_files(
+        starting_state(), {{*saved.files[0], *saved.files[1], *saved.files[2]}, saved.files[3].value_or("")});
+    if (read.outcome != LoadOutcome::Loaded) return 2;
+    savedFile = saved_game_file(read.files);
+    return 0;
+}
+EMSCRIPTEN_KEEPALIVE const char* web_saved_file() { return savedFile.c_str(); }
+
+// A saved game brought as one file, checked as LOAD checks it: 0 when it passes, and its
+// files go to the page to keep (as SAVE's do); 1 when it is no saved game of Varnholt's, 2
+// when it is damaged. Nothing is kept on a refusal.
+EMSCRIPTEN_KEEPALIVE int web_import_save(const char* text)
+{
+    const auto files = read_saved_game_file(text);
+    if (!files) return 1;
+    if (load_game_from_files(starting_state(), *files).outcome != LoadOutcome::Loaded) return 2;
+    page_store_saved_game(files->texts.player.c_str(), files->texts.locations.c_str(), files->texts.objects.c_str(),
+                          manifest_text(files->texts).c_str());
+    return 0;
+}
 
 // The settings the page kept in the browser, or null; a page before this one kept only the
 // music's "on" or "off", under a name of its own.
