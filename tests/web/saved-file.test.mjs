@@ -6,7 +6,7 @@ import assert from "node:assert/strict";
 import { readFile, writeFile, mkdtemp } from "node:fs/promises";
 import os from "node:os";
 import path from "node:path";
-import { openBrowser, startGame, enter, paneLines, sourceDir } from "./browser.mjs";
+import { openBrowser, startGame, enter, paneLines, sourceDir, waitForScreen } from "./browser.mjs";
 
 let session;
 before(async () => { session = await openBrowser(); });
@@ -40,7 +40,9 @@ test("a saved game exported in one browser loads in another, and a refused file 
   await startGame(phone);
   for (const line of ["start", "examine table", "take hairpin", "save", "y"]) await enter(phone, line);
   assert.equal((await paneLines(phone)).at(-1), "Your game is saved in this browser.");
-  await phone.evaluate(() => delete document.getElementById("stage").dataset.savedFile);
+  // The buttons stand on the title page.
+  await phone.reload();
+  await waitForScreen(phone, "title");
   const [download] = await Promise.all([phone.waitForEvent("download"), click(phone, "#export-save")]);
   assert.equal(await savedFile(phone), "exported");
   const exported = path.join(folder, "varnholt.save");
@@ -63,6 +65,8 @@ test("a saved game exported in one browser loads in another, and a refused file 
     assert.match(await notice(laptop), said);
     assert.match(await notice(laptop), /Your saved game is as it was/);
   }
+  await laptop.reload();
+  await waitForScreen(laptop, "title");
   await startGame(laptop);
   await enter(laptop, "load");
   assert.ok((await paneLines(laptop)).includes("Your saved game has been loaded."));
