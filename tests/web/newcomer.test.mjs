@@ -106,6 +106,7 @@ test("every control in play is thumb-sized and clear to see, and a tap on the st
     await begin(page);
     await enter(page, "start");
     const controls = await page.evaluate(() => [...document.querySelectorAll("#tools button:not([hidden]), #command-box")]
+      .filter((element) => element.getClientRects().length > 0)  // shown in play
       .map((element) => {
         const r = element.getBoundingClientRect();
         return { id: element.id, width: r.width, height: r.height, background: getComputedStyle(element).backgroundColor,
