@@ -408,10 +408,10 @@ test("the storage lock gives up with a true answer, and a fault in a waiting key
 
 test("a saved game the browser fails to read is answered truly, and loads once it can", async () => {
   const page = await session.newPage({ ...laptop, script: () => {
-    const all = IDBObjectStore.prototype.getAll;
-    IDBObjectStore.prototype.getAll = function getAll(...args) {
+    const read = IDBObjectStore.prototype.get;
+    IDBObjectStore.prototype.get = function get(...args) {
       if (window.failSavedGame && this.name === "FILE_DATA") throw new DOMException("the disk failed", "UnknownError");
-      return all.apply(this, args);
+      return read.apply(this, args);
     };
   } });
   try {
