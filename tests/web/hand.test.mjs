@@ -567,7 +567,8 @@ test("no record in the browser's storage can stop the game", async () => {
       if (says) assert.match(await page.textContent("#notice"), says, name);
       if (loads) {
         await enter(page, "load");
-        assert.ok((await paneLines(page)).includes(loads), name);
+        // A long answer is wrapped over lines that keep their blank at the break.
+        assert.ok((await paneLines(page)).join("").includes(loads), name);
       }
       if (await label(page) === "VARNHOLT") await enter(page, "start");
       assert.equal(await label(page), "THE BEDROOM", name);
