@@ -21,7 +21,7 @@ target_link_options(varnholt-web PRIVATE
 
 # The page and every asset it shows or plays, beside the game's wasm; the desktop's icons for
 # the browser's app list. scripts/web-build adds the service worker, which lists them all.
-set(web_page_files web/index.html web/varnholt.css web/storage.js web/varnholt.js web/manifest.webmanifest)
+set(web_page_files web/index.html web/varnholt.css web/storage.js web/saved_file.js web/varnholt.js web/manifest.webmanifest)
 file(GLOB web_asset_files CONFIGURE_DEPENDS
   ${CMAKE_CURRENT_SOURCE_DIR}/assets/*.png
   ${CMAKE_CURRENT_SOURCE_DIR}/assets/*.jpg

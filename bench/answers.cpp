@@ -16,6 +16,9 @@
 
 namespace {
 
+// The benches play no SAVE or LOAD that reaches a disk.
+NoSavedGames nothingSaved;
+
 struct Heard : Narration {
     std::string text;
     void say(const std::string& t, bool endsLine) override { text += t + (endsLine ? "~" : ""); }
@@ -67,7 +70,7 @@ int main(int argc, char** argv)
                 Conversation talk;
                 UndoSteps undo;
                 Heard heard;
-                Game g(state, talk, undo, heard, rules());
+                Game g(state, talk, undo, heard, nothingSaved, rules());
                 interpret_line(g, line);
                 std::cout << where << (everything ? " all" : " none") << " | " << line << " | " << heard.text
                           << '\n';

@@ -29,6 +29,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The benches play no SAVE or LOAD that reaches a disk.
+NoSavedGames nothingSaved;
+
 // A narration that keeps what is said and shows nothing.
 struct Listener : Narration {
     std::string heard;
@@ -66,7 +69,7 @@ std::pair<std::string, std::string> clues_for(const GameState& s)
     Conversation talk;
     UndoSteps undo;
     Listener listener;
-    Game g{copy, talk, undo, listener, rules()};
+    Game g{copy, talk, undo, listener, nothingSaved, rules()};
     hint_command(g, "HINT", "LOOK");
     std::string first = std::exchange(listener.heard, std::string());
     hint_command(g, "HINT", "HINT");
@@ -101,7 +104,7 @@ struct Playthrough {
     void play(const std::string& line)
     {
         if (over) return;
-        Game g{state, talk, undo, listener, rules()};
+        Game g{state, talk, undo, listener, nothingSaved, rules()};
         const TurnResult result = interpret_line(g, line);
         listener.heard.clear();
         if (result.outcome == Outcome::Quit) over = true;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "interpreter/saved_games.h"
 #include "interpreter/world_step.h"
 #include "world/world.h"
 
@@ -85,14 +86,12 @@ enum class Outcome {
     GoesOn,
     Restart,  // RESTART: a new game, once the front end has shown its title pages
     Quit,     // a confirmed QUIT: the game is over
-    Saved,    // SAVE's files are written; its answer is left to the session (say_save_answer)
-    Refused,  // SAVE's files could not be written; likewise
 };
 
 // The game a command works on. The tables go by the names the rules and the catalogues use.
 struct Game {
-    Game(GameState& s, Conversation& t, UndoSteps& u, Narration& n, const Rules& b)
-        : state(s), talk(t), undo(u), narration(n), book(b)
+    Game(GameState& s, Conversation& t, UndoSteps& u, Narration& n, SavedGames& v, const Rules& b)
+        : state(s), talk(t), undo(u), narration(n), saved(v), book(b)
     {
     }
 
@@ -100,6 +99,8 @@ struct Game {
     Conversation& talk;
     UndoSteps& undo;
     Narration& narration;
+    // Where SAVE and LOAD keep the player's saved game.
+    SavedGames& saved;
     // The rules: the game's own book, or a test's.
     const Rules& book;
     Player& player = state.player;
@@ -107,8 +108,6 @@ struct Game {
     Things& object = state.object;
     // What the line has done besides answering, for the session to act on.
     Outcome outcome = Outcome::GoesOn;
-    // What stood in the way of a SAVE that failed, for its answer to name.
-    std::filesystem::path inTheWay;
     // Whether the line has shown the player's place, picture and all.
     bool placeShown = false;
 

@@ -18,7 +18,6 @@
 #include "interpreter/state_answers.h"
 #include "interpreter/undo.h"
 #include "interpreter/words.h"
-#include "persistence/save_game.h"
 #include "world/model.h"
 #include "world/names.h"
 #include "world/scenery.h"
@@ -387,21 +386,32 @@ void say_what_is_in_the_way(Narration& narration, const std::filesystem::path& b
 void load_command(Game& g)
 {
     // Whatever goes wrong, the world stays exactly as it was, and the answer says why.
-    const LoadResult loaded = load_game(g.state);
+    const LoadedGame loaded = g.saved.load(g.state);
     switch (loaded.outcome) {
-    case LoadOutcome::Loaded: break;
-    case LoadOutcome::NoSavedGame: g.say("There is no saved game to load."); break;
-    case LoadOutcome::Damaged: g.say("Your saved game is damaged and cannot be loaded."); break;
-    case LoadOutcome::Unreadable: g.say("Your saved game cannot be read."); break;
-    case LoadOutcome::Busy: g.say("Another game is using your saved game. Try again in a moment."); break;
+    case SavedGameRead::Loaded: break;
+    case SavedGameRead::NoSavedGame: g.say("There is no saved game to load."); break;
+    case SavedGameRead::Damaged: g.say("Your saved game is damaged and cannot be loaded."); break;
+    case SavedGameRead::Unreadable: g.say("Your saved game cannot be read."); break;
+    case SavedGameRead::Busy: g.say("Another game is using your saved game. Try again in a moment."); break;
     }
-    if (loaded.outcome != LoadOutcome::Loaded) {
+    if (loaded.outcome != SavedGameRead::Loaded) {
         say_what_is_in_the_way(g.narration, loaded.inTheWay);
         return;
     }
     g.state = *loaded.state;
     g.say("Your saved game has been loaded.");
     describe_place(g);
+}
+
+void save_command(Game& g)
+{
+    Narration& narration = g.narration;
+    const std::string saved = g.saved.saved_answer();
+    // A failed save must never claim success; the game simply goes on.
+    g.saved.save(g.state, [&narration, saved](const SaveAnswer& answer) {
+        narration.say(answer.saved ? saved : "Game not saved.", true);
+        if (!answer.saved) say_what_is_in_the_way(narration, answer.inTheWay);
+    });
 }
 
 // SAVE, LOAD, QUIT and the answers to their questions; true when the line was one of them.
@@ -413,12 +423,12 @@ bool system_commands(Game& g, GameCommand command)
     // Asking one question drops the other: a Y or N always answers the question asked last.
     if (command == GameCommand::Save && asked != Question::Save) {
         asked = Question::Save;
-        g.say("This will erase any game you have saved previously. Are you sure (Y/N)?");
+        // Only a game saved before is worth a warning.
+        g.say(g.saved.exists() ? "This will erase any game you have saved previously. Are you sure (Y/N)?"
+                               : "Do you want to save your game (Y/N)?");
     } else if (yes && asked == Question::Save) {
-        const SaveResult saved = save_game(g.state);
         asked = Question::None;
-        g.outcome = saved.saved ? Outcome::Saved : Outcome::Refused;
-        g.inTheWay = saved.inTheWay;
+        save_command(g);
     } else if (no && asked == Question::Save) {
         asked = Question::None;
         g.say("Game not saved.");
@@ -492,29 +502,9 @@ std::vector<std::string> commands_in(Game& g, const std::string& line)
 
 }  // namespace
 
-void say_save_answer(Narration& narration, bool saved, const std::filesystem::path& inTheWay)
-{
-    // A failed save must never claim success; the game simply goes on.
-    narration.say(saved ? "Your game has been saved." : "Game not saved.", true);
-    if (!saved) say_what_is_in_the_way(narration, inTheWay);
-}
-
-SavedGameUse saved_game_use(Game& g, const std::string& line)
-{
-    // The same phrases and the same question as system_commands answers them.
-    std::string input = normalise(line);
-    // G and AGAIN do what the line they repeat does.
-    if (is_again(g, input)) input = g.talk.lastCommand;
-    const GameCommand command = game_command(input);
-    if (g.talk.asked == Question::Save && command == GameCommand::Yes) return SavedGameUse::Write;
-    if (command == GameCommand::Load) return SavedGameUse::Read;
-    return SavedGameUse::None;
-}
-
 TurnResult interpret_line(Game& g, std::string input)
 {
     g.outcome = Outcome::GoesOn;
-    g.inTheWay.clear();
     ++g.undo.commandsEntered;
     const Picture shown = picture_of(g.state, g.player.location);
     input = normalise(input);
@@ -586,5 +576,5 @@ TurnResult interpret_line(Game& g, std::string input)
         }
     }
     show_changed_picture(g, shown);
-    return {g.outcome, g.inTheWay};
+    return {g.outcome};
 }

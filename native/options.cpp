@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "native/saved_game_folder.h"
+
 #ifndef VARNHOLT_VERSION
 #error "VARNHOLT_VERSION is set by the build from the project's version"
 #endif
@@ -12,9 +14,11 @@ void usage(const char* program, bool window, bool text, std::ostream& out)
 {
     if (window) {
         out << "Usage: " << program << " [--mute] [--fullscreen | --window]\n"
+            << "       " << program << " --export-save FILE | --import-save FILE\n"
             << "       " << program << " --help | --version\n";
     } else if (text) {
         out << "Usage: " << program << " [--keep-game] [--new-game]\n"
+            << "       " << program << " --export-save FILE | --import-save FILE\n"
             << "       " << program << " --help | --version\n";
     } else {
         out << "Usage: " << program << " [--help | --version]\n";
@@ -40,6 +44,12 @@ void usage(const char* program, bool window, bool text, std::ostream& out)
             << "default); RESTART and QUIT end it. From a pipe or a file every run starts afresh\n"
             << "and nothing is kept.\n";
     }
+    if (window || text) {
+        out << "  --export-save FILE  write the saved game (SAVE's, in ~/Varnholt/) to FILE, to\n"
+            << "                      load on another device or in the browser\n"
+            << "  --import-save FILE  make the saved game in FILE yours, in place of the one\n"
+            << "                      saved before, if LOAD would take it\n";
+    }
 }
 
 }  // namespace
@@ -57,6 +67,9 @@ int handle_options(int argc, const char* const argv[], const char* program, std:
         out << program << ' ' << VARNHOLT_VERSION << '\n';
         return 0;
     }
+    // The saved game carried to or from another device; nothing else is done.
+    if (argc == 3 && (window || text) && first == "--export-save") return export_saved_game(argv[2], err);
+    if (argc == 3 && (window || text) && first == "--import-save") return import_saved_game(argv[2], err);
     const auto unknown = [&](const std::string& option) {
         err << program << ": unknown option '" << option << "'\n";
         usage(program, window, text, err);

@@ -311,6 +311,9 @@ fs::path inTheWay;
 // What LOAD read, on the game it was asked from.
 const GameState* base = nullptr;
 std::unique_ptr<GameState> loaded;
+// The files LOAD read, and their manifest (none for a game saved before manifests were kept).
+Texts readTexts;
+std::string manifest;
 
 // Every question and change on disk goes through here, so a test can stop the work or
 // make the one step fail.
@@ -411,6 +414,15 @@ std::optional<Hashes> read_hashes(const std::string& text)
 // An older game's record, written once the three new files were whole. It names them
 // without hashes, so nothing proves that the files beside it are the ones it was written for.
 bool is_older_record(const std::string& text) { return text == "player.sav locations.sav objects.sav\n"; }
+
+bool manifest_matches(const std::string& manifest, const Texts& texts)
+{
+    const auto hashes = read_hashes(manifest);
+    if (!hashes) return false;
+    for (int i = 0; i < 3; ++i)
+        if (text_fingerprint(texts[i]) != (*hashes)[i]) return false;
+    return true;
+}
 
 // ---- finishing what a save left behind ----
 
@@ -552,7 +564,7 @@ Recovery tidy_up(Folder& dir)
 
 // The saved game as it stands against its manifest: a game saved before manifests were kept
 // has none and passes as it always did.
-LoadOutcome check_manifest(Folder& dir, const Texts& texts)
+LoadOutcome check_manifest(Folder& dir, const Texts& texts, std::string& manifest)
 {
     std::string text;
     switch (read(dir, manifestName, text)) {
@@ -561,11 +573,8 @@ LoadOutcome check_manifest(Folder& dir, const Texts& texts)
     case Read::Unusable: note_if_in_the_way(dir, manifestName); return LoadOutcome::Damaged;
     case Read::Whole: break;
     }
-    const auto hashes = read_hashes(text);
-    if (!hashes) return LoadOutcome::Damaged;
-    for (int i = 0; i < 3; ++i)
-        if (text_fingerprint(texts[i]) != (*hashes)[i]) return LoadOutcome::Damaged;
-    return LoadOutcome::Loaded;
+    manifest = text;
+    return manifest_matches(text, texts) ? LoadOutcome::Loaded : LoadOutcome::Damaged;
 }
 
 // ---- the folder, one game at a time ----
@@ -591,7 +600,7 @@ bool open_folder(const fs::path& folder, std::optional<Folder>& dir)
     return false;
 }
 
-bool save_as_one_unit(const GameState& state)
+bool save_as_one_unit(const Texts& texts)
 {
     const fs::path folder = save_folder();
     if (folder.empty()) return false;
@@ -605,7 +614,6 @@ bool save_as_one_unit(const GameState& state)
     }
     if (tidy_up(dir).state != Tidy::Clean) return false;
 
-    const Texts texts = {player_file(state), locations_file(state), objects_file(state)};
     const auto abandon = [&] {
         clear_leftovers(dir);
         return false;
@@ -659,9 +667,10 @@ LoadOutcome load_whole_game()
     case Hold::Failed: note_if_in_the_way(dir, lockName); return LoadOutcome::Unreadable;
     }
     const Recovery recovery = tidy_up(dir);
-    Texts texts;
+    Texts& texts = readTexts;
     if (recovery.game) {
         texts = *recovery.game;
+        manifest = commit_text(texts);
     } else if (recovery.state == Tidy::Unfinished) {
         return LoadOutcome::Unreadable;
     } else {
@@ -680,7 +689,8 @@ LoadOutcome load_whole_game()
         }
         if (absent == 3) return LoadOutcome::NoSavedGame;
         if (absent > 0 || unusable) return LoadOutcome::Damaged;
-        if (const LoadOutcome checked = check_manifest(dir, texts); checked != LoadOutcome::Loaded) return checked;
+        if (const LoadOutcome checked = check_manifest(dir, texts, manifest); checked != LoadOutcome::Loaded)
+            return checked;
     }
     loaded = load_game_from(*base, texts[0], texts[1], texts[2]);
     return loaded ? LoadOutcome::Loaded : LoadOutcome::Damaged;
@@ -698,13 +708,15 @@ void keep_running_past_write_limits()
 #endif
 }
 
-SaveResult save_game(const GameState& state)
+SaveResult save_game(const GameState& state) { return save_game_files(saved_game_texts(state)); }
+
+SaveResult save_game_files(const SavedGameTexts& files)
 {
     keep_running_past_write_limits();
     Disk disk;
     SaveResult result;
     try {
-        result.saved = disk.save_as_one_unit(state);
+        result.saved = disk.save_as_one_unit({files.player, files.locations, files.objects});
     } catch (const Interrupted&) {
         result.saved = false;
     }
@@ -722,7 +734,10 @@ LoadResult load_game(const GameState& current)
     } catch (const Interrupted&) {
         result.outcome = LoadOutcome::Unreadable;
     }
-    if (result.outcome == LoadOutcome::Loaded) result.state = std::move(disk.loaded);
+    if (result.outcome == LoadOutcome::Loaded) {
+        result.state = std::move(disk.loaded);
+        result.files = {{disk.readTexts[0], disk.readTexts[1], disk.readTexts[2]}, disk.manifest};
+    }
     result.inTheWay = disk.inTheWay;
     return result;
 }
@@ -739,4 +754,31 @@ std::string text_fingerprint(std::string_view text)
     std::string digits(16, '0');
     for (int i = 15; i >= 0; --i, hash >>= 4) digits[i] = "0123456789abcdef"[hash & 15];
     return digits;
+}
+
+std::string manifest_text(const SavedGameTexts& texts)
+{
+    return Disk().commit_text({texts.player, texts.locations, texts.objects});
+}
+
+LoadResult load_game_from_files(const GameState& base, const SavedGameFiles& files)
+{
+    LoadResult result;
+    result.outcome = LoadOutcome::Damaged;
+    const Texts texts = {files.texts.player, files.texts.locations, files.texts.objects};
+    if (!files.manifest.empty() && !Disk().manifest_matches(files.manifest, texts)) return result;
+    result.state = load_game_from(base, texts[0], texts[1], texts[2]);
+    if (!result.state) return result;
+    result.outcome = LoadOutcome::Loaded;
+    result.files = files;
+    return result;
+}
+
+bool saved_game_exists()
+{
+    const fs::path folder = save_folder();
+    if (folder.empty()) return false;
+    for (const char* name : {fileNames[0], fileNames[1], fileNames[2], commitRecord})
+        if (save_disk::what_is_at(folder / name) != save_disk::Entry::Absent) return true;
+    return false;
 }

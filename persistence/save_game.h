@@ -27,6 +27,10 @@ struct SaveResult {
 };
 SaveResult save_game(const GameState& state);
 
+// Whether SAVE would replace a game saved before: any of its files, or a save still to be
+// finished, in the folder. A folder that will not say counts as holding one.
+bool saved_game_exists();
+
 enum class LoadOutcome {
     Loaded,
     NoSavedGame,  // no folder, or no saved game in it
@@ -35,10 +39,23 @@ enum class LoadOutcome {
     Busy,         // another game kept the folder for its own save or load too long
 };
 
+// The three files' contents.
+struct SavedGameTexts {
+    std::string player, locations, objects;
+};
+// The saved game's own files as they lie in its folder: the three and the manifest, which
+// is empty for a game saved before manifests were kept.
+struct SavedGameFiles {
+    SavedGameTexts texts;
+    std::string manifest;
+};
+
 struct LoadResult {
     LoadOutcome outcome = LoadOutcome::NoSavedGame;
     // The game read, whole and checked: only with Loaded.
     std::unique_ptr<GameState> state;
+    // The files it was read from, unchanged: only with Loaded.
+    SavedGameFiles files;
     // What stood in the way, as for SAVE.
     std::filesystem::path inTheWay;
 };
@@ -53,10 +70,18 @@ std::unique_ptr<GameState> load_game_from(const GameState& base, const std::stri
 
 // The three files' contents as save_game would write them from a game, for a front end that
 // keeps the game in progress somewhere of its own (load_game_from reads them).
-struct SavedGameTexts {
-    std::string player, locations, objects;
-};
 SavedGameTexts saved_game_texts(const GameState& state);
+
+// The manifest save_game writes beside the three files.
+std::string manifest_text(const SavedGameTexts& texts);
+
+// LOAD's checks on a saved game's files kept elsewhere (the browser's storage, a file brought
+// from another device): Loaded with the game and the files, or Damaged.
+LoadResult load_game_from_files(const GameState& base, const SavedGameFiles& files);
+
+// Replaces the saved game in the folder with these files, as save_game does with a game's.
+// The caller has checked them (load_game_from_files).
+SaveResult save_game_files(const SavedGameTexts& texts);
 // One record's line of those files, its line break included.
 std::string player_line(const Player& p);
 std::string location_line(const Location& l);

@@ -7,14 +7,14 @@
 #include "session/command_line.h"
 #include "session/text_pane.h"
 
-Session::Session(Screen& screen, Keeping& keeping, const Rules& book)
-    : screen_(screen), keeping_(keeping), book_(book), state_(std::make_unique<GameState>(starting_state()))
+Session::Session(Screen& screen, Keeping& keeping, SavedGames& saved, const Rules& book)
+    : screen_(screen), keeping_(keeping), saved_(saved), book_(book), state_(std::make_unique<GameState>(starting_state()))
 {
 }
 
 Session::~Session() = default;
 
-Game Session::game() { return Game{*state_, talk_, undo_, voice_, book_}; }
+Game Session::game() { return Game{*state_, talk_, undo_, voice_, saved_, book_}; }
 
 void Session::Voice::say(const std::string& text, bool endsLine)
 {
@@ -141,24 +141,7 @@ Turn Session::enter()
         return Turn::Restarted;
     }
     unkept_ = true;
-    // The page keeps SAVE's files before its answer is said; elsewhere, and for files that
-    // could not even be written, the answer comes at once.
-    if (result.outcome == Outcome::Saved && holdSaveAnswer_) return Turn::WaitsForSavedGame;
-    if (result.outcome == Outcome::Saved || result.outcome == Outcome::Refused)
-        say_save_answer(voice_, result.outcome == Outcome::Saved, result.inTheWay);
     return Turn::GoesOn;
-}
-
-SavedGameUse Session::saved_game_use()
-{
-    Game g = game();
-    return ::saved_game_use(g, line_);
-}
-
-void Session::save_answer(bool kept)
-{
-    say_save_answer(voice_, kept, {});
-    unkept_ = true;
 }
 
 void Session::keep()

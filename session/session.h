@@ -23,13 +23,13 @@ enum class Turn {
     GoesOn,             // the game goes on
     Restarted,          // RESTART: back to the title pages, then a new game
     Ended,              // a confirmed QUIT: the game is over
-    WaitsForSavedGame,  // SAVE's files are written; its answer waits until they are kept
 };
 
 class Session {
 public:
-    // `book` is the game's own rules, or a test's.
-    Session(Screen& screen, Keeping& keeping, const Rules& book = rules());
+    // `saved` is where SAVE and LOAD keep the player's saved game; `book` is the game's own
+    // rules, or a test's.
+    Session(Screen& screen, Keeping& keeping, SavedGames& saved, const Rules& book = rules());
     ~Session();
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
@@ -64,13 +64,6 @@ public:
     // Enter: a non-empty line is echoed and interpreted, and the line emptied; an empty line
     // does nothing. A RESTART or QUIT forgets the game kept in progress.
     Turn enter();
-    // What the line on the command line would do with the saved game, for a front end that
-    // must fetch it from elsewhere first.
-    SavedGameUse saved_game_use();
-    // The page keeps SAVE's files after they are written: SAVE's answer then waits
-    // (Turn::WaitsForSavedGame) until said here.
-    void hold_save_answers() { holdSaveAnswer_ = true; }
-    void save_answer(bool kept);
 
     // Keeps the game as it stands, if a command changed it since it was last kept. Called by
     // the front end once the command's answer is on the screen, so it never delays a frame.
@@ -117,6 +110,7 @@ private:
 
     Screen& screen_;
     Keeping& keeping_;
+    SavedGames& saved_;
     const Rules& book_;
     Voice voice_{*this};
     // One game is large: it lives on the heap, away from a small stack such as the browser's.
@@ -124,8 +118,6 @@ private:
     Conversation talk_;
     UndoSteps undo_;
     PaneContents pane_;
-    // The page keeps SAVE's files after they are written, so it holds the answer until then.
-    bool holdSaveAnswer_ = false;
     // RESTART: the new game begins once the front end has shown its title pages, and UNDO
     // can still bring back the one thrown away.
     bool restartPending_ = false;

@@ -35,6 +35,13 @@ bool standard_input_is_terminal()
 
 namespace {
 
+// The line editor's state lives in this file's own variables rather than in an object: libedit
+// calls back into plain C functions (its getc function, the Tab and key bindings, the prompt)
+// with no pointer of ours to carry, and there is one terminal and one editor in the process.
+// They are: lastLineCut, keysForEditor, searchAfterClear, keysThisLine, keyBefore and
+// keyNow, wordsToComplete, matchesOffered, and the earlier commands the history is filled
+// from (earlierCommands, earlierCommandsChanged, lastRemembered).
+
 // Whether the last line read had more keys that count than the command line holds.
 bool lastLineCut = false;
 

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <string>
 
+#include "native/saved_game_folder.h"
 #include "persistence/save_game.h"
 #include "session/session.h"
 #include "session/text_pane.h"
@@ -72,7 +73,8 @@ int main(int argc, char* argv[])
     if (folder) file.emplace(*folder, "terminal-game.txt", std::cerr);
     Keeping& keeping = file ? static_cast<Keeping&>(*file) : nothing;
     TerminalScreen screen;
-    Session session(screen, keeping);
+    FolderSavedGames savedGames;
+    Session session(screen, keeping, savedGames);
     if (asked.newGame) session.new_game();
     else session.begin();
     set_earlier_commands(session.history());

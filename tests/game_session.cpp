@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "native/saved_game_folder.h"
 #include "session/text_pane.h"
 
 Turn lastTurn = Turn::GoesOn;
@@ -14,6 +15,7 @@ namespace {
 
 RecordingScreen recorder;
 MemoryKeeping kept;
+FolderSavedGames savedGames;
 std::unique_ptr<Session> playing;
 // Large: on the heap.
 std::unique_ptr<Rules> testBook;
@@ -31,7 +33,7 @@ Rules& book()
 
 Session& session()
 {
-    if (!playing) playing = std::make_unique<Session>(recorder, kept, book());
+    if (!playing) playing = std::make_unique<Session>(recorder, kept, savedGames, book());
     return *playing;
 }
 

@@ -44,7 +44,7 @@ TEST_F(Interpreter, CommandLineKeepsOnlyWhatTheKeyboardCanType)
 
 TEST_F(Interpreter, SaveQuestionWaitsThroughOtherCommands)
 {
-    EXPECT_THAT(answer("SAVE   THE GAME"), ElementsAre("This will erase any game you have saved ", "previously. Are you sure (Y/N)?"));
+    EXPECT_THAT(answer("SAVE   THE GAME"), ElementsAre("Do you want to save your game (Y/N)?"));
     EXPECT_TRUE((session().conversation().asked == Question::Save));
     EXPECT_THAT(answer("I"), ElementsAre("You are not carrying anything."));
     EXPECT_THAT(answer("SAVE"), ElementsAre("Please answer the question first (Y/N)."));
@@ -52,6 +52,8 @@ TEST_F(Interpreter, SaveQuestionWaitsThroughOtherCommands)
     EXPECT_THAT(answer("Y"), ElementsAre("Your game has been saved."));
     EXPECT_FALSE((session().conversation().asked == Question::Save));
     EXPECT_TRUE(std::filesystem::exists(home / "Varnholt" / "objects.sav"));
+    // Only now is there a game that another SAVE would erase.
+    EXPECT_THAT(answer("SAVE"), ElementsAre("This will erase any game you have saved ", "previously. Are you sure (Y/N)?"));
 }
 
 // Asking one question drops the other, so a Y or N answers the question the player saw last.
@@ -65,7 +67,7 @@ TEST_F(Interpreter, AnswerGoesToTheQuestionAskedLast)
     EXPECT_FALSE(std::filesystem::exists(home / "Varnholt"));
 
     answer("QUIT");
-    EXPECT_THAT(answer("SAVE"), ElementsAre("This will erase any game you have saved ", "previously. Are you sure (Y/N)?"));
+    EXPECT_THAT(answer("SAVE"), ElementsAre("Do you want to save your game (Y/N)?"));
     EXPECT_FALSE((session().conversation().asked == Question::Quit));
     EXPECT_THAT(answer("YES"), ElementsAre("Your game has been saved."));
     EXPECT_NE(lastTurn, Turn::Ended);

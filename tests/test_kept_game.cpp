@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include "game_session.h"
+#include "native/saved_game_folder.h"
 #include "persistence/save_game.h"
 #include "native/kept_game.h"
 #include "native/settings.h"
@@ -92,7 +93,7 @@ public:
     Session& start()
     {
         game.reset();
-        game = std::make_unique<Session>(screen, keeping());
+        game = std::make_unique<Session>(screen, keeping(), savedGames);
         return *game;
     }
     Turn enter(const std::string& line)
@@ -119,6 +120,7 @@ public:
     std::ostringstream err;
     RecordingScreen screen;
     std::unique_ptr<FileKeeping> file;
+    FolderSavedGames savedGames;
     std::unique_ptr<Session> game;
 };
 

@@ -45,11 +45,12 @@ TEST(Layers, IncludesFollowTheLayers)
 {
     const auto all = includes_of_the_game();
     ASSERT_GT(all.size(), 20u);
-    // The interpreter speaks through its own narration, never into the session's pane; the
+    // The interpreter speaks through its own narration, never into the session's pane, and
+    // keeps the saved game through its own port, never in files of its own; the
     // world and the saved games know nothing of either.
     const std::map<std::string, std::set<std::string>> forbidden = {
         {"world", {"interpreter", "persistence", "session", "native", "window", "terminal", "web"}},
-        {"interpreter", {"session", "native", "window", "terminal", "web"}},
+        {"interpreter", {"persistence", "session", "native", "window", "terminal", "web"}},
         {"persistence", {"interpreter", "session", "native", "window", "terminal", "web"}},
         {"session", {"native", "window", "terminal", "web"}},
         {"native", {"window", "terminal", "web"}},

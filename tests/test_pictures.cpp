@@ -84,7 +84,8 @@ TEST_F(Pictures, AGameLoadedOrKeptShowsTheCoffinAsItWasSaved)
     session().keep();
     ASSERT_TRUE(memory_keeping().game);
     RecordingScreen screen;
-    Session resumed(screen, memory_keeping(), book());
+    NoSavedGames nothingSaved;
+    Session resumed(screen, memory_keeping(), nothingSaved, book());
     ASSERT_TRUE(resumed.begin());
     EXPECT_EQ(screen.picturesShown, std::vector<int>{coffinOpen});
     EXPECT_EQ(resumed.picture().image, coffinOpen);

@@ -1,7 +1,9 @@
-// What a front end whose storage is elsewhere (the browser's page) asks of the interpreter:
-// which lines read or write the saved game, and SAVE's answer held until the write is done.
+// SAVE and LOAD as the interpreter asks them of wherever an edition keeps the saved game:
+// an answer that comes a moment later (the browser's storage) reads as one that comes at once.
 #include <filesystem>
-#include <fstream>
+#include <algorithm>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,79 +14,87 @@
 
 namespace {
 
-class SaveAnswer : public ::testing::Test {
-protected:
-    void SetUp() override { new_game(); }
-    TemporaryHome home{"save-answer"};
+// Saved games kept in memory; a save is answered only when the test says.
+struct LaterSavedGames : SavedGames {
+    std::optional<GameState> saved;
+    std::function<void(const SaveAnswer&)> answer;
+    void save(const GameState& state, std::function<void(const SaveAnswer&)> answered) override
+    {
+        saved = state;
+        answer = std::move(answered);
+    }
+    LoadedGame load(const GameState&) override
+    {
+        if (!saved) return {};
+        return {SavedGameRead::Loaded, std::make_unique<GameState>(*saved), {}};
+    }
+    bool exists() override { return saved.has_value(); }
 };
 
-TEST_F(SaveAnswer, TheLinesThatReadOrWriteTheSavedGameAreKnownBeforeTheyAreEntered)
-{
-    struct Case {
-        std::vector<std::string> before;
-        std::string line;
-        SavedGameUse use;
-    };
-    const std::vector<Case> cases = {
-        {{}, "LOAD", SavedGameUse::Read},
-        {{}, "LOAD  THE  SAVED GAME", SavedGameUse::Read},
-        {{"SAVE"}, "LOAD GAME", SavedGameUse::Read},
-        {{"SAVE"}, "Y", SavedGameUse::Write},
-        {{"SAVE", "LOOK"}, "YES", SavedGameUse::Write},
-        {{"QUIT", "SAVE"}, "Y", SavedGameUse::Write},
-        {{}, "Y", SavedGameUse::None},
-        {{"QUIT"}, "Y", SavedGameUse::None},
-        {{"SAVE"}, "N", SavedGameUse::None},
-        {{}, "SAVE", SavedGameUse::None},
-        {{}, "LOADS", SavedGameUse::None},
-        {{"LOAD"}, "G", SavedGameUse::Read},
-        {{"LOAD", "LOOK"}, "AGAIN", SavedGameUse::None},
-        {{}, "G", SavedGameUse::None},
-    };
-    for (const Case& c : cases) {
-        new_game();
-        for (const std::string& line : c.before) type(line);
-        session().set_line(c.line);
-        EXPECT_EQ(session().saved_game_use(), c.use) << c.line;
+struct Played {
+    RecordingScreen screen;
+    MemoryKeeping keeping;
+    LaterSavedGames savedGames;
+    Session session{screen, keeping, savedGames};
+    std::vector<std::string> type(const std::string& line)
+    {
+        const std::size_t from = screen.printed.size();
+        session.set_line(line);
+        session.enter();
+        return {screen.printed.begin() + static_cast<long>(from), screen.printed.end()};
     }
+};
+
+// What the pane says, without the echo and the empty lines.
+std::vector<std::string> said(const std::vector<std::string>& lines)
+{
+    std::vector<std::string> words;
+    for (const std::string& line : lines)
+        if (!line.empty() && line.rfind("**", 0) != 0) words.push_back(line);
+    return words;
 }
 
-// Held, the answer comes when the front end says it, and the pane reads exactly as it does
-// when the answer comes at once: saved, and not saved because the folder cannot be written.
-TEST_F(SaveAnswer, AHeldAnswerComesLaterInTheSamePlaceWithTheSameWords)
+TEST(SaveAnswer, AnAnswerThatComesLaterReadsAsOneThatComesAtOnce)
 {
-    for (const bool writable : {true, false}) {
-        std::filesystem::remove_all(save_folder());
-        if (!writable) std::ofstream(save_folder()) << "not a folder";
-        const char* const expected = writable ? "Your game has been saved." : "Game not saved.";
-
+    for (const bool kept : {true, false}) {
+        TemporaryHome home{"save-answer"};
+        const char* const expected = kept ? "Your game has been saved." : "Game not saved.";
+        if (!kept) std::filesystem::create_directories(save_folder() / "player.sav");
         new_game();
         type("START");
         type("SAVE");
         const Reply atOnce = type("Y");
         ASSERT_TRUE(atOnce.says(expected)) << atOnce.flat();
-        EXPECT_EQ(lastTurn, Turn::GoesOn);
 
-        new_game();
-        session().hold_save_answers();
-        type("START");
-        type("SAVE");
-        const Reply echoed = type("Y");
-        EXPECT_FALSE((session().conversation().asked == Question::Save));
-        EXPECT_EQ(std::filesystem::exists(save_folder() / "objects.sav"), writable);
-        if (!writable) {
-            // Files that could not even be written need no keeping: the answer comes at once.
-            EXPECT_EQ(lastTurn, Turn::GoesOn);
-            EXPECT_EQ(echoed.lines, atOnce.lines);
-            continue;
-        }
-        ASSERT_EQ(lastTurn, Turn::WaitsForSavedGame);
-        EXPECT_FALSE(echoed.says(expected)) << "nothing said before the front end answers";
-        const Reply answered = printed_by([&] { session().save_answer(true); });
-        std::vector<std::string> held = echoed.lines;
-        held.insert(held.end(), answered.lines.begin(), answered.lines.end());
-        EXPECT_EQ(held, atOnce.lines) << expected;
+        Played later;
+        later.session.new_game();
+        later.type("START");
+        later.type("SAVE");
+        std::vector<std::string> echoed = later.type("Y");
+        ASSERT_TRUE(later.savedGames.answer);
+        EXPECT_TRUE(later.savedGames.saved);
+        const std::size_t before = later.screen.printed.size();
+        later.savedGames.answer({kept, kept ? std::filesystem::path() : save_folder() / "player.sav"});
+        echoed.insert(echoed.end(), later.screen.printed.begin() + static_cast<long>(before), later.screen.printed.end());
+        EXPECT_EQ(said(echoed), said(atOnce.lines)) << expected;
     }
+}
+
+// LOAD reads what the port hands back, and a game saved through it comes back as it was.
+TEST(SaveAnswer, LoadBringsBackWhatThePortKept)
+{
+    Played game;
+    game.session.new_game();
+    game.type("START");
+    game.type("SAVE");
+    game.type("Y");
+    game.savedGames.answer({true, {}});
+    game.type("EXAMINE TABLE");
+    game.type("TAKE HAIRPIN");
+    ASSERT_FALSE(game.session.state() == *game.savedGames.saved);
+    const std::vector<std::string> loaded = game.type("LOAD");
+    EXPECT_TRUE(game.session.state() == *game.savedGames.saved);
+    EXPECT_NE(std::find(loaded.begin(), loaded.end(), "Your saved game has been loaded."), loaded.end());
 }
 
 }  // namespace

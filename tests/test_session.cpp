@@ -7,6 +7,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "native/saved_game_folder.h"
+
 #include "game_session.h"
 #include "session/session.h"
 #include "world/names.h"
@@ -17,13 +19,14 @@ namespace {
 
 class SessionTest : public ::testing::Test {
 protected:
+    FolderSavedGames savedGames;
     // A session of the test's own, as a front end makes one at its start.
     Session& start()
     {
         game.reset();
         screen.printed.clear();
         screen.picturesShown.clear();
-        game = std::make_unique<Session>(screen, keeping);
+        game = std::make_unique<Session>(screen, keeping, savedGames);
         return *game;
     }
     Turn enter(const std::string& line)
@@ -136,7 +139,8 @@ TEST_F(SessionTest, TwoSessionsPlayTwoGamesApart)
 {
     RecordingScreen otherScreen;
     MemoryKeeping otherKeeping;
-    Session other(otherScreen, otherKeeping);
+    NoSavedGames nothingSaved;
+    Session other(otherScreen, otherKeeping, nothingSaved);
     start().new_game();
     other.new_game();
     for (const char* line : {"START", "EXAMINE TABLE", "TAKE HAIRPIN"}) enter(line);

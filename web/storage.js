@@ -27,10 +27,8 @@ const VarnholtStorage = (() => {
   // Games in progress the game refused, set aside rather than overwritten.
   const setAsidePrefix = "set-aside/";
 
-  // What the browser's storage may hand back is checked before the game sees it: a record
-  // larger than any game could make is set aside (the game says how large a game can be), as
-  // is anything that is not a file.
-  const mostSavedGameFiles = 64;
+  // A record of the saved game larger than any game could make, or one that is no file, is
+  // not handed to the game: the saved game is then damaged.
   const mostSavedGameFileBytes = 1 << 20;
 
   let core = null;
@@ -152,84 +150,62 @@ const VarnholtStorage = (() => {
     return savedGames;
   }
 
-  function folderFiles() {
-    return core.FS.readdir(folder).filter((name) => core.FS.isFile(core.FS.stat(`${folder}/${name}`).mode));
-  }
+  // The saved game's own files, kept one record each under the path of the folder the
+  // native editions use, { timestamp, mode, contents }, as pages before this one kept them.
+  const savedGameFiles = ["player.sav", "locations.sav", "objects.sav", "save.manifest"];
+  const fileMode = 0o100644;
+  const isFileMode = (mode) => typeof mode === "number" && (mode & 0o170000) === 0o100000;
 
-  function emptyFolder() {
-    for (const name of folderFiles()) core.FS.unlink(`${folder}/${name}`);
-  }
-
-  // The saved game as the browser keeps it, copied into the game's folder: what LOAD reads and
-  // what SAVE's tidying up starts from. False when the browser's storage cannot be read.
-  async function fetchSavedGame() {
+  // The saved game as the browser keeps it, for the game to read before a command:
+  // { files } with null for each file there is none of, { spoilt } when some record of it is
+  // no file, or { unreadable } when the browser would not hand it over.
+  async function readSavedGame() {
     const db = await savedGameDatabase();
-    if (!db) return false;
-    let keys;
-    let entries;
+    if (!db) return { files: savedGameFiles.map(() => null) };
     try {
-      // Only the records under the folder's own name: whatever else the store holds, however
-      // many records and wherever they sort, never crowds out the saved game's files.
-      const range = IDBKeyRange.bound(`${folder}/`, `${folder}0`, false, true);
       const store = db.transaction(savedGameStore, "readonly").objectStore(savedGameStore);
-      [keys, entries] = await Promise.all([done(store.getAllKeys(range)), done(store.getAll(range))]);
+      const entries = await Promise.all(savedGameFiles.map((name) => done(store.get(`${folder}/${name}`))));
+      const decoder = new TextDecoder();
+      let spoilt = false;
+      const files = entries.map((entry) => {
+        if (entry === undefined) return null;
+        const contents = entry?.contents instanceof ArrayBuffer ? new Uint8Array(entry.contents) : entry?.contents;
+        if (!isFileMode(entry?.mode) || !(contents instanceof Uint8Array) || contents.length > mostSavedGameFileBytes) {
+          spoilt = true;
+          return null;
+        }
+        return decoder.decode(contents);
+      });
+      return spoilt ? { spoilt } : { files };
     } catch {
-      return false;
+      return { unreadable: true };
     }
-    emptyFolder();
-    let setAside = 0;
-    let files = 0;
-    // The game's own files first, so that no number of other names can crowd them out.
-    const own = (key) => (/\/(player|locations|objects)\.sav$|\/save\.[a-z]+$/.test(String(key)) ? 0 : 1);
-    const order = keys.map((key, i) => i).sort((a, b) => own(keys[a]) - own(keys[b]) || a - b);
-    order.forEach((i) => {
-      const key = keys[i];
-      const contents = savedGameFile(key, entries[i]);
-      // A record that is no file takes none of the room the game's files have.
-      if (!contents || files >= mostSavedGameFiles) {
-        ++setAside;
-        return;
-      }
-      ++files;
-      try {
-        core.FS.writeFile(`${folder}/${String(key).slice(folder.length + 1)}`, contents);
-      } catch {
-        ++setAside;
-      }
-    });
-    if (setAside) tell("Part of the saved game in this browser was damaged and has been set aside.");
-    return true;
   }
 
-  // The bytes of one record of the saved game, or null for a record that is not one of its
-  // files: a name outside the game's folder, no bytes, too many of them, not a file.
-  function savedGameFile(key, entry) {
-    if (typeof key !== "string" || !key.startsWith(`${folder}/`)) return null;
-    const name = key.slice(folder.length + 1);
-    if (!name || name === "." || name === ".." || name.includes("/") || name.includes("\0")) return null;
-    if (typeof entry !== "object" || entry === null || typeof entry.mode !== "number" || !core.FS.isFile(entry.mode)) return null;
-    const contents = entry.contents instanceof ArrayBuffer ? new Uint8Array(entry.contents) : entry.contents;
-    if (!(contents instanceof Uint8Array) || contents.length > mostSavedGameFileBytes) return null;
-    return contents;
+  // What the browser holds goes to the game, which reads it for LOAD and asks it whether SAVE
+  // would replace a game.
+  function handOver(found) {
+    const state = found.unreadable ? 1 : found.spoilt ? 2 : 0;
+    const files = found.files ?? savedGameFiles.map(() => null);
+    core.ccall("web_saved_game_found", null, ["number", "string", "string", "string", "string"], [state, ...files]);
   }
 
-  // The folder's files replace the saved game in the browser's storage, all in one
-  // transaction, flushed to the disk before it counts: "kept", "failed", or "none" when the
-  // browser keeps nothing for this page.
-  async function storeSavedGame() {
+  // SAVE's files, given by the game during its command, replace the saved game in the
+  // browser's storage, all in one transaction, flushed to the disk before it counts:
+  // "kept", "failed", or "none" when the browser keeps nothing for this page.
+  async function storeSavedGame(files) {
     const db = await savedGameDatabase();
     if (!db) return "none";
     let transaction;
     try {
-      const files = folderFiles().map((name) => {
-        const path = `${folder}/${name}`;
-        return [path, { timestamp: core.FS.stat(path).mtime, mode: core.FS.stat(path).mode, contents: core.FS.readFile(path) }];
-      });
+      const encoder = new TextEncoder();
       transaction = db.transaction(savedGameStore, "readwrite", { durability: "strict" });
       const written = finished(transaction);
       const store = transaction.objectStore(savedGameStore);
       store.clear();
-      for (const [path, entry] of files) store.put(entry, path);
+      for (const name of savedGameFiles) {
+        store.put({ timestamp: new Date(), mode: fileMode, contents: encoder.encode(files[name]) }, `${folder}/${name}`);
+      }
       if (await written) return "kept";
       if (isFull(transaction.error)) tellOnce("saved game", full("The game was not saved"));
       return "failed";
@@ -244,40 +220,22 @@ const VarnholtStorage = (() => {
   const full = (what) => `${what}: this browser's storage for the page is full. Free some room `
     + "(the browser's site settings, or fewer other sites' data) and it is kept again.";
 
-  // SAVE's files are written: they are kept in the browser, and only then does the game say
-  // so. What could not be kept leaves the folder again, so LOAD never brings back a game the
-  // player was told was not saved.
+  // SAVE's files wait here from the game's command until the browser has them; only then
+  // does the game say it is saved.
+  let saveAsked = null;
   async function keepSavedGame() {
+    const files = saveAsked;
+    saveAsked = null;
     stage().dataset.storage = "saving";
-    const result = await storeSavedGame();
+    const result = await storeSavedGame(files);
     if (result === "kept") mended("saved game");
-    if (result !== "kept" && !(await fetchSavedGame())) emptyFolder();
     answerSave(result);
-    return 0;
   }
 
   // SAVE's answer, said once, in the turn of its Y, whatever happened on the way.
-  let saveAnswerOwed = false;
   function answerSave(result) {
-    if (!saveAnswerOwed) return;
-    saveAnswerOwed = false;
     stage().dataset.storage = result === "kept" ? "saved" : "failed";
     core._web_save_answer(["kept", "failed", "none"].indexOf(result));
-  }
-
-  // LOAD when the browser could not hand over the saved game: the game finds its folder
-  // closed to it and says that the saved game cannot be read, which is the truth, rather
-  // than that there is none. The saved game in the browser stays as it is.
-  function enterUnread() {
-    emptyFolder();
-    let closed = false;
-    try {
-      core.FS.chmod(folder, 0);
-      closed = true;
-      return core._web_enter();
-    } finally {
-      if (closed) core.FS.chmod(folder, 0o777);
-    }
   }
 
   // Pages served without a secure context have no locks; a tab still never overlaps itself.
@@ -539,15 +497,34 @@ const VarnholtStorage = (() => {
   });
 
   return {
-    // The core is running: its folder gets the saved game, and the game in progress is looked
-    // for. True when the browser keeps games for this page.
+    // The core is running: the saved game's database is opened, and the game in progress is
+    // looked for. True when the browser keeps games for this page.
     open(module, savedGameFolder) {
       core = module;
       folder = savedGameFolder;
       savedGames = openSavedGames();
       progress = openDatabase(progressName, 1, (db) => db.createObjectStore(progressStore));
       const found = readProgress().then((game) => { waitingGame = game; });
-      return Promise.all([fetchSavedGame(), found]).then(([ok]) => ok);
+      return Promise.all([savedGames, found]).then(([db]) => Boolean(db));
+    },
+
+    // SAVE's files, from the game, kept once its command is over.
+    saveAsked(files) {
+      saveAsked = files;
+    },
+
+    // For the saved game's file (saved_file.js): `work` runs under the lock with the saved
+    // game just read and handed to the game, and the files the game then gives are kept;
+    // it answers what `work` answered, and whether they were kept.
+    withSavedGame(work) {
+      return underLock(async () => {
+        handOver(await readSavedGame());
+        const answer = work(core);
+        if (!saveAsked) return { answer };
+        const files = saveAsked;
+        saveAsked = null;
+        return { answer, kept: await storeSavedGame(files) };
+      });
     },
 
     // The first key on the title page: the game begins, back where the game in progress was
@@ -590,39 +567,29 @@ const VarnholtStorage = (() => {
       if (found?.key !== undefined) writeProgress((store) => store.delete(found.key));
     },
 
-    // Enter. A line that reads or writes the saved game fetches it first, under the lock, so
-    // LOAD brings the game saved last in any tab and SAVE replaces that one; SAVE's answer
-    // waits until the browser has the game. `finish` gets what web_enter answered.
+    // Enter. The saved game is read first, under the lock, so that LOAD brings the game saved
+    // last in any tab and SAVE knows whether it replaces one; SAVE's answer waits until the
+    // browser has the game. `finish` gets what web_enter answered.
     enter(finish) {
-      const { turn, savedGameUse } = core.values;
-      const use = core._web_saved_game_use();
+      const { turn } = core.values;
       // Once the answer is shown, the game keeps what the command changed.
       const settle = (outcome) => {
         finish(outcome);
         keepOnceShown();
       };
       let entered = false;
-      const enterLine = (read) => {
+      const enterLine = (found) => {
+        handOver(found);
         entered = true;
-        const outcome = read ? core._web_enter() : enterUnread();
-        if (outcome === turn.waitsForSavedGame) saveAnswerOwed = true;
-        return outcome;
+        return core._web_enter();
       };
-      if (use === savedGameUse.none) {
-        const outcome = enterLine(true);
-        if (outcome !== turn.waitsForSavedGame) return settle(outcome);
-      }
       wait(true);
       underLock(async () => {
-        if (entered) return keepSavedGame();
-        // LOAD never reads a copy left from before: what cannot be fetched is not there,
-        // and a saved game the browser would not hand over cannot be read, not absent.
-        const read = await fetchSavedGame();
-        if (!read) emptyFolder();
-        const unread = !read && Boolean(await savedGameDatabase());
-        if (unread) tell("The saved game could not be read from this browser's storage just now.");
-        const outcome = enterLine(!unread);
-        return outcome === turn.waitsForSavedGame ? keepSavedGame() : outcome;
+        const found = await readSavedGame();
+        if (found.unreadable) tell("The saved game could not be read from this browser's storage just now.");
+        const outcome = enterLine(found);
+        if (saveAsked) await keepSavedGame();
+        return outcome;
       }).catch((error) => {
         // The lock was not had in time, or the browser failed on the way: the line is still
         // answered in its own turn, and truly.
@@ -633,15 +600,15 @@ const VarnholtStorage = (() => {
         }
         let outcome = turn.goesOn;
         try {
-          if (!entered) outcome = use === savedGameUse.read ? enterLine(false) : enterLine(true);
-          if (saveAnswerOwed) {
-            emptyFolder();
+          if (!entered) outcome = enterLine({ unreadable: true });
+          if (saveAsked) {
+            saveAsked = null;
             answerSave("failed");
           }
         } catch (failed) {
           reportError(failed);
         }
-        return outcome === turn.waitsForSavedGame ? turn.goesOn : outcome;
+        return outcome;
       }).then((outcome) => {
         wait(false);
         try {

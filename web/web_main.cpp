@@ -4,10 +4,13 @@
 // the window and the terminal edition make.
 #include <emscripten.h>
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "persistence/save_game.h"
+#include "persistence/saved_game_file.h"
 #include "session/book.h"
 #include "session/command_line.h"
 #include "session/session.h"
@@ -38,12 +41,20 @@ EM_JS(int, page_has_keyboard, (), { return matchMedia("(hover: none) and (pointe
 EM_JS(void, page_keep_settings, (const char* text), { Module.page.keepSettings(UTF8ToString(text)); });
 
 // The saved game and the game in progress live in the browser's IndexedDB, kept by the
-// page's storage.js; the saved game's files are copied into the folder where the game
-// expects them before the game starts, and again before every LOAD and SAVE.
+// page's storage.js. The saved game's files are kept there under the names of the folder the
+// native editions use, as pages before this one kept them.
 EM_JS(void, page_open_storage, (const char* folder), {
-    const path = UTF8ToString(folder);
-    FS.mkdirTree(path);
-    VarnholtStorage.open(Module, path).then((ok) => Module.page.storageReady(ok));
+    VarnholtStorage.open(Module, UTF8ToString(folder)).then((ok) => Module.page.storageReady(ok));
+});
+// SAVE's files, for storage.js to keep once the command is over; it answers with
+// web_save_answer.
+EM_JS(void, page_store_saved_game, (const char* player, const char* locations, const char* objects, const char* manifest), {
+    VarnholtStorage.saveAsked({
+        "player.sav": UTF8ToString(player),
+        "locations.sav": UTF8ToString(locations),
+        "objects.sav": UTF8ToString(objects),
+        "save.manifest": UTF8ToString(manifest),
+    });
 });
 
 // The game in progress is kept by the page's storage.js in the browser's storage, one write
@@ -114,8 +125,39 @@ struct PageKeeping : Keeping {
     }
 };
 
+// The saved game as storage.js read it from the browser just before the command, and SAVE's
+// files handed to it to keep, the answer said once it has them.
+struct PageSavedGames : SavedGames {
+    // The browser would not hand it over.
+    bool unreadable = false;
+    // Some file of it there is no file (a record of the wrong kind, far too large).
+    bool spoilt = false;
+    std::optional<std::string> files[4];
+    std::function<void(const SaveAnswer&)> answer;
+
+    void save(const GameState& state, std::function<void(const SaveAnswer&)> answered) override
+    {
+        answer = std::move(answered);
+        const SavedGameTexts texts = saved_game_texts(state);
+        page_store_saved_game(texts.player.c_str(), texts.locations.c_str(), texts.objects.c_str(),
+                              manifest_text(texts).c_str());
+    }
+    LoadedGame load(const GameState& current) override
+    {
+        if (unreadable) return {SavedGameRead::Unreadable, nullptr, {}};
+        if (!exists()) return {SavedGameRead::NoSavedGame, nullptr, {}};
+        if (spoilt || !files[0] || !files[1] || !files[2]) return {SavedGameRead::Damaged, nullptr, {}};
+        LoadResult read = load_game_from_files(current, {{*files[0], *files[1], *files[2]}, files[3].value_or("")});
+        if (read.outcome != LoadOutcome::Loaded) return {SavedGameRead::Damaged, nullptr, {}};
+        return {SavedGameRead::Loaded, std::move(read.state), {}};
+    }
+    bool exists() override { return unreadable || spoilt || files[0] || files[1] || files[2]; }
+    std::string saved_answer() const override { return "Your game is saved in this browser."; }
+};
+
 PageScreen pageScreen;
 PageKeeping keptByThePage;
+PageSavedGames savedInTheBrowser;
 
 // The values page_share_values hands the page, as one JSON object.
 std::string shared_values()
@@ -137,10 +179,7 @@ std::string shared_values()
             number("credits", static_cast<int>(TitlePage::credits)) + "}",
         "\"turn\":{" + number("goesOn", static_cast<int>(Turn::GoesOn)) + "," +
             number("restarted", static_cast<int>(Turn::Restarted)) + "," + number("ended", static_cast<int>(Turn::Ended)) +
-            "," + number("waitsForSavedGame", static_cast<int>(Turn::WaitsForSavedGame)) + "}",
-        "\"savedGameUse\":{" + number("none", static_cast<int>(SavedGameUse::None)) + "," +
-            number("read", static_cast<int>(SavedGameUse::Read)) + "," +
-            number("write", static_cast<int>(SavedGameUse::Write)) + "}",
+            "}",
         "\"music\":{" + number("stop", static_cast<int>(Music::stop)) + "," + number("play", static_cast<int>(Music::play)) +
             "}",
         "\"lineKind\":{" + number("story", static_cast<int>(PaneLine::Kind::story)) + "," +
@@ -158,7 +197,7 @@ std::string shared_values()
 // globals could read the rules before their words were there.
 Session& session()
 {
-    static Session page(pageScreen, keptByThePage);
+    static Session page(pageScreen, keptByThePage, savedInTheBrowser);
     return page;
 }
 
@@ -186,6 +225,37 @@ EMSCRIPTEN_KEEPALIVE void web_keep() { session().keep(); }
 
 // The largest text the page hands to web_begin: anything larger is set aside unread.
 EMSCRIPTEN_KEEPALIVE int web_most_snapshot_size() { return static_cast<int>(mostSnapshotSize); }
+
+// The saved game as one file, from what the page has just handed over (web_saved_game_found):
+// 0 with the file's text in web_saved_file(), 1 when there is no saved game, 2 when it is
+// damaged or could not be read, as LOAD would say.
+std::string savedFile;
+EMSCRIPTEN_KEEPALIVE int web_export_save()
+{
+    PageSavedGames& saved = savedInTheBrowser;
+    savedFile.clear();
+    if (!saved.exists()) return 1;
+    if (saved.unreadable || saved.spoilt || !saved.files[0] || !saved.files[1] || !saved.files[2]) return 2;
+    const LoadResult read = load_game_from_files(
+        starting_state(), {{*saved.files[0], *saved.files[1], *saved.files[2]}, saved.files[3].value_or("")});
+    if (read.outcome != LoadOutcome::Loaded) return 2;
+    savedFile = saved_game_file(read.files);
+    return 0;
+}
+EMSCRIPTEN_KEEPALIVE const char* web_saved_file() { return savedFile.c_str(); }
+
+// A saved game brought as one file, checked as LOAD checks it: 0 when it passes, and its
+// files go to the page to keep (as SAVE's do); 1 when it is no saved game of Varnholt's, 2
+// when it is damaged. Nothing is kept on a refusal.
+EMSCRIPTEN_KEEPALIVE int web_import_save(const char* text)
+{
+    const auto files = read_saved_game_file(text);
+    if (!files) return 1;
+    if (load_game_from_files(starting_state(), *files).outcome != LoadOutcome::Loaded) return 2;
+    page_store_saved_game(files->texts.player.c_str(), files->texts.locations.c_str(), files->texts.objects.c_str(),
+                          manifest_text(files->texts).c_str());
+    return 0;
+}
 
 // The settings the page kept in the browser, or null; a page before this one kept only the
 // music's "on" or "off", under a name of its own.
@@ -245,19 +315,27 @@ EMSCRIPTEN_KEEPALIVE int web_key_adds(int key)
     return line.size() > 1 ? line[1] : 0;
 }
 
-// Enter: what the command did, as the values' turn names it (SAVE's files written and its
-// answer waiting for the page to keep them among them).
+// Enter: what the command did, as the values' turn names it.
 EMSCRIPTEN_KEEPALIVE int web_enter() { return static_cast<int>(session().enter()); }
 
-// What the line on the command line does with the saved game, as the values' savedGameUse
-// names it: nothing, LOAD reads it, or SAVE's Y replaces it. The page fetches the saved game from its storage first.
-EMSCRIPTEN_KEEPALIVE int web_saved_game_use() { return static_cast<int>(session().saved_game_use()); }
+// The saved game as the page has just read it from the browser, before a command: `state` 0
+// when read (each file null when there is none), 1 when the browser would not hand it over,
+// 2 when some record of it is no file at all.
+EMSCRIPTEN_KEEPALIVE void web_saved_game_found(int state, const char* player, const char* locations,
+                                               const char* objects, const char* manifest)
+{
+    PageSavedGames& saved = savedInTheBrowser;
+    saved.unreadable = state == 1;
+    saved.spoilt = state == 2;
+    const char* const texts[] = {player, locations, objects, manifest};
+    for (int i = 0; i < 4; ++i) saved.files[i] = texts[i] ? std::optional<std::string>(texts[i]) : std::nullopt;
+}
 
-// The page has kept the saved game (0), could not (1), or has no storage at all (2): SAVE's
-// answer, where the window shows it.
+// The page has kept SAVE's files (0), could not (1), or has no storage at all (2): SAVE's
+// answer, in the pane where the window shows it.
 EMSCRIPTEN_KEEPALIVE void web_save_answer(int kept)
 {
-    session().save_answer(kept == 0);
+    if (auto answer = std::exchange(savedInTheBrowser.answer, nullptr)) answer({kept == 0, {}});
     if (kept == 2) session().say("This browser lets the page keep nothing, so no game can be saved in it.");
 }
 
@@ -346,7 +424,6 @@ int main()
 {
     page_share_values(shared_values().c_str());
     keep_running_past_write_limits();
-    session().hold_save_answers();
     page_open_storage(save_folder().string().c_str());
     return 0;
 }

@@ -228,7 +228,7 @@ WindowGame::WindowGame(const WindowOptions& asked, const std::optional<std::file
     view_.windowStart.height = settings_.now.windowHeight;
     view_.windowStart.fullScreen = asked.fullScreen.value_or(settings_.now.fullScreen);
     view_.windowStart.maximised = settings_.now.maximised;
-    session_ = std::make_unique<Session>(screen_, keeping());
+    session_ = std::make_unique<Session>(screen_, keeping(), savedGames_);
     open_media();
 }
 
@@ -241,7 +241,7 @@ WindowGame::~WindowGame()
 Session& WindowGame::new_session()
 {
     session_.reset();
-    session_ = std::make_unique<Session>(screen_, keeping());
+    session_ = std::make_unique<Session>(screen_, keeping(), savedGames_);
     endRequested_ = false;
     return *session_;
 }

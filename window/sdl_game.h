@@ -13,6 +13,7 @@
 
 #include "native/kept_game.h"
 #include "native/options.h"
+#include "native/saved_game_folder.h"
 #include "session/session.h"
 #include "session/settings.h"
 #include "window/sdl_view.h"
@@ -133,6 +134,7 @@ private:
     WindowScreen screen_{*this};
     NoKeeping keepsNothing_;
     std::optional<FileKeeping> fileKeeping_;
+    FolderSavedGames savedGames_;
     std::unique_ptr<Session> session_;
     // The window was closed, or QUIT confirmed: every loop returns, and main after them.
     bool endRequested_ = false;

@@ -6,7 +6,7 @@ import assert from "node:assert/strict";
 import { readFileSync, statSync } from "node:fs";
 import path from "node:path";
 import { pathToFileURL } from "node:url";
-import { openBrowser, startGame, enter, paneLines, commandLine, caretX, waitForScreen, siteDir, until } from "./browser.mjs";
+import { openBrowser, startGame, enter, answered, paneLines, commandLine, caretX, waitForScreen, siteDir, until } from "./browser.mjs";
 
 let session;
 before(async () => { session = await openBrowser(); });
@@ -287,6 +287,7 @@ test("Left, Right, Home, End, Delete and paste edit the line by the keyboard rul
   assert.equal(await caretX(page), 158 + 15 * 11);
   await page.keyboard.press("Space");
   await page.keyboard.press("Enter");
+  await answered(page);
   assert.ok((await paneLines(page)).includes("**EXAMINE THE TABLE**"));
   await paste("   ");
   assert.equal(await commandLine(page), "", "blanks alone type nothing");

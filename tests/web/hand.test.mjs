@@ -544,14 +544,16 @@ test("no record in the browser's storage can stop the game", async () => {
       value: { text: "Varnholt game in progress 1\nplayer.sav 1\n", at: Date.now() }, says: /game in progress .* could not be read/ },
     { name: "a game in progress that is not a text", where: progress, key: "autosave/TAB", value: { text: 7 },
       says: /game in progress .* could not be read/ },
+    // A record of the saved game that is no file of it: LOAD says it is damaged, or, for a
+    // name that is none of its files, never reads it.
     { name: "a saved game's file that is a number", where: savedGame, key: "FOLDER/player.sav", value: file(5),
-      says: /saved game .* set aside/ },
+      loads: "Your saved game is damaged and cannot be loaded." },
     { name: "a saved game's file named ..", where: savedGame, key: "FOLDER/..", value: file(new Uint8Array([1, 2, 3])),
-      says: /saved game .* set aside/ },
+      loads: "Your saved game has been loaded." },
     { name: "a saved game's file of two megabytes", where: savedGame, key: "FOLDER/objects.sav",
-      value: file(new Uint8Array(2 << 20)), says: /saved game .* set aside/ },
+      value: file(new Uint8Array(2 << 20)), loads: "Your saved game is damaged and cannot be loaded." },
   ];
-  for (const { name, where, key, value, says } of cases) {
+  for (const { name, where, key, value, says, loads } of cases) {
     const page = await openPage(desktop);
     try {
       // A game is saved first, so that the saved game's database is there to be damaged.
@@ -562,7 +564,12 @@ test("no record in the browser's storage can stop the game", async () => {
       await putRecord(page, ...where, key, value);
       // The page says what it set aside, and the player plays on, a new game if need be.
       await reloadAndBegin(page);
-      assert.match(await page.textContent("#notice"), says, name);
+      if (says) assert.match(await page.textContent("#notice"), says, name);
+      if (loads) {
+        await enter(page, "load");
+        // A long answer is wrapped over lines that keep their blank at the break.
+        assert.ok((await paneLines(page)).join("").includes(loads), name);
+      }
       if (await label(page) === "VARNHOLT") await enter(page, "start");
       assert.equal(await label(page), "THE BEDROOM", name);
       // The next SAVE and the next command replace what was damaged, and all is well again.

@@ -43,7 +43,7 @@ test("a reload goes back to the game in progress: pane, picture, questions and e
 
   // The question asked last still waits: Y answers SAVE, and the quit question is gone.
   await enter(page, "y");
-  assert.equal((await paneLines(page)).at(-1), "Your game has been saved.");
+  assert.equal((await paneLines(page)).at(-1), "Your game is saved in this browser.");
   await enter(page, "y");
   assert.equal((await paneLines(page)).at(-1), "Nobody has asked you anything.");
 

@@ -106,6 +106,7 @@ test("every control in play is thumb-sized and clear to see, and a tap on the st
     await begin(page);
     await enter(page, "start");
     const controls = await page.evaluate(() => [...document.querySelectorAll("#tools button:not([hidden]), #command-box")]
+      .filter((element) => element.getClientRects().length > 0)  // shown in play
       .map((element) => {
         const r = element.getBoundingClientRect();
         return { id: element.id, width: r.width, height: r.height, background: getComputedStyle(element).backgroundColor,
@@ -363,7 +364,7 @@ test("the storage lock gives up with a true answer, and a fault in a waiting key
   try {
     await begin(page);
     for (const line of ["start", "examine table", "take hairpin", "save", "y"]) await enter(page, line);
-    assert.equal((await paneLines(page)).at(-1), "Your game has been saved.");
+    assert.equal((await paneLines(page)).at(-1), "Your game is saved in this browser.");
     await enter(page, "drop hairpin");
 
     // Another tab holds the lock for good: LOAD and SAVE are answered in their own turn.
@@ -407,10 +408,10 @@ test("the storage lock gives up with a true answer, and a fault in a waiting key
 
 test("a saved game the browser fails to read is answered truly, and loads once it can", async () => {
   const page = await session.newPage({ ...laptop, script: () => {
-    const all = IDBObjectStore.prototype.getAll;
-    IDBObjectStore.prototype.getAll = function getAll(...args) {
+    const read = IDBObjectStore.prototype.get;
+    IDBObjectStore.prototype.get = function get(...args) {
       if (window.failSavedGame && this.name === "FILE_DATA") throw new DOMException("the disk failed", "UnknownError");
-      return all.apply(this, args);
+      return read.apply(this, args);
     };
   } });
   try {
@@ -478,7 +479,7 @@ test("storage that is full is said once; the kept game and the saved game stay w
     await toTheKitchen(page);
     await enter(page, "save");
     await enter(page, "y");
-    assert.equal((await paneLines(page)).at(-1), "Your game has been saved.");
+    assert.equal((await paneLines(page)).at(-1), "Your game is saved in this browser.");
     await progressKept(page);
     // Every line the notice shows, in order.
     await page.evaluate(() => {

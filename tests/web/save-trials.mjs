@@ -1,4 +1,4 @@
-// Reloads the page the very moment "Your game has been saved." appears, again and again, and
+// Reloads the page the very moment "Your game is saved in this browser." appears, again and again, and
 // counts how often LOAD afterwards brings back that saved game. Not part of the tests: it
 // measures. Usage: node tests/web/save-trials.mjs [trials] (scripts/web-save-trials).
 import { openBrowser, startGame, enter, paneLines, waitForScreen } from "./browser.mjs";
@@ -16,7 +16,7 @@ for (let trial = 0; trial < trials; ++trial) {
   await enter(page, "save");
   // The reload starts inside the same moment the answer is added to the pane.
   await page.evaluate(() => new MutationObserver(() => {
-    if ([...document.querySelectorAll("#pane .line")].at(-1)?.textContent === "Your game has been saved.") location.reload();
+    if ([...document.querySelectorAll("#pane .line")].at(-1)?.textContent === "Your game is saved in this browser.") location.reload();
   }).observe(document.getElementById("pane"), { childList: true, subtree: true, characterData: true }));
   await page.keyboard.type("y");
   await Promise.all([page.waitForEvent("load"), page.keyboard.press("Enter")]);
@@ -27,5 +27,5 @@ for (let trial = 0; trial < trials; ++trial) {
   await enter(page, "inventory");
   if ((await paneLines(page)).slice(-3).includes("a hairpin") === carried) kept += 1;
 }
-console.log(`reload the moment "Your game has been saved." shows: ${kept} of ${trials} saves kept`);
+console.log(`reload the moment "Your game is saved in this browser." shows: ${kept} of ${trials} saves kept`);
 await session.close();

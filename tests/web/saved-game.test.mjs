@@ -1,8 +1,9 @@
 // SAVE keeps the game in the browser's storage: it survives a reload of the page, and
-// LOAD gives it back exactly. "Your game has been saved." comes only once the browser has
+// LOAD gives it back exactly. "Your game is saved in this browser." comes only once the browser has
 // the game; two tabs take turns with it, and LOAD brings the game saved last in either.
 import { test, before, after, afterEach } from "node:test";
 import assert from "node:assert/strict";
+import { readFile } from "node:fs/promises";
 import { openBrowser, startGame, enter, answered, paneLines, commandLine, waitForScreen } from "./browser.mjs";
 
 let session;
@@ -12,7 +13,7 @@ after(async () => { await session?.close(); });
 
 const storage = (page) => page.$eval("#stage", (stage) => stage.dataset.storage || "");
 const label = (page) => page.$eval("#label", (element) => element.textContent);
-const saved = "Your game has been saved.";
+const saved = "Your game is saved in this browser.";
 const lastLine = async (page) => (await paneLines(page)).at(-1);
 
 // After a reload the first key goes back to the game in progress; RESTART leaves it for a
@@ -41,7 +42,7 @@ test("a game saved before a reload loads again afterwards", async () => {
 
   for (const line of ["start", "examine table", "take hairpin", "save"]) await enter(page, line);
   await enter(page, "y");
-  assert.equal((await paneLines(page)).at(-1), "Your game has been saved.");
+  assert.equal((await paneLines(page)).at(-1), "Your game is saved in this browser.");
   await page.waitForFunction(() => document.getElementById("stage").dataset.storage === "saved");
 
   // The page and its game are gone; only the browser's storage is left.
@@ -207,3 +208,32 @@ for (const refusal of refusals) {
     await page.context().close();
   });
 }
+
+// A game saved by the page before it kept the saved game itself: the folder's files as the
+// browser's file system left them in IndexedDB, one record each (the lock file too).
+test("a game saved by an older page loads", async () => {
+  const fixture = new URL("./fixtures/older-page-save/", import.meta.url);
+  const names = ["player.sav", "locations.sav", "objects.sav", "save.manifest", "save.lock"];
+  const files = Object.fromEntries(await Promise.all(names.map(async (name) => [name, [...await readFile(new URL(name, fixture))]])));
+  const page = await session.newPage();
+  await page.evaluate((records) => new Promise((stored, failed) => {
+    const folder = "/home/web_user/Varnholt";
+    const opening = indexedDB.open(folder, 21);
+    opening.onupgradeneeded = () => opening.result.createObjectStore("FILE_DATA").createIndex("timestamp", "timestamp");
+    opening.onsuccess = () => {
+      const transaction = opening.result.transaction("FILE_DATA", "readwrite");
+      for (const [name, bytes] of Object.entries(records))
+        transaction.objectStore("FILE_DATA").put({ timestamp: new Date(), mode: 33188, contents: new Uint8Array(bytes) }, `${folder}/${name}`);
+      transaction.oncomplete = () => { opening.result.close(); stored(); };
+      transaction.onerror = () => failed(transaction.error);
+    };
+  }), files);
+  await page.reload();
+  await waitForScreen(page, "title");
+  await startGame(page);
+  await enter(page, "load");
+  assert.ok((await paneLines(page)).includes("Your saved game has been loaded."));
+  assert.equal(await label(page), "THE BEDROOM");
+  assert.ok(await carriesHairpin(page));
+  assert.deepEqual(page.problems, []);
+});

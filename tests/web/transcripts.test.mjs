@@ -12,13 +12,16 @@ const names = readdirSync(folder).filter((name) => name.endsWith(".in")).map((na
 const linesOf = (text) => text.split("\n").filter((line, i, all) => i < all.length - 1 || line !== "");
 
 // The page has music and a full screen, which the terminal edition has not, so its HELP names
-// them where the terminal's leaves them out: everything else it shows is the same.
+// them where the terminal's leaves them out, and it keeps a saved game in the browser:
+// everything else it shows is the same.
 function asThePageShowsIt(lines) {
   return lines.flatMap((line, i) => {
     if (line === "INV (display objects carried)" && lines[i + 1] === "SAVE/LOAD (save/load game)") {
       return [line, "PLAY/STOP (music on/off)"];
     }
     if (line === "QUIT (quit game)" && lines[i + 1] === "") return [line, "", "Press F12 to toggle screen mode."];
+    // SAVE's answer says where the game now lives.
+    if (line === "Your game has been saved.") return ["Your game is saved in this browser."];
     return [line];
   });
 }
