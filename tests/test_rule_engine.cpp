@@ -6,6 +6,7 @@
 
 #include "game_session.h"
 #include "interpreter/rules.h"
+#include "interpreter/saved_games.h"
 #include "interpreter/words.h"
 #include "world/names.h"
 
@@ -261,8 +262,9 @@ TEST(RuleBook, TheRulesFoundByTheirWordsAreTheRulesReadInTurnFind)
     const auto copy = std::make_unique<Rules>(rules());
     Conversation talk;
     UndoSteps undo;
-    const Game settled(*state, talk, undo, quiet, rules());
-    const Game readThrough(*state, talk, undo, quiet, *copy);
+    NoSavedGames nothingSaved;
+    const Game settled(*state, talk, undo, quiet, nothingSaved, rules());
+    const Game readThrough(*state, talk, undo, quiet, nothingSaved, *copy);
     std::vector<std::string> lines = {"LOOK", "WAVE", "N", "GO NORTH", "KILL VAMPIRE WITH THE STAKE", "XYZZY"};
     for (const Action& a : rules()) {
         for (const std::string& input : a.input)
