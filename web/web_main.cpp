@@ -378,7 +378,8 @@ EMSCRIPTEN_KEEPALIVE int web_game_continues(const char* kept)
         void music(Music) override {}
     } unseen;
     NoKeeping nothing;
-    Session trial(unseen, nothing);
+    NoSavedGames nothingSaved;
+    Session trial(unseen, nothing, nothingSaved);
     return trial.resume(kept) ? 1 : 0;
 }
 
