@@ -56,7 +56,7 @@ std::string state_key(const GameState& s)
     for (int p = 1; p < maxLocations; ++p) {
         int barred = 0;
         for (int d = 0; d < directionCount; ++d)
-            if (s.location[p].exitStatus[d] != "Open") barred |= 1 << d;
+            if (!s.location[p].exitStatus[d].is_open()) barred |= 1 << d;
         if (barred) key += ' ' + std::to_string(p) + ':' + std::to_string(barred);
     }
     return key;

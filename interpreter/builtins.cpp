@@ -157,12 +157,12 @@ bool built_in_commands(Game& g, const Command& c)
     return true;
 }
 
-void moveLocation(Game& g, const std::string& direction, int exitNumber, const std::string& exitStatus)
+void moveLocation(Game& g, const std::string& direction, int exitNumber, const ExitStatus& exitStatus)
 {
     if (exitNumber == 0) {
         g.say("You cannot go that way.");
-    } else if (exitStatus != "Open") {
-        g.say(exitStatus);
+    } else if (!exitStatus.is_open()) {
+        g.say(exitStatus.message());
     } else {
         g.say("You go " + direction + ".");
         g.player.location = exitNumber;

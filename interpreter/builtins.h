@@ -15,7 +15,7 @@ void go(Game& g, Direction direction);
 // What the built-in commands act on: the thing, or the whole phrase where it names one thing
 // here (THE MESSAGE ON THE WALL); ALL for ALL alone.
 std::string thing_phrase(Game& g, const Command& c);
-void moveLocation(Game& g, const std::string& direction, int exitNumber, const std::string& exitStatus);
+void moveLocation(Game& g, const std::string& direction, int exitNumber, const ExitStatus& exitStatus);
 // A thing's short description without its article: "a hairpin" is the hairpin.
 std::string short_object_name(const std::string& string);
 // TAKE ALL and DROP ALL: what they act on, and one thing taken or dropped, saying so.

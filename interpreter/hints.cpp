@@ -37,7 +37,7 @@ struct Clues {
         case HintTest::LiesAt: return g.object[subject].location == c.at;
         case HintTest::Locked: return g.object[subject].locked == Tri::True;
         case HintTest::Closed: return g.object[subject].closed == Tri::True;
-        case HintTest::WayOpen: return g.location[subject].exitStatus[c.way] == "Open";
+        case HintTest::WayOpen: return g.location[subject].exitStatus[c.way].is_open();
         case HintTest::LeftBehind: return left_behind(subject);
         }
         return false;
@@ -68,7 +68,7 @@ struct Clues {
             for (int d = 0; d < directionCount; ++d) {
                 const int next = g.location[at].exit[d];
                 if (next <= 0 || next >= maxLocations || firstStep[next] != -1) continue;
-                if (g.location[at].exitStatus[d] != "Open") continue;
+                if (!g.location[at].exitStatus[d].is_open()) continue;
                 firstStep[next] = firstStep[at] == directionCount ? d : firstStep[at];
                 queue.push_back(next);
             }

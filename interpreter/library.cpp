@@ -288,7 +288,7 @@ bool walking(Game& g, const Command& c)
                 reached = next;
                 break;
             }
-            if (l.exitStatus[d] == "Open") queue.push_back(next);
+            if (l.exitStatus[d].is_open()) queue.push_back(next);
         }
     }
     if (reached == 0) {

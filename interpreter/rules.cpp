@@ -52,7 +52,7 @@ struct World {
 
     bool here(int o) const { return object[o].location == player.location; }
     bool carried(int o) const { return object[o].location == place::carried; }
-    bool exit_open(int d) const { return g.location[player.location].exitStatus[d] == "Open"; }
+    bool exit_open(int d) const { return g.location[player.location].exitStatus[d].is_open(); }
     bool directions_hold(const std::array<bool, directionCount>& flags, bool wantOpen) const
     {
         for (int d = 0; d < directionCount; ++d)
@@ -125,7 +125,7 @@ struct Effects {
     const std::array<int, 5>& makeUnlocked;
     const std::array<int, 5>& taken;
     const std::array<int, 5>& makeList;
-    const std::array<std::array<std::string, directionCount>, 5>& changeDirectionStatus;
+    const std::array<std::array<std::optional<ExitStatus>, directionCount>, 5>& changeDirectionStatus;
     bool callListObjects;
     int changePlayerLocation;
 };
@@ -184,7 +184,7 @@ void apply(Game& g, const Effects& out)
     each_object(out.makeList, [&](int o) { g.object[o].list = true; listObjects = true; });
     for (const auto& group : out.changeDirectionStatus)
         for (int d = 0; d < directionCount; ++d)
-            if (!group[d].empty()) place.exitStatus[d] = group[d];
+            if (group[d]) place.exitStatus[d] = *group[d];
     if (listObjects && out.callListObjects) list_things(g, g.player.location);
     if (out.changePlayerLocation != 0) {
         g.player.location = out.changePlayerLocation;

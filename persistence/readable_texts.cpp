@@ -17,8 +17,8 @@ bool texts_readable(const std::array<Location, maxLocations>& locations, const s
 {
     for (const Location& l : locations) {
         if (!free_of_control_characters(l.description) || !free_of_control_characters(l.imageLabel)) return false;
-        for (const std::string& status : l.exitStatus)
-            if (!free_of_control_characters(status)) return false;
+        for (const ExitStatus& status : l.exitStatus)
+            if (!free_of_control_characters(status.message())) return false;
     }
     for (const Object& o : objects) {
         for (const std::string& name : o.name)

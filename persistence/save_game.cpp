@@ -96,8 +96,16 @@ private:
     std::string out_;
 };
 
-}  // namespace
+// A way's state on file: "Open" for an open way, otherwise the words said when it is barred.
+std::string exit_status_text(const ExitStatus& status) { return status.is_open() ? "Open" : status.message(); }
 
+// Any text but "Open" is read as a barred way, so an odd text still says itself in play.
+ExitStatus exit_status_from_text(std::string text)
+{
+    return text == "Open" ? ExitStatus::open() : ExitStatus::barred(std::move(text));
+}
+
+}  // namespace
 
 std::string player_line(const Player& p) { return (Line() << p.location << p.carry << p.maxCarry).str(); }
 
@@ -106,7 +114,7 @@ std::string location_line(const Location& l)
     Line line;
     line << l.description << l.visited;
     for (int exit : l.exit) line << exit;
-    for (const std::string& status : l.exitStatus) line << status;
+    for (const ExitStatus& status : l.exitStatus) line << exit_status_text(status);
     line << l.image << l.imageText << l.imageLabel;
     return line.str();
 }
@@ -245,7 +253,7 @@ bool read_locations(const std::vector<Fields>& lines, std::array<Location, maxLo
         l.description = r.text();
         l.visited = r.flag();
         for (int& exit : l.exit) exit = r.integer(0, maxLocations - 1);
-        for (std::string& status : l.exitStatus) status = r.text();
+        for (ExitStatus& status : l.exitStatus) status = exit_status_from_text(r.text());
         l.image = r.integer(1, 28);
         l.imageText = r.integer(1, 28);
         l.imageLabel = r.text();

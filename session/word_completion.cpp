@@ -84,7 +84,7 @@ std::vector<std::string> words_to_complete(const Session& session, std::string_v
     if (here > 0 && here < maxLocations) {
         const Location& place = state.location[here];
         for (int d = 0; d < directionCount; ++d) {
-            if (place.exit[d] == 0 || place.exitStatus[d] != "Open") continue;
+            if (place.exit[d] == 0 || !place.exitStatus[d].is_open()) continue;
             for (const std::string& way : words_for_way(static_cast<Direction>(d))) {
                 const std::vector<std::string> words = words_of(way);
                 if (before.empty()) offer(words.front());

@@ -144,14 +144,19 @@ void check_description_pairs(std::vector<std::string>& slips, int rule, const ch
 }
 
 void check_direction_statuses(std::vector<std::string>& slips, int rule, const char* outcome,
-                              const std::array<std::array<std::string, directionCount>, 5>& groups)
+                              const std::array<std::array<std::optional<ExitStatus>, directionCount>, 5>& groups)
 {
     for (std::size_t g = 0; g < groups.size(); ++g)
-        for (int d = 0; d < directionCount; ++d)
-            check_text(slips, rule,
-                       std::string(outcome) + "ChangeDirection" + directionSuffix[d] + "Status" +
-                           std::to_string(g + 1),
-                       groups[g][d]);
+        for (int d = 0; d < directionCount; ++d) {
+            const std::optional<ExitStatus>& status = groups[g][d];
+            if (!status || status->is_open()) continue;
+            const std::string field =
+                std::string(outcome) + "ChangeDirection" + directionSuffix[d] + "Status" + std::to_string(g + 1);
+            check_text(slips, rule, field, status->message());
+            // The saved game writes an open way as "Open": a barred way saying that would come back open.
+            if (status->message().empty() || status->message() == "Open")
+                slips.push_back(at(rule, field) + "bars the way with no words of its own");
+        }
 }
 
 // Every slip in one rule record.
@@ -301,8 +306,13 @@ TEST(Catalogue, CheckNamesTheRuleAndFieldOfEachSlip)
          "rule 7, failChangePlayerLocation: "},
         {"separator in text", [](Action& a) { a.successText = "A|B"; }, "rule 7, successText: "},
         {"line break in status",
-         [](Action& a) { a.successChangeDirectionStatus[1][S] = "The door\nis closed."; },
+         [](Action& a) { a.successChangeDirectionStatus[1][S] = ExitStatus::barred("The door\nis closed."); },
          "rule 7, successChangeDirectionSStatus2: "},
+        {"barred without words", [](Action& a) { a.failChangeDirectionStatus[0][Up] = ExitStatus::barred(""); },
+         "rule 7, failChangeDirectionUpStatus1: "},
+        {"barred saying it is open",
+         [](Action& a) { a.successChangeDirectionStatus[4][W] = ExitStatus::barred("Open"); },
+         "rule 7, successChangeDirectionWStatus5: "},
         {"description without text",
          [](Action& a) { a.successObjectNewLongDescription[0] = thing::deadOldMan; },
          "rule 7, successObjectNewLongDescription1: "},
@@ -324,7 +334,7 @@ TEST(Catalogue, CheckNamesTheRuleAndFieldOfEachSlip)
     fine.input = {"OFFER BUNCH OF GARLIC TO THE OLD MAN", "D"};
     fine.recObjectHere = {1, lastThing};
     fine.recLocation = {1, lastPlace};
-    fine.successChangeDirectionStatus[0][S] = "Open";
+    fine.successChangeDirectionStatus[0][S] = ExitStatus::open();
     EXPECT_TRUE(slips_in(7, fine).empty());
 
     // A record left alone has no field off its default; touching any shows it by name.

@@ -119,14 +119,14 @@ TEST_F(Interpreter, MovementFamilies)
     EXPECT_THAT(answer("N"), ElementsAre("You cannot go that way."));
     EXPECT_THAT(answer("GO  SOUTH"), ElementsAre("The door is closed."));
     EXPECT_EQ(game().player.location, place::bedroom);
-    game().location[place::bedroom].exitStatus[S] = "Open";
+    game().location[place::bedroom].exitStatus[S] = ExitStatus::open();
     EXPECT_EQ(answer("HEAD TO THE SOUTH").front(), "You go South.");
     EXPECT_EQ(game().player.location, place::kitchen);
     EXPECT_EQ(picturesShown.back(), 2);  // the kitchen's picture
-    // A status that is not exactly "Open" bars the way; a destination of 0 is no way at all.
-    game().location[place::kitchen].exitStatus[N] = "open";
-    EXPECT_THAT(answer("MOVE N"), ElementsAre("open"));
-    game().location[place::kitchen].exitStatus[NE] = "Open";
+    // A barred way says its own words; a destination of 0 is no way at all, open or not.
+    game().location[place::kitchen].exitStatus[N] = ExitStatus::barred("A draught holds the door.");
+    EXPECT_THAT(answer("MOVE N"), ElementsAre("A draught holds the door."));
+    game().location[place::kitchen].exitStatus[NE] = ExitStatus::open();
     EXPECT_THAT(answer("GO TO THE NORTHEAST"), ElementsAre("You cannot go that way."));
 }
 

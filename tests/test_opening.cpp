@@ -115,10 +115,10 @@ TEST_F(Opening, EscapeFromTheInn)
     EXPECT_EQ(game().player.location, place::outsideInn);
     EXPECT_EQ(game().object[thing::hairpin].location, place::carried);
     EXPECT_EQ(game().object[thing::bedroomDoor].closed, Tri::False);
-    EXPECT_EQ(game().location[place::bedroom].exitStatus[S], "Open");
+    EXPECT_TRUE(game().location[place::bedroom].exitStatus[S].is_open());
     EXPECT_EQ(game().object[thing::kitchenDoor].locked, Tri::False);
     EXPECT_EQ(game().object[thing::kitchenDoor].closed, Tri::False);
-    EXPECT_EQ(game().location[place::kitchen].exitStatus[S], "Open");
+    EXPECT_TRUE(game().location[place::kitchen].exitStatus[S].is_open());
 }
 
 TEST_F(Opening, BedroomDoorInAllItsForms)
@@ -131,7 +131,7 @@ TEST_F(Opening, BedroomDoorInAllItsForms)
         {"SHUT THE DOOR", "You close the door."},
     });
     EXPECT_EQ(game().object[thing::bedroomDoor].closed, Tri::True);
-    EXPECT_EQ(game().location[place::bedroom].exitStatus[S], "The door is closed.");
+    EXPECT_EQ(game().location[place::bedroom].exitStatus[S].message(), "The door is closed.");
 
     play({
         {"CLOSE DOOR", "The door is already closed."},
@@ -194,7 +194,7 @@ TEST_F(Opening, KitchenDoorHoldsUntilTheLockIsPicked)
         {"UNLOCK THE DOOR WITH THE HAIRPIN", success(48)},
     });
     EXPECT_EQ(game().object[thing::kitchenDoor].locked, Tri::False);
-    EXPECT_EQ(game().location[place::kitchen].exitStatus[S], "The door is closed.");
+    EXPECT_EQ(game().location[place::kitchen].exitStatus[S].message(), "The door is closed.");
 
     // Unlocked, the door still cannot be forced, and says so in the same words.
     play({
@@ -212,7 +212,7 @@ TEST_F(Opening, KitchenDoorHoldsUntilTheLockIsPicked)
         {"CLOSE DOOR", "The door is already closed."},
     });
     EXPECT_EQ(game().timesSuccess[6], 3);
-    EXPECT_EQ(game().location[place::kitchen].exitStatus[S], "The door is closed.");
+    EXPECT_EQ(game().location[place::kitchen].exitStatus[S].message(), "The door is closed.");
 
     // Locking it again needs the hairpin in hand.
     play({

@@ -67,7 +67,7 @@ TEST_F(Pictures, TheWayOutLeadsBackToTheCoffinAsItWasLeft)
     const std::vector<int> nearby = picture_of(game(), place::ruinedCastle).nearby;
     EXPECT_NE(std::find(nearby.begin(), nearby.end(), coffinOpen), nearby.end());
     EXPECT_EQ(std::find(nearby.begin(), nearby.end(), coffinShut), nearby.end());
-    game().location[place::ruinedCastle].exitStatus[E] = "Open";
+    game().location[place::ruinedCastle].exitStatus[E] = ExitStatus::open();
     EXPECT_EQ(shown_by("E"), std::vector<int>{coffinOpen});
 }
 

@@ -62,9 +62,9 @@ TEST_F(RuleEngine, PairsToldApartByOppositeConditions)
     open.recDirectionOpen[E] = true;
     open.successText = "You slip past.";
 
-    game().location[place::outsideInn].exitStatus[E] = "Barred.";
+    game().location[place::outsideInn].exitStatus[E] = ExitStatus::barred("Barred.");
     EXPECT_THAT(answer("PASS"), ElementsAre("The way east is barred."));
-    game().location[place::outsideInn].exitStatus[E] = "Open";
+    game().location[place::outsideInn].exitStatus[E] = ExitStatus::open();
     EXPECT_THAT(answer("PASS"), ElementsAre("You slip past."));
     EXPECT_EQ(game().timesSuccess[10], 1);
     EXPECT_EQ(game().timesSuccess[11], 1);
@@ -203,15 +203,15 @@ TEST_F(RuleEngine, ExitChangesLandWhereTheCommandWasGivenBeforeTheMove)
     Action& a = book()[6];
     a.verb = {"LEAVE"};
     a.successText = "You leave.";
-    a.successChangeDirectionStatus[0][E] = "Shut behind you.";
-    a.successChangeDirectionStatus[2][E] = "Sealed.";  // a later group overwrites an earlier one
-    a.successChangeDirectionStatus[1][W] = "Open";
+    a.successChangeDirectionStatus[0][E] = ExitStatus::barred("Shut behind you.");
+    a.successChangeDirectionStatus[2][E] = ExitStatus::barred("Sealed.");  // a later group overwrites an earlier one
+    a.successChangeDirectionStatus[1][W] = ExitStatus::open();
     a.successChangeLocationText = {"A changed place."};
     a.successChangePlayerLocation = place::villageGreen;
-    game().location[place::outsideInn].exitStatus[W] = "Blocked.";
+    game().location[place::outsideInn].exitStatus[W] = ExitStatus::barred("Blocked.");
     const Reply reply = type("LEAVE");
-    EXPECT_EQ(game().location[place::outsideInn].exitStatus[E], "Sealed.");
-    EXPECT_EQ(game().location[place::outsideInn].exitStatus[W], "Open");
+    EXPECT_EQ(game().location[place::outsideInn].exitStatus[E].message(), "Sealed.");
+    EXPECT_TRUE(game().location[place::outsideInn].exitStatus[W].is_open());
     EXPECT_EQ(game().location[place::outsideInn].description, "A changed place.");
     EXPECT_NE(game().location[place::villageGreen].description, "A changed place.");
     EXPECT_EQ(game().player.location, place::villageGreen);

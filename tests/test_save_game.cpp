@@ -105,8 +105,8 @@ TEST_F(SavedGame, RoundTripRestoresTheWorldButNotTheRuleCounters)
     type("START");
     type("EXAMINE TABLE");
     type("TAKE HAIRPIN");
-    game().location[place::well].exitStatus[Down] = "Open";
-    game().location[place::bottomOfWell].exitStatus[Up] = "A rule closed it.";
+    game().location[place::well].exitStatus[Down] = ExitStatus::open();
+    game().location[place::bottomOfWell].exitStatus[Up] = ExitStatus::barred("A rule closed it.");
     game().location[place::villageGreen].description = "A description a rule replaced.";
     game().object[thing::deadOldMan].descriptionLong = "New words for the old man.";
     ASSERT_TRUE(save_now());
@@ -146,6 +146,29 @@ TEST_F(SavedGame, ReaderAcceptsWindowsLineEnds)
     write_text(folder() / "player.sav", "12|0|999|\r\n");
     ASSERT_EQ(load_now(), LoadOutcome::Loaded);
     EXPECT_EQ(game().player.location, place::upperRiver);
+}
+
+TEST_F(SavedGame, AWaysTextReadsAsOpenOnlyWhenItIsOpen)
+{
+    ASSERT_TRUE(save_now());
+    fs::remove(folder() / "save.manifest");  // a file edited by hand
+    const std::string saved = read_file(folder() / "locations.sav");
+    const std::string closed = "|The door is closed.|";
+    ASSERT_NE(saved.find(closed), std::string::npos);
+    struct Case { std::string text; bool open; };
+    const Case cases[] = {{"Open", true}, {"open", false}, {"OPEN", false}, {"", false}, {"Open ", false}};
+    for (const Case& c : cases) {
+        std::string edited = saved;
+        edited.replace(edited.find(closed), closed.size(), "|" + c.text + "|");
+        write_text(folder() / "locations.sav", edited);
+        ASSERT_EQ(load_now(), LoadOutcome::Loaded) << c.text;
+        const ExitStatus& south = game().location[place::bedroom].exitStatus[S];
+        EXPECT_EQ(south, c.open ? ExitStatus::open() : ExitStatus::barred(c.text)) << c.text;
+        // Saved again, the way is written as it was read.
+        ASSERT_TRUE(save_now()) << c.text;
+        EXPECT_EQ(read_file(folder() / "locations.sav"), edited) << c.text;
+        fs::remove(folder() / "save.manifest");
+    }
 }
 
 std::vector<std::string> folder_entries(const fs::path& folder)

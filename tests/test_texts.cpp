@@ -42,7 +42,7 @@ std::vector<Text> texts_in_the_tables()
         const std::string at = "location " + std::to_string(l) + " ";
         add(at + "description", place.description);
         add(at + "label", place.imageLabel);
-        for (int d = 0; d < directionCount; ++d) add(at + "exit status " + std::to_string(d), place.exitStatus[d]);
+        for (int d = 0; d < directionCount; ++d) add(at + "exit status " + std::to_string(d), place.exitStatus[d].message());
     }
     for (int o = 1; o < maxObjects; ++o) {
         const Object& thing = game().object[o];
@@ -63,8 +63,8 @@ std::vector<Text> texts_in_the_tables()
             add(at + "new place description on success" + group, rule.successChangeLocationText[g]);
             add(at + "new place description on failure" + group, rule.failChangeLocationText[g]);
             for (int d = 0; d < directionCount; ++d) {
-                add(at + "exit status on success" + group, rule.successChangeDirectionStatus[g][d]);
-                add(at + "exit status on failure" + group, rule.failChangeDirectionStatus[g][d]);
+                for (const auto& status : {rule.successChangeDirectionStatus[g][d], rule.failChangeDirectionStatus[g][d]})
+                    if (status) add(at + "exit status" + group, status->message());
             }
         }
     }

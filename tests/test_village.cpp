@@ -284,7 +284,7 @@ TEST_F(Village, WellWithoutTheRope)
         {"USE ROPE", "You see no such thing here."},
     });
     EXPECT_EQ(game().player.location, place::well);
-    EXPECT_EQ(game().location[place::well].exitStatus[Down], "You cannot get down the well. You will need a rope.");
+    EXPECT_EQ(game().location[place::well].exitStatus[Down].message(), "You cannot get down the well. You will need a rope.");
 
     Reply jumped = type("JUMP");
     EXPECT_TRUE(jumped.says("Mercifully, you lose consciousness."));
@@ -318,7 +318,7 @@ TEST_F(Village, ChurchDoorFromBothSides)
     EXPECT_EQ(game().object[thing::churchDoor].closed, Tri::True);
     EXPECT_EQ(game().object[thing::smallKey].location, place::church);
     EXPECT_FALSE(game().object[thing::smallKey].visible);
-    EXPECT_EQ(game().location[place::church].exitStatus[E], "The door is closed.");
+    EXPECT_EQ(game().location[place::church].exitStatus[E].message(), "The door is closed.");
 
     play({
         {"UNLOCK DOOR", "The church door is already unlocked."},
@@ -330,7 +330,7 @@ TEST_F(Village, ChurchDoorFromBothSides)
         {"ENTER THE CHURCH", "You enter the church."},
     });
     EXPECT_EQ(game().object[thing::churchDoor].closed, Tri::False);
-    EXPECT_EQ(game().location[place::church].exitStatus[E], "Open");
+    EXPECT_TRUE(game().location[place::church].exitStatus[E].is_open());
     EXPECT_EQ(game().player.location, place::insideChurch);
 
     // Closing from inside leaves the outside's way as it was.
@@ -343,8 +343,8 @@ TEST_F(Village, ChurchDoorFromBothSides)
         {"LOCK DOOR", "You cannot lock the door."},
         {"UNLOCK DOOR", "The church door is already unlocked."},
     });
-    EXPECT_EQ(game().location[place::insideChurch].exitStatus[W], "The door is closed.");
-    EXPECT_EQ(game().location[place::church].exitStatus[E], "Open");
+    EXPECT_EQ(game().location[place::insideChurch].exitStatus[W].message(), "The door is closed.");
+    EXPECT_TRUE(game().location[place::church].exitStatus[E].is_open());
     EXPECT_EQ(game().object[thing::churchDoor].closed, Tri::True);
 
     play({
@@ -357,7 +357,7 @@ TEST_F(Village, ChurchDoorFromBothSides)
         {"E", "You go East."},
         {"W", "You go West."},
     });
-    EXPECT_EQ(game().location[place::insideChurch].exitStatus[W], "Open");
+    EXPECT_TRUE(game().location[place::insideChurch].exitStatus[W].is_open());
 }
 
 TEST_F(Village, ChurchLocksOnlyWithTheSmallKey)
@@ -389,12 +389,12 @@ TEST_F(Village, ChurchLocksOnlyWithTheSmallKey)
         {"LOCK DOOR", "You cannot lock the door."},
     });
     EXPECT_EQ(game().object[thing::churchDoor].locked, Tri::True);
-    EXPECT_EQ(game().location[place::church].exitStatus[E], "Open");  // only the inside was locked
+    EXPECT_TRUE(game().location[place::church].exitStatus[E].is_open());  // only the inside was locked
 
     play({{"UNLOCK DOOR", "You unlock the church door with the small key."}});
     EXPECT_EQ(game().object[thing::churchDoor].locked, Tri::False);
     EXPECT_EQ(game().object[thing::smallKey].location, place::carried);  // from inside the key does not break
-    EXPECT_EQ(game().location[place::insideChurch].exitStatus[W], "The door is closed.");
+    EXPECT_EQ(game().location[place::insideChurch].exitStatus[W].message(), "The door is closed.");
     play({
         {"OPEN DOOR", "daylight pours into the church"},
         {"W", "You go West."},
@@ -451,7 +451,7 @@ TEST_F(Village, WomanAtTheCemeteryDrivenOffWithTheCrucifix)
     play({{"KILL", "You hold up the crucifix."}});  // the bare KILL, crucifix in hand
     EXPECT_FALSE(game().object[thing::woman].visible);
     EXPECT_EQ(game().object[thing::crucifix].location, place::carried);
-    EXPECT_EQ(game().location[place::cemetery].exitStatus[S], "Open");
+    EXPECT_TRUE(game().location[place::cemetery].exitStatus[S].is_open());
     EXPECT_NE(game().location[place::cemetery].description.find("the evil has gone"), std::string::npos);
 
     play({
@@ -473,7 +473,7 @@ TEST_F(Village, CrucifixShownByNameOpensTheWaySouth)
         fetch_crucifix();
         walk({"S", "SW", "S"}, place::cemetery);
         play({{deed, "You hold up the crucifix."}});
-        EXPECT_EQ(game().location[place::cemetery].exitStatus[S], "Open");
+        EXPECT_TRUE(game().location[place::cemetery].exitStatus[S].is_open());
     }
 }
 

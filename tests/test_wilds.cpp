@@ -187,7 +187,7 @@ TEST_F(Wilds, WolfDiesByTheDaggerAndTheCaveOpens)
     EXPECT_FALSE(lists_objects(killed));
     EXPECT_TRUE(game().object[thing::deadWolf].visible);
     EXPECT_FALSE(game().object[thing::wolf].visible);
-    EXPECT_EQ(game().location[place::cave].exitStatus[S], "Open");
+    EXPECT_TRUE(game().location[place::cave].exitStatus[S].is_open());
 
     play({
         {"KILL WOLF", "The wolf is already dead."},
@@ -232,7 +232,7 @@ TEST_F(Wilds, MenAtTheBridgeLetNobodyPassWithoutDrink)
         {"PASS", "Nothing else can help us now."},
     });
     EXPECT_EQ(game().player.location, place::bridge);
-    EXPECT_NE(game().location[place::bridge].exitStatus[E], "Open");
+    EXPECT_FALSE(game().location[place::bridge].exitStatus[E].is_open());
 
     // Carrying drink, anything else offered only makes them ask for it.
     carry_rum();
@@ -248,7 +248,7 @@ TEST_F(Wilds, RumPaysTheTollAndLaterBottlesAreWelcome)
     Reply paid = type("GIVE THE BOTTLE OF RUM TO THE MEN");
     EXPECT_TRUE(paid.says("That's the stuff!"));
     EXPECT_FALSE(lists_objects(paid));
-    EXPECT_EQ(game().location[place::bridge].exitStatus[E], "Open");
+    EXPECT_TRUE(game().location[place::bridge].exitStatus[E].is_open());
     EXPECT_EQ(game().object[thing::rum].location, place::bridge);
     EXPECT_FALSE(game().object[thing::rum].visible);
 
@@ -270,7 +270,7 @@ TEST_F(Wilds, RumPaysTheTollAndLaterBottlesAreWelcome)
     Reply welcomed = type("GIVE LEADER A DRINK");
     EXPECT_TRUE(welcomed.says("We're always glad of a drink"));
     EXPECT_TRUE(welcomed.says("You can see:~some men, dressed in ragged clothes"));
-    EXPECT_EQ(game().location[place::bridge].exitStatus[E], "Open");
+    EXPECT_TRUE(game().location[place::bridge].exitStatus[E].is_open());
 }
 
 TEST_F(Wilds, RumDrunkAtTheBridgeIsSnatchedAndPaysTheToll)
@@ -278,7 +278,7 @@ TEST_F(Wilds, RumDrunkAtTheBridgeIsSnatchedAndPaysTheToll)
     game().player.location = place::bridge;
     carry_rum();
     play({{"DRINK RUM", "Just what we need!"}});
-    EXPECT_EQ(game().location[place::bridge].exitStatus[E], "Open");
+    EXPECT_TRUE(game().location[place::bridge].exitStatus[E].is_open());
     EXPECT_EQ(game().object[thing::rum].location, place::bridge);
     EXPECT_FALSE(game().object[thing::rum].visible);
     play({{"E", "You go East."}});
@@ -339,7 +339,7 @@ TEST_F(Wilds, CastleDoorEachSideKeepsItsOwnExit)
     });
     EXPECT_EQ(game().object[thing::castleDoor].locked, Tri::False);
     EXPECT_EQ(game().object[thing::castleDoor].closed, Tri::False);
-    EXPECT_EQ(game().location[place::ruinedCastle].exitStatus[E], "Open");
+    EXPECT_TRUE(game().location[place::ruinedCastle].exitStatus[E].is_open());
 
     play({{"GO INSIDE", "You enter the castle."}});
     ASSERT_EQ(game().player.location, place::insideCastle);
@@ -365,11 +365,11 @@ TEST_F(Wilds, CastleDoorEachSideKeepsItsOwnExit)
         {"OPEN DOOR", "You open the door to the castle."},
     });
     EXPECT_EQ(game().object[thing::castleDoor].locked, Tri::False);
-    EXPECT_EQ(game().location[place::insideCastle].exitStatus[W], "Open");
+    EXPECT_TRUE(game().location[place::insideCastle].exitStatus[W].is_open());
     play({{"CLOSE THE DOOR", "You close the door to the castle."}});
-    EXPECT_EQ(game().location[place::insideCastle].exitStatus[W], "The door to the castle is closed.");
+    EXPECT_EQ(game().location[place::insideCastle].exitStatus[W].message(), "The door to the castle is closed.");
     // Closed from inside: the way in from outside still reads as it did.
-    EXPECT_EQ(game().location[place::ruinedCastle].exitStatus[E], "Open");
+    EXPECT_TRUE(game().location[place::ruinedCastle].exitStatus[E].is_open());
 
     play({{"OPEN DOOR", "You open the door to the castle."}, {"EXIT", "You leave the castle."}});
     EXPECT_EQ(game().player.location, place::ruinedCastle);

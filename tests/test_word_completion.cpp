@@ -69,7 +69,7 @@ TEST_F(WordCompletion, ThingsCarriedOrInSightAndTheWaysOpenFromHere)
     place.exit = {};
     place.exit[E] = 5;
     place.exit[W] = 6;
-    place.exitStatus[W] = "The door is locked.";
+    place.exitStatus[W] = ExitStatus::barred("The door is locked.");
     EXPECT_THAT(offered("GO "), Contains("EAST"));
     EXPECT_THAT(offered("GO "), Not(Contains("WEST")));
     EXPECT_THAT(offered("GO "), Not(Contains("NORTH")));

@@ -70,7 +70,7 @@ TEST(WorldModel, DoorsOpenWithWhatOpensThemAndAnswerFromEitherSide)
     play_cases({
         {kitchen, {thing::hairpin}, {}, {}, "OPEN DOOR WITH HAIRPIN",
          {"with a click, the lock gives.", "The kitchen door swings open onto a path leading south."}, "",
-         [](const GameState& s) { return open(s, thing::kitchenDoor) && s.location[kitchen].exitStatus[S] == "Open"; }},
+         [](const GameState& s) { return open(s, thing::kitchenDoor) && s.location[kitchen].exitStatus[S].is_open(); }},
         {kitchen, {thing::smallKey}, {}, {}, "UNLOCK DOOR WITH KEY", {"The small key does not fit the lock."}, "",
          [](const GameState& s) { return s.object[thing::kitchenDoor].locked == Tri::True; }},
         {kitchen, {}, [](GameState& s) { s.object[thing::hairpin].location = kitchen; s.object[thing::hairpin].visible = true; }, {},
@@ -174,7 +174,7 @@ TEST(WorldModel, GoToWalksThroughPlacesSeenAStepAtATime)
     EXPECT_EQ(game().player.location, church);
     EXPECT_TRUE(type("WALK TO THE CASTLE").says("You have not been there yet."));
     // A way barred since it was walked stops the walk there, with the way's own answer.
-    game().location[shoppe].exitStatus[N] = "The Carpenter stands in the doorway.";
+    game().location[shoppe].exitStatus[N] = ExitStatus::barred("The Carpenter stands in the doorway.");
     const Reply barred = type("GO TO THE SQUARE");
     EXPECT_TRUE(barred.says("You go North East.")) << barred.flat();
     EXPECT_TRUE(barred.says("The Carpenter stands in the doorway.")) << barred.flat();

@@ -110,15 +110,15 @@ TEST_F(WorldTables, ExactlyTheseExitsAreBarredAtTheStart)
          "everlasting life. You shall not pass!'"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(game().location[c.at].exitStatus[c.way], c.status) << "at " << c.at;
+        EXPECT_EQ(game().location[c.at].exitStatus[c.way], ExitStatus::barred(c.status)) << "at " << c.at;
         EXPECT_NE(game().location[c.at].exit[c.way], 0) << "a barred exit must lead somewhere, at " << c.at;
     }
 
     int barred = 0;
     for (const Location& l : game().location)
-        for (const std::string& status : l.exitStatus)
-            if (status != "Open") ++barred;
-    EXPECT_EQ(barred, static_cast<int>(cases.size())) << "every other exit starts \"Open\"";
+        for (const ExitStatus& status : l.exitStatus)
+            if (!status.is_open()) ++barred;
+    EXPECT_EQ(barred, static_cast<int>(cases.size())) << "every other exit starts open";
 }
 
 TEST_F(WorldTables, PicturesAndLabels)
@@ -257,10 +257,10 @@ TEST_F(WorldTables, DoorsLocksAndTheCoffin)
         EXPECT_EQ(o.unlockWith, c.unlockWith) << "object " << c.obj;
     }
     // A closed door stands in a barred exit.
-    EXPECT_NE(game().location[place::bedroom].exitStatus[S], "Open");
-    EXPECT_NE(game().location[place::kitchen].exitStatus[S], "Open");
-    EXPECT_NE(game().location[place::ruinedCastle].exitStatus[E], "Open");
-    EXPECT_NE(game().location[place::church].exitStatus[E], "Open");
+    EXPECT_FALSE(game().location[place::bedroom].exitStatus[S].is_open());
+    EXPECT_FALSE(game().location[place::kitchen].exitStatus[S].is_open());
+    EXPECT_FALSE(game().location[place::ruinedCastle].exitStatus[E].is_open());
+    EXPECT_FALSE(game().location[place::church].exitStatus[E].is_open());
 }
 
 TEST_F(WorldTables, StartingPlacesOfTheStoryItems)
@@ -401,7 +401,7 @@ TEST_F(WorldTables, TextsAreCompleteAndSafeToSave)
     for (int at = 1; at < maxLocations; ++at) {
         EXPECT_FALSE(game().location[at].description.empty()) << "at " << at;
         EXPECT_TRUE(savable(game().location[at].description)) << "at " << at;
-        for (const std::string& status : game().location[at].exitStatus) EXPECT_TRUE(savable(status));
+        for (const ExitStatus& status : game().location[at].exitStatus) EXPECT_TRUE(savable(status.message()));
     }
 }
 
@@ -428,13 +428,13 @@ TEST_F(WorldTables, ResettingTheTablesUndoesPlay)
 {
     game().object[thing::hairpin].location = place::carried;
     game().object[thing::smallKey].visible = true;
-    game().location[place::bedroom].exitStatus[S] = "Open";
+    game().location[place::bedroom].exitStatus[S] = ExitStatus::open();
     game().location[place::cemetery].description = "changed";
     // Every game is a copy: what one changed is not in the start the next begins from.
     game() = starting_state();
     EXPECT_EQ(game().object[thing::hairpin].location, place::bedroom);
     EXPECT_FALSE(game().object[thing::smallKey].visible);
-    EXPECT_EQ(game().location[place::bedroom].exitStatus[S], "The door is closed.");
+    EXPECT_EQ(game().location[place::bedroom].exitStatus[S].message(), "The door is closed.");
     EXPECT_NE(game().location[place::cemetery].description, "changed");
 }
 

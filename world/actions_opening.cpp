@@ -196,7 +196,7 @@ void add_opening_actions(Rules& action)
         a.criteriaObjectClosed = {thing::bedroomDoor};
         a.successText = "The door creaks open. Beyond it, to the south, lies the kitchen.";
         a.successObjectMakeOpen = {thing::bedroomDoor};
-        a.successChangeDirectionStatus[0][S] = "Open";
+        a.successChangeDirectionStatus[0][S] = ExitStatus::open();
         a.failureText = "The door is already open.";
     }
 
@@ -210,7 +210,7 @@ void add_opening_actions(Rules& action)
         a.criteriaObjectOpen = {thing::bedroomDoor};
         a.successText = "You close the door.";
         a.successObjectMakeClosed = {thing::bedroomDoor};
-        a.successChangeDirectionStatus[0][S] = "The door is closed.";
+        a.successChangeDirectionStatus[0][S] = ExitStatus::barred("The door is closed.");
         a.failureText = "The door is already closed.";
     }
 
@@ -349,7 +349,7 @@ void add_opening_actions(Rules& action)
         a.criteriaObjectNotLocked = {thing::kitchenDoor};
         a.successText = "The kitchen door swings open onto a path leading south.";
         a.successObjectMakeOpen = {thing::kitchenDoor};
-        a.successChangeDirectionStatus[0][S] = "Open";
+        a.successChangeDirectionStatus[0][S] = ExitStatus::open();
         a.failureText = "You cannot open the door. It is locked.";
     }
 
@@ -373,7 +373,7 @@ void add_opening_actions(Rules& action)
         a.criteriaObjectOpen = {thing::kitchenDoor};
         a.successText = "You close the door.";
         a.successObjectMakeClosed = {thing::kitchenDoor};
-        a.successChangeDirectionStatus[0][S] = "The door is closed.";
+        a.successChangeDirectionStatus[0][S] = ExitStatus::barred("The door is closed.");
         a.failureText = "The door is already closed.";
     }
 
@@ -402,7 +402,7 @@ void add_opening_actions(Rules& action)
         a.successText = "You lock the door with the hairpin.";
         a.successObjectMakeClosed = {thing::kitchenDoor};
         a.successObjectMakeLocked = {thing::kitchenDoor};
-        a.successChangeDirectionStatus[0][S] = "The door is closed.";
+        a.successChangeDirectionStatus[0][S] = ExitStatus::barred("The door is closed.");
         a.failureText = "The door is already locked.";
     }
 

@@ -504,7 +504,7 @@ void add_church(Rules& action)
         a.successObjectMakeNotVisible = {thing::smallKey};
         a.successObjectDropHere = {thing::smallKey};
         a.successObjectMakeUnlocked = {thing::churchDoor};
-        a.successChangeDirectionStatus[0][E] = "The door is closed.";
+        a.successChangeDirectionStatus[0][E] = ExitStatus::barred("The door is closed.");
         a.failureText = "The church door is already unlocked.";
     }
 
@@ -544,7 +544,7 @@ void add_church(Rules& action)
         a.successText = "The church door opens inwards, onto the gloom of the church to the east. From out "
                         "here you can make out little inside.";
         a.successObjectMakeOpen = {thing::churchDoor};
-        a.successChangeDirectionStatus[0][E] = "Open";
+        a.successChangeDirectionStatus[0][E] = ExitStatus::open();
         a.failureText = "The church door is already open.";
     }
 
@@ -584,7 +584,7 @@ void add_church(Rules& action)
         a.criteriaObjectOpen = {thing::churchDoor};
         a.successText = "You close the door to the church.";
         a.successObjectMakeClosed = {thing::churchDoor};
-        a.successChangeDirectionStatus[0][E] = "The door is closed.";
+        a.successChangeDirectionStatus[0][E] = ExitStatus::barred("The door is closed.");
         a.failureText = "The door is already closed.";
     }
 
@@ -600,7 +600,7 @@ void add_church(Rules& action)
         a.successText = "You lock the door with the small key.";
         a.successObjectMakeClosed = {thing::churchDoor};
         a.successObjectMakeLocked = {thing::churchDoor};
-        a.successChangeDirectionStatus[0][E] = "The door to the church is locked.";
+        a.successChangeDirectionStatus[0][E] = ExitStatus::barred("The door to the church is locked.");
         a.failureText = "You cannot lock the door.";
     }
 
@@ -630,7 +630,7 @@ void add_church(Rules& action)
         a.criteriaObjectLocked = {thing::churchDoor};
         a.successText = "You unlock the church door with the small key.";
         a.successObjectMakeUnlocked = {thing::churchDoor};
-        a.successChangeDirectionStatus[0][W] = "The door is closed.";
+        a.successChangeDirectionStatus[0][W] = ExitStatus::barred("The door is closed.");
         a.failureText = "The church door is already unlocked.";
     }
 
@@ -646,7 +646,7 @@ void add_church(Rules& action)
         a.successText = "The door opens, and daylight pours into the church. The way out lies to the "
                         "west.";
         a.successObjectMakeOpen = {thing::churchDoor};
-        a.successChangeDirectionStatus[0][W] = "Open";
+        a.successChangeDirectionStatus[0][W] = ExitStatus::open();
         a.failureText = "The church door is already open.";
     }
 
@@ -659,7 +659,7 @@ void add_church(Rules& action)
         a.criteriaObjectOpen = {thing::churchDoor};
         a.successText = "You close the door to the church.";
         a.successObjectMakeClosed = {thing::churchDoor};
-        a.successChangeDirectionStatus[0][W] = "The door is closed.";
+        a.successChangeDirectionStatus[0][W] = ExitStatus::barred("The door is closed.");
         a.failureText = "The door is already closed.";
     }
 
@@ -675,7 +675,7 @@ void add_church(Rules& action)
         a.successText = "You lock the door with the small key.";
         a.successObjectMakeClosed = {thing::churchDoor};
         a.successObjectMakeLocked = {thing::churchDoor};
-        a.successChangeDirectionStatus[0][W] = "The door to the church is locked.";
+        a.successChangeDirectionStatus[0][W] = ExitStatus::barred("The door to the church is locked.");
         a.failureText = "You cannot lock the door.";
     }
 
@@ -742,7 +742,7 @@ void add_cemetery(Rules& action)
             "You are in an old cemetery among worn gravestones. The fear that gripped you here has lifted, "
             "for the evil has gone. Paths lead north and south."};
         a.successObjectMakeNotVisible = {thing::woman};
-        a.successChangeDirectionStatus[0][S] = "Open";
+        a.successChangeDirectionStatus[0][S] = ExitStatus::open();
         a.failureText = "You cannot do that.";
     }
 

@@ -298,7 +298,7 @@ void add_cave_actions(Rules& action)
         a.successObjectNewLongDescription[0] = thing::dagger;
         a.successObjectNewLongDescriptionText[0] =
             "The dagger is very sharp to the touch. The wolf's blood has dried dark along the blade.";
-        a.successChangeDirectionStatus[0][S] = "Open";
+        a.successChangeDirectionStatus[0][S] = ExitStatus::open();
         a.successCallListObjects = false;
         a.failureText = "The wolf is already dead.";
     }
@@ -341,7 +341,7 @@ void add_cave_actions(Rules& action)
         a.recLocation = {place::cave};
         a.criteriaObjectVisible = {thing::deadWolf};
         a.successText = "You enter the cave.";
-        a.successChangeDirectionStatus[0][S] = "Open";
+        a.successChangeDirectionStatus[0][S] = ExitStatus::open();
         a.successChangePlayerLocation = place::insideCave;
         a.failureText = "The wolf lowers its head and snarls. There is no getting past it into the cave.";
     }
@@ -449,7 +449,7 @@ void add_bridge_actions(Rules& action)
                         "stuff!' he says. 'You may pass, friend. We'll enjoy this in the time that's left to us.'";
         a.successObjectMakeNotVisible = {thing::rum};
         a.successObjectDropHere = {thing::rum};
-        a.successChangeDirectionStatus[0][E] = "Open";
+        a.successChangeDirectionStatus[0][E] = ExitStatus::open();
         a.successObjectNewLongDescription[0] = thing::men;
         a.successObjectNewLongDescriptionText[0] = menAtEaseText;
         a.successCallListObjects = false;
@@ -469,7 +469,7 @@ void add_bridge_actions(Rules& action)
                         "'We're always glad of a drink, and we need it badly.'";
         a.successObjectMakeNotVisible = {thing::rum};
         a.successObjectDropHere = {thing::rum};
-        a.successChangeDirectionStatus[0][E] = "Open";
+        a.successChangeDirectionStatus[0][E] = ExitStatus::open();
         a.failureText = "You cannot do that.";
     }
 
@@ -485,7 +485,7 @@ void add_bridge_actions(Rules& action)
                         "you.~~'Just what we need!' laughs one of them. 'Go on across, then.'";
         a.successObjectMakeNotVisible = {thing::rum};
         a.successObjectDropHere = {thing::rum};
-        a.successChangeDirectionStatus[0][E] = "Open";
+        a.successChangeDirectionStatus[0][E] = ExitStatus::open();
         a.successObjectNewLongDescription[0] = thing::men;
         a.successObjectNewLongDescriptionText[0] = menAtEaseText;
         a.failureText = "You cannot do that.";
@@ -597,7 +597,7 @@ void add_castle_door_actions(Rules& action)
         a.successText = "The old lock is stiff, but at last the large key turns in it and the bolt slides "
                         "back.";
         a.successObjectMakeUnlocked = {thing::castleDoor};
-        a.successChangeDirectionStatus[0][E] = "The door is closed.";
+        a.successChangeDirectionStatus[0][E] = ExitStatus::barred("The door is closed.");
         a.failureText = "The door to the castle is already unlocked.";
     }
 
@@ -616,7 +616,7 @@ void add_castle_door_actions(Rules& action)
         a.successText = "You lock the door with the large key.";
         a.successObjectMakeClosed = {thing::castleDoor};
         a.successObjectMakeLocked = {thing::castleDoor};
-        a.successChangeDirectionStatus[0][E] = "The door to the castle is locked.";
+        a.successChangeDirectionStatus[0][E] = ExitStatus::barred("The door to the castle is locked.");
         a.failureText = "You cannot lock the door.";
     }
 
@@ -630,7 +630,7 @@ void add_castle_door_actions(Rules& action)
         a.criteriaObjectClosed = {thing::castleDoor};
         a.successText = "The castle door grinds open. Inside, to the east, all is dark.";
         a.successObjectMakeOpen = {thing::castleDoor};
-        a.successChangeDirectionStatus[0][E] = "Open";
+        a.successChangeDirectionStatus[0][E] = ExitStatus::open();
         a.failureText = "The door is already open.";
     }
 
@@ -643,7 +643,7 @@ void add_castle_door_actions(Rules& action)
         a.criteriaObjectOpen = {thing::castleDoor};
         a.successText = "You close the door to the castle.";
         a.successObjectMakeClosed = {thing::castleDoor};
-        a.successChangeDirectionStatus[0][E] = "The door to the castle is closed.";
+        a.successChangeDirectionStatus[0][E] = ExitStatus::barred("The door to the castle is closed.");
         a.failureText = "The door is already closed.";
     }
 
@@ -709,7 +709,7 @@ void add_castle_door_actions(Rules& action)
         a.criteriaObjectClosed = {thing::castleDoor};
         a.successText = "You open the door to the castle.";
         a.successObjectMakeOpen = {thing::castleDoor};
-        a.successChangeDirectionStatus[0][W] = "Open";
+        a.successChangeDirectionStatus[0][W] = ExitStatus::open();
         a.failureText = "The door is already open.";
     }
 
@@ -722,7 +722,7 @@ void add_castle_door_actions(Rules& action)
         a.criteriaObjectOpen = {thing::castleDoor};
         a.successText = "You close the door to the castle.";
         a.successObjectMakeClosed = {thing::castleDoor};
-        a.successChangeDirectionStatus[0][W] = "The door to the castle is closed.";
+        a.successChangeDirectionStatus[0][W] = ExitStatus::barred("The door to the castle is closed.");
         a.failureText = "The door is already closed.";
     }
 
@@ -740,7 +740,7 @@ void add_castle_door_actions(Rules& action)
         a.successText = "You lock the door with the large key.";
         a.successObjectMakeClosed = {thing::castleDoor};
         a.successObjectMakeLocked = {thing::castleDoor};
-        a.successChangeDirectionStatus[0][W] = "The door to the castle is locked.";
+        a.successChangeDirectionStatus[0][W] = ExitStatus::barred("The door to the castle is locked.");
         a.failureText = "You cannot lock the door.";
     }
 
@@ -762,7 +762,7 @@ void add_castle_door_actions(Rules& action)
         a.criteriaObjectLocked = {thing::castleDoor};
         a.successText = "You unlock the door with the large key.";
         a.successObjectMakeUnlocked = {thing::castleDoor};
-        a.successChangeDirectionStatus[0][W] = "The door is closed.";
+        a.successChangeDirectionStatus[0][W] = ExitStatus::barred("The door is closed.");
         a.failureText = "The door to the castle is already unlocked.";
     }
 

@@ -1,6 +1,6 @@
 // The map of Varnholt: the 34 places, their pictures, their ways out and the
 // exits that are barred when a new game begins. Everything not set here keeps
-// the start values of a fresh Location (no exits, every status "Open").
+// the start values of a fresh Location (no exits, every way open).
 #include "world/names.h"
 #include "world/world.h"
 
@@ -13,7 +13,7 @@ void add_locations(Places& location)
         l.image = 1;
         l.imageText = 1;
         l.exit[S] = place::kitchen;
-        l.exitStatus[S] = "The door is closed.";
+        l.exitStatus[S] = ExitStatus::barred("The door is closed.");
         l.description = "You are in a bare bedroom at the inn. There is little here but a bed and an old "
                         "wooden table, and the air is sour with the smell of mould. A door leads south.";
     }
@@ -26,7 +26,7 @@ void add_locations(Places& location)
         l.imageText = 2;
         l.exit[N] = place::bedroom;
         l.exit[S] = place::outsideInn;
-        l.exitStatus[S] = "The door is closed.";
+        l.exitStatus[S] = ExitStatus::barred("The door is closed.");
         l.description = "You are in the kitchen of the inn. Dust lies thick on every surface; it is long "
                         "since anyone cooked here. An old drawer is set into the wall. The door to the south "
                         "leads outside, and the bedroom is to the north.";
@@ -142,7 +142,7 @@ void add_locations(Places& location)
         l.imageText = 6;
         l.exit[E] = place::insideCastle;
         l.exit[W] = place::bridge;
-        l.exitStatus[E] = "The door to the castle is closed.";
+        l.exitStatus[E] = ExitStatus::barred("The door to the castle is closed.");
         l.description = "You stand before an old castle, long abandoned and falling into ruin. A sturdy "
                         "wooden door leads east into it, and a path leads west to the bridge.";
     }
@@ -168,9 +168,9 @@ void add_locations(Places& location)
         l.imageText = 8;
         l.exit[E] = place::ruinedCastle;
         l.exit[W] = place::upperRiver;
-        l.exitStatus[E] = "The men move quickly to bar your way. They will not let you pass.~~'Now then,' "
+        l.exitStatus[E] = ExitStatus::barred("The men move quickly to bar your way. They will not let you pass.~~'Now then,' "
                           "says one of the men, 'nobody crosses this bridge without paying a toll. And "
-                          "the only toll we care about now is drink. Have ye got any?'";
+                          "the only toll we care about now is drink. Have ye got any?'");
         l.description = "You are beside a small bridge that crosses the tributary, heading east. It is in "
                         "poor repair, but still usable. The main river lies to the west, and a path leads "
                         "west back to it.";
@@ -205,7 +205,7 @@ void add_locations(Places& location)
         l.imageText = 10;
         l.exit[N] = place::forestByCave;
         l.exit[S] = place::insideCave;
-        l.exitStatus[S] = "The wolf bares its teeth and growls. It will not let you enter the cave.";
+        l.exitStatus[S] = ExitStatus::barred("The wolf bares its teeth and growls. It will not let you enter the cave.");
         l.description = "You are outside a small cave in the forest. A faint red trail runs across the "
                         "ground, and the sight of it fills you with foreboding. The cave lies to the "
                         "south, and a path leads north.";
@@ -281,7 +281,7 @@ void add_locations(Places& location)
         l.exit[W] = place::villageSquare;
         l.exit[NW] = place::tavern;
         l.exit[Down] = place::bottomOfWell;
-        l.exitStatus[Down] = "You cannot get down the well. You will need a rope.";
+        l.exitStatus[Down] = ExitStatus::barred("You cannot get down the well. You will need a rope.");
         l.description = "You are on a small green in the middle of the village, beside an ornate old well. "
                         "Its shaft drops down into darkness. The tavern's back door gives onto the green, but it has no "
                         "handle on this side. Paths lead south-west, north-west and west.";
@@ -296,7 +296,7 @@ void add_locations(Places& location)
         l.exit[NE] = place::shoppe;
         l.exit[E] = place::insideChurch;
         l.exit[S] = place::cemetery;
-        l.exitStatus[E] = "The door is locked.";
+        l.exitStatus[E] = ExitStatus::barred("The door is locked.");
         l.description = "You are standing outside a beautiful old church. Its door is to the east. "
                         "Paths lead south towards a cemetery and north-east back into the village.";
     }
@@ -320,8 +320,8 @@ void add_locations(Places& location)
         l.imageText = 19;
         l.exit[N] = place::church;
         l.exit[S] = place::monastery;
-        l.exitStatus[S] = "The woman blocks your path. 'You wish my Master harm,' she hisses. 'Soon I "
-                          "will join Him in everlasting life. You shall not pass!'";
+        l.exitStatus[S] = ExitStatus::barred("The woman blocks your path. 'You wish my Master harm,' she hisses. 'Soon I "
+                          "will join Him in everlasting life. You shall not pass!'");
         l.description = "You are in an old cemetery. Wind and rain have worn most of the epitaphs away, and "
                         "the hairs on your neck begin to rise. Paths lead north and south.~~A woman stands "
                         "in your way to the south, smiling strangely.";

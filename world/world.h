@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 constexpr int maxLocations = 35;
 constexpr int maxObjects = 100;
@@ -27,12 +28,32 @@ struct Player {
     bool operator==(const Player&) const = default;
 };
 
+// One way out of a place: open, or barred with the words a player hears on trying it.
+class ExitStatus {
+public:
+    static ExitStatus open() { return ExitStatus(); }
+    static ExitStatus barred(std::string message) { return ExitStatus(false, std::move(message)); }
+
+    bool is_open() const { return open_; }
+    const std::string& message() const { return message_; }  // empty while the way is open
+
+    bool operator==(const ExitStatus&) const = default;
+
+private:
+    ExitStatus() = default;
+    ExitStatus(bool open, std::string message) : open_(open), message_(std::move(message)) {}
+
+    bool open_ = true;
+    std::string message_;
+};
+
 struct Location {
     std::string description;
     bool visited = false;
     std::array<int, directionCount> exit{};  // exitN ... exitDown; 0 = no way
-    std::array<std::string, directionCount> exitStatus{
-        "Open", "Open", "Open", "Open", "Open", "Open", "Open", "Open", "Open", "Open"};
+    std::array<ExitStatus, directionCount> exitStatus{
+        ExitStatus::open(), ExitStatus::open(), ExitStatus::open(), ExitStatus::open(), ExitStatus::open(),
+        ExitStatus::open(), ExitStatus::open(), ExitStatus::open(), ExitStatus::open(), ExitStatus::open()};
     int image = 0;
     int imageText = 0;
     std::string imageLabel;
@@ -119,7 +140,7 @@ struct Action {
     std::array<int, 5> successChangeLocation{};  // never read
     std::array<std::string, 5> successChangeLocationText{};
     // [group][direction]: successChangeDirectionNStatus1 is [0][N]
-    std::array<std::array<std::string, directionCount>, 5> successChangeDirectionStatus{};
+    std::array<std::array<std::optional<ExitStatus>, directionCount>, 5> successChangeDirectionStatus{};
     int successChangePlayerLocation = 0;
     bool successCallListObjects = true;
 
@@ -136,7 +157,7 @@ struct Action {
     std::array<std::string, 5> failObjectNewLongDescriptionText{};
     std::array<int, 5> failChangeLocation{};  // never read
     std::array<std::string, 5> failChangeLocationText{};
-    std::array<std::array<std::string, directionCount>, 5> failChangeDirectionStatus{};
+    std::array<std::array<std::optional<ExitStatus>, directionCount>, 5> failChangeDirectionStatus{};
     int failChangePlayerLocation = 0;
     bool failCallListObjects = true;
 };
