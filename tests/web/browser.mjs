@@ -94,6 +94,11 @@ export async function openBrowser() {
   };
 }
 
+// The two machines the page is played on in the tests: a phone held upright, with touch, and a
+// laptop.
+export const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true };
+export const laptop = { viewport: { width: 1366, height: 768 } };
+
 export async function waitForScreen(page, name) {
   await page.waitForFunction((wanted) => document.getElementById("stage").dataset.screen === wanted, name);
 }

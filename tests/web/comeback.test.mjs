@@ -3,15 +3,13 @@
 // screen, help that shows itself, and the sizes of type and boxes on a phone and zoomed in.
 import { test, before, after, afterEach } from "node:test";
 import assert from "node:assert/strict";
-import { openBrowser, enter, paneLines, commandLine, waitForScreen, progressKept } from "./browser.mjs";
+import { openBrowser, enter, paneLines, commandLine, waitForScreen, progressKept, phone, laptop } from "./browser.mjs";
 
 let session;
 before(async () => { session = await openBrowser(); });
 afterEach(async () => { await session?.closeContexts(); });
 after(async () => { await session?.close(); });
 
-const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true };
-const laptop = { viewport: { width: 1366, height: 768 } };
 const touches = (page) => page.evaluate(() => matchMedia("(pointer: coarse)").matches);
 const press = async (page, selector) => ((await touches(page)) ? page.tap(selector) : page.click(selector));
 const settled = (page) => page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));

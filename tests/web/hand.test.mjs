@@ -8,7 +8,7 @@ import http from "node:http";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { brotliDecompressSync, gunzipSync, gzipSync } from "node:zlib";
-import { openBrowser, startGame, enter, paneLines, commandLine, waitForScreen, progressKept, siteDir, sourceDir } from "./browser.mjs";
+import { openBrowser, startGame, enter, paneLines, commandLine, waitForScreen, progressKept, siteDir, sourceDir, phone } from "./browser.mjs";
 import { serve } from "../../scripts/static-server.mjs";
 
 let session;
@@ -16,7 +16,6 @@ before(async () => { session = await openBrowser(); });
 afterEach(async () => { await session?.closeContexts(); });
 after(async () => { await session?.close(); });
 
-const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true };
 const tablet = { viewport: { width: 768, height: 1024 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true };
 const desktop = { viewport: { width: 1600, height: 900 } };
 

@@ -4,15 +4,13 @@
 // its quota: each fault is answered, and the kept game is whole afterwards.
 import { test, before, after, afterEach } from "node:test";
 import assert from "node:assert/strict";
-import { openBrowser, enter, answered, paneLines, commandLine, waitForScreen, progressKept } from "./browser.mjs";
+import { openBrowser, enter, answered, paneLines, commandLine, waitForScreen, progressKept, phone, laptop } from "./browser.mjs";
 
 let session;
 before(async () => { session = await openBrowser(); });
 afterEach(async () => { await session?.closeContexts(); });
 after(async () => { await session?.close(); });
 
-const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true };
-const laptop = { viewport: { width: 1366, height: 768 } };
 const label = (page) => page.textContent("#label");
 const stageData = (page, name) => page.$eval("#stage", (stage, key) => stage.dataset[key] ?? "", name);
 const settled = (page) => page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));

@@ -2,10 +2,9 @@
 // against the book's at 100 %, lines cut by the pane's edges at each zoom from 100 % to 200 %,
 // and the lines of story a phone at 150 % shows with its keyboard up.
 // Usage: node sizes.mjs (after scripts/web-build)
-import { openBrowser, waitForScreen, enter } from "./browser.mjs";
+import { openBrowser, waitForScreen, enter, phone } from "./browser.mjs";
 
 const session = await openBrowser();
-const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true };
 
 async function played(options, lines = [], keyboardUp = null) {
   const page = await session.newPage(options);
