@@ -563,7 +563,8 @@
 
   // The game says which title page a key shows. A key pressed before the game has loaded
   // waits for it, with the loading line: it shows its page then, or begins.
-  let heldTitleKey = null;
+  // Every key pressed while the game loads counts, in order, from the page shown at the first.
+  let heldTitleKeys = [];
   function titleKey(event) {
     if (event.repeat) return;
     // While a new game asks first, only its buttons answer; Escape keeps the game.
@@ -575,8 +576,8 @@
     if (core) {
       titleChoice(key);
     } else {
-      beginGame();
-      heldTitleKey = key;
+      if (!heldTitleKeys.length) beginGame();
+      heldTitleKeys.push(key);
     }
   }
 
@@ -599,7 +600,7 @@
     if (!$("ask-new").hidden || event.target.closest("#choose-new, #ask-new")) return;
     if (musicWaitsForKey) startMusic();
     const page = event.target.closest("button")?.dataset.page;
-    heldTitleKey = null;
+    heldTitleKeys = [];
     if (page) show(page);
     else beginGame();
   });
@@ -980,7 +981,7 @@
     if (musicWaitsForKey && screen !== "ended") startMusic();
     if (event.key !== "Tab") event.preventDefault();
     inTurn(() => {
-      if (["title", "instructions", "credits"].includes(screen)) titleKey(event);
+      if (["title", "instructions", "credits"].includes(screen) || (screen === "starting" && !core)) titleKey(event);
       else if (screen === "playing") playKey(event);
       else if (screen === "ended" && event.key === "Enter" && !event.repeat) playAgain();
     });
@@ -1103,10 +1104,15 @@
       keepOfflineCopy();
       // The page has all it loads before the first key.
       stage.dataset.core = "ready";
-      const page = heldTitleKey && titlePageAfter(heldTitleKey);
+      // The keys pressed while it loaded lead through the title pages as they would have.
+      let page = heldTitleKeys.length ? heldTitleKeys[0].shown : null;
+      for (const { key } of heldTitleKeys) {
+        page = titlePageAfter({ key, shown: page });
+        if (!page) break;
+      }
+      heldTitleKeys = [];
       if (page) {
         startWhenReady = false;
-        heldTitleKey = null;
         show(page);
       } else if (startWhenReady) {
         beginGame();
